@@ -271,7 +271,9 @@ TEST_F(Tarot, CardsAreDealtAndTurnedWithKeysFromGemsAndAVideo) {
   StartTheDraw(player);
   EXPECT_EQ(player.Count("TarotDrawCardGroup6/TarotDrawCardItem/reverseSideGo"), 6);
 
-  // No key yet.
+  // No key yet: the button is grey, and a tap says why.
+  const auto flop_lit = [&] { return player.Find<GameButton>("GameButton_Flop")->IsButtonEnable; };
+  EXPECT_FALSE(flop_lit());
   player.Click("GameButton_Flop");
   EXPECT_TRUE(player.SeesText("no key"));
 
@@ -287,6 +289,7 @@ TEST_F(Tarot, CardsAreDealtAndTurnedWithKeysFromGemsAndAVideo) {
   player.WaitUntil([&] { return !player.IsOpen(W::Window_TarotGainDiamond); }, "the gems");
   player.Wait(3);
   EXPECT_EQ(player.TextOf("GameButton_Flop/Count"), "x2");
+  EXPECT_TRUE(flop_lit());
   EXPECT_EQ(player.TextOf("Rect_Slider/Text_DiamondState"), "0/150");
   EXPECT_EQ(Activities().GetLastPlayAnimDiamond(), 150);
   player.Click("GameButton_Flop");

@@ -66,6 +66,19 @@ TEST_F(HomeScene, TheNameOfATopBuildingStaysBelowTheResourceBar) {
   EXPECT_LE(player.Find("Container/NameBg")->CanvasRect().max.y, bar);
 }
 
+// In words, as every other place says a level, and in the player's language.
+TEST_F(HomeScene, AChosenBuildingSaysItsLevel) {
+  const int level = Home().StrongholdData()->level;
+  Select(kStronghold);
+  EXPECT_THAT(player.TextOf("Container/NameBg/BuildingName"),
+              testing::EndsWith(fmt::format("\nLevel {}", level)));
+  player.Back();
+  PlayerModel::Instance().SetLanguageSetting("de");
+  Select(kStronghold);
+  EXPECT_THAT(player.TextOf("Container/NameBg/BuildingName"),
+              testing::EndsWith(fmt::format("\nStufe {}", level)));
+}
+
 TEST_F(HomeScene, AHarvestFliesToItsCounter) {
   Object listener;
   int landed = 0;

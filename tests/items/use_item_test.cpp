@@ -4,6 +4,7 @@
 #include "home/model/building_types.h"
 #include "items/model/item_model.h"
 #include "items/model/item_use.h"
+#include "items/params.h"
 #include "items/ui/boost_badge.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
@@ -13,6 +14,8 @@
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/home.h"
 #include "tests/support/played_game.h"
+#include "ui/widgets/buttons/game_button.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -108,6 +111,21 @@ TEST_F(UseDialogs, PouchesAreCountedUpToThoseOwned) {
   EXPECT_FALSE(player.Sees(fmt::format("Cell_{}", kOrbPouch)));
 }
 
+// Food beyond the store, as rewards leave it, is shown as held: the bar is full, not shortened.
+TEST_F(UseDialogs, AnOverfullStoreShowsAllItHolds) {
+  player.Give([](sandbox::Player& account) {
+    account.Grant({Goods::Food(Me().Max_Food() - Me().Food() + 700'000)});
+  });
+  for (const auto& [window, sn] : {std::pair{W::Window_BagUseItem1, kFoodBasket},
+                                   std::pair{W::Window_BagUseItem3, kHarvestBell}}) {
+    SCOPED_TRACE(window);
+    player.Open(window, UseItemParam{sn});
+    EXPECT_EQ(player.TextOf("Text_TokenNum"), NumHelper::ToNumberString(Me().Food()));
+    EXPECT_EQ(player.Find<Slider>("Slider_SliderToken")->Value(), 1);
+    player.Click("Rect_Top/GameButton_Close");
+  }
+}
+
 TEST_F(UseDialogs, TheWarningCountsTheAdvancedFarmThatTheDialogShows) {
   const int64_t plain = *ProductionOf(*ConfItem::Get(kHarvestBell));
   LeaveRoomForFood(plain);
@@ -147,6 +165,7 @@ TEST_F(UseDialogs, AScrollExplainsItselfAndThePickerLeadsBackToTheBag) {
 
 TEST_F(UseDialogs, AFlaskIsKeptWhileEnergyIsFull) {
   PickFromBag(4001);
+  EXPECT_FALSE(player.Find<GameButton>("GameButton_Use")->IsButtonEnable);
   player.Click("GameButton_Use");
   EXPECT_TRUE(player.IsOpen(W::Window_AddItem));
   EXPECT_EQ(Requests(), 0);

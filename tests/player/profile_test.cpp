@@ -16,6 +16,7 @@
 #include "sandbox/server/sandbox.h"
 #include "tests/support/played_game.h"
 #include "ui/widgets/animation/u_tweens.h"
+#include "ui/widgets/buttons/game_button.h"
 
 namespace {
 
@@ -116,6 +117,8 @@ TEST_F(Profile, ABadNameIsRefusedEvenWhenEmojiHideIt) {
   for (const auto& [name, fault] : kCases) {
     SCOPED_TRACE(name);
     TypeName(name);
+    // A name that would be refused greys the button; a tap still says why.
+    EXPECT_FALSE(player.Find<GameButton>("GameButton_Notarize")->IsButtonEnable);
     player.Click("GameButton_Notarize");
     EXPECT_TRUE(player.SeesText(Tr(fault)));
     player.Click("text=OK");
@@ -183,6 +186,7 @@ TEST_F(Profile, AFlaskRefillsEnergyButIsNotWastedOnAFullStore) {
   constexpr int kFlask = 4001;
   const int flasks = ItemModel::Instance().GetNumByID(kFlask);
   player.Open(W::Window_AddVit, AddVitParam{kFlask});
+  EXPECT_FALSE(player.Find<GameButton>("GameButton_Use")->IsButtonEnable);
   player.Click("GameButton_Use");
   EXPECT_EQ(Sent<msg::CSItemUse>(), 0u);
   player.Click("GameButton_Close");
@@ -190,6 +194,7 @@ TEST_F(Profile, AFlaskRefillsEnergyButIsNotWastedOnAFullStore) {
   player.Give([](sandbox::Player& account) { account.Human().setPveEnergy(3); });
   player.Click("Rect_PveEnergy");
   EXPECT_EQ(player.TextOf("Text_TokenNum"), fmt::format("3/{}", Me().Max_PveEnergy()));
+  EXPECT_TRUE(player.Find<GameButton>("GameButton_Use")->IsButtonEnable);
   player.Click("GameButton_Use");
   EXPECT_GE(Me().PveEnergy(), Me().Max_PveEnergy());
   EXPECT_EQ(ItemModel::Instance().GetNumByID(kFlask), flasks - 1);

@@ -63,6 +63,14 @@ TEST_F(DebugLogin, ChecksItsFieldsAndThePasswordAndRemembersTheAccount) {
   EXPECT_TRUE(player.CanClick("Button_Login"));
 }
 
+// Before its first login the game knows no account to name, so the version stands alone.
+TEST_F(DebugLogin, AFirstStartNamesNoAccountItDoesNotKnow) {
+  player.Launch();
+  player.WaitUntil([&] { return player.IsOpen(kLogin); }, "the login window");
+  player.WaitUntil([&] { return player.SeesText("Version"); }, "the version line");
+  EXPECT_EQ(player.TextOf("Text_VersionNum"), Tr("game_about_version_001", "1.0.0"));
+}
+
 class Session : public PlayedGame {
  protected:
   size_t Logins() { return player.Server().Requests<msg::CSCharacterLogin>().size(); }

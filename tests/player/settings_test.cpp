@@ -8,10 +8,13 @@
 #include "protocol/player_services.pb.h"
 #include "protocol/session.pb.h"
 #include "sandbox/sdk/desktop_sdk.h"
+#include "sandbox/server/player.h"
+#include "sandbox/server/rules/reward_history.h"
 #include "sandbox/server/sandbox.h"
 #include "tests/support/german_world.h"
 #include "tests/support/played_game.h"
 #include "ui/widgets/badges/red_dot.h"
+#include "ui/widgets/buttons/game_button.h"
 
 namespace {
 
@@ -121,7 +124,14 @@ TEST_F(Settings, TheLastLinkedAccountStaysLinked) {
 
 TEST_F(Settings, ATransferCodeLeadsBackToItsGame) {
   Choose("GameButton_Short");
+  const auto can_switch = [&] {
+    return player.Find<GameButton>("GameButton_Transfer")->IsButtonEnable;
+  };
+  EXPECT_FALSE(can_switch());
+  player.Type("Input_Code", "   ");
+  EXPECT_FALSE(can_switch());
   player.Type("Input_Code", "wrong");
+  EXPECT_TRUE(can_switch());
   player.Click("GameButton_Transfer");
   EXPECT_TRUE(player.SeesText(Tr("short_id_unknown")));
 
@@ -155,6 +165,18 @@ TEST_F(Settings, AGiftCodePaysOnceAndABadOneSaysWhy) {
   ChooseSupport("GameButton_RecentActivity");
   EXPECT_EQ(player.TextOf("Item/Text_Name"), "Gift Code");
   EXPECT_EQ(player.Count("Rect_AwardContent/Rect_AwardItem"), 3);
+}
+
+// Goods that came several times in one reward are told as one total.
+TEST_F(Settings, ARewardRecordAddsUpItsLikeGoods) {
+  player.Give([](sandbox::Player& account) {
+    RecordReward(account, sandbox::RewardSource::kTitan,
+                 {sandbox::Goods::Item(4001, 2), sandbox::Goods::Gems(5),
+                  sandbox::Goods::Item(4001, 2), sandbox::Goods::Item(4001, 3)});
+  });
+  ChooseSupport("GameButton_RecentActivity");
+  EXPECT_EQ(player.Count("Rect_AwardContent/Rect_AwardItem"), 2);
+  EXPECT_TRUE(player.SeesText("x7"));
 }
 
 TEST_F(Settings, RewardRowsGrowWithTheirCellsAndForgetWhatTheyShowed) {

@@ -85,6 +85,12 @@ TEST_F(SummonShow, TheListCentresFewCardsAndFillsItsRowWithMany) {
     } else {
       EXPECT_NEAR(first.min.x, row.min.x, 2);
       EXPECT_GT(row.Width(), 3 * first.Width());
+      // The row ends between cards, so none stands cut at its edge.
+      for (int i = 0; i < player.Count("ScrollViewLoop/Item"); ++i) {
+        const Rect card = player.Find(fmt::format("ScrollViewLoop/Item[{}]", i))->CanvasRect();
+        const Rect seen = card.Intersection(row);
+        EXPECT_TRUE(seen.IsEmpty() || seen.Width() > card.Width() - 1) << i;
+      }
     }
     player.Click("Window_SummonShowList/GameButton_Confirm");
     player.WaitForWindow(WindowType::Window_SummonTavernInfo);

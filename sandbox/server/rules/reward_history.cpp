@@ -1,5 +1,7 @@
 #include "sandbox/server/rules/reward_history.h"
 
+#include <algorithm>
+
 #include "engine/base/numeric.h"
 #include "protocol/common.pb.h"
 #include "protocol/player_services.pb.h"
@@ -10,9 +12,18 @@ namespace {
 
 constexpr int kHistoryLength = 50;
 
+// Goods that came several times, as the hits of a fight bring them, make one total, where they
+// first came.
 void Describe(const GoodsList& list, auto& bonuses) {
   for (const Goods& goods : list) {
     if (goods.kind == Kind::kEnergy) continue;
+    const auto same = std::ranges::find_if(bonuses, [&](const msg::DBonus& told) {
+      return told.getType() == static_cast<int>(goods.kind) && told.getAmountType() == goods.sn;
+    });
+    if (same != bonuses.end()) {
+      same->setAmount(SaturateCast<int>(same->getAmount() + goods.amount));
+      continue;
+    }
     msg::DBonus& bonus = *bonuses.Add();
     bonus.setType(static_cast<int>(goods.kind));
     bonus.setAmountType(goods.sn);

@@ -193,6 +193,7 @@ void Window_TarotDrawCard::OnInit() {
   OnClick(GameButton_Play, &Window_TarotDrawCard::OnClickPlay);
   On(GameButton_Play->onUnEnableClick(), &Window_TarotDrawCard::OnClickUnEnablePlay);
   OnClick(GameButton_Flop, &Window_TarotDrawCard::OnClickFlop);
+  On(GameButton_Flop->onUnEnableClick(), &Window_TarotDrawCard::OnClickFlop);
 }
 
 std::string Window_TarotDrawCard::AnimName() const {
@@ -409,6 +410,8 @@ void Window_TarotDrawCard::SetFlopKeyInfo(int finishTaskNum) {
   Text_FlopCount->SetText(remainFlopKeyCount < 1 ? Format("<color=#FF5A5A>x{0}</color>", shown)
                                                  : Format("x{0}", shown));
   ShowNode(effectObj, remainFlopKeyCount > 0);
+  // Grey without a key; a tap still says why.
+  GameButton_Flop->SetButtonEnable(remainFlopKeyCount > 0);
 }
 
 void Window_TarotDrawCard::SetRewardItemList() {

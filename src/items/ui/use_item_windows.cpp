@@ -14,6 +14,7 @@
 #include "player/model/player_model.h"
 #include "protocol/player.pb.h"
 #include "script/hot_fix.h"
+#include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/buttons/ui_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
 #include "util/num_helper.h"
@@ -84,10 +85,12 @@ void UseResourceItemWindow::ShowItem() {
   if (confItem) SetIcon(Child<Image>("Image_Bg/Image_Icon"), IconType::Item, confItem->icon);
 }
 
+// What fits of the gain, and never less than is held: rewards can leave more than the store holds.
 void UseResourceItemWindow::ShowStore(const ResourceStore& store, int64_t shown_gain) {
   HOTFIX(this, store, shown_gain);
-  const int64_t stored = std::min(store.held + shown_gain, store.capacity);
-  const float share = static_cast<float>(stored) / std::max<int64_t>(store.capacity, 1);
+  const int64_t stored = std::max(store.held, std::min(store.held + shown_gain, store.capacity));
+  const float share = static_cast<float>(std::min(stored, store.capacity)) /
+                      static_cast<float>(std::max<int64_t>(store.capacity, 1));
   SetShown("Image_Bg/Rect_Token", true);
   SetShown("Slider_SliderToken", true);
   Child<Slider>("Slider_SliderToken")->SetValue(share);
@@ -242,6 +245,10 @@ void Window_AddItemScript::OnData() {
   SetText("Image_Bg/Text_Nums", owned ? fmt::format("x{}", owned->Num) : "");
   SetText("Text_Title", owned && row ? Tr(row->name) : "");
   SetText("Image_Bg/Text_Info", owned && row ? Tr(row->tips) : "");
+  // A flask is not spent on a full store, so its button is grey there.
+  const PlayerModel& player = PlayerModel::Instance();
+  Child<GameButton>("GameButton_Use")
+      ->SetButtonEnable(sn != kPveEnergyItem || player.PveEnergy() < player.Max_PveEnergy());
 }
 
 void Window_AddItemScript::OnClickButtonUse() {

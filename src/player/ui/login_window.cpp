@@ -54,10 +54,13 @@ void ApplyUpdates(bool is_first_open) {
   }
 }
 
+// Before the first login there is no account to name, and a bare "Account:" says nothing.
 std::string AccountAndVersion() {
-  return Format("{0} \r\n {1}",
-                Tr("game_about_account_001", PlayerModel::Instance().PlayerShrotId()),
-                Tr("game_about_version_001", GlobalConstants::Instance().ClientVersion));
+  const std::string version =
+      Tr("game_about_version_001", GlobalConstants::Instance().ClientVersion);
+  const std::string account = PlayerModel::Instance().PlayerShrotId();
+  if (account.empty()) return version;
+  return Format("{0} \r\n {1}", Tr("game_about_account_001", account), version);
 }
 
 }  // namespace

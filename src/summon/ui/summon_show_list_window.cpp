@@ -8,6 +8,7 @@
 #include "config/tables/conf_troops.h"
 #include "core/guide_facts.h"
 #include "core/language_manager.h"
+#include "engine/base/numeric.h"
 #include "engine/layout/layout.h"
 #include "engine/text/label.h"
 #include "script/hot_fix.h"
@@ -59,11 +60,14 @@ void Window_SummonShowList::OnOpen() {
   while (static_cast<int>(content->Children().size()) < std::min(totalLen, kPoolSize)) {
     CanvasUIHelper::AddChild(content, BuildTrainHeroItemScript)->SetActive(true);
   }
-  // Fewer cards than the row holds stand in its middle, not at its left with the rest left bare.
-  const int cards = std::max(totalLen, 1);
+  // Fewer cards than the row holds stand in its middle, not at its left with the rest left bare;
+  // more are shown as many whole ones as fit, with none cut at the edge.
+  const int whole =
+      std::max(1, SaturateCast<int>((row_width_ + kSpacing) / (kCardSize.x + kSpacing)));
+  const int cards = std::clamp(totalLen, 1, whole);
   const float fitted =
       kCardSize.x * static_cast<float>(cards) + kSpacing * static_cast<float>(cards - 1);
-  ScrollViewLoop->GetNode().SetWidth(std::min(row_width_, fitted));
+  ScrollViewLoop->GetNode().SetWidth(fitted);
   RebuildLayoutNow(*ScrollViewLoop->GetNode().Parent());
   ScrollViewLoop->OnUpdateItem = {WhileOpen(), [this](int index, Ref<Node> item) {
                                     UpdateHeroItemInfo(index, std::move(item));

@@ -9,6 +9,7 @@
 #include "core/notification_manager.h"
 #include "items/model/drop_helper.h"
 #include "protocol/campaign.pb.h"
+#include "protocol/player.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/sandbox.h"
@@ -152,9 +153,14 @@ void AddCampaignEntries(Gallery& gallery) {
   gallery.Window(WindowType::Window_ChapterMission).Given(PassFirstChapter).Variant("done");
   gallery.Window(WindowType::Window_ChapterMission).Given(PassTwoChapters).Variant("later");
   gallery.Window(WindowType::Window_NewChapterOpen).ShotAfter(1.5);
-  gallery.Window(WindowType::Window_OutOfPveEnergy, [](Driver& player) {
-    player.Open(WindowType::Window_OutOfPveEnergy, OutOfEnergyParam{});
-  });
+  gallery
+      .Window(WindowType::Window_OutOfPveEnergy,
+              [](Driver& player) {
+                player.Open(WindowType::Window_OutOfPveEnergy, OutOfEnergyParam{});
+              })
+      .Given([](Driver& player) {
+        player.Give([](sandbox::Player& account) { account.Human().setPveEnergy(2); });
+      });
   gallery
       .Window(WindowType::Window_OutOfPveEnergy,
               [](Driver& player) {

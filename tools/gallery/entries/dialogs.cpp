@@ -1,6 +1,9 @@
 #include "ui/widgets/dialogs/dialogs.h"
 #include "common/gem_dialogs.h"
 #include "core/language_manager.h"
+#include "heroes/model/talent_model.h"
+#include "protocol/player.pb.h"
+#include "sandbox/server/player.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/tip_manager.h"
 
@@ -39,15 +42,17 @@ void AddQuestions(Gallery& gallery) {
                                  Tr("alliance_main_panel_btn_002"),
                                  Tr("UI_Window_TwiceNotarize_04")};
   });
-  AddDialog(gallery, WindowType::Window_FunctionOpenTip, [] {
-    return FunctionOpenTipParam{.TitleID = "outpost_unlock_title_002",
-                                .InfoID = "outpost_unlock_desc_002",
-                                .Icon = "Ui_main_face_btn_raid"};
-  });
+  // As the college answers a stronghold below its level: the sample city has a watchtower, so its
+  // lock would contradict the picture.
+  gallery.Window(WindowType::Window_FunctionOpenTip,
+                 [](Driver&) { TalentModel::Instance().TalentLockTip(); });
 }
 
 void AddGemQuestions(Gallery& gallery) {
   gallery.Window(WindowType::Window_TwiceNotarize, [](Driver&) { ShowNotEnoughGems(); })
+      .Given([](Driver& player) {
+        player.Give([](sandbox::Player& account) { account.Human().setDiamond(30); });
+      })
       .Variant("gems");
   AddDialog(gallery, WindowType::Window_TwiceTokenConfirm,
             [] { return TwiceTokenConfirmParam{.NeedGemNum = 40}; });

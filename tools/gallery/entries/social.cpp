@@ -98,10 +98,19 @@ void AddMailEntries(Gallery& gallery) {
       .Variant("community");
   gallery.Window(WindowType::Window_AwardEmail, [](Driver& player) { OpenMail(player, true); });
   gallery.Window(WindowType::Window_NormalEmail, [](Driver& player) { OpenMail(player, false); });
-  gallery.Window(WindowType::Window_Friend, [](Driver& player) {
-    InviteModel::Instance().introducerName = "Brenna";
-    player.Open(WindowType::Window_Friend, FriendParam{});
-  });
+  // Met by a newcomer, still below the level the invitation names.
+  gallery
+      .Window(WindowType::Window_Friend,
+              [](Driver& player) {
+                InviteModel::Instance().introducerName = "Brenna";
+                player.Open(WindowType::Window_Friend, FriendParam{});
+              })
+      .Given([](Driver& player) {
+        player.Give([](sandbox::Player& account) {
+          account.Human().setLevel(2);
+          account.Human().setPveEnergy(18);  // Within the smaller store of that level.
+        });
+      });
   gallery
       .Window(WindowType::Window_FriendReward,
               [](Driver& player) {

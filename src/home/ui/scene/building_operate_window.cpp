@@ -93,7 +93,9 @@ void Window_BuildingOperate::OnData() {
   HOTFIX(this);
   std::exchange(param_, DataAs<Param>()).closeAction();
   const HomeBuildingData& building = *param_.buildingData;
-  Child<Label>("BuildingName")->SetText(Format("{0}\nLv{1}", building.name(), building.level));
+  Child<Label>("BuildingName")
+      ->SetText(
+          Format("{0}\n{1}", building.name(), Tr("building_more_panel_title_001", building.level)));
   Child<Label>("Btn_BuildingSpeedUp/CostBg/CostText")->SetText(PriceText(building.JumpCDGem()));
   if (HasProduction(building.buildingType)) {
     const bool forge = building.buildingType == eBuildingType::Forge ||

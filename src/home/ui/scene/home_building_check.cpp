@@ -103,18 +103,18 @@ void HomeBuildingCheck::SetMarkShow(const Node& building, const HomeBuildingData
   if (data.IsBusy()) return;
   mark->Child("UpgradeImage")->SetActive(CanUpgradeNow(data));
   const char* invitation = IdleTextOf(data.buildingType);
-  const Ref<Label> text = mark->Child<Label>("FunctionText");
+  const Ref<Node> plate = mark->Child("FunctionBg");
   // The workshops' invitations give way to their ring; the others stay.
   const bool gives_way = data.buildingType == Forge || data.buildingType == TrainingCamp ||
                          data.buildingType == ArtifactFurnace;
   const bool ringed = HomeModel::Instance().operateBuildingData.get() == &data;
-  text->GetNode().SetActive(invitation && !(gives_way && ringed));
+  plate->SetActive(invitation && !(gives_way && ringed));
   LanguageChange(building, data);
 }
 
 void HomeBuildingCheck::LanguageChange(const Node& building, const HomeBuildingData& data) {
   HOTFIX(nullptr, building, data);
   if (const char* invitation = IdleTextOf(data.buildingType)) {
-    building.Child<Label>("Mark/FunctionText")->SetText(Tr(invitation));
+    building.Child<Label>("Mark/FunctionBg/FunctionText")->SetText(Tr(invitation));
   }
 }

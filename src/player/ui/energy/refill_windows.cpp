@@ -14,6 +14,7 @@
 #include "protocol/items.pb.h"
 #include "protocol/mines.pb.h"
 #include "script/hot_fix.h"
+#include "ui/widgets/buttons/game_button.h"
 
 namespace {
 
@@ -84,6 +85,11 @@ void Window_AddVitScript::OnData() {
   const Ptr<const ConfItem> item = ConfItem::Get(param.itemId);
   SetIcon(Child<Image>("Image_Bg/Image_Icon"), IconType::Item, item->icon, &NeedUnload());
   SetText("Text_Nums", fmt::format("x{}", ItemModel::Instance().GetNumByID(item->sn)));
+
+  // A flask is not spent on a full store, so its button is grey there.
+  const PlayerModel& player = PlayerModel::Instance();
+  Child<GameButton>("GameButton_Use")
+      ->SetButtonEnable(item->sn != kPve || player.PveEnergy() < player.Max_PveEnergy());
 
   const std::optional<Refill> refill = RefillOf(*item, param.mineTeamId);
   if (!refill) return;

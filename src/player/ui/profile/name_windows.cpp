@@ -38,6 +38,12 @@ std::optional<std::string_view> FindFault(std::string_view typed, std::string_vi
   return fault ? fault : FindNameFault(cleaned);
 }
 
+// The field as a rename would send it.
+std::string Typed(const EditBox& field) { return TextUtil::FilterFontSizeTag(field.Text(), true); }
+std::string Cleaned(std::string_view typed) {
+  return TextUtil::FilterFontSizeTag(StripSystemEmoji(typed), true);
+}
+
 void ShowFault(std::string_view key, Action on_ok = nullptr) {
   WindowManager::ShowWindow(WindowType::Window_TwiceNotarize,
                             TwiceNotarizeParam{.TitleID = Tr("invalit_name_error_title_001"),
@@ -156,6 +162,11 @@ void Window_ChangeNameScript::OnInit() {
   tokenNum = ConfigExtend::GetInteger("PLAYER_NAME_CHANGE_COST");
   OnClick("GameButton_Notarize", &Window_ChangeNameScript::Rename);
   OnClick("GameButton_TokNotarize", &Window_ChangeNameScript::AskToPay);
+  for (const char* button : {"GameButton_Notarize", "GameButton_TokNotarize"}) {
+    On(Child<GameButton>(button)->onUnEnableClick(), [this] {
+      if (field_->Text() != PlayerModel::Instance().Name()) AcceptName();
+    });
+  }
   CloseOnClick("GameButton_Cancel");
 }
 
@@ -172,7 +183,10 @@ void Window_ChangeNameScript::OnData() {
 
 void Window_ChangeNameScript::OnTyped() {
   HOTFIX(this);
-  const bool is_new = field_->Text() != PlayerModel::Instance().Name();
+  const std::string typed = Typed(*field_);
+  // A name the rules refuse greys the buttons as well; a tap on them still says why.
+  const bool is_new =
+      field_->Text() != PlayerModel::Instance().Name() && !FindFault(typed, Cleaned(typed));
   const Ref<Node> paid = Child("GameButton_TokNotarize");
   Child<GameButton>("GameButton_Notarize")->SetButtonEnable(is_new);
   paid->Require<GameButton>()->SetButtonEnable(is_new);
@@ -184,9 +198,9 @@ void Window_ChangeNameScript::OnTyped() {
 
 std::optional<std::string> Window_ChangeNameScript::AcceptName() {
   HOTFIX_RETURN(this);
-  const std::string typed = TextUtil::FilterFontSizeTag(field_->Text(), true);
+  const std::string typed = Typed(*field_);
   field_->SetText(typed);
-  std::string name = TextUtil::FilterFontSizeTag(StripSystemEmoji(typed), true);
+  std::string name = Cleaned(typed);
   const auto fault = FindFault(typed, name);
   if (!fault) return name;
 

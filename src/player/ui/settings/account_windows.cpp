@@ -12,6 +12,7 @@
 #include "protocol/session.pb.h"
 #include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
+#include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
 #include "util/text_util.h"
 
@@ -93,6 +94,14 @@ void Window_ShortIdScript::OnInit() {
   OnClick("GameButton_Transfer", [this] {
     SDKManager::Instance().VerifyShortCode(std::string(Trim(Child<EditBox>("Input_Code")->Text())));
   });
+  On(Child<EditBox>("Input_Code")->on_changed, [this](const std::string&) { ShowSwitch(); });
+}
+
+// There is nothing to switch to before a code is typed.
+void Window_ShortIdScript::ShowSwitch() {
+  HOTFIX(this);
+  Child<GameButton>("GameButton_Transfer")
+      ->SetButtonEnable(!Trim(Child<EditBox>("Input_Code")->Text()).empty());
 }
 
 void Window_ShortIdScript::OnOpen() {
@@ -105,6 +114,7 @@ void Window_ShortIdScript::OnOpen() {
   Listen<Payload>(ApplicationCMD::SHORT_ID_CONNECTION_FAILED,
                   [](const Payload&) { TipManager::ShowErrorTip("short_id_unknown"); });
   Child<EditBox>("Input_Code")->SetText("");
+  ShowSwitch();
   ShowCode();
 }
 

@@ -47,5 +47,6 @@ class Window_ShortIdScript final : public DialogWindow {
   void OnInit() override;
   void OnOpen() override;
   void ShowCode();
+  void ShowSwitch();
   void AskToSwitch(const std::string& owner);
 };
