@@ -74,6 +74,8 @@ void Examine(const GalleryEntry& entry, const std::filesystem::path& picture,
   }
   Node& root = Service<Scene>().Root();
   CheckTexts(root, missing_keys, problems);
+  CheckCoveredTexts(root, problems);
+  CheckCutTexts(root, problems);
   CheckSprites(root, problems);
   CheckButtons(root, problems);
   CheckContrast(root, problems);
