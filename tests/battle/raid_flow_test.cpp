@@ -71,8 +71,8 @@ TEST_F(RaidFlow, ARaidWonBringsMedalsAndFillsTheChest) {
 // The arena's global rank is the player's place in the world rankings, and follows a won raid.
 TEST_F(RaidFlow, TheArenaShowsTheWorldRankAndAWinMovesIt) {
   player.Open(W::WINDOW_RADIS);
-  // Below the six rivals and the four members of the sample alliances.
-  EXPECT_EQ(player.TextOf("global_rank_num"), Tr("raids_rank_panel_desc_004", 11));
+  // Below the six rivals, the three whom raids meet and the four members of the sample alliances.
+  EXPECT_EQ(player.TextOf("global_rank_num"), Tr("raids_rank_panel_desc_004", 14));
   // Medals earned elsewhere count on the server; the raid's thirty lift the player past Maelis,
   // and so past whichever rival they beat, and leave them below Moira.
   player.Give([](sandbox::Player& account) { account.Human().setMedal(1580); });
@@ -88,6 +88,22 @@ TEST_F(RaidFlow, TheArenaShowsTheWorldRankAndAWinMovesIt) {
   player.WaitForWindow(W::Window_Rank);
   player.Settle();
   EXPECT_EQ(player.TextOf("Own/mRankText"), "7");
+}
+
+// The rivals whom raids meet are in the world list before they are met: the first raid won, whose
+// medals lift the player past nobody, leaves the rank where it was.
+TEST_F(RaidFlow, TheFirstRaidWonLowersNoRank) {
+  player.Open(W::WINDOW_RADIS);
+  const std::string before = player.TextOf("global_rank_num");
+  player.Click("Rect_Bottom/gameButton_Find");
+  player.WaitForWindow(W::WINDOW_RAIDSREADYTOBATTLE);
+  player.Settle();
+  Fight(player, "GameButton_Win");
+  player.Click("GameButton_OK");
+  player.WaitForWindow(W::WINDOW_RADIS);
+  player.Settle();
+  EXPECT_EQ(player.TextOf("cup_num"), "30");
+  EXPECT_EQ(player.TextOf("global_rank_num"), before);
 }
 
 // The rival's troops fight beside their heroes, and each opens as a raid view shows it.

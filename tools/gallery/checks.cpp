@@ -435,6 +435,24 @@ bool IsTextCover(const DrawOrder::Entry& entry) {
          label->GetNode().IsActiveInTree() && !label->PlainText().empty();
 }
 
+// A glow, a light or a selection laid over a card to mark it, through which it shows.
+bool IsHighlight(const Node& node) {
+  for (const Node* at = &node; at; at = at->PeekParent()) {
+    const std::string& name = at->Name();
+    for (const std::string_view mark : {"Effect", "Light", "Select", "Glow", "Shine"}) {
+      if (name.find(mark) != name.npos) return true;
+    }
+    if (at->Peek<Control>()) break;
+  }
+  return false;
+}
+
+// The same words drawn again over a text, as a title drawn twice for depth.
+bool IsShadowOf(const DrawOrder::Entry& entry, const Label& label) {
+  const auto* other = dynamic_cast<const Label*>(entry.graphic);
+  return other && other->PlainText() == label.PlainText();
+}
+
 // What lies on the open screen's map, which the player pans under the bars around it.
 const Node* MapAround(const Node& node) {
   const Ref<ScreenMoveCtl>& map = GlobalConstants::Instance().ScreenMoveCtl;
@@ -452,29 +470,7 @@ Rect ShownTextRect(const Label& label) {
   return Intersection(TextRect(label), Intersection(ClipOf(label.GetNode()), ScreenRect()));
 }
 
-// Whether what a window draws covers half the screen or more, as a page or a dialog over its
-// dimmed background does, rather than a tip or a message that floats over another window.
-using Extents = std::map<const Node*, bool>;
-
-Extents WindowExtents(std::span<const DrawOrder::Entry> entries) {
-  std::map<const Node*, Rect> drawn;
-  for (const DrawOrder::Entry& entry : entries) {
-    const Node& node = entry.graphic->GetNode();
-    if (entry.state.alpha <= 0 || !node.IsActiveInTree() || !Draws(node)) continue;
-    Rect& extent =
-        drawn.try_emplace(&LayerManager::WindowOf(node), Rect{{0, 0}, {-1, -1}}).first->second;
-    extent = Union(extent, Intersection(CoverRect(entry), ScreenRect()));
-  }
-  Extents big;
-  for (const auto& [window, extent] : drawn) {
-    const Vec2 size = extent.max - extent.min;
-    big[window] = !IsEmpty(extent) && size.x * size.y >= ScreenSize().x * ScreenSize().y / 2;
-  }
-  return big;
-}
-
-void CheckCovered(const Label& label, std::span<const DrawOrder::Entry> later,
-                  const Extents& big_windows, Problems& problems) {
+void CheckCovered(const Label& label, std::span<const DrawOrder::Entry> later, Problems& problems) {
   const Rect text = ShownTextRect(label);
   if (IsEmpty(text)) return;
   const Node& node = label.GetNode();
@@ -487,14 +483,10 @@ void CheckCovered(const Label& label, std::span<const DrawOrder::Entry> later,
   for (const DrawOrder::Entry& entry : later) {
     const Node& above = entry.graphic->GetNode();
     if (above.IsWithin(node) || !above.IsActiveInTree()) continue;
-    // Another window laid over this one, or the dimmed background under a dialog, hides what
-    // lies under it on purpose.
-    if (const Node& other = LayerManager::WindowOf(above); &other != &window) {
-      const auto found = big_windows.find(&other);
-      if (found != big_windows.end() && found->second) return;
-      if (entry.state.alpha > 0 && IsCatcher(above) && Draws(above)) return;
-    }
+    // Another window, a tip or a passing message lies over this one on purpose.
+    if (&LayerManager::WindowOf(above) != &window) continue;
     if (!IsOpaqueCover(entry) && !IsTextCover(entry)) continue;
+    if (IsHighlight(above) || IsShadowOf(entry, label)) continue;
     if (moving && !above.IsWithin(*moving)) continue;
     const Rect cover = CoverRect(entry);
     if (IsEmpty(Intersection(cover, text))) continue;
@@ -515,15 +507,6 @@ void CheckCovered(const Label& label, std::span<const DrawOrder::Entry> later,
                                  PathOf(*first_cover), PathOf(node), label.PlainText()));
 }
 
-// The list that moves a node, and can bring what of it lies past an edge of its viewport into
-// view: as far as its content reaches past that edge.
-const ScrollView* ScrollingListAround(const Node& node) {
-  for (const Node* at = node.PeekParent(); at; at = at->PeekParent()) {
-    if (const ScrollView* list = at->Peek<ScrollView>()) return list;
-  }
-  return nullptr;
-}
-
 // How far a rectangle reaches past each edge of another, none where it does not: left, bottom,
 // right, top.
 std::array<float, 4> Past(const Rect& inner, const Rect& outer) {
@@ -542,11 +525,13 @@ void CheckCut(const Label& label, Problems& problems) {
   const std::array<float, 4> past_clip = Past(text, clip);
   const std::array<float, 4> past_screen = Past(text, screen);
   const Vec2 size = text.max - text.min;
-  const ScrollView* list = ScrollingListAround(node);
-  const Rect view = list ? list->Viewport()->CanvasRect() : Rect{};
-  // How far the list can still move its content to bring in what lies past each edge.
+  // How far the lists around it can still move their content to bring in what lies past each
+  // edge of their viewports, where those edges are the clip's.
   std::array<float, 4> can_bring{};
-  if (list) {
+  for (const Node* at = node.PeekParent(); at; at = at->PeekParent()) {
+    const ScrollView* list = at->Peek<ScrollView>();
+    if (!list) continue;
+    const Rect view = list->Viewport()->CanvasRect();
     for (const Axis axis : {kHorizontal, kVertical}) {
       if (!list->Scrolls(axis)) continue;
       const float spare = list->ContentLength(axis) * DrawnScale(*list->Viewport()) -
@@ -554,8 +539,9 @@ void CheckCut(const Label& label, Problems& problems) {
       if (spare <= 0) continue;
       // At 0 the left or bottom end is in view, and all that is left to bring lies past the
       // other end.
-      can_bring[axis] = list->Fraction(axis) * spare;
-      can_bring[axis + 2] = spare - can_bring[axis];
+      const float low = list->Fraction(axis) * spare;
+      if (std::abs(clip.min[axis] - view.min[axis]) < kSlack) can_bring[axis] = low;
+      if (std::abs(clip.max[axis] - view.max[axis]) < kSlack) can_bring[axis + 2] = spare - low;
     }
   }
   for (int edge = 0; edge < 4; ++edge) {
@@ -564,12 +550,7 @@ void CheckCut(const Label& label, Problems& problems) {
     if (cut <= kSlack) continue;
     const bool by_screen = past_screen[edge] >= past_clip[edge] - kSlack;
     // What lies on a list that scrolls far enough comes into view.
-    if (list && !by_screen &&
-        std::abs(clip.min[axis] - view.min[axis]) + std::abs(clip.max[axis] - view.max[axis]) <
-            2 * kSlack &&
-        can_bring[edge] >= cut - kSlack) {
-      continue;
-    }
+    if (!by_screen && can_bring[edge] >= cut - kSlack) continue;
     if (by_screen) {
       // Wholly off, it is sliding in or out, or a page beside the shown one; on a map, the
       // player pans to it.
@@ -652,14 +633,13 @@ void CheckCoveredTexts(Node& root, Problems& problems) {
   const std::span<const DrawOrder::Entry> entries = order.Collect(Service<Scene>().Root());
   std::map<const Graphic*, size_t> places;
   for (size_t i = 0; i < entries.size(); ++i) places.emplace(entries[i].graphic, i);
-  const Extents big_windows = WindowExtents(entries);
   for (const Ref<Label>& label : AllShown<Label>(root)) {
     if (label->PlainText().empty() || label->Alpha() * ShownAlpha(label->GetNode()) < kOpaque) {
       continue;
     }
     const auto place = places.find(label.Get());
     if (place == places.end()) continue;
-    CheckCovered(*label, entries.subspan(place->second + 1), big_windows, problems);
+    CheckCovered(*label, entries.subspan(place->second + 1), problems);
   }
 }
 

@@ -189,6 +189,7 @@ struct RivalName {
 };
 constexpr RivalName kRivals[] = {
     {"Osric", 320, "Iron Wolves"}, {"Brenna", 640, ""}, {"Halvard", 1150, "Iron Wolves"}};
+static_assert(std::size(kRivals) == kStandingRivals);
 
 }  // namespace
 

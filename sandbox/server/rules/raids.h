@@ -15,7 +15,9 @@ class Player;
 // seen an hour ago.
 Player& AddRival(Player& like, const std::string& name, int medals);
 
-// One of the few rivals the player meets again and again, made when first needed.
+// One of the few rivals the player meets again and again, made when first needed; `which` is
+// taken modulo their number.
+inline constexpr int kStandingRivals = 3;
 Player& StandingRival(Player& player, int which);
 
 // What a match tells of `rival`, who defends with that team of theirs.

@@ -146,8 +146,7 @@ void MineWarTeamItemScript::SetData(int teamId, int initId) {
 
   if (isOccupy) {
     if (const auto mine = ConfMineTemplate::Get(mineTeamInfo->getMineSn())) {
-      Text_State->SetText("<" + Tr("minewar_mining_area_name", mine->level) + " " + Tr(mine->name) +
-                          ">");
+      Text_State->SetText(Tr("minewar_mining_area_name", mine->level) + " " + Tr(mine->name));
     }
     GameButton_Back->GetNode().SetActive(!MineBattleModel::IsMineWarCallBackSwitch());
   } else {
