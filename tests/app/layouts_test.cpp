@@ -248,6 +248,43 @@ TEST_F(Layouts, TheWordsOfSmallCardsReadAtTheirScale) {
               testing::ElementsAre(testing::HasSubstr("Rect_Empty")));
 }
 
+// The gallery sees a text that a button of its window lies over, texts that the screen's edge
+// cuts, and mark-up that a plain text shows as it is.
+TEST_F(Layouts, TheChecksSeeCoveredAndCutTextsAndMarkUp) {
+  const auto found = [](auto check, std::string_view what) {
+    Problems problems;
+    check(Service<Scene>().Root(), problems);
+    return std::ranges::count_if(problems,
+                                 [&](const std::string& it) { return it.find(what) != it.npos; });
+  };
+  const auto covered = [](Node& root, Problems& problems) { CheckCoveredTexts(root, problems); };
+  const auto cut = [](Node& root, Problems& problems) { CheckCutTexts(root, problems); };
+  const auto texts = [](Node& root, Problems& problems) { CheckTexts(root, {}, problems); };
+  Show("1805");
+  EXPECT_EQ(found(covered, "covered"), 0);
+  EXPECT_EQ(found(cut, "cut"), 0);
+  EXPECT_EQ(found(texts, "mark-up"), 0);
+
+  const Ref<Label> caption = player.Find<Label>("Rect_Notice/Caption");
+  const Ref<Node> close = player.Find("Window_AllianceOptionStting/Panel/GameButton_Close");
+  close->SetCanvasPosition(DrawnText(*caption).Center());
+  player.Wait(0);
+  EXPECT_EQ(found(covered,
+                  "by Window_AllianceOptionStting/Panel/GameButton_Close in "
+                  "Window_AllianceOptionStting/Panel/Rect_Notice/Caption"),
+            1);
+
+  caption->SetRich(false);
+  caption->SetText("<Area 1 Rich Mine>");
+  EXPECT_EQ(found(texts, "mark-up shown as it is in Window_AllianceOptionStting/Panel/Rect_Notice"),
+            1);
+
+  const Ref<Node> panel = player.Find("Window_AllianceOptionStting/Panel");
+  panel->SetCanvasPosition(panel->CanvasPosition() + Vec2(700, 0));
+  player.Wait(0);
+  EXPECT_GT(found(cut, "by the screen's right edge"), 0);
+}
+
 // A text and what stands beside it in the same window, in German, are two things, not one over the
 // other.
 TEST_F(Layouts, TextsStandClearOfWhatIsBesideThem) {
