@@ -308,6 +308,17 @@ TEST_F(Layouts, TextsStandClearOfWhatIsBesideThem) {
     EXPECT_GT(Gap(Text(text), Picture(beside)), 0) << entry << ": " << text;
     player.Quit();
   }
+  // A long name and the Collect button that rises to its line, and the heads of the ranks'
+  // columns, are read as two.
+  Show("5400");
+  EXPECT_GE(Gap(Text("AlchemyLabCraftItem/Text_Name"), Picture("GameButton_CraftDone")), kLeastGap);
+  player.Quit();
+  Show("1807");
+  for (const auto& [left, right] : {std::pair{"Ranks/Rank1", "Ranks/Rank2"},
+                                    {"Ranks/Rank2", "Ranks/Rank3"},
+                                    {"Ranks/Rank3", "Ranks/Rank4"}}) {
+    EXPECT_GE(Gap(Text(left), Text(right)), kLeastGap) << left;
+  }
 }
 
 // The German caption is long enough to push the price past the button's rounded ends.
