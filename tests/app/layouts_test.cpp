@@ -319,6 +319,14 @@ TEST_F(Layouts, TextsStandClearOfWhatIsBesideThem) {
                                     {"Ranks/Rank3", "Ranks/Rank4"}}) {
     EXPECT_GE(Gap(Text(left), Text(right)), kLeastGap) << left;
   }
+  player.Quit();
+  // The captions of the alliance's settings stand inside the panel's frame, not on it.
+  constexpr float kInsideTheFrame = 30;
+  Show("1805");
+  const Rect panel = player.Find("Window_AllianceOptionStting/Panel")->CanvasRect();
+  for (const char* caption : {"Rect_Name/Caption", "Rect_Notice/Caption", "Rect_War/Caption"}) {
+    EXPECT_GE(Text(caption).min.x - panel.min.x, kInsideTheFrame) << caption;
+  }
 }
 
 // The German caption is long enough to push the price past the button's rounded ends.
