@@ -53,7 +53,7 @@ constexpr Vec2 kTokenTipOffset{0, -0.7F};
 constexpr Vec2 kGemTipOffset{-0.7F, -0.7F};
 constexpr Vec2 kActivityTipOffset{0, -1.5F};
 constexpr float kTipPivot = 0.5F;
-constexpr float kHeroCardScale = 0.6F;
+constexpr float kHeroCardScale = 0.7F;
 constexpr char kSelectedFrame[] = "Ui_mine_war_frame_032";
 constexpr char kPlainFrame[] = "Ui_raids_frame_019";
 constexpr char kNoActivityIcon[] = "icon_item_3029";
