@@ -13,6 +13,7 @@
 #include "social/model/chat_net_manager.h"
 #include "social/model/chat_text.h"
 #include "social/model/new_chat_model.h"
+#include "social/ui/chat/chat_rows.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -142,7 +143,9 @@ void Window_ChatReportScript::OnInit() {
     Child<Label>(path)->SetTint(UIColor::blue1);
   }
   nameText->SetRich(false);
-  msgText->SetRich(false);
+  // The line as the chat shows it: its emoji drawn, and any other mark-up as it was written.
+  msgText->SetRich(true);
+  msgText->SetSprites(ChatEmojiSprites());
   UpdateReportStatus();
   OnClick("content/Rect_Top/gameButton_Close", &Window_ChatReportScript::closeUI);
   OnClick("content/gameButton_Cancel", &Window_ChatReportScript::closeUI);
@@ -155,7 +158,7 @@ void Window_ChatReportScript::OnData() {
 }
 
 void Window_ChatReportScript::OnOpen() {
-  msgText->SetText(mItemData ? mItemData->getContent() : "");
+  msgText->SetText(mItemData ? ChatText::ForDisplay(mItemData->getContent()) : "");
   nameText->SetText(mItemData ? mItemData->uidinfo().getName() : "");
 }
 
