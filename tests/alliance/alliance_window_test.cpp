@@ -89,6 +89,20 @@ TEST_F(AllianceWindows, ClosingTheRecommendationLetsTheNextPopUpShow) {
   EXPECT_THAT(shown, testing::ElementsAre(static_cast<int>(MessageQueueType::Rate)));
 }
 
+// Recommendations that wait behind other pop-ups until the player has joined an alliance are not
+// offered any more.
+TEST_F(AllianceWindows, ARecommendationThatComesAfterJoiningIsNotShown) {
+  Lead(player);
+  msg::SCRecommendLeague offer;
+  msg::DLeagueInfo& other = *offer.add_leagueinfos();
+  other.setLeagueId(99);
+  other.setName("Iron Wolves");
+  player.Push(offer);
+  MessageQueueManager::Instance().CheckMessageQueue(0);
+  player.Settle();
+  EXPECT_FALSE(player.IsOpen(W::Window_AllianceRecommend));
+}
+
 using RecommendedAlliances = UnstartedGame;
 
 void OfferAlliances(Driver& player) { player.Server().GetWorld().recommend_alliances = true; }
