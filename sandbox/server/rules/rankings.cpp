@@ -130,6 +130,7 @@ int WorldPlace(World& world, Player* also, int64_t id) {
 // day, not only once met: a raid won against one must not push the player down.
 void MeetStandingRivals(Player& player) {
   for (int which = 0; which < kStandingRivals; ++which) StandingRival(player, which);
+  OutpostKeeper(player);
 }
 
 msg::SCGainRanking Ranking(Player& player, const msg::CSGainRanking& request) {
