@@ -285,6 +285,19 @@ TEST_F(Layouts, TheChecksSeeCoveredAndCutTextsAndMarkUp) {
   EXPECT_GT(found(cut, "by the screen's right edge"), 0);
 }
 
+// The chapter's reward strip holds all of its rewards whole, none cut at its edge.
+TEST_F(Layouts, TheChapterRewardsShowWhole) {
+  Show("5010");
+  const Rect view = player.Find("RewardPanel/Rect_Rewards/Viewport")->CanvasRect();
+  const std::vector<const Node*> cells = Buttons("RewardPanel/Rect_Rewards/Viewport/Content");
+  ASSERT_EQ(cells.size(), 5u);
+  for (const Node* cell : cells) {
+    const Rect drawn = DrawnPicture(*cell);
+    EXPECT_GE(drawn.min.x, view.min.x - 1) << cell->Path();
+    EXPECT_LE(drawn.max.x, view.max.x + 1) << cell->Path();
+  }
+}
+
 // A text and what stands beside it in the same window, in German, are two things, not one over the
 // other.
 TEST_F(Layouts, TextsStandClearOfWhatIsBesideThem) {

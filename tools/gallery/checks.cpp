@@ -20,6 +20,8 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/raycast.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
 #include "engine/text/text_mesh.h"
@@ -414,9 +416,17 @@ bool IsOpaqueCover(const DrawOrder::Entry& entry) {
   const Node& node = image->GetNode();
   if (!Draws(node)) return false;
   const std::shared_ptr<Sprite>& sprite = image->GetSprite();
-  if (!sprite || sprite->HasBorder()) return true;
+  if (!sprite) return true;
   const Control* control = node.Peek<Control>();
-  return control && control->TargetGraphic().Get() == image;
+  if (!sprite->HasBorder() && !(control && control->TargetGraphic().Get() == image)) return false;
+  // A frame drawn around something, hollow in its middle, hides nothing there.
+  if (!sprite->texture) return true;
+  const Bitmap& pixels = sprite->texture->Pixels();
+  const int x = sprite->region.x + sprite->region.width / 2;
+  const int y = sprite->region.y + sprite->region.height / 2;
+  constexpr uint8_t kSolid = 128;
+  return x < 0 || y < 0 || x >= pixels.Width() || y >= pixels.Height() ||
+         pixels.At(x, y).a >= kSolid;
 }
 
 // Where a cover is drawn, inside its clip: the lines of a text, or the whole of anything else.

@@ -1,9 +1,10 @@
 #include "tools/gallery/exhibit.h"
 
+#include <fmt/format.h>
+
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
 #include "core/run_timer.h"
-#include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/scene.h"
@@ -28,8 +29,8 @@ constexpr int kMostPopUps = 30;
 // Windows whose covered or cut texts are known and not yet mended: those are told, as warnings,
 // until they are.
 constexpr std::string_view kPendingLooks[] = {
-    "1209", "1221", "1222", "1505", "2301", "2511", "3104",        "3301",
-    "3303", "5010", "5510", "6101", "6104", "6801", "troop-cards",
+    "1209", "1221", "1222", "1505", "2301", "3104",        "3301",
+    "3303", "5510", "6101", "6104", "6801", "troop-cards",
 };
 
 bool HasPendingLooks(std::string_view name) {
@@ -92,7 +93,9 @@ void Examine(const GalleryEntry& entry, const std::filesystem::path& picture,
   CheckCoveredTexts(root, looks);
   CheckCutTexts(root, looks);
   if (HasPendingLooks(entry.name)) {
-    for (const std::string& look : looks) LogWarning("{} ({}): {}", entry.name, language, look);
+    for (const std::string& look : looks) {
+      fmt::print(stderr, "warning: {} ({}): {}\n", entry.name, language, look);
+    }
   } else {
     problems.insert(problems.end(), looks.begin(), looks.end());
   }
