@@ -26,6 +26,7 @@
 #include "tests/alliance/alliance_list.h"
 #include "tests/support/chat_lines.h"
 #include "tests/support/played_game.h"
+#include "tools/gallery/checks.h"
 #include "troops/params.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
@@ -373,6 +374,42 @@ TEST_F(AllianceWarMap, TheGroundCoversTheScreenWhereverTheMapRests) {
     EXPECT_TRUE(covers()) << "looking at " << card;
   }
   drag_to_every_bound("after a look");
+}
+
+// The bars of the map begin at the screen's top, the preparation says once that the defence team
+// is missing, and the message that opens the war floats over the river, clear of the bars and of
+// the members, and goes once the player looks at an enemy.
+TEST_F(AllianceWarMap, TheMessagesOfTheMapLeaveItsBarsClear) {
+  player.Give([](sandbox::Player& account) {
+    sandbox::FoundSampleWarAlliance(account, true);
+    sandbox::SetSampleWarStage(account, static_cast<int>(AllianceWarStage::BattleBefore));
+  });
+  player.OpenScreen(ScreenType::SCREEN_ALLIANCE_WAR, AllianceWarMapParam{.ScreenId = 3});
+  player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+  const Rect screen = player.Find("Screen_AllianceWarMap")->CanvasRect();
+  EXPECT_FLOAT_EQ(player.Find("Rect_Up/Header")->CanvasRect().max.y, screen.max.y);
+  EXPECT_TRUE(player.Sees("Rect_TeamWarning"));
+  EXPECT_FALSE(TipManager::IsShown(TipsType::ErrorTips));
+  player.Quit();
+
+  player.LogIn();
+  MoveTo(player, AllianceWarStage::BattleBegan);
+  player.OpenScreen(ScreenType::SCREEN_ALLIANCE_WAR, AllianceWarMapParam{.ScreenId = 3});
+  player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+  ASSERT_TRUE(TipManager::IsShown(TipsType::ErrorTips));
+  // Over the river, between the front rows of the two sides.
+  const Rect enemies = player.Find("Rect_MapList/Rect_Up/Item1")->CanvasRect();
+  const Rect own = player.Find("Rect_MapList/Rect_Down/Item1")->CanvasRect();
+  for (const double seconds : {0.0, 1.0, 1.0}) {
+    player.Wait(seconds);
+    const Rect message =
+        DrawnText(*player.Find<Label>("Window_DriftMessage/Lift/MessageTra/Text_MessageInfo"));
+    EXPECT_LT(message.max.y, enemies.min.y) << "after " << seconds;
+    EXPECT_GT(message.min.y, own.max.y) << "after " << seconds;
+  }
+  player.Click("Rect_Up/Item1");
+  player.Settle();
+  EXPECT_FALSE(TipManager::IsShown(TipsType::ErrorTips));
 }
 
 // A line written from the map's chat strip comes back to the strip with its emoji drawn and the

@@ -91,6 +91,20 @@ TEST_F(AllianceWindows, ClosingTheRecommendationLetsTheNextPopUpShow) {
   EXPECT_THAT(shown, testing::ElementsAre(static_cast<int>(MessageQueueType::Rate)));
 }
 
+// Recommendations that wait behind other pop-ups until the player has joined an alliance are not
+// offered any more.
+TEST_F(AllianceWindows, ARecommendationThatComesAfterJoiningIsNotShown) {
+  Lead(player);
+  msg::SCRecommendLeague offer;
+  msg::DLeagueInfo& other = *offer.add_leagueinfos();
+  other.setLeagueId(99);
+  other.setName("Iron Wolves");
+  player.Push(offer);
+  MessageQueueManager::Instance().CheckMessageQueue(0);
+  player.Settle();
+  EXPECT_FALSE(player.IsOpen(W::Window_AllianceRecommend));
+}
+
 using RecommendedAlliances = UnstartedGame;
 
 void OfferAlliances(Driver& player) { player.Server().GetWorld().recommend_alliances = true; }
@@ -373,6 +387,17 @@ TEST_F(AllianceWindows, HuntsTheTitanAsFarAsTheTeam) {
   });
   EXPECT_FALSE(player.Sees("Rect_TopAttackers/Text_Empty"));
   EXPECT_FALSE(player.Sees("Rect_Members/Text_Empty"));
+  // Each attacker shows the face that the member list gives them, not the player's.
+  AllianceData& alliance = AllianceModel::Instance().MyAllianceData();
+  for (const AllianceTitanEvent& total :
+       alliance.AllianceTitanData().GetAllianceTitanDamageList()) {
+    const auto member = alliance.AllianceMemberInfoDict().find(total.MemberId);
+    ASSERT_NE(member, alliance.AllianceMemberInfoDict().end()) << total.MemberName;
+    EXPECT_EQ(total.MemberIconId, member->second->IconId) << total.MemberName;
+    if (total.MemberId != PlayerModel::Instance().ID()) {
+      EXPECT_NE(total.MemberIconId, PlayerModel::Instance().ImageId()) << total.MemberName;
+    }
+  }
   player.Click("Rect_Top/GameButton_Close");
   const WindowSpy team(W::Window_EditTeam);
   player.Open(W::Window_Alliance);
@@ -381,7 +406,7 @@ TEST_F(AllianceWindows, HuntsTheTitanAsFarAsTheTeam) {
   EXPECT_EQ(player.TextOf("Rect_Titans/Scroll View/Item2/Text_Hp"), "54300/60000");
   player.Click("Rect_Titans/Scroll View/Item2/GameButton_Attack");
   player.WaitForWindow(W::Window_AllianceTitanHunt);
-  EXPECT_TRUE(player.SeesText("1.Aldric"));
+  EXPECT_TRUE(player.SeesText("1. Aldric"));
   EXPECT_TRUE(player.SeesText("Brenna dealt 700 damage"));
 
   player.Click("GameButton_Next");

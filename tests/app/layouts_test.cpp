@@ -248,6 +248,56 @@ TEST_F(Layouts, TheWordsOfSmallCardsReadAtTheirScale) {
               testing::ElementsAre(testing::HasSubstr("Rect_Empty")));
 }
 
+// The gallery sees a text that a button of its window lies over, texts that the screen's edge
+// cuts, and mark-up that a plain text shows as it is.
+TEST_F(Layouts, TheChecksSeeCoveredAndCutTextsAndMarkUp) {
+  const auto found = [](auto check, std::string_view what) {
+    Problems problems;
+    check(Service<Scene>().Root(), problems);
+    return std::ranges::count_if(problems,
+                                 [&](const std::string& it) { return it.find(what) != it.npos; });
+  };
+  const auto covered = [](Node& root, Problems& problems) { CheckCoveredTexts(root, problems); };
+  const auto cut = [](Node& root, Problems& problems) { CheckCutTexts(root, problems); };
+  const auto texts = [](Node& root, Problems& problems) { CheckTexts(root, {}, problems); };
+  Show("1805");
+  EXPECT_EQ(found(covered, "covered"), 0);
+  EXPECT_EQ(found(cut, "cut"), 0);
+  EXPECT_EQ(found(texts, "mark-up"), 0);
+
+  const Ref<Label> caption = player.Find<Label>("Rect_Notice/Caption");
+  const Ref<Node> close = player.Find("Window_AllianceOptionStting/Panel/GameButton_Close");
+  close->SetCanvasPosition(DrawnText(*caption).Center());
+  player.Wait(0);
+  EXPECT_EQ(found(covered,
+                  "by Window_AllianceOptionStting/Panel/GameButton_Close in "
+                  "Window_AllianceOptionStting/Panel/Rect_Notice/Caption"),
+            1);
+
+  caption->SetRich(false);
+  caption->SetText("<Area 1 Rich Mine>");
+  EXPECT_EQ(found(texts, "mark-up shown as it is in Window_AllianceOptionStting/Panel/Rect_Notice"),
+            1);
+
+  const Ref<Node> panel = player.Find("Window_AllianceOptionStting/Panel");
+  panel->SetCanvasPosition(panel->CanvasPosition() + Vec2(700, 0));
+  player.Wait(0);
+  EXPECT_GT(found(cut, "by the screen's right edge"), 0);
+}
+
+// The chapter's reward strip holds all of its rewards whole, none cut at its edge.
+TEST_F(Layouts, TheChapterRewardsShowWhole) {
+  Show("5010");
+  const Rect view = player.Find("RewardPanel/Rect_Rewards/Viewport")->CanvasRect();
+  const std::vector<const Node*> cells = Buttons("RewardPanel/Rect_Rewards/Viewport/Content");
+  ASSERT_EQ(cells.size(), 5u);
+  for (const Node* cell : cells) {
+    const Rect drawn = DrawnPicture(*cell);
+    EXPECT_GE(drawn.min.x, view.min.x - 1) << cell->Path();
+    EXPECT_LE(drawn.max.x, view.max.x + 1) << cell->Path();
+  }
+}
+
 // A text and what stands beside it in the same window, in German, are two things, not one over the
 // other.
 TEST_F(Layouts, TextsStandClearOfWhatIsBesideThem) {
@@ -270,6 +320,25 @@ TEST_F(Layouts, TextsStandClearOfWhatIsBesideThem) {
     Show(entry);
     EXPECT_GT(Gap(Text(text), Picture(beside)), 0) << entry << ": " << text;
     player.Quit();
+  }
+  // A long name and the Collect button that rises to its line, and the heads of the ranks'
+  // columns, are read as two.
+  Show("5400");
+  EXPECT_GE(Gap(Text("AlchemyLabCraftItem/Text_Name"), Picture("GameButton_CraftDone")), kLeastGap);
+  player.Quit();
+  Show("1807");
+  for (const auto& [left, right] : {std::pair{"Ranks/Rank1", "Ranks/Rank2"},
+                                    {"Ranks/Rank2", "Ranks/Rank3"},
+                                    {"Ranks/Rank3", "Ranks/Rank4"}}) {
+    EXPECT_GE(Gap(Text(left), Text(right)), kLeastGap) << left;
+  }
+  player.Quit();
+  // The captions of the alliance's settings stand inside the panel's frame, not on it.
+  constexpr float kInsideTheFrame = 30;
+  Show("1805");
+  const Rect panel = player.Find("Window_AllianceOptionStting/Panel")->CanvasRect();
+  for (const char* caption : {"Rect_Name/Caption", "Rect_Notice/Caption", "Rect_War/Caption"}) {
+    EXPECT_GE(Text(caption).min.x - panel.min.x, kInsideTheFrame) << caption;
   }
 }
 

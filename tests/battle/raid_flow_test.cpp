@@ -59,6 +59,7 @@ TEST_F(RaidFlow, ARaidWonBringsMedalsAndFillsTheChest) {
   player.WaitForWindow(W::WINDOW_RAIDSREADYTOBATTLE);
   player.Settle();
   EXPECT_TRUE(player.Sees("GameButton_Fight"));
+  EXPECT_EQ(player.TextOf("Text_Name"), "Osric");
   EXPECT_EQ(player.TextOf("Text_WinMedal"), "+30");
   Fight(player, "GameButton_Win");
   EXPECT_EQ(player.TextOf("Text_Level"), "Medals +30");
@@ -71,8 +72,9 @@ TEST_F(RaidFlow, ARaidWonBringsMedalsAndFillsTheChest) {
 // The arena's global rank is the player's place in the world rankings, and follows a won raid.
 TEST_F(RaidFlow, TheArenaShowsTheWorldRankAndAWinMovesIt) {
   player.Open(W::WINDOW_RADIS);
-  // Below the six rivals and the four members of the sample alliances.
-  EXPECT_EQ(player.TextOf("global_rank_num"), Tr("raids_rank_panel_desc_004", 11));
+  // Below the six rivals, the three whom raids meet, the keeper of the outposts and the four
+  // members of the sample alliances.
+  EXPECT_EQ(player.TextOf("global_rank_num"), Tr("raids_rank_panel_desc_004", 15));
   // Medals earned elsewhere count on the server; the raid's thirty lift the player past Maelis,
   // and so past whichever rival they beat, and leave them below Moira.
   player.Give([](sandbox::Player& account) { account.Human().setMedal(1580); });
@@ -88,6 +90,22 @@ TEST_F(RaidFlow, TheArenaShowsTheWorldRankAndAWinMovesIt) {
   player.WaitForWindow(W::Window_Rank);
   player.Settle();
   EXPECT_EQ(player.TextOf("Own/mRankText"), "7");
+}
+
+// The rivals whom raids meet are in the world list before they are met: the first raid won, whose
+// medals lift the player past nobody, leaves the rank where it was.
+TEST_F(RaidFlow, TheFirstRaidWonLowersNoRank) {
+  player.Open(W::WINDOW_RADIS);
+  const std::string before = player.TextOf("global_rank_num");
+  player.Click("Rect_Bottom/gameButton_Find");
+  player.WaitForWindow(W::WINDOW_RAIDSREADYTOBATTLE);
+  player.Settle();
+  Fight(player, "GameButton_Win");
+  player.Click("GameButton_OK");
+  player.WaitForWindow(W::WINDOW_RADIS);
+  player.Settle();
+  EXPECT_EQ(player.TextOf("cup_num"), "30");
+  EXPECT_EQ(player.TextOf("global_rank_num"), before);
 }
 
 // The rival's troops fight beside their heroes, and each opens as a raid view shows it.
@@ -294,7 +312,8 @@ TEST_F(RaidFlow, TheOutpostIsTakenThroughItsWindowAndThenHeld) {
   player.Click("Item[4]/GameButton_Atk");
   player.WaitForWindow(W::WINDOW_STAGEPVP);
   player.Settle();
-  EXPECT_THAT(player.TextOf("tip2"), testing::HasSubstr("holds this outpost"));
+  // Held by a keeper of its own, not by one of the arena's rivals.
+  EXPECT_THAT(player.TextOf("tip2"), testing::StartsWith("Wulfric holds this outpost."));
   player.Click("gameButton_Next");
   player.WaitForWindow(W::WINDOW_RAIDSREADYTOBATTLE);
   Fight(player, "GameButton_Win");
@@ -366,7 +385,8 @@ TEST_F(RaidFlow, TheTournamentIsSignedUpForDefendedAndAttacked) {
   player.WaitForWindow(W::WINDOW_TOURNAMENTREADYTOBATTLE);
   player.Settle();
   const std::string rival = player.TextOf("Text_Name");
-  EXPECT_THAT(rival, testing::AnyOf("Osric", "Brenna", "Halvard"));
+  // Not the rival whom the first raid meets, nor the keeper of the outposts.
+  EXPECT_THAT(rival, testing::AnyOf("Brenna", "Halvard"));
   const std::map<std::string, int> levels = {{"Osric", 10}, {"Brenna", 15}, {"Halvard", 24}};
   EXPECT_EQ(player.TextOf("Text_Level"), "Level " + std::to_string(levels.at(rival)) +
                                              ": a win brings 24 points, a defeat costs 12");

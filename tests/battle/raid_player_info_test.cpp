@@ -4,6 +4,7 @@
 #include "battle/raid_params.h"
 #include "battle/ui/raid_player_info_window.h"
 #include "core/language_manager.h"
+#include "engine/controls/virtual_list.h"
 #include "heroes/model/hero_model.h"
 #include "hotupdate/expose.h"
 #include "player/model/player_model.h"
@@ -293,6 +294,10 @@ TEST_F(RaidPlayerInfo, TheArenasRivalIsTheSameInTheRankingAndOnTheCard) {
   player.Click("GameButton_Close");
   player.Click("GameButton_raid");
   player.Click("gameButton_LeaderBoard");
+  player.Settle();
+  // The first raid's rival is the weakest, far down the world list.
+  player.Find<VirtualList>("Window_Rank/Page/Well/List")->SetFraction(kVertical, 0);
+  player.Settle();
   player.Click("text=" + rival);
   player.WaitForWindow(WindowType::WINDOW_PLAYERINFO);
   player.Wait(1);

@@ -331,8 +331,9 @@ TEST_F(MineFights, ADiggingTeamIsRecalledAndTheListFollows) {
   player.Click("GameButton_Next");
   player.WaitForWindow(WindowType::Window_MineWarReady);
   ASSERT_TRUE(Mines().IsOccupying(kTeam));
-  // The digging team's row names its mine between angle brackets.
-  EXPECT_TRUE(player.SeesText("<" + Tr("minewar_mining_area_name", 1) + " "));
+  // The digging team's row names its mine as the list does, without mark-up around it.
+  EXPECT_TRUE(player.SeesText(Tr("minewar_mining_area_name", 1) + " "));
+  EXPECT_FALSE(player.SeesText("<" + Tr("minewar_mining_area_name", 1)));
   const std::string own = PlayerModel::Instance().Name();
 
   player.Click("GameButton_Fight");

@@ -91,6 +91,21 @@ TEST_F(Chat, NewLinesAboveTheEndLightTheArrow) {
   EXPECT_FALSE(player.Sees("arrow"));
 }
 
+// The line to report reads as the chat shows it: the emoji drawn, not as its code, and the
+// sender's other mark-up as written.
+TEST_F(Chat, TheReportShowsTheLineAsTheChatDoes) {
+  Hear(player, 777, "Osric", "hello <sprite name=\"emoji_smile\"> <b>friends</b>");
+  player.Open(WindowType::Window_Chat);
+  const std::string shown = player.Find<Label>("ChatListItem[0]/mContentText")->Text();
+  player.Click("ChatListItem[0]/showBtn");
+  player.Click("reportBtn");
+  player.WaitForWindow(WindowType::Window_ChatReport);
+  const Ref<Label> line = player.Find<Label>("content/Image/msg");
+  EXPECT_TRUE(line->IsRich());
+  EXPECT_EQ(line->Text(), shown);
+  EXPECT_THAT(line->PlainText(), testing::Not(testing::HasSubstr("emoji_smile")));
+}
+
 TEST_F(Chat, AReportSendsTheFirstReasonChosenAndBlocksTheSender) {
   Hear(player, 777, "Osric", "buy gems at my shop");
   player.Open(WindowType::Window_Chat);

@@ -44,12 +44,23 @@ TEST_F(Mail, ClaimingAMailsGiftsThenDeletingIt) {
   EXPECT_EQ(Badge(), 3);
   player.Click("GameButton_mail");
   player.WaitForWindow(WindowType::Window_Email);
+  const std::string claimed = player.TextOf("EmailItem[0]/Text_Title");
   player.Click("EmailItem[0]");
   player.WaitForWindow(WindowType::Window_AwardEmail);
   player.Click("GameButton_Claim");
   player.Settle();
   EXPECT_EQ(PlayerModel::Instance().Gem(), gems + 200);
   EXPECT_EQ(Badge(), 2);  // Reading it counted, and the claim leaves the count alone.
+  // Claimed, its row shows an opened mail instead of the gift.
+  bool found = false;
+  for (int row = 0; row < player.Count("EmailItem"); ++row) {
+    const Ref<Node> item = player.Find(fmt::format("EmailItem[{}]", row));
+    if (player.TextOf(fmt::format("EmailItem[{}]/Text_Title", row)) != claimed) continue;
+    found = true;
+    EXPECT_FALSE(item->Child("Icon/Image_Award")->IsActive());
+    EXPECT_TRUE(item->Child("Icon/Image_OpenIcon")->IsActive());
+  }
+  EXPECT_TRUE(found) << claimed;
 
   player.Click("EmailItem[0]");
   EXPECT_FALSE(player.Sees("GameButton_Claim"));

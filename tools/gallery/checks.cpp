@@ -5,10 +5,13 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <regex>
+#include <span>
 
+#include "config/global_constants.h"
 #include "engine/controls/button.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/toggle.h"
@@ -17,11 +20,14 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/raycast.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
 #include "engine/text/text_mesh.h"
 #include "tools/driver/target.h"
 #include "ui/framework/layer_manager.h"
+#include "ui/framework/screen_move_ctl.h"
 
 namespace {
 
@@ -120,8 +126,8 @@ void CheckText(const Label& label, const std::set<std::string>& missing_keys, Pr
     if (key.find('_') != key.npos && text.find(key) != text.npos) return report("missing text");
   }
   if (std::regex_search(text, kPlaceholder)) return report("unfilled text");
-  // What players write shows as they wrote it.
-  if (label.IsRich() && std::regex_search(text, kMarkUp)) return report("mark-up shown as it is");
+  // A plain text shows its tags as they are, as a rich one does those that it does not know.
+  if (std::regex_search(text, kMarkUp)) return report("mark-up shown as it is");
   if (std::regex_search(text, kKey)) return report("text key shown as it is");
   if (label.Shown().truncated) return report("cut text");
   // A text that was made for a size of its own and had to shrink below what a player can read in
@@ -393,6 +399,183 @@ std::vector<Ref<Label>> Uncovered(std::vector<Ref<Label>> labels) {
   return labels;
 }
 
+// --- Covered and cut texts ---
+
+// Of a text, the share that may lie under something else before a player misses its words.
+constexpr double kMostHidden = 0.15;
+// The points at which a text is tried, across its lines and down them.
+constexpr int kAcross = 16;
+constexpr int kDown = 3;
+
+// What hides whatever lies under it where it lies: a panel, a band, a plain rectangle or the face
+// of a button, as opaque as a text. Pictures such as icons and effects are cut out around their
+// figures, and lie over texts on purpose.
+bool IsOpaqueCover(const DrawOrder::Entry& entry) {
+  const auto* image = dynamic_cast<const Image*>(entry.graphic);
+  if (!image || entry.state.alpha < kOpaque || image->Alpha() < kOpaque) return false;
+  const Node& node = image->GetNode();
+  if (!Draws(node)) return false;
+  const std::shared_ptr<Sprite>& sprite = image->GetSprite();
+  if (!sprite) return true;
+  const Control* control = node.Peek<Control>();
+  if (!sprite->HasBorder() && !(control && control->TargetGraphic().Get() == image)) return false;
+  // A frame drawn around something, hollow in its middle, hides nothing there.
+  if (!sprite->texture) return true;
+  const Bitmap& pixels = sprite->texture->Pixels();
+  const int x = sprite->region.x + sprite->region.width / 2;
+  const int y = sprite->region.y + sprite->region.height / 2;
+  constexpr uint8_t kSolid = 128;
+  return x < 0 || y < 0 || x >= pixels.Width() || y >= pixels.Height() ||
+         pixels.At(x, y).a >= kSolid;
+}
+
+// Where a cover is drawn, inside its clip: the lines of a text, or the whole of anything else.
+Rect CoverRect(const DrawOrder::Entry& entry) {
+  if (const auto* label = dynamic_cast<const Label*>(entry.graphic)) {
+    return Intersection(TextRect(*label), entry.state.clip);
+  }
+  return Intersection(entry.graphic->GetNode().CanvasRect(), entry.state.clip);
+}
+
+// A text drawn over another, whose words then run into each other's, even while one fades.
+bool IsTextCover(const DrawOrder::Entry& entry) {
+  constexpr float kLegible = 0.5F;
+  const auto* label = dynamic_cast<const Label*>(entry.graphic);
+  return label && entry.state.alpha * label->Alpha() >= kLegible &&
+         label->GetNode().IsActiveInTree() && !label->PlainText().empty();
+}
+
+// A glow, a light or a selection laid over a card to mark it, through which it shows.
+bool IsHighlight(const Node& node) {
+  for (const Node* at = &node; at; at = at->PeekParent()) {
+    const std::string& name = at->Name();
+    for (const std::string_view mark : {"Effect", "Light", "Select", "Glow", "Shine"}) {
+      if (name.find(mark) != name.npos) return true;
+    }
+    if (at->Peek<Control>()) break;
+  }
+  return false;
+}
+
+// The same words drawn again over a text, as a title drawn twice for depth.
+bool IsShadowOf(const DrawOrder::Entry& entry, const Label& label) {
+  const auto* other = dynamic_cast<const Label*>(entry.graphic);
+  return other && other->PlainText() == label.PlainText();
+}
+
+// What lies on the open screen's map, which the player pans under the bars around it.
+const Node* MapAround(const Node& node) {
+  const Ref<ScreenMoveCtl>& map = GlobalConstants::Instance().ScreenMoveCtl;
+  if (!map || !map->TargetTf() || !node.IsWithin(*map->TargetTf())) return nullptr;
+  return map->TargetTf().Get();
+}
+
+bool Inside(const Rect& rect, Vec2 point) {
+  return point.x >= rect.min.x && point.x <= rect.max.x && point.y >= rect.min.y &&
+         point.y <= rect.max.y;
+}
+
+// The shown part of a text: its lines, inside its clips and the screen.
+Rect ShownTextRect(const Label& label) {
+  return Intersection(TextRect(label), Intersection(ClipOf(label.GetNode()), ScreenRect()));
+}
+
+void CheckCovered(const Label& label, std::span<const DrawOrder::Entry> later, Problems& problems) {
+  const Rect text = ShownTextRect(label);
+  if (IsEmpty(text)) return;
+  const Node& node = label.GetNode();
+  const Node& window = LayerManager::WindowOf(node);
+  std::vector<bool> hidden(kAcross * kDown);
+  const Node* first_cover = nullptr;
+  // Lists and maps move what they hold under the bars around them.
+  const Node* moving = ScrollViewAround(node);
+  if (!moving) moving = MapAround(node);
+  for (const DrawOrder::Entry& entry : later) {
+    const Node& above = entry.graphic->GetNode();
+    if (above.IsWithin(node) || !above.IsActiveInTree()) continue;
+    // Another window, a tip or a passing message lies over this one on purpose.
+    if (&LayerManager::WindowOf(above) != &window) continue;
+    if (!IsOpaqueCover(entry) && !IsTextCover(entry)) continue;
+    if (IsHighlight(above) || IsShadowOf(entry, label)) continue;
+    if (moving && !above.IsWithin(*moving)) continue;
+    const Rect cover = CoverRect(entry);
+    if (IsEmpty(Intersection(cover, text))) continue;
+    for (int y = 0; y < kDown; ++y) {
+      for (int x = 0; x < kAcross; ++x) {
+        const Vec2 point =
+            text.min + (text.max - text.min) * Vec2((x + 0.5F) / kAcross, (y + 0.5F) / kDown);
+        if (!Inside(cover, point)) continue;
+        hidden[y * kAcross + x] = true;
+        if (!first_cover) first_cover = &above;
+      }
+    }
+  }
+  const double share =
+      static_cast<double>(std::ranges::count(hidden, true)) / static_cast<double>(hidden.size());
+  if (share <= kMostHidden) return;
+  problems.push_back(fmt::format("text {:.0f}% covered by {} in {}: \"{}\"", share * 100,
+                                 PathOf(*first_cover), PathOf(node), label.PlainText()));
+}
+
+// How far a rectangle reaches past each edge of another, none where it does not: left, bottom,
+// right, top.
+std::array<float, 4> Past(const Rect& inner, const Rect& outer) {
+  return {outer.min.x - inner.min.x, outer.min.y - inner.min.y, inner.max.x - outer.max.x,
+          inner.max.y - outer.max.y};
+}
+
+constexpr std::array<const char*, 4> kEdges = {"left", "bottom", "right", "top"};
+
+void CheckCut(const Label& label, Problems& problems) {
+  const Node& node = label.GetNode();
+  const Rect text = TextRect(label);
+  if (IsEmpty(text)) return;
+  const Rect screen = ScreenRect();
+  const Rect clip = ClipOf(node);
+  const std::array<float, 4> past_clip = Past(text, clip);
+  const std::array<float, 4> past_screen = Past(text, screen);
+  const Vec2 size = text.max - text.min;
+  // How far the lists around it can still move their content to bring in what lies past each
+  // edge of their viewports, where those edges are the clip's.
+  std::array<float, 4> can_bring{};
+  for (const Node* at = node.PeekParent(); at; at = at->PeekParent()) {
+    const ScrollView* list = at->Peek<ScrollView>();
+    if (!list) continue;
+    const Rect view = list->Viewport()->CanvasRect();
+    for (const Axis axis : {kHorizontal, kVertical}) {
+      if (!list->Scrolls(axis)) continue;
+      const float spare = list->ContentLength(axis) * DrawnScale(*list->Viewport()) -
+                          (view.max[axis] - view.min[axis]);
+      if (spare <= 0) continue;
+      // At 0 the left or bottom end is in view, and all that is left to bring lies past the
+      // other end.
+      const float low = list->Fraction(axis) * spare;
+      if (std::abs(clip.min[axis] - view.min[axis]) < kSlack) can_bring[axis] = low;
+      if (std::abs(clip.max[axis] - view.max[axis]) < kSlack) can_bring[axis + 2] = spare - low;
+    }
+  }
+  for (int edge = 0; edge < 4; ++edge) {
+    const int axis = edge % 2;
+    const float cut = std::max(past_clip[edge], past_screen[edge]);
+    if (cut <= kSlack) continue;
+    const bool by_screen = past_screen[edge] >= past_clip[edge] - kSlack;
+    // What lies on a list that scrolls far enough comes into view.
+    if (!by_screen && can_bring[edge] >= cut - kSlack) continue;
+    if (by_screen) {
+      // Wholly off, it is sliding in or out, or a page beside the shown one; on a map, the
+      // player pans to it.
+      if (cut >= size[axis] - kSlack || MapAround(node)) continue;
+      problems.push_back(fmt::format("text cut {:.0f} by the screen's {} edge in {}: \"{}\"", cut,
+                                     kEdges[edge], PathOf(node), label.PlainText()));
+    } else {
+      problems.push_back(fmt::format("text {} {:.0f} by the {} edge of its clip in {}: \"{}\"",
+                                     cut >= size[axis] - kSlack ? "hidden" : "cut", cut,
+                                     kEdges[edge], PathOf(node), label.PlainText()));
+    }
+    return;
+  }
+}
+
 }  // namespace
 
 void CheckTexts(Node& root, const std::set<std::string>& missing_keys, Problems& problems) {
@@ -454,3 +637,30 @@ void CheckContrast(Node& root, Problems& problems) {
 Rect DrawnText(const Label& label) { return TextRect(label); }
 
 Rect DrawnPicture(const Node& button) { return PictureOf(button); }
+
+void CheckCoveredTexts(Node& root, Problems& problems) {
+  DrawOrder order;
+  const std::span<const DrawOrder::Entry> entries = order.Collect(Service<Scene>().Root());
+  std::map<const Graphic*, size_t> places;
+  for (size_t i = 0; i < entries.size(); ++i) places.emplace(entries[i].graphic, i);
+  for (const Ref<Label>& label : AllShown<Label>(root)) {
+    if (label->PlainText().empty() || label->Alpha() * ShownAlpha(label->GetNode()) < kOpaque) {
+      continue;
+    }
+    const auto place = places.find(label.Get());
+    if (place == places.end()) continue;
+    CheckCovered(*label, entries.subspan(place->second + 1), problems);
+  }
+}
+
+void CheckCutTexts(Node& root, Problems& problems) {
+  // Also those that a clip hides whole, which count as not shown.
+  for (const Ref<Label>& label : root.GetAllInChildren<Label>()) {
+    const Node& node = label->GetNode();
+    if (!label->IsRunning() || !node.IsActiveInTree() || ShownAlpha(node) <= 0 ||
+        label->Alpha() <= 0 || label->PlainText().empty()) {
+      continue;
+    }
+    CheckCut(*label, problems);
+  }
+}

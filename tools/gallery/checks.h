@@ -16,6 +16,14 @@ using Problems = std::vector<std::string>;
 // cut or spill out of their box, and texts shrunk or scaled too small to read.
 void CheckTexts(Node& root, const std::set<std::string>& missing_keys, Problems& problems);
 
+// Texts that a later opaque panel, band or button of the same window, or a tip or a message that
+// floats over it, hides in part.
+void CheckCoveredTexts(Node& root, Problems& problems);
+
+// Texts that a clip or the screen's edge cuts, or a clip hides whole, where no scrolling of the
+// list that they lie in brings them into view.
+void CheckCutTexts(Node& root, Problems& problems);
+
 // Placeholder and blank sprites.
 void CheckSprites(Node& root, Problems& problems);
 

@@ -838,6 +838,12 @@ void AddSampleTitanAttack(Player& player, const std::string& name, int damage) {
   }
   attack.setHumanId(member ? member->getHumanId() : world.NextId());
   attack.setName(name);
+  // As the member list shows them, each with a face of their own.
+  attack.setImageId(member ? member->getImageId() : StandInHead(name));
+  if (member) {
+    attack.setMedal(member->getMedal());
+    attack.setAvatarInfo(member->getAvatarInfo());
+  }
   attack.setDamage(damage);
   attack.setLogTime(player.Now());
   boss.setHp(std::max(0, boss.getHp() - damage));
@@ -1112,6 +1118,7 @@ void PayTitanBattle(Player& player, const BattleRecord& started, const msg::DBat
   attack.setLogTime(world.Now());
   attack.setImageId(human.getImageId());
   attack.setMedal(human.getMedal());
+  attack.setAvatarInfo(human.getAvatarInfo());
   boss.setHarpoonAttackNum(boss.getHarpoonAttackNum() + 1);
   std::map<int64_t, int64_t> totals;
   std::map<int64_t, std::string> names;

@@ -189,6 +189,9 @@ struct RivalName {
 };
 constexpr RivalName kRivals[] = {
     {"Osric", 320, "Iron Wolves"}, {"Brenna", 640, ""}, {"Halvard", 1150, "Iron Wolves"}};
+static_assert(std::size(kRivals) == kStandingRivals);
+// Who holds the outposts of the campaign: not one of the arena's rivals, and weaker than they.
+constexpr RivalName kOutpostKeeper = {"Wulfric", 200, ""};
 
 }  // namespace
 
@@ -204,7 +207,19 @@ Player& StandingRival(Player& player, int which) {
   return made;
 }
 
-namespace {}  // namespace
+Player& OutpostKeeper(Player& player) {
+  World& world = player.GetWorld();
+  int64_t& id = world.Number("raids/outpost keeper");
+  if (const Ptr<Player> known = world.Find(id)) return *known;
+  Player& made = AddRival(player, kOutpostKeeper.name, kOutpostKeeper.medals);
+  id = made.Id();
+  return made;
+}
+
+Player& NextRival(Player& player, RivalFor kind) {
+  int64_t& met = player.Number("raids/rivals met " + std::to_string(static_cast<int>(kind)));
+  return StandingRival(player, static_cast<int>(met++) + static_cast<int>(kind));
+}
 
 msg::DMatchInfo MatchInfoOf(Player& rival, int team_id) {
   const msg::DHuman& human = rival.Human();
@@ -253,7 +268,7 @@ Ptr<msg::DBattleLog> RevengeLog(Player& player, int64_t log_id) {
 }
 
 // Finds the opponent and pushes it; a match that finds nobody is pushed as a refusal.
-void PushMatch(Player& player, int type, int64_t param, int which) {
+void PushMatch(Player& player, int type, int64_t param) {
   msg::SCPvpMatchResult& match = player.State<msg::SCPvpMatchResult>(kMatch);
   match.Clear();
   match.setPvpBattleType(type);
@@ -262,8 +277,10 @@ void PushMatch(Player& player, int type, int64_t param, int which) {
   if (type == kRevengeMatch) {
     if (const auto log = RevengeLog(player, param))
       rival = player.GetWorld().Find(log->getTargetId());
-  } else if (type == kRaidMatch || IsOpenOutpost(player, param)) {
-    rival = &StandingRival(player, which);
+  } else if (type == kRaidMatch) {
+    rival = &NextRival(player, RivalFor::kRaid);
+  } else if (IsOpenOutpost(player, param)) {
+    rival = &OutpostKeeper(player);
   }
   match.setResult(rival != nullptr);
   if (rival) {
@@ -277,7 +294,7 @@ void PushMatch(Player& player, int type, int64_t param, int which) {
 msg::SCPvpMatch Match(Player& player, const msg::CSPvpMatch& request) {
   msg::SCPvpMatch reply;
   reply.setResult(true);
-  PushMatch(player, request.getPvpBattleType(), request.getPvpBattleParam(), player.NextId());
+  PushMatch(player, request.getPvpBattleType(), request.getPvpBattleParam());
   return reply;
 }
 
@@ -287,7 +304,7 @@ msg::SCPvpRematch Rematch(Player& player, const msg::CSPvpRematch& request) {
   player.IfRefused(reply);
   Require(request.getPvpBattleType() == kRaidMatch, "only a raid finds another opponent");
   reply.setResult(true);
-  PushMatch(player, kRaidMatch, 0, player.NextId());
+  PushMatch(player, kRaidMatch, 0);
   return reply;
 }
 

@@ -15,8 +15,18 @@ class Player;
 // seen an hour ago.
 Player& AddRival(Player& like, const std::string& name, int medals);
 
-// One of the few rivals the player meets again and again, made when first needed.
+// One of the few rivals the player meets again and again, made when first needed; `which` is
+// taken modulo their number.
+inline constexpr int kStandingRivals = 3;
 Player& StandingRival(Player& player, int which);
+
+// The rival whom the player's next match of that kind meets: each kind begins with another of
+// them, and goes round them all.
+enum class RivalFor { kRaid = 0, kTournament = 1 };
+Player& NextRival(Player& player, RivalFor kind);
+
+// Who defends the outposts of the campaign.
+Player& OutpostKeeper(Player& player);
 
 // What a match tells of `rival`, who defends with that team of theirs.
 msg::DMatchInfo MatchInfoOf(Player& rival, int team_id);

@@ -9,6 +9,7 @@
 #include "protocol/social.pb.h"
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/alliance.h"
+#include "sandbox/server/rules/raids.h"
 #include "sandbox/server/rules/rankings.h"
 #include "sandbox/server/stand_ins.h"
 
@@ -125,7 +126,15 @@ int WorldPlace(World& world, Player* also, int64_t id) {
   return row != rows.end() ? row->getRanking() : 0;
 }
 
+// The rivals whom raids, outposts and the tournament meet stand in the world list from the first
+// day, not only once met: a raid won against one must not push the player down.
+void MeetStandingRivals(Player& player) {
+  for (int which = 0; which < kStandingRivals; ++which) StandingRival(player, which);
+  OutpostKeeper(player);
+}
+
 msg::SCGainRanking Ranking(Player& player, const msg::CSGainRanking& request) {
+  MeetStandingRivals(player);
   World& world = player.GetWorld();
   const Rows everybody = Everybody(world, &player);
   Rows here;
@@ -198,7 +207,10 @@ std::vector<msg::DLeagueMember> RankedRivalsOf(World& world, std::string_view al
   return members;
 }
 
-int WorldRankOf(Player& player) { return WorldPlace(player.GetWorld(), &player, player.Id()); }
+int WorldRankOf(Player& player) {
+  MeetStandingRivals(player);
+  return WorldPlace(player.GetWorld(), &player, player.Id());
+}
 
 int WorldRankOf(World& world, int64_t id) { return WorldPlace(world, nullptr, id); }
 

@@ -126,7 +126,7 @@ msg::SCRaidContestMatchResult Match(Player& player, const msg::CSRaidContestMatc
   const msg::DRaidContest& contest = Contest(player);
   Require(contest.getSignUp(), "not signed up");
   Require(contest.getEnergy() > 0, "no attack is left");
-  Player& rival = StandingRival(player, player.NextId());
+  Player& rival = NextRival(player, RivalFor::kTournament);
   player.Number(kOpponent) = rival.Id();
   reply.setRet(1);
   msg::DMatchInfo& opponent = reply.mutableOpponentInfo();

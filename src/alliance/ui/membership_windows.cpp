@@ -353,6 +353,8 @@ void Window_AllianceRecommend::OnInit() {
 
 void Window_AllianceRecommend::OnOpen() {
   HOTFIX(this);
+  // Offered while the player had none, it may come only after they joined one.
+  if (Model().HasLeague()) return WindowManager::HideWindow(WindowType::Window_AllianceRecommend);
   ShowNext();
   OnClick("GameButton_Join", &Window_AllianceRecommend::Join);
   OnClick("GameButton_Info", [this] {

@@ -155,8 +155,8 @@ void AllianceTitanDamageItemScript1::Describe(Fields& fields) {
 
 void AllianceTitanDamageItemScript1::SetData(int index, const AllianceTitanEvent& total) {
   HOTFIX(this, index, total);
-  Text_Name->SetText(fmt::format("{}.{}", index + 1, total.MemberName));
-  Text_Damage->SetText(fmt::format("{}({})", total.Damage, total.AttackCount));
+  Text_Name->SetText(fmt::format("{}. {}", index + 1, total.MemberName));
+  Text_Damage->SetText(fmt::format("{} ({})", total.Damage, total.AttackCount));
 }
 
 void AllianceTitanItemScript1::Describe(Fields& fields) {

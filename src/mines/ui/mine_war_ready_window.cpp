@@ -54,7 +54,7 @@ constexpr Vec2 kTokenTipOffset{0, -0.7F};
 constexpr Vec2 kGemTipOffset{-0.7F, -0.7F};
 constexpr Vec2 kActivityTipOffset{0, -1.5F};
 constexpr float kTipPivot = 0.5F;
-constexpr float kHeroCardScale = 0.6F;
+constexpr float kHeroCardScale = 0.7F;
 constexpr char kSelectedFrame[] = "Ui_mine_war_frame_032";
 constexpr char kPlainFrame[] = "Ui_raids_frame_019";
 constexpr char kNoActivityIcon[] = "icon_item_3029";
@@ -150,8 +150,7 @@ void MineWarTeamItemScript::SetData(int teamId, int initId) {
 
   if (isOccupy) {
     if (const auto mine = ConfMineTemplate::Get(mineTeamInfo->getMineSn())) {
-      Text_State->SetText("<" + Tr("minewar_mining_area_name", mine->level) + " " + Tr(mine->name) +
-                          ">");
+      Text_State->SetText(Tr("minewar_mining_area_name", mine->level) + " " + Tr(mine->name));
     }
     GameButton_Back->GetNode().SetActive(!MineBattleModel::IsMineWarCallBackSwitch());
   } else {

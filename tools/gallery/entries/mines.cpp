@@ -19,6 +19,14 @@ constexpr int64_t kNormalMine = 1000103;  // Level 1, page 1, the first normal s
 // second is idle. The car has filled for an hour and may be emptied.
 void GiveMineWar(Driver& player) {
   player.Give([](sandbox::Player& account) {
+    // The team that holds a mine took it with heroes: those of the first team.
+    auto& teams = account.State<msg::SCTeamUpdate>();
+    if (!teams.getTeams().empty()) {
+      msg::DTeam digging = teams.getTeams().Get(0);
+      digging.setTeamType(301);
+      teams.addTeams(digging);
+      account.Send(teams);
+    }
     msg::SCMineInit& war = account.State<msg::SCMineInit>();
     war.mutableWarInfos().Clear();
     msg::DMineTeamInfo mining;

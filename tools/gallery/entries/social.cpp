@@ -4,6 +4,7 @@
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/sandbox.h"
+#include "sandbox/server/stand_ins.h"
 #include "social/model/email_model.h"
 #include "social/model/invite_model.h"
 #include "social/params.h"
@@ -19,7 +20,7 @@ msg::DPelChatUserInfo Speaker(uint64_t uid, const char* name, int level) {
   user.setUid(uid);
   user.setName(name);
   user.setLevel(level);
-  user.setImageId(1);
+  user.setImageId(sandbox::StandInHead(name));
   return user;
 }
 

@@ -37,6 +37,7 @@
 #include "social/model/new_chat_model.h"
 #include "social/ui/chat/chat_rows.h"
 #include "ui/framework/face_manager.h"
+#include "ui/framework/notch.h"
 #include "ui/framework/screen_move_ctl.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
@@ -56,6 +57,9 @@ constexpr float kLookBlockSeconds = 0.3F;
 constexpr float kReleaseScale = 1.3F;
 constexpr float kReleaseSeconds = 0.6F;
 constexpr float kTipPivot = 0.5F;
+// Where the opening message floats up, from its usual place: over the river between the two sides,
+// clear of the bars at the top, of the front rows and of the chat.
+constexpr float kOpeningTipHeight = -545;
 constexpr int kCountdownSeconds = 60;
 constexpr int kTokens = 3;
 constexpr int kHitSound = 3002;
@@ -176,6 +180,10 @@ void Screen_AllianceWarMap::OnOpen() {
   m_ScreenMoveCtl->OnOpen();
   GlobalConstants::Instance().ScreenMoveCtl = m_ScreenMoveCtl.get();
   AddListener();
+  // Only a screen with a cut-out keeps the bars clear of it.
+  if (const Notch& notch = Service<Notch>(); notch.present) {
+    SetVerticalInsets(*Rect_View, notch.top, notch.bottom);
+  }
   Rect_MapRoot->SetActive(true);
   Rect_View->SetActive(true);
   WindowManager::HideAllWindow();
@@ -347,15 +355,14 @@ void Screen_AllianceWarMap::OpenTipView() {
   const AllianceWarInfo* war = m_AllianceWarInfo;
   if (!war || war->Spectator) return;
   switch (war->WarStage) {
-    case Stage::BattleEnd: return TipManager::ShowErrorTip("alliance_war_finish_tips", 0, true);
+    case Stage::BattleEnd:
+      return TipManager::ShowErrorTip("alliance_war_finish_tips", kOpeningTipHeight, true);
     case Stage::BattleBegan:
       if (m_IsBattle) return;
       return TipManager::ShowErrorTip(
-          war->IsEndTime() ? "alliance_war_finish_tips" : "alliance_war_attack_opponents_tips", 0,
-          true);
-    case Stage::BattleBefore:
-      if (!TeamHeroIsFull()) TipManager::ShowErrorTip("alliance_war_preparation_tips", 0, true);
-      return;
+          war->IsEndTime() ? "alliance_war_finish_tips" : "alliance_war_attack_opponents_tips",
+          kOpeningTipHeight, true);
+    // The defence-team warning says it while the team is not full, and stays.
     default: return;
   }
 }
@@ -688,6 +695,8 @@ void Screen_AllianceWarMap::LookPlayItem(const Slot& slot, bool play) {
 
 void Screen_AllianceWarMap::LookPlayItem(const Slot& slot) {
   HOTFIX(this, slot);
+  // The opening message has been read once the player looks at a member.
+  TipManager::HideErrorTip();
   SetScreenMove(false);
   LookPlayItem(slot, true);
   SetTimeout([this] { SetScreenMove(true); }, kLookBlockSeconds);

@@ -14,6 +14,7 @@
 #include "social/model/chat_net_manager.h"
 #include "social/model/chat_text.h"
 #include "social/model/new_chat_model.h"
+#include "social/ui/chat/chat_rows.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -158,7 +159,9 @@ void Window_ChatReportScript::OnInit() {
     Child<Label>(path)->SetTint(UIColor::blue1);
   }
   nameText->SetRich(false);
-  msgText->SetRich(false);
+  // The line as the chat shows it: its emoji drawn, and any other mark-up as it was written.
+  msgText->SetRich(true);
+  msgText->SetSprites(ChatEmojiSprites());
   UpdateReportStatus();
   OnClick("content/Rect_Top/gameButton_Close", &Window_ChatReportScript::closeUI);
   OnClick("content/gameButton_Cancel", &Window_ChatReportScript::closeUI);
@@ -173,7 +176,7 @@ void Window_ChatReportScript::OnData() {
 
 void Window_ChatReportScript::OnOpen() {
   HOTFIX(this);
-  msgText->SetText(mItemData ? mItemData->getContent() : "");
+  msgText->SetText(mItemData ? ChatText::ForDisplay(mItemData->getContent()) : "");
   nameText->SetText(mItemData ? mItemData->uidinfo().getName() : "");
 }
 

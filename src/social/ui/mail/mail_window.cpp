@@ -86,9 +86,12 @@ void EmailItemScript::InitUI(std::shared_ptr<EmailData> mail) {
   mail_ = std::move(mail);
   const EmailData& data = *mail_;
   SetShown(Rect_New, data.State == MailState::kUnread);
-  SetShown(Image_Award, data.HasReward());
-  SetShown(Image_OpenIcon, data.State == MailState::kRead && !data.HasReward());
-  SetShown(Image_CloseIcon, data.State == MailState::kUnread && !data.HasReward());
+  // Once its gifts are claimed, a mail shows as one that was read.
+  const bool gifts = data.HasReward() && !data.IsGetReward;
+  const bool read = data.State == MailState::kRead || (data.HasReward() && data.IsGetReward);
+  SetShown(Image_Award, gifts);
+  SetShown(Image_OpenIcon, read && !gifts);
+  SetShown(Image_CloseIcon, data.State == MailState::kUnread && !read && !gifts);
   Text_Title->SetRich(false);
   Text_Title->SetText(data.Title);
   const DateTime expiry = TimeHelper::JavaLongTimeToDateTime(data.InvalidTimer);

@@ -131,7 +131,7 @@ void MedalRankItem::Describe(Fields& fields) {
 void TournamentRankItemScript::Inite(const msg::DHumanRankingInfo& row) {
   HOTFIX(this, row);
   _textName->SetRich(false);
-  _textName->SetText(Format("{0}.{1}", row.getRanking(), row.getName()));
+  _textName->SetText(Format("{0}. {1}", row.getRanking(), row.getName()));
   _textScore->SetText(std::to_string(row.getScore()));
 }
 
