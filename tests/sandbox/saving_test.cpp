@@ -77,8 +77,10 @@ TEST_F(FullDisk, TurnsAwayChangesUntilWhatWasAnsweredIsSavedAndKeepsTheirOrder) 
 
 TEST_F(FullDisk, PaysOnlyForWhatIsInTheFile) {
   Start();
-  FillDisk(true);
   Player& player = *server->GetWorld().Find(player_id);
+  // What the login changed is written first.
+  server->GetWorld().Transact([&] { player.Number("visits") = 1; }, World::Saving::kAtOnce);
+  FillDisk(true);
   EXPECT_THROW(server->GetWorld().Transact([&] { player.Number("gems bought") = 500; },
                                            World::Saving::kAtOnce),
                NotSaved);

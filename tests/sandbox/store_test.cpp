@@ -57,6 +57,8 @@ TEST_F(StoreOnAFullDisk, APaymentThatCannotBeSavedReadsAsFailedAndGivesNothing) 
   const int64_t before = Gems();
   ShopNetManager::RequestRechargeOrder(kGemPack);
   player.WaitUntil([&] { return player.Sees("StoreSheet"); }, "the store");
+  // A change of the servers' own on the way may meet the full disk too.
+  AllowErrors("cannot be saved");
   FillDisk(true);
   player.Click("Button_StoreBuy");
   player.WaitForWindow(WindowType::Window_RechargeError);
