@@ -1,6 +1,7 @@
 // The account service. A game account is its token, which is made up on the first login; the device
 // remembers the one in use, the bindings and the transfer codes in a file of its own.
 
+#include "core/language_manager.h"
 #include "engine/base/clock.h"
 #include "engine/base/numeric.h"
 #include "engine/storage/preferences.h"
@@ -22,6 +23,10 @@ constexpr int kCodeSeconds = 600;
 
 class Accounts {
  public:
+  Accounts() {
+    if (!store_.SetAside().empty()) TellOfDamage();
+  }
+
   std::string Current() {
     if (!store_.HasKey(kCurrent)) Use(NewToken());
     return store_.GetString(kCurrent);
@@ -93,6 +98,14 @@ class Accounts {
  private:
   static constexpr char kCurrent[] = "current";
 
+  // Once, as the file is set aside: the account it named may be gone from this device.
+  void TellOfDamage() {
+    const bool kept = store_.FromCopy();
+    ShowTextSheet(Tr("sandbox_login_damaged_title"),
+                  Tr(kept ? "sandbox_login_from_copy" : "sandbox_login_lost"),
+                  store_.SetAside().string());
+  }
+
   static void Fail(std::string callback, int tag, int code) {
     Sdk().Answer(std::move(callback), JsonWriter().Set("Tag", tag).Set("Code", code).Text());
   }
@@ -128,9 +141,10 @@ class Accounts {
   }
 
   // Saved as each call ends.
-  // It holds the tokens that stand in for the accounts' passwords.
-  Preferences store_{Service<AppFolders>().Data() / "sandbox_accounts.json",
-                     FileAccess::kOwnerOnly};
+  // It holds the tokens that stand in for the accounts' passwords. Without it, the accounts are
+  // out of reach, so a copy is kept.
+  Preferences store_{Service<AppFolders>().Data() / "sandbox_accounts.json", FileAccess::kOwnerOnly,
+                     Preferences::Copy::kBeside};
 };
 
 }  // namespace

@@ -75,5 +75,7 @@ void AddStore(DesktopSdk& sdk);
 
 // The sheet that stands in for the browser and for the apps to share with.
 void ShowLinkSheet(const std::string& url);
+// The same sheet for any text that the player may want to copy.
+void ShowTextSheet(const std::string& title, const std::string& hint, const std::string& text);
 
 }  // namespace sandbox

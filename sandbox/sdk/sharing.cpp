@@ -14,7 +14,9 @@ namespace {
 
 enum ShareArgument { kTitle, kContent };
 
-void ShowSheet(const std::string& title, const std::string& hint, const std::string& text) {
+}  // namespace
+
+void ShowTextSheet(const std::string& title, const std::string& hint, const std::string& text) {
   const Ref<Node> sheet = ShowOverlay("ShareSheet");
   if (!sheet) return;
   sheet->Child<Label>("Text_Title")->SetText(title);
@@ -28,16 +30,18 @@ void ShowSheet(const std::string& title, const std::string& hint, const std::str
   sheet->Child<Button>("Button_ShareClose")->on_click.Add(sheet, [sheet] { sheet->Destroy(); });
 }
 
+namespace {
+
 void Share(const SdkCall& call) {
   const std::string& title = call.Text(kTitle);
-  ShowSheet(title.empty() ? Tr("sandbox_share_title") : title, Tr("sandbox_share_hint"),
-            call.Text(kContent));
+  ShowTextSheet(title.empty() ? Tr("sandbox_share_title") : title, Tr("sandbox_share_hint"),
+                call.Text(kContent));
 }
 
 }  // namespace
 
 void ShowLinkSheet(const std::string& url) {
-  ShowSheet(Tr("sandbox_link_title"), Tr("sandbox_link_hint"), url);
+  ShowTextSheet(Tr("sandbox_link_title"), Tr("sandbox_link_hint"), url);
 }
 
 void AddSharing(DesktopSdk& sdk) { sdk.On("ShowSysShare", Share); }

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #include "engine/base/log.h"
@@ -14,6 +16,7 @@ namespace sandbox {
 namespace {
 
 constexpr mode_t kOwnerOnly = 0600;
+constexpr std::chrono::seconds kRetryAfter{1};
 
 // The accounts hold password hashes: the file is its owner's alone, and so are
 // the journal files, which take its mode. A file made before this is narrowed too.
@@ -104,31 +107,82 @@ Database::~Database() {
 }
 
 void Database::Write(std::vector<Row> rows) {
+  if (!rows.empty()) Queue({.rows = std::move(rows)});
+}
+
+void Database::WriteAndWait(std::vector<Row> rows) {
   if (rows.empty()) return;
+  auto outcome = std::make_shared<std::optional<std::string>>();
+  const uint64_t number = Queue({.rows = std::move(rows), .outcome = outcome});
+  std::unique_lock lock(mutex_);
+  const auto queued = [&] {
+    return std::ranges::find(waiting_, number, &Batch::number) != waiting_.end();
+  };
+  // A write held back ahead of this one would hold it for as long as the disk stays full.
+  written_.wait(lock, [&] { return outcome->has_value() || (!failure_.empty() && queued()); });
+  if (!outcome->has_value()) {
+    std::erase_if(waiting_, [&](const Batch& batch) { return batch.number == number; });
+    throw std::runtime_error(failure_);
+  }
+  if (!outcome->value().empty()) throw std::runtime_error(outcome->value());
+}
+
+std::string Database::Failure() const {
+  const std::scoped_lock lock(mutex_);
+  return failure_;
+}
+
+uint64_t Database::Queue(Batch batch) {
+  uint64_t number = 0;
   {
     const std::scoped_lock lock(mutex_);
-    waiting_.push_back(std::move(rows));
+    number = batch.number = ++batches_;
+    waiting_.push_back(std::move(batch));
     if (!writer_.joinable()) writer_ = std::thread(&Database::WriteInOrder, this);
   }
   wake_.notify_one();
+  return number;
 }
 
 void Database::WriteInOrder() {
   const OwnWork own;
+  std::unique_lock lock(mutex_);
   for (;;) {
-    std::vector<Row> rows;
-    {
-      std::unique_lock lock(mutex_);
+    if (failure_.empty()) {
       wake_.wait(lock, [this] { return closing_ || !waiting_.empty(); });
-      if (waiting_.empty()) return;
-      rows = std::move(waiting_.front());
-      waiting_.pop_front();
+    } else {
+      wake_.wait_for(lock, kRetryAfter, [this] { return closing_; });
     }
+    if (waiting_.empty()) return;
+    Batch batch = std::move(waiting_.front());
+    waiting_.pop_front();
+    lock.unlock();
+    std::string error;
     try {
-      WriteNow(rows);
-    } catch (const std::exception& error) {
-      LogError("[sandbox] {} changes were not saved: {}", rows.size(), error.what());
+      WriteNow(batch.rows);
+    } catch (const std::exception& failure) {
+      error = failure.what();
     }
+    lock.lock();
+    if (batch.outcome) {
+      *batch.outcome = error;
+    } else if (error.empty()) {
+      if (!std::exchange(failure_, {}).empty()) LogInfo("[sandbox] changes are saved again");
+    } else {
+      if (failure_.empty()) {
+        LogError("[sandbox] changes cannot be saved, and no more are taken until they are: {}",
+                 error);
+      }
+      failure_ = error;
+      waiting_.push_front(std::move(batch));
+      if (closing_) {
+        size_t lost = 0;
+        for (const Batch& each : waiting_) lost += each.rows.size();
+        LogError("[sandbox] {} changes were not saved: {}", lost, error);
+        return;
+      }
+    }
+    written_.notify_all();
   }
 }
 

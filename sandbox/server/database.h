@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,7 +18,9 @@ namespace sandbox {
 
 // Every method throws std::runtime_error with the library's reason. Writes go to the file on a
 // thread of their own, in order, so that the disk never holds the servers' loop; dropping the
-// object waits for them.
+// object waits for them. A write that fails (a full disk, say) is kept and tried again every
+// second, and the writes after it wait behind it, so that the file never holds a change without
+// the ones before it.
 class Database {
  public:
   struct Row {
@@ -32,12 +35,25 @@ class Database {
 
   // Before the first Write.
   std::vector<Row> ReadAll();
-  // All of them or none. A failure on the way to the file is logged.
+  // All of them or none. A failure on the way to the file is logged, and the rows are kept.
   void Write(std::vector<Row> rows);
+  // The same, but returns once they are in the file, after all that was written before them.
+  // Throws, and drops them, when they cannot be.
+  void WriteAndWait(std::vector<Row> rows);
+  // Why a write is held back; empty while every write has gone through.
+  std::string Failure() const;
 
  private:
   class Statement;
+  struct Batch {
+    std::vector<Row> rows;
+    uint64_t number = 0;
+    // For one that is waited for: empty when written, else why it was not.
+    std::shared_ptr<std::optional<std::string>> outcome;
+  };
 
+  // Its number.
+  uint64_t Queue(Batch batch);
   void WriteNow(const std::vector<Row>& rows);
   void WriteInOrder();
   void Execute(const char* sql);
@@ -45,9 +61,12 @@ class Database {
 
   std::string name_;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::condition_variable wake_;
-  std::deque<std::vector<Row>> waiting_;
+  std::condition_variable written_;
+  std::deque<Batch> waiting_;
+  uint64_t batches_ = 0;
+  std::string failure_;
   bool closing_ = false;
   std::thread writer_;
 };

@@ -9,6 +9,7 @@
 #include "protocol/codec.h"
 #include "protocol/msg_def.h"
 #include "protocol/session.pb.h"
+#include "protocol/system.pb.h"
 
 namespace sandbox {
 namespace {
@@ -18,6 +19,8 @@ constexpr int kRefused = -2;
 constexpr int kLoggedInElsewhere = -11;
 constexpr int kBanned = -13;
 constexpr int kDeleted = -15;
+// How the client shows an SCInformMsg.
+constexpr int kDialog = 1;
 
 constexpr char kPasswordHash[] = "password hash";
 
@@ -127,6 +130,7 @@ void GameServer::OnRequest(Player& player, Channel channel, const msg_base& requ
 
   player.request_channel_ = channel;
   player.refusal_.reset();
+  unsaved_ = false;
   bool answered = false;
   const bool done = handler != handlers.end() && Run(name, [&] {
                       handler->second(player, request);
@@ -136,6 +140,7 @@ void GameServer::OnRequest(Player& player, Channel channel, const msg_base& requ
   player.request_channel_ = Channel::kGame;
 
   Session& session = sessions_.at(player.Id());
+  if (unsaved_) TellUnsaved(session);
   if (!done && player.refusal_) {
     session.Send(*player.refusal_);
   } else if (!(done && answered) && channel == Channel::kGame) {
@@ -282,6 +287,22 @@ void GameServer::ChatLogin(const PeerPtr& peer, const msg::CSPelChatLogin& reque
   Run("a chat login", world_.GetRules().chat_login_, *world_.Find(session->first));
 }
 
+void GameServer::TellUnsaved(Session& session) {
+  const bool german = world_.spoken_language == "de";
+  msg::SCInformMsg notice;
+  notice.setChannel(kDialog);
+  notice.setTitle(german ? "Speichern nicht möglich" : "Cannot save");
+  notice.setContent(german ? "Der Server kann gerade nichts speichern, etwa weil sein Datenträger "
+                             "voll ist. Was du schon erhalten hast, bleibt erhalten; neue "
+                             "Änderungen nimmt er erst wieder an, wenn er speichern kann. Bitte "
+                             "versuche es später noch einmal."
+                           : "The server cannot save anything right now, perhaps because its disk "
+                             "is full. What you have already received is kept; it takes no new "
+                             "changes until it can save again. Please try again later.");
+  notice.setDate(world_.Now());
+  session.Send({Channel::kGame, MsgId(notice), EncodeMessage(notice)});
+}
+
 Ptr<Player> GameServer::PlayerUsing(const Peer& peer) {
   for (const auto& [id, session] : sessions_) {
     if (session.Uses(peer)) return world_.Find(id);
@@ -291,9 +312,14 @@ Ptr<Player> GameServer::PlayerUsing(const Peer& peer) {
 
 // A refusal is part of the game. Any other exception is a fault in a rule or a table.
 bool GameServer::Run(std::string_view what, FunctionRef<void()> rule) {
+  unsaved_ = false;
   try {
     world_.Transact(rule);
     return true;
+  } catch (const NotSaved& error) {
+    // The database has said why, once.
+    unsaved_ = true;
+    LogInfo("[sandbox] turned away {}: {}", what, error.what());
   } catch (const Refusal& refusal) {
     LogWarning("[sandbox] refused {}: {}", what, refusal.what());
   } catch (const std::exception& error) {

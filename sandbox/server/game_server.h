@@ -76,6 +76,7 @@ class GameServer {
 
   Ptr<Player> PlayerUsing(const Peer& peer);
   bool Run(std::string_view what, FunctionRef<void()> rule);
+  void TellUnsaved(Session& session);
   void Run(std::string_view what, const Rules::Steps& steps, Player& player);
 
   World& world_;
@@ -89,6 +90,8 @@ class GameServer {
   std::map<int64_t, Session> sessions_;
   int64_t last_player_ = 0;
   int64_t ticked_second_ = 0;
+  // The last rule that Run ran was turned away because the world cannot save.
+  bool unsaved_ = false;
 };
 
 }  // namespace sandbox

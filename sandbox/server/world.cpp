@@ -1,5 +1,7 @@
 #include "sandbox/server/world.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/base/clock.h"
@@ -15,9 +17,21 @@ constexpr int64_t kFirstId = 1'000'001;
 
 }  // namespace
 
-World::World(Rules& rules, const std::filesystem::path& database)
-    : rules_(rules), database_(std::make_unique<Database>(database)) {
-  for (Database::Row& row : database_->ReadAll()) {
+World::World(Rules& rules, const std::filesystem::path& database) : rules_(rules) {
+  std::vector<Database::Row> rows;
+  try {
+    database_ = std::make_unique<Database>(database);
+    rows = database_->ReadAll();
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(fmt::format(
+        "the accounts cannot be opened: {}.\n"
+        "The file is left as it is, with every account in it. If its disk is full or read-only, "
+        "or the file is not yours to write, make room or make it writable, and start again. If "
+        "the file is damaged, bring it back from a backup, or move it aside to begin with new "
+        "accounts; the old ones stay in the file that you moved.",
+        error.what()));
+  }
+  for (Database::Row& row : rows) {
     Records& owner = row.owner == kWorldOwner ? static_cast<Records&>(*this) : PlayerOf(row.owner);
     owner.Load(std::move(row.name), std::move(row.bytes));
   }
@@ -52,12 +66,12 @@ void World::Involve(Player& player) {
   if (!std::exchange(player.involved_, true)) involved_.push_back(&player);
 }
 
-void World::Transact(FunctionRef<void()> rule) {
+void World::Transact(FunctionRef<void()> rule, Saving saving) {
   try {
     rule();
     // A change pushes a message, whose sender is then involved too.
     for (size_t i = 0; i < involved_.size(); ++i) involved_[i]->QueueHumanChanges();
-    Save();
+    Save(saving);
   } catch (...) {
     Undo();
     throw;
@@ -74,7 +88,9 @@ void World::Transact(FunctionRef<void()> rule) {
   }
 }
 
-void World::Save() {
+std::string World::Unsaved() const { return database_->Failure(); }
+
+void World::Save(Saving saving) {
   std::vector<Database::Row> rows;
   const auto collect = [&](int64_t owner, const Records& records) {
     records.ForEachChange([&](const std::string& name, std::string bytes) {
@@ -83,7 +99,20 @@ void World::Save() {
   };
   collect(kWorldOwner, *this);
   for (const Player* player : involved_) collect(player->Id(), *player);
-  database_->Write(std::move(rows));
+  if (!rows.empty()) {
+    if (std::string failure = database_->Failure(); !failure.empty()) {
+      throw NotSaved(std::move(failure));
+    }
+    if (saving == Saving::kAtOnce) {
+      try {
+        database_->WriteAndWait(std::move(rows));
+      } catch (const std::runtime_error& error) {
+        throw NotSaved(error.what());
+      }
+    } else {
+      database_->Write(std::move(rows));
+    }
+  }
 
   Commit();
   for (Player* player : involved_) player->Commit();

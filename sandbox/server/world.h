@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@ namespace sandbox {
 
 class Database;
 class Rules;
+
+// A change that the world does not take, because one before it could not be saved yet.
+class NotSaved : public std::runtime_error {
+  using runtime_error::runtime_error;
+};
 
 class World : public Records {
  public:
@@ -39,9 +45,17 @@ class World : public Records {
   std::vector<Player*> Players();
   Player& AddPlayer();
 
+  enum class Saving {
+    kLater,   // The database writes the changes when it can.
+    kAtOnce,  // They are in the file before any of it is kept or sent; for what is paid for.
+  };
+
   // Runs a rule, hands what it changed to the database and sends its messages. If it throws, none
-  // of that happens and the exception is passed on.
-  void Transact(FunctionRef<void()> rule);
+  // of that happens and the exception is passed on. While earlier changes cannot be saved, one
+  // that changes anything throws NotSaved.
+  void Transact(FunctionRef<void()> rule, Saving saving = Saving::kLater);
+  // Why changes are turned away; empty while they are taken.
+  std::string Unsaved() const;
 
   // Newcomers play the first tutorial; otherwise accounts begin past it. Not stored.
   bool first_tutorial = false;
@@ -64,7 +78,7 @@ class World : public Records {
   Player& PlayerOf(int64_t id);
   // The player has state or messages for the running transaction; only those are visited.
   void Involve(Player& player);
-  void Save();
+  void Save(Saving saving);
   void Undo();
 
   Rules& rules_;

@@ -4,6 +4,7 @@
 
 #include "engine/audio/mixer_library.h"
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/base/numeric.h"
 #include "engine/base/ref.h"
 #include "engine/base/signal.h"
@@ -67,6 +68,30 @@ TEST(Signal, SurvivesWhateverItsListenersDo) {
   ExpectError("broken");
   signal->Emit();
   EXPECT_THAT(calls, ElementsAre(1, 3));
+}
+
+// A reply of a hostile server reaches the log through many a line that quotes it.
+TEST(Log, EscapesControlCharactersAndBytesThatAreNoUtf8) {
+  using namespace std::string_literals;
+  const std::pair<std::string, std::string_view> cases[] = {
+      {"plain [1] \\ text", "plain [1] \\ text"},
+      {"Größe 日本 🐉", "Größe 日本 🐉"},
+      {"reply ok\nerror: forged\r\t", "reply ok\\nerror: forged\\r\\t"},
+      {"\x1B[2Jgone\x7F"s + '\0', "\\x1B[2Jgone\\x7F\\x00"},
+      {"\xC2\x9B"
+       "31m",
+       "\\xC2\\x9B31m"},  // A control character of its own.
+      {"\xFF\xFE"
+       "cut \xE6\x97",
+       "\\xFF\\xFEcut \\xE6\\x97"},                             // No UTF-8, or cut short.
+      {"\xC0\xAF \xED\xA0\x80", "\\xC0\\xAF \\xED\\xA0\\x80"},  // Too long, and a surrogate.
+  };
+  std::vector<std::string> lines;
+  const LogSink sink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  for (const auto& [raw, expected] : cases) {
+    WriteLogUnfiltered(LogLevel::Info, raw);
+    EXPECT_EQ(lines.back(), expected);
+  }
 }
 
 TEST(Format, WritesEachStyle) {

@@ -184,12 +184,31 @@ TEST_F(Storage, PreferencesThatHoldSecretsAreForTheOwnerAlone) {
   EXPECT_EQ(Preferences(file).GetString("token"), "new");
 }
 
-TEST_F(Storage, DamagedPreferencesAreSetAside) {
-  WriteFileAtomically(file, R"({"count": 3,)");
-  ExpectError("Preferences are unreadable");
-  Preferences(file).SetInt("count", 4);
+TEST_F(Storage, DamagedPreferencesAreSetAsideWithoutLosingOnesSetAsideBefore) {
+  ExpectError("are unreadable");
+  const std::string zeros(3, '\0');  // As a file lost by a crash may read.
+  for (const std::string_view damage : {std::string_view(R"({"count": 3,)"), {zeros}}) {
+    WriteFileAtomically(file, damage);
+    Preferences store(file);
+    EXPECT_FALSE(store.HasKey("count"));
+    EXPECT_FALSE(store.FromCopy());
+    store.SetInt("count", 4);
+  }
   EXPECT_EQ(Preferences(file).GetInt("count"), 4);
   EXPECT_EQ(ReadFile(file.string() + ".damaged"), R"({"count": 3,)");
+  EXPECT_EQ(Preferences(file).SetAside(), "");
+  EXPECT_EQ(ReadFile(file.string() + ".damaged-2"), zeros);
+}
+
+TEST_F(Storage, DamagedPreferencesAreReadFromTheirCopy) {
+  Preferences(file, FileAccess::kOwnerOnly, Preferences::Copy::kBeside).SetString("token", "old");
+  WriteFileAtomically(file, "{\"tok");
+  ExpectError("are unreadable");
+  const Preferences store(file, FileAccess::kOwnerOnly, Preferences::Copy::kBeside);
+  EXPECT_EQ(store.GetString("token"), "old");
+  EXPECT_TRUE(store.FromCopy());
+  EXPECT_EQ(store.SetAside(), file.string() + ".damaged");
+  EXPECT_EQ(Preferences(file).GetString("token"), "old") << "put back in place";
 }
 
 }  // namespace

@@ -78,6 +78,31 @@ TEST_F(PlatformAccounts, TheTokensThatStandInForPasswordsAreForTheOwnerAlone) {
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
+TEST_F(PlatformAccounts, ADamagedLoginFileIsSaidSoAndLeavesTheAccountWithinReach) {
+  const std::string file = (Service<AppFolders>().Data() / "sandbox_accounts.json").string();
+  const std::string cut = R"({"current": ")";
+  const int64_t account = Me().ID();
+  const auto launch_with = [&](std::string_view damage) {
+    player.Quit();
+    WriteFileAtomically(file, damage);
+    player.LogIn();
+    player.WaitUntil([&] { return player.Sees("ShareSheet"); }, "the sheet");
+  };
+  ExpectError("are unreadable");
+  launch_with(cut);
+  EXPECT_EQ(Me().ID(), account);
+  EXPECT_THAT(player.TextOf("ShareSheet/Panel/Text_Hint"), testing::HasSubstr("Its copy was read"));
+  EXPECT_EQ(player.TextOf("ShareSheet/Panel/Shared/Text_Shared"), file + ".damaged");
+  player.Click("Button_ShareClose");
+
+  std::filesystem::remove(file + ".copy");
+  launch_with("\x1F\x8B");
+  EXPECT_NE(Me().ID(), account);
+  EXPECT_THAT(player.TextOf("ShareSheet/Panel/Text_Hint"), testing::HasSubstr("new account"));
+  EXPECT_EQ(player.TextOf("ShareSheet/Panel/Shared/Text_Shared"), file + ".damaged-2");
+  EXPECT_EQ(ReadFile(file + ".damaged"), cut);
+}
+
 TEST_F(PlatformAccounts, SwitchingLeadsToAnotherGameAndBack) {
   const auto switch_to = [&](std::string owner) {
     player.Sdk().owner = std::move(owner);

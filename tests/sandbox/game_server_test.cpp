@@ -74,6 +74,21 @@ TEST_F(GameServers, KeepTheirAccountsFromOtherUsers) {
   EXPECT_EQ(mode(options.database), kOwnerOnly);
 }
 
+TEST_F(GameServers, SayWhatToDoWithAccountsThatCannotBeOpenedAndLeaveThemBe) {
+  const TempDir folder;
+  const Options options{.database = folder.Path() / "accounts.db"};
+  const std::string damaged(8192, 'x');
+  WriteFileAtomically(options.database, damaged);
+  try {
+    const Sandbox refused(options);
+    ADD_FAILURE() << "opened";
+  } catch (const std::runtime_error& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("not a database"));
+    EXPECT_THAT(error.what(), testing::HasSubstr("bring it back from a backup, or move it aside"));
+  }
+  EXPECT_EQ(ReadFile(options.database), damaged);
+}
+
 TEST_F(GameServers, CheckEveryToken) {
   EXPECT_LT(LoginCode("bob", server->Tokens().Issue("eve")), 0);
   EXPECT_EQ(LoginCode("bob", server->Tokens().Issue("bob")), 1);

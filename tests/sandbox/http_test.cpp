@@ -2,9 +2,11 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <openssl/x509.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <thread>
 
 #include "engine/base/service.h"
@@ -93,21 +95,69 @@ TEST_F(Http, NothingRunsAfterAnAbortOrTheOwnersEnd) {
   EXPECT_FALSE(client.Busy());
 }
 
+int Connect(int port) {
+  const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  EXPECT_EQ(connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  return connection;
+}
+
 // Each holds a thread of the server until its read times out.
 TEST_F(Http, ConnectionsThatNeverFinishARequestHoldUpNoOther) {
   constexpr int kIdle = 16;
   const std::string half = "GET /file HTTP/1.1\r\nHost: 127.0.0.1\r\n";
   std::vector<int> idle;
   for (int i = 0; i < kIdle; ++i) {
-    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(server.Port())};
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const int connection = Connect(server.Port());
     ASSERT_EQ(send(connection, half.data(), half.size(), MSG_NOSIGNAL), std::ssize(half));
     idle.push_back(connection);
   }
   const HttpResponse reply = Exchange({.url = url, .timeout = 2});
   for (const int connection : idle) close(connection);
+  EXPECT_EQ(reply.state, HttpState::Finished);
+  EXPECT_EQ(reply.body.size(), file.size());
+}
+
+// A byte now and then keeps a read timeout waiting for ever, and more of them than the server
+// serves at once would keep every other call waiting with it.
+TEST_F(Http, ConnectionsThatTrickleAreCutOffAndThoseBeyondTheBoundTurnedAway) {
+  server.SetRequestDeadline(2s);
+  ASSERT_EQ(Exchange({.url = url}).status, 200);  // The client is ready.
+  constexpr int kTrickling = 70;
+  std::vector<int> trickling;
+  for (int i = 0; i < kTrickling; ++i) {
+    trickling.push_back(Connect(server.Port()));
+    const std::string_view start = "GET /file HTTP/1.1\r\nX-Slow: ";
+    send(trickling.back(), start.data(), start.size(), MSG_NOSIGNAL);
+  }
+  std::atomic<bool> done = false;
+  std::jthread trickle([&] {
+    while (!done) {
+      for (const int connection : trickling) send(connection, "a", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+      std::this_thread::sleep_for(200ms);
+    }
+  });
+
+  const HttpResponse busy = Exchange({.url = url, .timeout = 1});
+  EXPECT_EQ(busy.state, HttpState::Finished);
+  EXPECT_EQ(busy.status, 503);
+  // Past the deadline each is closed, though it still trickles.
+  int closed = 0;
+  for (const int connection : trickling) {
+    pollfd watched{.fd = connection, .events = POLLIN, .revents = 0};
+    char answer[256];
+    while (poll(&watched, 1, 3000) == 1) {
+      if (recv(connection, answer, sizeof answer, 0) <= 0) {
+        ++closed;
+        break;
+      }
+    }
+  }
+  EXPECT_EQ(closed, kTrickling);
+  const HttpResponse reply = Exchange({.url = url, .timeout = 2});
+  done = true;
+  for (const int connection : trickling) close(connection);
   EXPECT_EQ(reply.state, HttpState::Finished);
   EXPECT_EQ(reply.body.size(), file.size());
 }

@@ -6,7 +6,9 @@
 #include "sandbox/sdk/desktop_sdk.h"
 #include "sandbox/server/player.h"
 #include "shop/model/shop_net_manager.h"
+#include "tests/sandbox/full_disk.h"
 #include "tests/support/played_game.h"
+#include "tests/support/temp_dir.h"
 #include "ui/framework/window_manager.h"
 #include "ui/framework/window_type.h"
 
@@ -33,6 +35,38 @@ TEST_F(Store, APaymentThatCannotBeCreditedReadsAsFailed) {
   player.Settle();
   EXPECT_EQ(Gems(), before);
   EXPECT_EQ(player.Server().Http().Calls("/pay").size(), 1);
+}
+
+// Before the world opens its file.
+struct RoomOnTheDisk {
+  RoomOnTheDisk() { FillDisk(false); }
+};
+
+// The world is saved on a disk that the test fills.
+class StoreOnAFullDisk : public testing::Test, RoomOnTheDisk {
+ protected:
+  void SetUp() override { player.LogIn(); }
+  // Before the world goes, which saves what it still holds.
+  void TearDown() override { FillDisk(false); }
+
+  const TempDir folder;
+  Driver player{folder / "world.db"};
+};
+
+TEST_F(StoreOnAFullDisk, APaymentThatCannotBeSavedReadsAsFailedAndGivesNothing) {
+  const int64_t before = Gems();
+  ShopNetManager::RequestRechargeOrder(kGemPack);
+  player.WaitUntil([&] { return player.Sees("StoreSheet"); }, "the store");
+  // A change of the servers' own on the way may meet the full disk too.
+  AllowErrors("cannot be saved");
+  FillDisk(true);
+  player.Click("Button_StoreBuy");
+  player.WaitForWindow(WindowType::Window_RechargeError);
+  player.Settle();
+  EXPECT_EQ(Gems(), before);
+  player.Server().Edit([&](sandbox::Player& account) {
+    EXPECT_EQ(account.Count(sandbox::Kind::kResource, sandbox::kGems), before);
+  });
 }
 
 }  // namespace

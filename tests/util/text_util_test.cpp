@@ -98,7 +98,8 @@ TEST(SysUtil, AFailedAssertionBreaks) {
     SysUtil::Assert(false, "no team");
   }
   SetLogThreshold(threshold);
-  EXPECT_THAT(lines, testing::ElementsAre("assert failed:\nno team"));
+  // The log keeps each line to one, with its break written out.
+  EXPECT_THAT(lines, testing::ElementsAre("assert failed:\\nno team"));
   EXPECT_EQ(Clock::TimeScale(), 0);
   Clock::SetTimeScale(1);
   SysUtil::DebugBreak();

@@ -1,8 +1,15 @@
 #include "sandbox/server/http/http_server.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -16,8 +23,11 @@ namespace sandbox {
 namespace {
 
 constexpr char kLoopback[] = "127.0.0.1";
-// Connections served at once; more wait for one of them to close.
+// Connections served at once; more are turned away with a 503 at once, by a few more threads.
 constexpr size_t kMostConnections = 64;
+constexpr size_t kTurningAway = 4;
+constexpr std::chrono::milliseconds kWriteTimeout{5000};
+constexpr std::chrono::milliseconds kRequestDeadline{10'000};
 constexpr size_t kMaxRequestBody = 1 << 20;
 constexpr size_t kCallsRemembered = 4096;
 constexpr int kNotFound = 404;
@@ -35,15 +45,19 @@ void ReuseAddressOnly(socket_t socket) {
   setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 }
 
+// Whether the connection that this thread takes on now is one too many.
+thread_local bool turn_away = false;
+
 // A thread for each open connection, up to a bound; idle threads are reused. A pool of a few
 // threads would let a few connections that never finish their request stall every other call.
+// Past the bound, connections are turned away rather than kept waiting, in the order they came.
 class ConnectionThreads final : public httplib::TaskQueue {
  public:
   void enqueue(std::function<void()> job) override {
     {
       const std::scoped_lock lock(mutex_);
       jobs_.push_back(std::move(job));
-      if (jobs_.size() > idle_ && threads_.size() < kMostConnections) {
+      if (jobs_.size() > idle_ && threads_.size() < kMostConnections + kTurningAway) {
         threads_.emplace_back([this] { Work(); });
       }
     }
@@ -69,9 +83,12 @@ class ConnectionThreads final : public httplib::TaskQueue {
       if (jobs_.empty()) return;
       const std::function<void()> job = std::move(jobs_.front());
       jobs_.pop_front();
+      turn_away = serving_ == kMostConnections;
+      if (!turn_away) ++serving_;
       lock.unlock();
       job();
       lock.lock();
+      if (!turn_away) --serving_;
     }
   }
 
@@ -80,7 +97,122 @@ class ConnectionThreads final : public httplib::TaskQueue {
   std::deque<std::function<void()>> jobs_;
   std::vector<std::thread> threads_;
   size_t idle_ = 0;
+  size_t serving_ = 0;
   bool stopping_ = false;
+};
+
+// A connection whose request must have come in whole by a deadline: a client that sends a byte
+// now and then would keep a mere read timeout waiting for as long as it likes.
+class DeadlineStream final : public httplib::Stream {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  DeadlineStream(socket_t socket, Clock::time_point deadline)
+      : socket_(socket), deadline_(deadline) {}
+
+  bool is_readable() const override { return begin_ < end_ || Wait(POLLIN, deadline_); }
+  bool is_writable() const override { return Wait(POLLOUT, Clock::now() + kWriteTimeout); }
+
+  ssize_t read(char* into, size_t size) override {
+    if (begin_ == end_) {
+      if (!Wait(POLLIN, deadline_)) return -1;
+      ssize_t got = 0;
+      do {
+        got = ::recv(socket_, buffer_, sizeof buffer_, 0);
+      } while (got < 0 && errno == EINTR);
+      if (got <= 0) return got;
+      begin_ = 0;
+      end_ = static_cast<size_t>(got);
+    }
+    const size_t taken = std::min(size, end_ - begin_);
+    std::copy_n(buffer_ + begin_, taken, into);
+    begin_ += taken;
+    return static_cast<ssize_t>(taken);
+  }
+
+  ssize_t write(const char* bytes, size_t size) override {
+    if (!is_writable()) return -1;
+    ssize_t sent = 0;
+    do {
+      sent = ::send(socket_, bytes, size, MSG_NOSIGNAL);
+    } while (sent < 0 && errno == EINTR);
+    return sent;
+  }
+
+  void get_remote_ip_and_port(std::string& ip, int& port) const override {
+    Address(::getpeername, ip, port);
+  }
+  void get_local_ip_and_port(std::string& ip, int& port) const override {
+    Address(::getsockname, ip, port);
+  }
+  socket_t socket() const override { return socket_; }
+
+ private:
+  bool Wait(short event, Clock::time_point until) const {
+    for (;;) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
+      if (left.count() <= 0) return false;
+      pollfd watched{.fd = socket_, .events = event, .revents = 0};
+      const int ready = ::poll(&watched, 1, static_cast<int>(left.count()));
+      if (ready > 0) return true;
+      if (ready == 0 || errno != EINTR) return false;
+    }
+  }
+
+  void Address(int (*query)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    char text[INET_ADDRSTRLEN] = {};
+    if (query(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
+        address.sin_family != AF_INET || !inet_ntop(AF_INET, &address.sin_addr, text, sizeof text))
+      return;
+    ip = text;
+    port = ntohs(address.sin_port);
+  }
+
+  socket_t socket_;
+  Clock::time_point deadline_;
+  char buffer_[4096];
+  size_t begin_ = 0;
+  size_t end_ = 0;
+};
+
+// One request on each connection, read by a deadline; a connection past the bound is told to come
+// back later and closed.
+class DeadlineServer final : public httplib::Server {
+ public:
+  std::atomic<std::chrono::milliseconds> deadline{kRequestDeadline};
+
+  // The library's queue of connections not yet taken holds a handful: past them, a client waits a
+  // second or more to connect, as if the server were far away.
+  void LengthenTheQueue() { ::listen(svr_sock_, SOMAXCONN); }
+
+ private:
+  bool process_and_close_socket(socket_t socket) override {
+    bool served = false;
+    if (turn_away) {
+      TurnAway(socket);
+    } else {
+      DeadlineStream stream(socket, DeadlineStream::Clock::now() + deadline.load());
+      bool closed = false;
+      served = process_request(stream, true, closed, [](httplib::Request&) {});
+    }
+    ::shutdown(socket, SHUT_RDWR);
+    ::close(socket);
+    return served;
+  }
+
+  // What the client has sent so far is read first: closing on unread bytes would reset the
+  // connection and lose the answer.
+  static void TurnAway(socket_t socket) {
+    char ignored[4096];
+    while (::recv(socket, ignored, sizeof ignored, MSG_DONTWAIT) > 0) {
+    }
+    static constexpr std::string_view kBusy =
+        "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    ::send(socket, kBusy.data(), kBusy.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    ::shutdown(socket, SHUT_WR);
+  }
 };
 
 }  // namespace
@@ -90,8 +222,12 @@ class HttpServer::Impl {
   void Listen();
   void Stop();
   void ReleaseStalls();
+  void SetDeadline() {
+    if (server_) server_->deadline = deadline;
+  }
 
   int port = 0;
+  std::chrono::milliseconds deadline = kRequestDeadline;
 
   std::mutex mutex;
   std::map<std::string, Handler> routes;
@@ -104,7 +240,7 @@ class HttpServer::Impl {
   HttpReply Route(const HttpCall& call) const;
   void SendInHalves(HttpReply reply, HttpFault fault, httplib::Response& response);
 
-  std::unique_ptr<httplib::Server> server_;
+  std::unique_ptr<DeadlineServer> server_;
   std::thread listener_;
   std::condition_variable stalls_released_;
   int stall_generation_ = 0;
@@ -113,7 +249,8 @@ class HttpServer::Impl {
 
 void HttpServer::Impl::Listen() {
   if (server_) return;
-  auto server = std::make_unique<httplib::Server>();
+  auto server = std::make_unique<DeadlineServer>();
+  server->deadline = deadline;
   server->new_task_queue = [] { return new ConnectionThreads(); };
   server->set_socket_options(ReuseAddressOnly);
   server->set_tcp_nodelay(true);
@@ -128,6 +265,7 @@ void HttpServer::Impl::Listen() {
   if (wanted == kAnyFreePort ? port < 0 : !server->bind_to_port(kLoopback, port)) {
     throw std::runtime_error("cannot listen for HTTP on port " + std::to_string(wanted));
   }
+  server->LengthenTheQueue();
   stopping_ = false;
   server_ = std::move(server);
   listener_ = std::thread([this] { server_->listen_after_bind(); });
@@ -248,6 +386,12 @@ void HttpServer::ClearScripts() {
   const std::scoped_lock lock(impl_->mutex);
   impl_->scripts.clear();
   impl_->ReleaseStalls();
+}
+
+void HttpServer::SetRequestDeadline(std::chrono::milliseconds deadline) {
+  const std::scoped_lock lock(impl_->mutex);
+  impl_->deadline = deadline;
+  impl_->SetDeadline();
 }
 
 void HttpServer::Suspend() { impl_->Stop(); }

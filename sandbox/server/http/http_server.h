@@ -2,6 +2,7 @@
 // what was asked. Every method may be called from any thread but a handler's.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <limits>
 #include <map>
@@ -40,7 +41,9 @@ enum class HttpFault {
 class HttpServer {
  public:
   // Handlers run on the server's threads, one at a time. One that throws answers 500. Each
-  // connection has a thread of its own, so one that sends slowly or not at all holds up no other.
+  // connection has a thread of its own, so one that sends slowly or not at all holds up no other,
+  // and its whole request must have come by a deadline. Past a bound, connections are answered
+  // 503 at once.
   using Handler = std::function<HttpReply(const HttpCall&)>;
 
   static constexpr int kAnyFreePort = 0;
@@ -63,6 +66,9 @@ class HttpServer {
   void Script(std::string path_part, HttpReply reply, int times = 1);
   void Script(std::string path_part, HttpFault fault, int times = 1);
   void ClearScripts();
+
+  // For the connections from now on; at first, 10 seconds.
+  void SetRequestDeadline(std::chrono::milliseconds deadline);
 
   // Refuses connections until Resume(), which listens on the same port again.
   void Suspend();

@@ -94,7 +94,9 @@ void StoreService::Poll() {
   for (const Payment& payment : payments) {
     if (!payment.outcome->BeginCrediting()) continue;
     try {
-      world_.Transact([&] { world_.Find(payment.player_id)->Raise(kPaid, payment.order_id); });
+      // What the store calls paid must outlast a full disk or a crash.
+      world_.Transact([&] { world_.Find(payment.player_id)->Raise(kPaid, payment.order_id); },
+                      World::Saving::kAtOnce);
       payment.outcome->Credited();
     } catch (const std::exception& error) {
       LogWarning("sandbox: order {} is not credited: {}", payment.order_id, error.what());

@@ -12,8 +12,8 @@ using nlohmann::json;
 
 Preferences::Preferences() : Preferences(Service<AppFolders>().Data() / "preferences.json") {}
 
-Preferences::Preferences(std::filesystem::path file, FileAccess access)
-    : file_(std::move(file)), access_(access) {
+Preferences::Preferences(std::filesystem::path file, FileAccess access, Copy copy)
+    : file_(std::move(file)), access_(access), copy_(copy) {
   if (!FileExists(file_)) return;
   if (access_ == FileAccess::kOwnerOnly) {
     // One written before it was kept so.
@@ -22,18 +22,41 @@ Preferences::Preferences(std::filesystem::path file, FileAccess access)
         file_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ignored);
   }
   try {
-    Load();
+    Load(file_);
+    return;
   } catch (const std::exception& error) {
-    const std::string kept = file_.string() + ".damaged";
-    LogError("Preferences are unreadable and start afresh; the old file is kept as {0}: {1}", kept,
-             error.what());
-    std::error_code ignored;
-    std::filesystem::rename(file_, kept, ignored);
+    values_.clear();
+    PutAside();
+    LogError("Preferences in {0} are unreadable; the file is kept as {1}: {2}", file_.string(),
+             set_aside_.string(), error.what());
+  }
+  if (copy_ == Copy::kNone || !FileExists(CopyFile())) return;
+  try {
+    Load(CopyFile());
+    from_copy_ = true;
+    // Back in place at once, so that the next reader needs no copy.
+    MarkChanged();
+    Save();
+  } catch (const std::exception& error) {
+    values_.clear();
+    LogError("Their copy is unreadable too: {0}", error.what());
   }
 }
 
-void Preferences::Load() {
-  const json document = json::parse(ReadFile(file_));
+void Preferences::PutAside() {
+  std::filesystem::path kept = file_.string() + ".damaged";
+  for (int number = 2; FileExists(kept); ++number) {
+    kept = file_.string() + ".damaged-" + std::to_string(number);
+  }
+  std::error_code failed;
+  std::filesystem::rename(file_, kept, failed);
+  set_aside_ = failed ? file_ : kept;
+}
+
+std::filesystem::path Preferences::CopyFile() const { return file_.string() + ".copy"; }
+
+void Preferences::Load(const std::filesystem::path& file) {
+  const json document = json::parse(ReadFile(file));
   for (const auto& [key, value] : document.get_ref<const json::object_t&>()) {
     if (value.is_number_integer()) values_[key] = value.get<int>();
     if (value.is_number_float()) values_[key] = value.get<float>();
@@ -93,8 +116,9 @@ void Preferences::Save() {
     document[key] = std::visit([](const auto& held) { return json(held); }, value);
   }
   try {
-    WriteFileAtomically(file_, document.dump(1, ' ', false, json::error_handler_t::replace),
-                        access_);
+    const std::string text = document.dump(1, ' ', false, json::error_handler_t::replace);
+    WriteFileAtomically(file_, text, access_);
+    if (copy_ == Copy::kBeside) WriteFileAtomically(CopyFile(), text, access_);
     changed_ = false;
   } catch (const StorageError& error) {
     LogError("Preferences were not saved: {0}", error.what());

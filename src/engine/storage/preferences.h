@@ -13,10 +13,16 @@
 // A key that is missing, or holds another type, reads as the fallback. Main thread only.
 class Preferences {
  public:
+  // Whether a second copy is kept beside the file, "<name>.copy", for a store whose loss would cost
+  // the player what it names.
+  enum class Copy { kNone, kBeside };
+
   Preferences();
-  // A damaged file is reported and set aside as "<name>.damaged"; the store then starts empty.
-  // A store that holds secrets is kept where only its owner can read it.
-  explicit Preferences(std::filesystem::path file, FileAccess access = FileAccess::kShared);
+  // A damaged file is reported and set aside as "<name>.damaged" (or "<name>.damaged-2" and so on,
+  // so that none kept before is lost); the store then starts from its copy, or empty. A store
+  // that holds secrets is kept where only its owner can read it.
+  explicit Preferences(std::filesystem::path file, FileAccess access = FileAccess::kShared,
+                       Copy copy = Copy::kNone);
   ~Preferences() { Save(); }
   Preferences(const Preferences&) = delete;
   Preferences& operator=(const Preferences&) = delete;
@@ -25,6 +31,10 @@ class Preferences {
   float GetFloat(std::string_view key, float fallback = 0) const;
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
   bool HasKey(std::string_view key) const { return values_.contains(key); }
+  // Where the file was set aside as damaged; empty when it was read or there was none.
+  const std::filesystem::path& SetAside() const { return set_aside_; }
+  // Whether the store was read from its copy instead.
+  bool FromCopy() const { return from_copy_; }
 
   void SetInt(std::string_view key, int value) { Set(key, value); }
   void SetFloat(std::string_view key, float value) { Set(key, value); }
@@ -45,10 +55,15 @@ class Preferences {
   template <typename T>
   T Get(std::string_view key, T fallback) const;
   void Set(std::string_view key, Value value);
-  void Load();
+  void Load(const std::filesystem::path& file);
+  void PutAside();
+  std::filesystem::path CopyFile() const;
 
   std::filesystem::path file_;
   FileAccess access_;
+  Copy copy_;
+  std::filesystem::path set_aside_;
+  bool from_copy_ = false;
   std::map<std::string, Value, std::less<>> values_;
   void MarkChanged();
 

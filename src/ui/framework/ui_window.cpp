@@ -86,7 +86,7 @@ void UIWindow::OpenGuarded() {
 }
 
 void UIWindow::FinishOpening() {
-  if (IsFullScreen()) Notify(ApplicationCMD::SET_SCREEN_ACTIVE, false);
+  if (IsFullScreen()) NotifyImmediate(ApplicationCMD::SET_SCREEN_ACTIVE, false);
   RemoveFromDestroyQueue();
   RunHook(ViewHook::OnOpen);
   if (!open_) return;
@@ -97,7 +97,7 @@ void UIWindow::FinishOpening() {
 void UIWindow::FinishClosing() {
   EndBindings();
   on_close_();
-  if (IsFullScreen()) Notify(ApplicationCMD::SET_SCREEN_ACTIVE, true);
+  if (IsFullScreen()) NotifyImmediate(ApplicationCMD::SET_SCREEN_ACTIVE, true);
   RunHook(ViewHook::OnClose);
 }
 

@@ -1,0 +1,97 @@
+// What the sandbox does when its disk fills up: nothing that was answered is lost, nothing later is
+// saved without it, and what cannot be saved is turned away with a word to the player.
+#include <chrono>
+
+#include "net/message_handler.h"
+#include "protocol/guide.pb.h"
+#include "protocol/system.pb.h"
+#include "sandbox/server/player.h"
+#include "sandbox/server/world.h"
+#include "tests/net/net_fixture.h"
+#include "tests/sandbox/full_disk.h"
+#include "tests/support/temp_dir.h"
+
+namespace sandbox {
+namespace {
+
+struct Notices : IMessageHandler {
+  void Register() override { On<msg::SCInformMsg>(); }
+};
+
+class FullDisk : public NetFixture {
+ protected:
+  FullDisk() { FillDisk(false); }
+  // Before the server goes, which saves what it still holds.
+  ~FullDisk() override { FillDisk(false); }
+
+  void Start() {
+    server.emplace(options);
+    ASSERT_TRUE(LogIn());
+  }
+
+  // The database notices on a thread of its own.
+  void WaitForUnsaved(bool unsaved) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (; std::chrono::steady_clock::now() < end; Frame()) {
+      if (server->GetWorld().Unsaved().empty() != unsaved) return;
+    }
+    FAIL() << "the database did not notice";
+  }
+
+  const TempDir folder;
+  const Options options{.database = folder.Path() / "world.db"};
+};
+
+TEST_F(FullDisk, TurnsAwayChangesUntilWhatWasAnsweredIsSavedAndKeepsTheirOrder) {
+  Start();
+  ExpectError("cannot be saved");
+  FillDisk(true);
+  server->Edit([](Player& player) { player.Number("gems bought") = 500; });
+  WaitForUnsaved(true);
+  EXPECT_THROW(server->Edit([](Player& player) { player.Number("visits") = 1; }), NotSaved);
+  server->Edit([](Player& player) { EXPECT_EQ(player.Number("visits"), 0); });
+
+  Notices notices;
+  notices.Register();
+  received.clear();
+  msg::CSSaveClientSet change;
+  change.setSettings("{}");
+  Net::Send(change, false);
+  Play(0.5);
+  const auto told = Received<msg::SCInformMsg>();
+  ASSERT_EQ(told.size(), 1);
+  EXPECT_EQ(told[0].getTitle(), "Cannot save");
+  EXPECT_TRUE(Received<msg::SCSaveClientSet>().empty());
+
+  FillDisk(false);
+  WaitForUnsaved(false);
+  server->Edit([](Player& player) { player.Number("visits") = 2; });
+  server.reset();
+  server.emplace(options);
+  ASSERT_TRUE(LogIn());
+  server->Edit([](Player& player) {
+    EXPECT_EQ(player.Number("gems bought"), 500);
+    EXPECT_EQ(player.Number("visits"), 2);
+  });
+}
+
+TEST_F(FullDisk, PaysOnlyForWhatIsInTheFile) {
+  Start();
+  Player& player = *server->GetWorld().Find(player_id);
+  // What the login changed is written first.
+  server->GetWorld().Transact([&] { player.Number("visits") = 1; }, World::Saving::kAtOnce);
+  FillDisk(true);
+  EXPECT_THROW(server->GetWorld().Transact([&] { player.Number("gems bought") = 500; },
+                                           World::Saving::kAtOnce),
+               NotSaved);
+  EXPECT_TRUE(server->GetWorld().Unsaved().empty()) << "nothing answered waits for the disk";
+  FillDisk(false);
+  server->GetWorld().Transact([&] { player.Number("gems bought") += 300; }, World::Saving::kAtOnce);
+  server.reset();
+  server.emplace(options);
+  ASSERT_TRUE(LogIn());
+  server->Edit([](Player& player) { EXPECT_EQ(player.Number("gems bought"), 300); });
+}
+
+}  // namespace
+}  // namespace sandbox
