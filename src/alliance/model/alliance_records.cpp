@@ -24,7 +24,6 @@ int SeatsOf(AllianceMemberType rank) {
 }  // namespace
 
 void AllianceInfo::SetAllianceInfo(const msg::DLeagueInfo& info) {
-  HOTFIX(this, info);
   Id = info.getLeagueId();
   Name = OneLine(info.getName());
   Desc = msg::Description(info);
@@ -46,7 +45,6 @@ void AllianceInfo::SetAllianceInfo(const msg::DLeagueInfo& info) {
 }
 
 void AllianceInfo::Clear() {
-  HOTFIX(this);
   AllianceInfo blank;
   blank.CurLeaderNum = CurLeaderNum;
   blank.CurCoLeaderNum = CurCoLeaderNum;
@@ -69,44 +67,36 @@ std::shared_ptr<Sprite> AllianceFlagSprite(int sn) {
 }
 
 std::shared_ptr<Sprite> AllianceInfo::IconBgSprite() const {
-  HOTFIX_RETURN(this);
   return AllianceFlagBgSprite(IconBgId);
 }
 
 std::shared_ptr<Sprite> AllianceInfo::IconSprite() const {
-  HOTFIX_RETURN(this);
   return AllianceFlagSprite(IconId);
 }
 
 std::shared_ptr<Sprite> AllianceInfo::LanguageSprite() const {
-  HOTFIX_RETURN(this);
   const auto language = ConfAllianceLanguage::Get(LanguageId);
   return language ? Icons().GetIconSprite(IconType::CountryIcon, language->flag) : nullptr;
 }
 
 std::string AllianceInfo::LanguageText() const {
-  HOTFIX_RETURN(this);
   const auto language = ConfAllianceLanguage::Get(LanguageId);
   return language ? language->language : "";
 }
 
 int AllianceInfo::MaxLeaderNum() {
-  HOTFIX_RETURN(nullptr);
   return SeatsOf(AllianceMemberType::Leader);
 }
 
 int AllianceInfo::MaxCoLeaderNum() {
-  HOTFIX_RETURN(nullptr);
   return SeatsOf(AllianceMemberType::CoLeader);
 }
 
 int64_t AllianceInfo::Score() const {
-  HOTFIX_RETURN(this);
   return SaturateCast<int64_t>(static_cast<long double>(TotalMedals) + TitanScore + WarScore);
 }
 
 void AllianceMemberInfo::SetAllianceMemberInfo(int64_t leagueId, const msg::DLeagueMember& member) {
-  HOTFIX(this, leagueId, member);
   *this = {.AllianceId = leagueId,
            .Id = member.getHumanId(),
            .IconId = member.getImageId(),
@@ -119,12 +109,10 @@ void AllianceMemberInfo::SetAllianceMemberInfo(int64_t leagueId, const msg::DLea
 }
 
 bool AllianceMemberInfo::IsMySelf() const {
-  HOTFIX_RETURN(this);
   return Id == PlayerFacts::Instance().id();
 }
 
 void AllianceMemberRequestInfo::SetAllianceMemberRequestInfo(const msg::DLeagueRequest& request) {
-  HOTFIX(this, request);
   *this = {.Id = request.getHumanId(),
            .Name = msg::Name(request),
            .IconId = request.getImageId(),
@@ -136,6 +124,5 @@ void AllianceMemberRequestInfo::SetAllianceMemberRequestInfo(const msg::DLeagueR
 }
 
 void MemberDamageInfo::SetMemberDamageInfo(const msg::DLeagueBossTopPlayer& player) {
-  HOTFIX(this, player);
   *this = {player.getHumanId(), msg::Name(player), player.getDamage()};
 }

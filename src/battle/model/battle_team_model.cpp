@@ -22,7 +22,6 @@
 namespace BattleServerTeamData {
 
 void EquipmentSData::Init(int sn, int level, int rank) {
-  HOTFIX(this, sn, level, rank);
   Rank = rank;
   ConfArtifacts = ::ConfArtifacts::Get(sn);
   if (!ConfArtifacts) return LogError("Artifact row {} is missing", sn);
@@ -42,7 +41,6 @@ void EquipmentSData::Init(int sn, int level, int rank) {
 }
 
 void EquipmentSData::Apply(const ::ConfArtifactSkill& skill) {
-  HOTFIX(this, skill);
   if (skill.specialSkillAddLevel > 0) SpecialSkillAddLevel += skill.specialSkillAddLevel;
   if (skill.elementalDamage > 0 && skill.elementalDamage <= kElements) {
     ElementalDamage.at(skill.elementalDamage - 1) += skill.elementalDamageValue;
@@ -64,7 +62,6 @@ void EquipmentSData::Apply(const ::ConfArtifactSkill& skill) {
 }
 
 std::string EquipmentSData::GetDesc(const ::ConfArtifactSkill& skill) {
-  HOTFIX_RETURN(nullptr, skill);
   int n = skill.specialSkillAddLevel;
   if (n < 1) {
     int value = skill.critDamage;
@@ -96,7 +93,6 @@ std::string EquipmentSData::GetDesc(const ::ConfArtifactSkill& skill) {
 }
 
 void BattleSHero::Init(std::shared_ptr<msg::DBattleHero> data) {
-  HOTFIX(this, data);
   ConfHeroData = ConfHero::Get(data->getSn());
   if (data->getSoldierSn() == 0 && ConfHeroData) {
     data->setSoldierSn(ConfHeroData->relation);
@@ -113,7 +109,6 @@ void BattleSHero::Init(std::shared_ptr<msg::DBattleHero> data) {
 }
 
 void BattleSHero::Init(const HeroData& data, const TroopData& troopData) {
-  HOTFIX(this, data, troopData);
   auto record = std::make_shared<msg::DBattleHero>();
   record->setId(data.ID);
   record->setSn(data.ConfHero ? data.ConfHero->sn : 0);
@@ -134,7 +129,6 @@ void BattleSHero::Init(const HeroData& data, const TroopData& troopData) {
 }
 
 void BattleSHero::Init(const HeroData& data) {
-  HOTFIX(this, data);
   TroopData none;
   Init(data, data.carryTroop ? *data.carryTroop : none);
   const auto& artifact = data.carryArtifact;
@@ -145,26 +139,21 @@ void BattleSHero::Init(const HeroData& data) {
 }
 
 Ptr<const ConfBuffUp> BattleSHero::GetTroopBuffUp() const {
-  HOTFIX_RETURN(this);
   if (!ConfTroopData) return nullptr;
   return ConfBuffUp::Get(ConfTroopData->buffUpID * 100 + Dhero->getSoldierLevel());
 }
 
 int BattleSHero::getRank() const {
-  HOTFIX_RETURN(this);
   return Dhero->getRank();
 }
 int BattleSHero::getLevel() const {
-  HOTFIX_RETURN(this);
   return Dhero->getLevel();
 }
 int BattleSHero::getGrade() const {
-  HOTFIX_RETURN(this);
   return Dhero->getGrade();
 }
 
 void BattleTeamModel::Init(const msg::DBattleTeam& battleTeam) {
-  HOTFIX(this, battleTeam);
   Clear();
   for (const msg::DBattleHero& each : battleTeam.getBattleHero()) {
     auto hero = std::make_shared<BattleSHero>();
@@ -196,7 +185,6 @@ const std::vector<std::shared_ptr<BattleSHero>>& BattleTeamModel::HeroList(int t
 const BattleTeamModel::Items& BattleTeamModel::ItemList(int /*teamId*/) const { return _itemList; }
 
 void BattleTeamModel::Clear() {
-  HOTFIX(this);
   _heroList.clear();
   _itemList.clear();
 }

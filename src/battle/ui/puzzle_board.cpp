@@ -255,7 +255,6 @@ void CommonAttackItemHotProxy::Fade(float height) {
 }
 
 void BattleTouch::Start() {
-  HOTFIX(this);
   const Ref<TouchEvent> touch = TouchEvent::Instance();
   if (!touch) return;
   // The board takes the touches; the battle's own handlers do nothing with them.
@@ -267,7 +266,6 @@ void BattleTouch::Start() {
 }
 
 void BattleTouch::OnDestroy() {
-  HOTFIX(this);
   touches_.End();
 }
 

@@ -27,14 +27,12 @@ bool AreAllOpenForTesting() {
 }  // namespace
 
 void ChapterInfo::SetChapterInfo(const ::ConfChapterList& row) {
-  HOTFIX(this, row);
   ConfChapterList = &row;
   Id = row.sn;
   MapId = row.isFormal;
 }
 
 void ChapterInfo::SetLevelInfo(const LevelInfo& level) {
-  HOTFIX(this, level);
   const LevelMode kind = level.LevelMode();
   Mode& mode = kind == LevelMode::Hard ? hard_ : kind == LevelMode::Legend ? legend_ : normal_;
   AddIdOnce(mode.ids, level.Id);
@@ -42,16 +40,13 @@ void ChapterInfo::SetLevelInfo(const LevelInfo& level) {
 }
 
 std::string ChapterInfo::Name() const {
-  HOTFIX_RETURN(this);
   return Tr(ConfChapterList->chapterName);
 }
 std::string ChapterInfo::NumName() const {
-  HOTFIX_RETURN(this);
   return Tr(ConfChapterList->chapterNumber);
 }
 
 ChapterState ChapterInfo::ChapterState() const {
-  HOTFIX_RETURN(this);
   if (OpenTime() > 0) return ::ChapterState::NotOpen;
   if (!normal_.ids.empty() && IsPassLevel(normal_.ids.back())) return ::ChapterState::Pass;
   const int needed = ConfChapterList->unlock;
@@ -59,14 +54,12 @@ ChapterState ChapterInfo::ChapterState() const {
 }
 
 ChapterBoxState ChapterInfo::ChapterBoxState() const {
-  HOTFIX_RETURN(this);
   if (IsReceiveChapterBox(Id)) return ::ChapterBoxState::Receive;
   const int needed = ConfChapterList->chapterBoxUnlock;
   return needed != 0 && IsPassLevel(needed) ? ::ChapterBoxState::Unlock : ::ChapterBoxState::Lock;
 }
 
 int ChapterInfo::OpenTime() const {
-  HOTFIX_RETURN(this);
   const std::string& opening = ConfChapterList->chapterOpen;
   if (opening.empty() || AreAllOpenForTesting()) return 0;
   try {
@@ -79,12 +72,10 @@ int ChapterInfo::OpenTime() const {
 }
 
 int ChapterInfo::MaxCoin() const {
-  HOTFIX_RETURN(this);
   return ConfChapterList->coinNum;
 }
 
 int ChapterInfo::CurCoin() const {
-  HOTFIX_RETURN(this);
   int coins = 0;
   for (const Mode* mode : {&normal_, &hard_, &legend_}) {
     for (const LevelPtr& level : mode->Levels()) {
@@ -95,7 +86,6 @@ int ChapterInfo::CurCoin() const {
 }
 
 ChapterInfo::Coins ChapterInfo::GetLevelCoinNum(int index) const {
-  HOTFIX_RETURN(this, index);
   Coins coins;
   for (const Mode* mode : {&normal_, &hard_, &legend_}) {
     const LevelPtr level = GetLevelInfo(mode->IdAt(index));
@@ -107,22 +97,18 @@ ChapterInfo::Coins ChapterInfo::GetLevelCoinNum(int index) const {
 }
 
 float ChapterInfo::MapScale() const {
-  HOTFIX_RETURN(this);
   return ConfChapterList->mapScale;
 }
 
 Vec2 ChapterInfo::Pos() const {
-  HOTFIX_RETURN(this);
   return -Vec2(ConfChapterList->mapPosX, ConfChapterList->mapPosY);
 }
 
 Vec2 ChapterInfo::ScalePos() const {
-  HOTFIX_RETURN(this);
   return -Vec2(ConfChapterList->iconPosX, ConfChapterList->iconPosY) * MapScale();
 }
 
 LevelPtr ChapterInfo::CurLevelInfo() const {
-  HOTFIX_RETURN(this);
   LevelPtr current = GetLastLevelInfo();
   for (const LevelPtr& level : normal_.Levels()) {
     if (level->LevelState() == LevelState::Unlock) current = level;
@@ -131,33 +117,27 @@ LevelPtr ChapterInfo::CurLevelInfo() const {
 }
 
 LevelPtr ChapterInfo::GetFristLevelInfo() const {
-  HOTFIX_RETURN(this);
   return normal_.ids.empty() ? nullptr : GetLevelInfo(normal_.ids.front());
 }
 
 LevelPtr ChapterInfo::GetLastLevelInfo() const {
-  HOTFIX_RETURN(this);
   return normal_.ids.empty() ? nullptr : GetLevelInfo(normal_.ids.back());
 }
 
 bool ChapterInfo::IsLastLevel(int index) const {
-  HOTFIX_RETURN(this, index);
   const LevelPtr last = GetLastLevelInfo();
   return last && last->Index() == index;
 }
 
 ChapterInfo::StageLevels ChapterInfo::GetLavelInfos(int index) const {
-  HOTFIX_RETURN(this, index);
   return {normal_.IdAt(index), hard_.IdAt(index), legend_.IdAt(index)};
 }
 
 bool ChapterInfo::IsReceiveChapterBox(int chapterId) {
-  HOTFIX_RETURN(nullptr, chapterId);
   return WorldMapModel::Instance().IsReceiveChapterBox(chapterId);
 }
 
 LevelPtr ChapterInfo::GetLevelInfo(int levelId) {
-  HOTFIX_RETURN(nullptr, levelId);
   return WorldMapModel::Instance().GetLevelInfo(levelId);
 }
 

@@ -16,7 +16,6 @@ Vec2 PointOf(const std::vector<int>& xy) { return xy.size() < 2 ? Vec2() : Vec2(
 }  // namespace
 
 void LevelInfo::SetLevelInfo(const ::ConfLevelInfo& row) {
-  HOTFIX(this, row);
   ConfLevelInfo = &row;
   Id = row.sn;
   MapId = row.isFormal;
@@ -24,23 +23,19 @@ void LevelInfo::SetLevelInfo(const ::ConfLevelInfo& row) {
 }
 
 int LevelInfo::Index() const {
-  HOTFIX_RETURN(this);
   return ConfLevelInfo->stage;
 }
 
 LevelMode LevelInfo::LevelMode() const {
-  HOTFIX_RETURN(this);
   const auto mode = static_cast<::LevelMode>(ConfLevelInfo->difficult);
   return mode == ::LevelMode::Hard || mode == ::LevelMode::Legend ? mode : ::LevelMode::Nomal;
 }
 
 LevelType LevelInfo::LevelType() const {
-  HOTFIX_RETURN(this);
   return static_cast<::LevelType>(ConfLevelInfo->type);
 }
 
 LevelState LevelInfo::LevelState() const {
-  HOTFIX_RETURN(this);
   if (IsPassLevel(Id)) return ::LevelState::Pass;
   const std::vector<int>& needed = ConfLevelInfo->unlock;
   return needed.size() <= kMostPrerequisites && std::ranges::all_of(needed, IsPassLevel)
@@ -49,27 +44,21 @@ LevelState LevelInfo::LevelState() const {
 }
 
 int LevelInfo::Coin() const {
-  HOTFIX_RETURN(this);
   return ConfLevelInfo->coinNum;
 }
 Vec2 LevelInfo::Pos() const {
-  HOTFIX_RETURN(this);
   return Vec2(ConfLevelInfo->posX, ConfLevelInfo->posY);
 }
 Vec2 LevelInfo::PointPos1() const {
-  HOTFIX_RETURN(this);
   return PointOf(ConfLevelInfo->p1xy);
 }
 Vec2 LevelInfo::PointPos2() const {
-  HOTFIX_RETURN(this);
   return PointOf(ConfLevelInfo->p2xy);
 }
 Vec2 LevelInfo::PointPos3() const {
-  HOTFIX_RETURN(this);
   return PointOf(ConfLevelInfo->p3xy);
 }
 
 bool LevelInfo::IsPassLevel(int levelId) {
-  HOTFIX_RETURN(nullptr, levelId);
   return WorldMapModel::Instance().IsPassLevel(levelId);
 }

@@ -42,12 +42,10 @@ bool IsLanguageBlacklisted() {
 AdManager::AdManager() : ads_id_(GlobalConstants::Instance().MOPUB_PLACEMENT_ID) {}
 
 bool AdManager::IsEnabled() const {
-  HOTFIX_RETURN(this);
   return mopub_sdk_enable_ && !SdkBridge::IsHidden() && !ApplicationModel::Instance().AdSwitch();
 }
 
 bool AdManager::IsReady(std::string_view) {
-  HOTFIX_RETURN(this, nullptr);
   if (!IsEnabled() || !is_sdk_init_ || is_showing_ad_ || mopub_exception_) return false;
   if (IsValid()) return true;
   if (is_loading_ad_) return false;
@@ -60,19 +58,16 @@ bool AdManager::IsReady(std::string_view) {
 }
 
 bool AdManager::CheckReady() {
-  HOTFIX_RETURN(this);
   if (IsReady()) return true;
   TipManager::ShowErrorTip("video_lose_notice_desc_001");
   return false;
 }
 
 bool AdManager::IsValid(std::string_view) const {
-  HOTFIX_RETURN(this, nullptr);
   return Sdk().GetFlag("isAdValid", {ads_id_, SourceNumber()});
 }
 
 void AdManager::LoadAd(std::string_view) {
-  HOTFIX(this, nullptr);
   if (!IsEnabled()) return;
   is_loading_ad_ = true;
   LogInfo("LoadAd========{}", SourceNumber());
@@ -82,14 +77,12 @@ void AdManager::LoadAd(std::string_view) {
 }
 
 void AdManager::InvokeLoadRewardVideo(float stime) {
-  HOTFIX(this, stime);
   retry_.End();
   if (AreRetriesOff()) return SetLoadingState(false);
   Delay(stime, {retry_, this, &AdManager::ReLoadRewardVideo});
 }
 
 void AdManager::ReLoadRewardVideo() {
-  HOTFIX(this);
   retry_.End();
   // Unless a load starts below, the next poll is free to start one.
   is_loading_ad_ = false;
@@ -98,7 +91,6 @@ void AdManager::ReLoadRewardVideo() {
 }
 
 void AdManager::Show(int adType) {
-  HOTFIX(this, adType);
   if (!IsEnabled()) return;
   is_showing_ad_ = true;
   ClientData::Instance().NewSetMusicMute(true);
@@ -107,19 +99,16 @@ void AdManager::Show(int adType) {
 }
 
 void AdManager::ShowIfReady(int adType) {
-  HOTFIX(this, adType);
   if (CheckReady()) Show(adType);
 }
 
 void AdManager::ResetDefaultValue() {
-  HOTFIX(this);
   is_loading_ad_ = false;
   is_showing_ad_ = false;
   RestoreMusic();
 }
 
 void AdManager::OnPingResult(float averagePing) {
-  HOTFIX(this, averagePing);
   if (averagePing >= PingParams::Instance().PingThreshold) {
     return LogInfo("the network is too poor for an ad: {} ms", averagePing);
   }
@@ -129,7 +118,6 @@ void AdManager::OnPingResult(float averagePing) {
 }
 
 void AdManager::OnMopubInitSdkSuccess(Text parm) {
-  HOTFIX(this, parm);
   LogInfo("the ad SDK {} ({})", parm == "2" ? "had started before" : "has started", parm);
   mopub_sdk_enable_ = true;
   is_sdk_init_ = true;
@@ -138,7 +126,6 @@ void AdManager::OnMopubInitSdkSuccess(Text parm) {
 }
 
 void AdManager::ChooseSource() {
-  HOTFIX(this);
   const GlobalConstants& settings = GlobalConstants::Instance();
   const std::string admob_open = ConstantTextOr("admob_open", "1");
   if (admob_open != "1" || IsLanguageBlacklisted()) {
@@ -152,31 +139,26 @@ void AdManager::ChooseSource() {
 }
 
 void AdManager::OnMopubInitSdkFailed(Text reason) {
-  HOTFIX(this, reason);
   LogInfo("the ad SDK did not start: {}", reason);
   mopub_sdk_enable_ = false;
   is_sdk_init_ = false;
 }
 
 void AdManager::OnMopubEnable(Text flag) {
-  HOTFIX(this, flag);
   if (flag == "0" || flag == "1") mopub_sdk_enable_ = flag == "1";
 }
 
 void AdManager::onAdLoaded() {
-  HOTFIX(this);
   is_loading_ad_ = false;
   if (!IsValid()) mopub_exception_ = true;
 }
 
 void AdManager::onMopubError() {
-  HOTFIX(this);
   is_loading_ad_ = false;
   mopub_exception_ = true;
 }
 
 void AdManager::onError(Text error) {
-  HOTFIX(this, error);
   if (is_showing_ad_) return;
   LogInfo("RewardedVideo error=={}", error);
   InvokeLoadRewardVideo(
@@ -184,22 +166,18 @@ void AdManager::onError(Text error) {
 }
 
 void AdManager::onLoggingImpression() {
-  HOTFIX(this);
   LogInfo("RewardedVideo ad logged impression.");
 }
 void AdManager::onAdClicked() {
-  HOTFIX(this);
   LogInfo("RewardedVideo ad clicked.");
 }
 
 void AdManager::onRewardedVideoCompleted() {
-  HOTFIX(this);
   LogInfo("Rewarded video ad complete");
   AdNetManager::Instance().ReadyGetReward();
 }
 
 void AdManager::onRewardedVideoClosed() {
-  HOTFIX(this);
   Delay(kSecondsToSettle, {this, &AdManager::ResetDefaultValue});
   LogInfo("Rewarded video ad close");
   Notify(ApplicationCMD::START_GET_REWARD_VIDEO, 1);

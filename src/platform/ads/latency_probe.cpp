@@ -25,7 +25,6 @@ bool IsDone(const std::future<int>& ping) {
 }  // namespace
 
 void PingParams::Initial(Callback<void(float)> callBack) {
-  HOTFIX(this, callBack);
   Ip = ConstantTextOr("PING_IP_A", "");
   TestTime = ConstantOr("PING_TEST_TIME", TestTime);
   Timeout = ConstantOr("PING_TIMEOUT", Timeout);
@@ -38,7 +37,6 @@ void PingParams::Initial(Callback<void(float)> callBack) {
 }
 
 bool PingParams::GetPingSwitch() {
-  HOTFIX_RETURN(this);
   const bool fallback = PingUtil::Instance().pingSwitchDefaultValue;
   if (!server_switch_ && ApplicationModel::Instance().IsSwitchDataBack()) {
     const std::string text = ApplicationModel::Instance().GetSwitch(kServerSwitch);
@@ -52,7 +50,6 @@ bool PingParams::GetPingSwitch() {
 PingUtil::PingUtil() : ping(&StartPing) {}
 
 void PingUtil::StartTestPing() {
-  HOTFIX(this);
   const PingParams& params = PingParams::Instance();
   if (!params.IsInitial()) return;
   if (begin_cd_time_ && Clock::RealTime() - *begin_cd_time_ < params.TestCd) return;

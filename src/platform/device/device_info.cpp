@@ -21,44 +21,35 @@ std::string Describe(std::string_view separator) {
 }  // namespace
 
 std::string DeviceInfo::deviceModel() {
-  HOTFIX_RETURN(nullptr);
   return Service<Device>().model;
 }
 std::string DeviceInfo::operatingSystem() {
-  HOTFIX_RETURN(nullptr);
   return Service<Device>().operating_system;
 }
 int DeviceInfo::internetReachability() {
-  HOTFIX_RETURN(nullptr);
   return static_cast<int>(Service<Device>().reachability);
 }
 std::string DeviceInfo::GetSystemInfo() {
-  HOTFIX_RETURN(nullptr);
   return Describe("-");
 }
 std::string DeviceInfo::GetModelVersion() {
-  HOTFIX_RETURN(nullptr);
   return Describe("###");
 }
 std::string DeviceInfo::GetMacAddress() {
-  HOTFIX_RETURN(nullptr);
   return Service<Device>().UniqueId();
 }
 
 std::string DeviceInfo::netWork() {
-  HOTFIX_RETURN(nullptr);
   const Reachability reachability = Service<Device>().reachability;
   if (reachability == Reachability::LocalNetwork) return "WIFI";
   return reachability == Reachability::CarrierData ? "23G" : "None";
 }
 
 std::string DeviceInfo::resolution() {
-  HOTFIX_RETURN(nullptr);
   return fmt::format("{}_{}", RoundToInt(ScreenSize().x), RoundToInt(ScreenSize().y));
 }
 
 std::optional<std::string> DeviceInfo::getOSVersion() {
-  HOTFIX_RETURN(nullptr);
   const std::string system = operatingSystem();
   if (ToLower(system).find(kAndroidPrefix) == std::string::npos) return std::nullopt;
   const std::string rest = system.substr(kAndroidPrefix.size());
@@ -66,7 +57,6 @@ std::optional<std::string> DeviceInfo::getOSVersion() {
 }
 
 int DeviceInfo::compareVersion(std::string_view version) {
-  HOTFIX_RETURN(nullptr, version);
   const std::string own = getOSVersion().value_or("");
   if (version.empty() || own.empty()) return 1;
   if (own == version) return 0;
@@ -83,7 +73,6 @@ int DeviceInfo::compareVersion(std::string_view version) {
 }
 
 int DeviceInfo::PlatformType() {
-  HOTFIX_RETURN(nullptr);
   const std::string& name = Instance().PlatformName;
   if (name == "ios") return kIos;
   return name == "android" ? kAndroid : kOther;

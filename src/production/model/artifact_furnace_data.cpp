@@ -9,21 +9,17 @@
 void ArtifactFurnaceData::SetArtifactFurnaceData(
     std::shared_ptr<msg::SCBuildingFurnace> buildingFurnace, int buildingLevel,
     Ptr<const ::ConfArtifactFormula> formula) {
-  HOTFIX(this, buildingFurnace, buildingLevel, formula);
   Bind(std::move(buildingFurnace), buildingLevel, std::move(formula));
 }
 
 FurnaceState ArtifactFurnaceData::FurnaceState() const {
-  HOTFIX_RETURN(this);
   return static_cast<::FurnaceState>(State(m_Snapshot->getEquipmentIds()));
 }
 
 void ArtifactFurnaceData::ChangeCraftData(int state) {
-  HOTFIX(this, state);
   Change(state);
 }
 
 void ArtifactFurnaceData::InitArtifactFurnace() {
-  HOTFIX(this);
   InitCosts();
 }

@@ -243,7 +243,6 @@ void ChapterMissionTop::SetTop(Ptr<const ConfChapterInfo> confChapterInfo) {
 // ---- The window
 
 std::vector<msg::DChapterTaskInfo> WindowChapterMissionScript::SortedTasks() {
-  HOTFIX_RETURN(nullptr);
   const msg::SCSyncChapterInfo* report = Report();
   if (!report) return {};
   std::vector<msg::DChapterTaskInfo> tasks(report->getChapterTaskInfos().begin(),
@@ -258,7 +257,6 @@ std::vector<msg::DChapterTaskInfo> WindowChapterMissionScript::SortedTasks() {
 }
 
 void WindowChapterMissionScript::OnInit() {
-  HOTFIX(this);
   Bind(_top, "RectTop");
   Bind(_scrollTask, "Scroll_Task");
   Bind(_gameButtonClaim, "Bottom/ClaimBtn");
@@ -272,13 +270,11 @@ void WindowChapterMissionScript::OnInit() {
 }
 
 void WindowChapterMissionScript::OnData() {
-  HOTFIX(this);
   _scrollTask->ResetScrollPosition();
   _reOrderDataList = SortedTasks();
 }
 
 void WindowChapterMissionScript::OnOpen() {
-  HOTFIX(this);
   SetUI();
   Listen(ApplicationCMD::OnChapterMissionSync, [this] {
     _reOrderDataList = SortedTasks();
@@ -288,7 +284,6 @@ void WindowChapterMissionScript::OnOpen() {
 }
 
 void WindowChapterMissionScript::SetUI() {
-  HOTFIX(this);
   if (!Report()) return;
   _top->SetData();
   _scrollTask->LoopState = true;
@@ -309,14 +304,12 @@ void WindowChapterMissionScript::SetUI() {
 }
 
 void WindowChapterMissionScript::UpdateRow(int index, Ref<Node> row) {
-  HOTFIX(this, index, row);
   if (index >= std::ssize(_reOrderDataList)) return row->SetActive(false);
   row->Require<ChapterMissionItemScript>()->InitUI(_reOrderDataList[index]);
   row->SetActive(true);
 }
 
 void WindowChapterMissionScript::ShowReward() {
-  HOTFIX(this);
   const msg::SCSyncChapterInfo* report = Report();
   if (!report) return;
   const auto reward = ConfChapterReward::Get(report->getChapterId());

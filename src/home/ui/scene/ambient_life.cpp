@@ -144,7 +144,6 @@ Ref<Node> HomeDragon::CreateFlyer() {
 }
 
 Ref<Node> HomeBirdFlockLogic::CreateFlyer() {
-  HOTFIX_RETURN(this);
   const Ref<Node> flock =
       InstantiateUI(Format("{0}{1}", GameUINames::HomeBirdFlock, Random::Range(1, 3)), GetNode());
   for (const Ref<Node>& bird : flock->Children()) bird->Add<HomeBird>();
