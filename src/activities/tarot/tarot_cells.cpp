@@ -10,6 +10,7 @@
 #include "assets/icons/icon_dictionaries.h"
 #include "core/event_helper.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "core/sound_manager.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
@@ -261,7 +262,7 @@ void TarotDrawCardItem::SetFrontSide(int rewardSn, bool showPercent, int totalWe
   if (!shown) return;
   const double share = static_cast<double>(reward->getWeight()) * 100 / totalWeight;
   const double rounded = std::max(0.01, std::nearbyint(share * 100) / 100);
-  percentText->SetText(Tr("shop_recharge_gems_more_001", fmt::format("{:.2f}", rounded)));
+  percentText->SetText(Tr("shop_recharge_gems_more_001", FormatShown("{0:F2}", rounded)));
 }
 
 void TarotDrawCardItem::SetReverseSide() {

@@ -21,6 +21,7 @@
 #include "core/language_manager.h"
 #include "core/player_facts.h"
 #include "core/run_timer.h"
+#include "core/shown_numbers.h"
 #include "engine/base/clock.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
@@ -88,7 +89,9 @@ bool Contains(const std::vector<int>& list, int value) {
 }
 
 std::string TrList(std::string_view key, const std::vector<std::string>& values) {
-  const std::vector<FormatArg> args(values.begin(), values.end());
+  std::vector<std::string> shown;
+  for (const std::string& value : values) shown.push_back(ShownNumberText(value));
+  const std::vector<FormatArg> args(shown.begin(), shown.end());
   return LanguageManager::Instance().GetLanguageText(key, args);
 }
 
