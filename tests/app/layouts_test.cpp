@@ -248,6 +248,43 @@ TEST_F(Layouts, TheWordsOfSmallCardsReadAtTheirScale) {
               testing::ElementsAre(testing::HasSubstr("Rect_Empty")));
 }
 
+// A German picture writes its numbers, units and words the German way; the gallery's check says
+// where one is English.
+TEST_F(Layouts, GermanPicturesWriteNumbersAndWordsTheGermanWay) {
+  const auto english = [](Node& root) {
+    Problems problems;
+    CheckGerman(root, problems);
+    return problems;
+  };
+  for (const char* entry : {"4117", "3003", "3306", "1803", "2201"}) {
+    Show(entry);
+    EXPECT_THAT(english(Service<Scene>().Root()), testing::IsEmpty()) << entry;
+    player.Quit();
+  }
+  Show("4117");
+  const Ref<Label> label = player.Find<Label>("Rect_Top/Rect_Gem/Text_Value");
+  const std::pair<const char*, const char*> kEnglish[] = {
+      {"Lädt 50.00%", "a decimal point"},
+      {"1,5%", "a percent sign"},
+      {"Punkte: 7,430", "thousands marked with commas"},
+      {"x10000", "a long number"},
+      {"100K", "an English abbreviation"},
+      {"1800s", "an English unit of time"},
+      {"Lv5", "an English level"},
+      {"Loading", "an English text"},
+      {"1. Edric the Bold", "an English sample name"},
+  };
+  for (const auto& [text, what] : kEnglish) {
+    label->SetText(text);
+    EXPECT_THAT(english(Service<Scene>().Root()), testing::ElementsAre(testing::HasSubstr(what)))
+        << text;
+  }
+  for (const char* text : {"Lädt 50,00 %", "x10.000", "4 Min 10 Sek", "St. 5", "1.0.3", "31.12."}) {
+    label->SetText(text);
+    EXPECT_THAT(english(Service<Scene>().Root()), testing::IsEmpty()) << text;
+  }
+}
+
 // A text and what stands beside it in the same window, in German, are two things, not one over the
 // other.
 TEST_F(Layouts, TextsStandClearOfWhatIsBesideThem) {

@@ -8,7 +8,10 @@
 #include <cmath>
 #include <map>
 #include <regex>
+#include <set>
 
+#include "config/tables/conf_key.h"
+#include "engine/base/strings.h"
 #include "engine/controls/button.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/toggle.h"
@@ -20,8 +23,10 @@
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
 #include "engine/text/text_mesh.h"
+#include "sandbox/server/rules/sample_names.h"
 #include "tools/driver/target.h"
 #include "ui/framework/layer_manager.h"
+#include "util/regex.h"
 
 namespace {
 
@@ -149,6 +154,65 @@ void CheckText(const Label& label, const std::set<std::string>& missing_keys, Pr
     if (over.y > kSlack) by.push_back(fmt::format("{:.0f} in height", over.y));
     report(fmt::format("text spills out of its {:.0f}x{:.0f} box by {}", size.x, size.y,
                        fmt::join(by, " and ")));
+  }
+}
+
+// --- German ---
+
+struct EnglishForm {
+  Regex form;
+  std::string_view what;
+};
+
+// What German writes otherwise: "1,5", "50 %", "7.430", "20.000", "100.000", "4 Min 10 Sek",
+// "St. 5". Dates and versions ("31.12.", "1.0.3") are none of these.
+const std::vector<EnglishForm>& EnglishForms() {
+  static const std::vector<EnglishForm> forms = {
+      {Regex(R"((?<![\d.,])\d+\.\d{1,2}(?![\d.]))"), "a decimal point"},
+      {Regex(R"((?<![\d.,])[1-9]\d{0,2}(,\d{3})+(?![\d,]))"), "thousands marked with commas"},
+      {Regex(R"((?<![\d.,:])\d{5,}(?![\d.,:]))"), "a long number without thousands points"},
+      {Regex(R"(\d%)"), "a percent sign without a space before it"},
+      {Regex(R"((?<![\w.,])\d+[KkM](?!\w))"), "an English abbreviation of a count"},
+      {Regex(R"((?<![\w.,])\d+[smhd](?!\w))"), "an English unit of time"},
+      {Regex(R"((?<!\w)Lv\.?\s?\d)"), "an English level"},
+  };
+  return forms;
+}
+
+// The English texts of the text table that say something else in German.
+const std::set<std::string_view>& TranslatedEnglish() {
+  static const std::set<std::string_view> texts = [] {
+    std::set<std::string_view> english;
+    std::set<std::string_view> german;
+    for (const ConfKey& row : ConfKey::array()) {
+      const std::string_view in_english = row.English;
+      const std::string_view in_german = row.German;
+      german.insert(in_german);
+      // Words of one or two letters, and texts without a letter, are the same in both.
+      const bool words =
+          std::ranges::count_if(in_english, [](char c) { return std::isalpha(c); }) > 2;
+      if (words && !in_german.empty() && in_german != in_english) english.insert(in_english);
+    }
+    // Where German takes the English word for one thing, it is German there.
+    for (const std::string_view text : german) english.erase(text);
+    return english;
+  }();
+  return texts;
+}
+
+void CheckGermanText(const Label& label, Problems& problems) {
+  const std::string text = label.PlainText();
+  const auto report = [&](std::string_view what, std::string_view part) {
+    problems.push_back(fmt::format("{} in German in {}: \"{}\" in \"{}\"", what,
+                                   PathOf(label.GetNode()), part, text));
+  };
+  if (TranslatedEnglish().contains(Trim(text))) return report("an English text", Trim(text));
+  // The sandbox's world names its sample alliances and players in German too.
+  for (const sandbox::SampleText& name : sandbox::kSampleNames) {
+    if (text.find(name.english) != text.npos) return report("an English sample name", name.english);
+  }
+  for (const auto& [form, what] : EnglishForms()) {
+    if (const auto part = form.Find(text)) return report(what, *part);
   }
 }
 
@@ -397,6 +461,10 @@ std::vector<Ref<Label>> Uncovered(std::vector<Ref<Label>> labels) {
 
 void CheckTexts(Node& root, const std::set<std::string>& missing_keys, Problems& problems) {
   for (const Ref<Label>& label : AllShown<Label>(root)) CheckText(*label, missing_keys, problems);
+}
+
+void CheckGerman(Node& root, Problems& problems) {
+  for (const Ref<Label>& label : AllShown<Label>(root)) CheckGermanText(*label, problems);
 }
 
 void CheckSprites(Node& root, Problems& problems) {

@@ -16,6 +16,10 @@ using Problems = std::vector<std::string>;
 // cut or spill out of their box, and texts shrunk or scaled too small to read.
 void CheckTexts(Node& root, const std::set<std::string>& missing_keys, Problems& problems);
 
+// In a picture in German: numbers written the English way ("1.5", "50%", "7,430", "20000",
+// "100K"), English units ("4m 10s", "Lv5"), and English texts that have a German one.
+void CheckGerman(Node& root, Problems& problems);
+
 // Placeholder and blank sprites.
 void CheckSprites(Node& root, Problems& problems);
 

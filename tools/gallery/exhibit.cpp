@@ -74,6 +74,7 @@ void Examine(const GalleryEntry& entry, const std::filesystem::path& picture,
   }
   Node& root = Service<Scene>().Root();
   CheckTexts(root, missing_keys, problems);
+  if (language == "de") CheckGerman(root, problems);
   CheckSprites(root, problems);
   CheckButtons(root, problems);
   CheckContrast(root, problems);
