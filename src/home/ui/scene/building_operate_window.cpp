@@ -90,7 +90,8 @@ void Window_BuildingOperate::OnInit() {
 void Window_BuildingOperate::OnData() {
   std::exchange(param_, DataAs<Param>()).closeAction();
   const HomeBuildingData& building = *param_.buildingData;
-  Child<Label>("BuildingName")->SetText(Format("{0}\nLv{1}", building.name(), building.level));
+  Child<Label>("BuildingName")
+      ->SetText(Format("{0}\n{1}", building.name(), Tr("building_level_short", building.level)));
   Child<Label>("Btn_BuildingSpeedUp/CostBg/CostText")->SetText(PriceText(building.JumpCDGem()));
   if (HasProduction(building.buildingType)) {
     const bool forge = building.buildingType == eBuildingType::Forge ||

@@ -5,6 +5,7 @@
 #include "config/tables/conf_building_class.h"
 #include "config/tables/conf_game_resource.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
@@ -33,7 +34,7 @@ void BuildingOfferRow::Show(const Offer& offer) {
   const auto& [building, price, seconds, lock_reason] = offer;
   SetIcon(Image_BuildIcon, IconType::BuildingIcon, building.buildingIcon, &m_needToUnload);
   Text_BuildName->SetText(Tr(building.name));
-  Text_UpgradeTime->SetText(Format("{0}s", seconds));
+  Text_UpgradeTime->SetText(TrOr("time_s", "{0}s", seconds));
   Text_Info->SetText(
       lock_reason.value_or(Tr(ConfBuildingClass::Get(building.buildingClass)->buildDesc)));
 
