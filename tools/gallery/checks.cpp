@@ -179,34 +179,34 @@ const std::vector<EnglishForm>& EnglishForms() {
   return forms;
 }
 
-// The English texts of the text table that say something else in German.
-const std::set<std::string_view>& TranslatedEnglish() {
-  static const std::set<std::string_view> texts = [] {
-    std::set<std::string_view> english;
-    std::set<std::string_view> german;
-    for (const ConfKey& row : ConfKey::array()) {
-      const std::string_view in_english = row.English;
-      const std::string_view in_german = row.German;
-      german.insert(in_german);
-      // Words of one or two letters, and texts without a letter, are the same in both.
-      const bool words =
-          std::ranges::count_if(in_english, [](char c) { return std::isalpha(c); }) > 2;
-      if (words && !in_german.empty() && in_german != in_english) english.insert(in_english);
-    }
-    // Where German takes the English word for one thing, it is German there.
-    for (const std::string_view text : german) english.erase(text);
-    return english;
-  }();
-  return texts;
+// The English texts of the text table that say something else in German. Copied, since the table
+// goes with the game that loaded it.
+std::set<std::string, std::less<>> TranslatedEnglish() {
+  std::set<std::string, std::less<>> english;
+  std::set<std::string_view> german;
+  for (const ConfKey& row : ConfKey::array()) {
+    const std::string_view in_english = row.English;
+    const std::string_view in_german = row.German;
+    german.insert(in_german);
+    // Words of one or two letters, and texts without a letter, are the same in both.
+    const auto letters = std::ranges::count_if(in_english, [](char c) { return std::isalpha(c); });
+    if (letters > 2 && !in_german.empty() && in_german != in_english) english.emplace(in_english);
+  }
+  // Where German takes the English word for one thing, it is German there.
+  for (const std::string_view text : german) {
+    if (const auto same = english.find(text); same != english.end()) english.erase(same);
+  }
+  return english;
 }
 
-void CheckGermanText(const Label& label, Problems& problems) {
+void CheckGermanText(const Label& label, const std::set<std::string, std::less<>>& english,
+                     Problems& problems) {
   const std::string text = label.PlainText();
   const auto report = [&](std::string_view what, std::string_view part) {
     problems.push_back(fmt::format("{} in German in {}: \"{}\" in \"{}\"", what,
                                    PathOf(label.GetNode()), part, text));
   };
-  if (TranslatedEnglish().contains(Trim(text))) return report("an English text", Trim(text));
+  if (english.contains(Trim(text))) return report("an English text", Trim(text));
   // The sandbox's world names its sample alliances and players in German too.
   for (const sandbox::SampleText& name : sandbox::kSampleNames) {
     if (text.find(name.english) != text.npos) return report("an English sample name", name.english);
@@ -464,7 +464,8 @@ void CheckTexts(Node& root, const std::set<std::string>& missing_keys, Problems&
 }
 
 void CheckGerman(Node& root, Problems& problems) {
-  for (const Ref<Label>& label : AllShown<Label>(root)) CheckGermanText(*label, problems);
+  const std::set<std::string, std::less<>> english = TranslatedEnglish();
+  for (const Ref<Label>& label : AllShown<Label>(root)) CheckGermanText(*label, english, problems);
 }
 
 void CheckSprites(Node& root, Problems& problems) {
