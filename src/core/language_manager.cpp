@@ -33,14 +33,17 @@ constexpr std::pair<std::string_view, NumberStyle> kNumberStyles[] = {
     {"German", {.decimal_mark = ',', .group_mark = '.', .percent = " %"}},
 };
 
-}  // namespace
-
-NumberStyle ShownNumbers() {
-  const std::optional<std::string> language = PlayerFacts::Instance().language_setting();
+NumberStyle NumbersOf(std::string_view language) {
   for (const auto& [name, style] : kNumberStyles) {
     if (language == name) return style;
   }
   return {};
+}
+
+}  // namespace
+
+NumberStyle ShownNumbers() {
+  return NumbersOf(PlayerFacts::Instance().language_setting().value_or(""));
 }
 
 std::string ShownPercent(double percent, int places) {
@@ -73,9 +76,12 @@ std::string LanguageManager::GetLanguageText(std::string_view key,
     on_missing_key.Emit(key);
     return std::string(key);
   }
-  const TableText& text = Cell(*row, CurrentLanguage());
+  const std::string language = CurrentLanguage();
+  const TableText& text = Cell(*row, language);
   if (args.empty()) return text;
-  if (auto formatted = TryFormatList(text, args, ShownNumbers())) return std::move(*formatted);
+  if (auto formatted = TryFormatList(text, args, NumbersOf(language))) {
+    return std::move(*formatted);
+  }
   LogUtil::LogErrorFormat("key表 文本{0}Error:{1}", key,
                           Format("\"{0}\" does not fit {1} argument(s)", text, args.size()));
   return {};
