@@ -121,9 +121,9 @@ void OpenPoolFromHub(Driver& player, std::string_view title) {
 }
 
 TEST_F(SummonPools, EveryKindOfPoolOpensItsOwnWindowFromTheHub) {
-  OpenPoolFromHub(player, "Zuvevuv Rift");
+  OpenPoolFromHub(player, "Worldrift");
   player.WaitForWindow(WindowType::Window_SummonZuvevuvInfo);
-  EXPECT_EQ(player.TextOf("Rect_Top/text_Title"), "Zuvevuv Rift");
+  EXPECT_EQ(player.TextOf("Rect_Top/text_Title"), "Worldrift");
   // Its featured heroes, and its first card is the pool's featured hero.
   EXPECT_TRUE(player.Sees("FeatureHero/FeatureHero1"));
   EXPECT_EQ(player.TextOf("Rect_Down/NameTxt"), "Nyxara the Veiled");
@@ -145,7 +145,7 @@ TEST_F(SummonPools, EveryKindOfPoolOpensItsOwnWindowFromTheHub) {
 }
 
 TEST_F(SummonPools, TheCarouselTurnsByItselfUntilAnInfoWindowIsOpen) {
-  OpenPoolFromHub(player, "Zuvevuv Rift");
+  OpenPoolFromHub(player, "Worldrift");
   player.WaitForWindow(WindowType::Window_SummonZuvevuvInfo);
   const auto centred = [] {
     const auto data = WindowManager::GetWindowData(WindowType::Window_SummonZuvevuvInfo);
@@ -194,7 +194,7 @@ TEST_F(SummonPools, ATenSummonForGemsIsConfirmedChargedAndShown) {
 
 TEST_F(SummonPools, TokensPayForOneSummonOrTenOnceThePlayerAllowsIt) {
   player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Item(5001, 1200)}); });
-  OpenPoolFromHub(player, "Zuvevuv Rift");
+  OpenPoolFromHub(player, "Worldrift");
   player.WaitForWindow(WindowType::Window_SummonZuvevuvInfo);
   EXPECT_EQ(player.TextOf("Rect_Down/OneBtn/Txt"), "Summon");
   EXPECT_EQ(player.TextOf("HaveToken/CostTokenNum"), "x100");
@@ -276,7 +276,7 @@ TEST_F(SummonPools, OnlyChoicesThatTheSlotOffersOpenTheChoicePool) {
 
 TEST_F(SummonPools, AFullBoxOpensAtOnceAndAnEmptyOneExplainsItself) {
   player.Give([](sandbox::Player& account) { account.Number("summon 8001 toward box") = 12; });
-  OpenPoolFromHub(player, "Zuvevuv Rift");
+  OpenPoolFromHub(player, "Worldrift");
   player.WaitForWindow(WindowType::Window_SummonZuvevuvInfo);
   EXPECT_EQ(player.TextOf("Rect_Box/Text_BoxProgressNums"), "2/10");
   player.Click("Rect_Box/BoxIconImage");
