@@ -6,6 +6,7 @@
 #include "core/player_facts.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -16,14 +17,14 @@ constexpr int kHeroListLevel = 1;
 bool CanPay(int64_t price) { return PlayerFacts::Instance().gem() >= price; }
 
 void ShowPrice(Label& label, int price) {
-  label.SetText(std::to_string(price));
+  label.SetText(NumHelper::WholeNumber(price));
   label.SetTint(CanPay(price) ? kWhite : kShortColor);
 }
 
 }  // namespace
 
 void Window_TwiceTokenConfirmScript::Offer(const TwiceTokenConfirmParam& param) {
-  SetText("Rect_Tok/Text_TokenNum", std::to_string(PlayerFacts::Instance().gem()));
+  SetText("Rect_Tok/Text_TokenNum", NumHelper::WholeNumber(PlayerFacts::Instance().gem()));
   ShowPrice(*Child<Label>("Text_NeedTokenNum"), param.NeedGemNum);
   for (const char* icon : {"Image_TokenIcon", "Image_NeedTokenIcon"}) {
     SetIcon(Child<Image>(icon), IconType::Token, kGemSprite, &NeedUnload());

@@ -72,6 +72,9 @@ TEST_F(InGerman, NumbersAreWrittenTheGermanWay) {
       {ShownNumberText("Held"), "Held"},
       {FormatShown("{0:P2}", 0.5), "50,00 %"},
       {Tr("shop_recharge_gems_more_001", 10.5), "+10,5 %"},
+      // A place in a ranking and a building's level, as the rows over them write them.
+      {Tr("rank_place_and_name", 1, "Jürgen Größ"), "1. Jürgen Größ"},
+      {Tr("building_level_short", 5), "St. 5"},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 }

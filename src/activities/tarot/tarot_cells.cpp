@@ -26,6 +26,7 @@
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
 #include "util/engine_util.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -45,7 +46,9 @@ constexpr float kCardAmountWithStars = 70;
 constexpr float kCardAmountWithoutStars = 280;
 constexpr int kCardSound = 8;
 
-std::string Amount(int amount) { return Format("<color=#A1CAEC>x</color> {0}", amount); }
+std::string Amount(int amount) {
+  return Format("<color=#A1CAEC>x</color> {0}", NumHelper::WholeNumber(amount));
+}
 
 bool Holds(const std::vector<int32_t>& list, int sn) { return std::ranges::count(list, sn) > 0; }
 

@@ -365,7 +365,7 @@ void SummonPoolWindow::ShowBackground() {
 // ---- Gems and tokens
 
 void SummonPoolWindow::InitTokenUI() {
-  Text_GemNum->SetText(std::to_string(PlayerFacts::Instance().gem()));
+  Text_GemNum->SetText(NumHelper::WholeNumber(PlayerFacts::Instance().gem()));
 }
 
 void SummonPoolWindow::ShowTokenIcon(const Ref<Image>& image) {

@@ -11,6 +11,7 @@
 #include "core/application_cmd.h"
 #include "core/guide_facts.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/controls/slider.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
@@ -49,7 +50,7 @@ constexpr int kHigherEvolvingStar = 5;
 Color Enough(bool enough) { return enough ? kRaisedColour : kShortColour; }
 
 std::string Bonus(int percent) {
-  return percent >= 1 ? Format("<color=#45E34E>(+{0}%)</color>", percent) : "";
+  return percent >= 1 ? Format("<color=#45E34E>(+{0})</color>", ShownPercent(percent, 0)) : "";
 }
 
 }  // namespace
@@ -187,8 +188,8 @@ void Window_HeroEvolutionScript::setProperty() {
   Child("Rect_Soul")->SetActive(choice_.UsesSpecialItem());
   Child("Rect_Main")->SetActive(!choice_.UsesSpecialItem());
   Child("SceneObject_MS")->SetActive(buffs[3] >= 1);
-  Child<Label>("Text_MS")->SetText(buffs[3] >= 1 ? Format("<color=#45E34E>+{0}%</color>", buffs[3])
-                                                 : "");
+  Child<Label>("Text_MS")->SetText(
+      buffs[3] >= 1 ? Format("<color=#45E34E>+{0}</color>", ShownPercent(buffs[3], 0)) : "");
 
   Child<Label>("Text_SoulNums")
       ->SetText(std::to_string(ItemModel::Instance().GetNumByID(next->specialItem)));

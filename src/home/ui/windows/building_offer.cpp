@@ -14,6 +14,7 @@
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
 #include "ui/widgets/rendering/ui_color.h"
+#include "util/num_helper.h"
 
 void BuildingOfferRow::Describe(Fields& fields) {
   fields("Image_BuildIcon", Image_BuildIcon);
@@ -43,7 +44,7 @@ void BuildingOfferRow::Show(const Offer& offer) {
   Rect_BuildTok->SetActive(resource && !lock_reason);
   if (!resource) return;
   SetIcon(Image_Tok, IconType::Token, resource->resIcon, &m_needToUnload);
-  Text_TokNum->SetText(std::to_string(price.amount));
+  Text_TokNum->SetText(NumHelper::WholeNumber(price.amount));
   const bool affordable =
       PlayerModel::Instance().GetTokForString(resource->resType) >= price.amount;
   Text_TokNum->SetTint(affordable ? UIColor::green1 : UIColor::red3);
