@@ -144,6 +144,17 @@ TEST_F(SummonPools, EveryKindOfPoolOpensItsOwnWindowFromTheHub) {
   EXPECT_FALSE(player.IsOpen(WindowType::Window_Summon));
 }
 
+// The table writes the chances as "1.5%"; German writes "1,5 %".
+TEST(SummonPoolsInGerman, TheRateTipWritesItsChancesTheGermanWay) {
+  Driver player{{}, "de"};
+  player.LogIn();
+  OpenPoolFromHub(player, "Weltenriss");
+  player.WaitForWindow(WindowType::Window_SummonZuvevuvInfo);
+  player.Click("Rect_Top/DropTipBtn");
+  EXPECT_TRUE(player.SeesText("Selten: 70 %, Episch: 25 %, Legendär: 5 %"));
+  EXPECT_TRUE(player.SeesText("Der empfohlene Held: 1,5 %"));
+}
+
 TEST_F(SummonPools, TheCarouselTurnsByItselfUntilAnInfoWindowIsOpen) {
   OpenPoolFromHub(player, "Worldrift");
   player.WaitForWindow(WindowType::Window_SummonZuvevuvInfo);
