@@ -553,7 +553,7 @@ void SummonPoolWindow::DrawBox(bool at_open) {
   const int per_box = confSummonGroups->getGiftNum;
   const pool_rules::BoxProgress box = pool_rules::BoxOf(serverData->getSignBoxTimes(), per_box);
   box_effect_reward_light->SetActive(boxNum > 0);
-  Text_BoxNum->SetText(boxNum > 1 ? Format("x{0}", boxNum) : std::string());
+  Text_BoxNum->SetText(boxNum > 1 ? "x" + NumHelper::WholeNumber(boxNum) : std::string());
   const int64_t cool_down = serverData->getEpicBoxCdTime();
   const auto progress = [&] {
     Text_BoxProgressNums->SetText(Format("{0}/{1}", box.into, per_box));

@@ -125,7 +125,9 @@ Ref<ItemBoxForMission> ItemBoxForMission::GetItemBoxForMission(const Ref<Node>& 
   return InstantiateUI(kItemBoxTemplate, parent)->Require<ItemBoxForMission>();
 }
 
-std::string ItemBoxForMission::AmountText(int amount) const { return Format("x{0}", amount); }
+std::string ItemBoxForMission::AmountText(int amount) const {
+  return "x" + NumHelper::WholeNumber(amount);
+}
 
 void ItemBoxForMission::ShowTip(Vec2 at) const {
   const ReqBaseData& reward = *reqBaseData;

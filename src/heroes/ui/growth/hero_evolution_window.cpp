@@ -154,7 +154,7 @@ void Window_HeroEvolutionScript::setProperty() {
   const auto resource = ConfGameResource::Get(next->resourceType);
   const int64_t held = resource ? player.GetTokForString(resource->resType) : 0;
   const Ref<Label> food = Child<Label>("Text_CostNums");
-  food->SetText(Format("x{0}", next->resourceCost));
+  food->SetText("x" + NumHelper::WholeNumber(next->resourceCost));
   food->SetTint(Enough(held >= next->resourceCost));
 
   _costDustNum = ItemModel::Instance().GetNumByID(next->costItem);
@@ -164,7 +164,7 @@ void Window_HeroEvolutionScript::setProperty() {
     }
   }
   const Ref<Label> dust_cost = Child<Label>("Text_CostDustNums");
-  dust_cost->SetText(Format("x{0}", next->costItemNum));
+  dust_cost->SetText("x" + NumHelper::WholeNumber(next->costItemNum));
   dust_cost->SetTint(Enough(_costDustNum >= next->costItemNum));
   Child<Label>("Text_DustNums")->SetText(std::to_string(_costDustNum));
 
@@ -261,7 +261,7 @@ void Window_HeroEvolutionScript::OnUseClick() {
   Child("GameButton_Revoke")->SetActive(true);
   Child("Rect_Soul")->SetActive(true);
   Child("Rect_Main")->SetActive(false);
-  Child<Label>("Text_SoulConsumeNum")->SetText(Format("x{0}", next->specialItemNum));
+  Child<Label>("Text_SoulConsumeNum")->SetText("x" + NumHelper::WholeNumber(next->specialItemNum));
   choice_.UseSpecialItem([this](int id, bool on) { RefreshSelectState(id, on); });
   RefreshView();
 }

@@ -13,6 +13,7 @@
 #include "player/model/player_model.h"
 #include "protocol/items.pb.h"
 #include "protocol/mines.pb.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ void Window_AddVitScript::OnData() {
   const Param& param = DataAs<Param>();
   const Ptr<const ConfItem> item = ConfItem::Get(param.itemId);
   SetIcon(Child<Image>("Image_Bg/Image_Icon"), IconType::Item, item->icon, &NeedUnload());
-  SetText("Text_Nums", fmt::format("x{}", ItemModel::Instance().GetNumByID(item->sn)));
+  SetText("Text_Nums", "x" + NumHelper::WholeNumber(ItemModel::Instance().GetNumByID(item->sn)));
 
   const std::optional<Refill> refill = RefillOf(*item, param.mineTeamId);
   if (!refill) return;
