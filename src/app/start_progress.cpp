@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "config/global_constants.h"
+#include "core/shown_numbers.h"
 #include "engine/engine.h"
 
 namespace {
@@ -48,7 +49,7 @@ bool StartProgress::Advance(InitializeState state, float tables) {
 std::string GetSizeShow(std::int64_t bytes) {
   for (const auto& [unit, name] : {std::pair{GB, "GB"}, {MB, "MB"}, {KB, "KB"}}) {
     if (bytes < unit) continue;
-    return fmt::format("{:.2f}{}", static_cast<float>(bytes) / static_cast<float>(unit), name);
+    return FormatShown("{0:F2}{1}", static_cast<float>(bytes) / static_cast<float>(unit), name);
   }
   return fmt::format("{}B", bytes);
 }

@@ -4,6 +4,7 @@
 #include "config/global_constants.h"
 #include "core/language_manager.h"
 #include "core/run_timer.h"
+#include "core/shown_numbers.h"
 #include "engine/base/service.h"
 #include "engine/controls/slider.h"
 #include "engine/text/label.h"
@@ -70,7 +71,7 @@ void StartWindow::ShowProgress(InitializeState state) {
     ShowSizes(tables);
   } else {
     state_text_->SetText(
-        Format("{0}    {1:f2}%", Tr("SDK_Logging in_tips"), progress_.Value() * 100));
+        FormatShown("{0}    {1:P2}", Tr("SDK_Logging in_tips"), progress_.Value()));
   }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
 #include "script/hot_fix.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr int kHeroListLevel = 1;
 bool CanPay(int64_t price) { return PlayerFacts::Instance().gem() >= price; }
 
 void ShowPrice(Label& label, int price) {
-  label.SetText(std::to_string(price));
+  label.SetText(NumHelper::WholeNumber(price));
   label.SetTint(CanPay(price) ? kWhite : kShortColor);
 }
 
@@ -25,7 +26,7 @@ void ShowPrice(Label& label, int price) {
 
 void Window_TwiceTokenConfirmScript::Offer(const TwiceTokenConfirmParam& param) {
   HOTFIX(this, param);
-  SetText("Rect_Tok/Text_TokenNum", std::to_string(PlayerFacts::Instance().gem()));
+  SetText("Rect_Tok/Text_TokenNum", NumHelper::WholeNumber(PlayerFacts::Instance().gem()));
   ShowPrice(*Child<Label>("Text_NeedTokenNum"), param.NeedGemNum);
   for (const char* icon : {"Image_TokenIcon", "Image_NeedTokenIcon"}) {
     SetIcon(Child<Image>(icon), IconType::Token, kGemSprite, &NeedUnload());

@@ -5,6 +5,8 @@
 #include "config/tables/conf_key.h"
 #include "core/log_util.h"
 #include "core/player_facts.h"
+#include "core/shown_numbers.h"
+#include "engine/base/numeric.h"
 #include "engine/storage/preferences.h"
 
 namespace {
@@ -26,7 +28,43 @@ const TableText& Cell(const ConfKey& row, std::string_view language) {
   return row.English;
 }
 
+// Of the languages that write numbers otherwise than English does.
+constexpr std::pair<std::string_view, NumberStyle> kNumberStyles[] = {
+    {"German", {.decimal_mark = ',', .group_mark = '.', .percent = " %"}},
+};
+
+NumberStyle NumbersOf(std::string_view language) {
+  for (const auto& [name, style] : kNumberStyles) {
+    if (language == name) return style;
+  }
+  return {};
+}
+
 }  // namespace
+
+NumberStyle ShownNumbers() {
+  return NumbersOf(PlayerFacts::Instance().language_setting().value_or(""));
+}
+
+std::string ShownPercent(double percent, int places) {
+  const NumberStyle style = ShownNumbers();
+  const FormatArg number[] = {percent};
+  return FormatList(Format("{{0:N{0}}}", places), number, style).append(style.percent);
+}
+
+std::string ShownNumberText(std::string_view text) {
+  const bool percent = text.ends_with('%');
+  const std::string_view number = text.substr(0, text.size() - percent);
+  const std::optional<double> value = ParseNumber<double>(number);
+  if (!value) return std::string(text);
+  const std::size_t point = number.find('.');
+  const int places = point == number.npos ? 0 : static_cast<int>(number.size() - point - 1);
+  if (percent) return ShownPercent(*value, places);
+  const FormatArg arg[] = {*value};
+  return FormatList(Format("{{0:F{0}}}", places), arg, ShownNumbers());
+}
+
+bool HasText(std::string_view key) { return static_cast<bool>(ConfKey::Get(key)); }
 
 void LanguageManager::Init() { language_type_ = GameConfigManager::Instance().LanguageType; }
 
@@ -38,9 +76,12 @@ std::string LanguageManager::OwnLanguageText(std::string_view key,
     on_missing_key.Emit(key);
     return std::string(key);
   }
-  const TableText& text = Cell(*row, CurrentLanguage());
+  const std::string language = CurrentLanguage();
+  const TableText& text = Cell(*row, language);
   if (args.empty()) return text;
-  if (auto formatted = TryFormatList(text, args)) return std::move(*formatted);
+  if (auto formatted = TryFormatList(text, args, NumbersOf(language))) {
+    return std::move(*formatted);
+  }
   LogUtil::LogErrorFormat("key表 文本{0}Error:{1}", key,
                           Format("\"{0}\" does not fit {1} argument(s)", text, args.size()));
   return {};

@@ -38,6 +38,16 @@ bool Regex::IsMatch(std::string_view text) const {
   return pcre2_match(code_.get(), Units(text), text.size(), 0, 0, match.get(), nullptr) >= 0;
 }
 
+std::optional<std::string_view> Regex::Find(std::string_view text) const {
+  const std::unique_ptr<pcre2_match_data, decltype(&pcre2_match_data_free)> match(
+      pcre2_match_data_create(1, nullptr), pcre2_match_data_free);
+  if (pcre2_match(code_.get(), Units(text), text.size(), 0, 0, match.get(), nullptr) < 0) {
+    return std::nullopt;
+  }
+  const PCRE2_SIZE* found = pcre2_get_ovector_pointer(match.get());
+  return text.substr(found[0], found[1] - found[0]);
+}
+
 std::string Regex::Replace(std::string_view text, std::string_view replacement) const {
   constexpr uint32_t kOptions =
       PCRE2_SUBSTITUTE_GLOBAL | PCRE2_SUBSTITUTE_LITERAL | PCRE2_SUBSTITUTE_OVERFLOW_LENGTH;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,8 @@ class Regex {
 
   // Anywhere in the text.
   bool IsMatch(std::string_view text) const;
+  // The first part of the text that matches, if any.
+  std::optional<std::string_view> Find(std::string_view text) const;
   // Replaces every match; `replacement` is taken literally. Throws std::runtime_error for a text
   // that would take too long.
   std::string Replace(std::string_view text, std::string_view replacement) const;

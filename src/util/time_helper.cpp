@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 
-#include "config/tables/conf_key.h"
 #include "core/language_manager.h"
 #include "core/player_facts.h"
+#include "core/shown_numbers.h"
 #include "engine/base/format.h"
 #include "engine/base/numeric.h"
 
@@ -26,15 +26,16 @@ struct Parts {
   int64_t days, hours, minutes, seconds;
 };
 
-// A duration's pattern in the words of the player's language, or the English one where the texts
-// are not loaded.
-std::string UnitPattern(std::string_view key, std::string_view english) {
-  return ConfKey::Get(key) ? Tr(key) : std::string(english);
-}
-
+// A duration in the words of the player's language, or the English ones where the texts are not
+// loaded. Where the language says one day otherwise than two, it has a row of its own.
 template <class... Args>
-std::string Units(std::string_view key, std::string_view english, const Args&... args) {
-  return Format(UnitPattern(key, english), args...);
+std::string Units(std::string_view key, std::string_view english, int64_t first,
+                  const Args&... args) {
+  if (first == 1) {
+    const std::string one = std::string(key) + "_one";
+    if (HasText(one)) return Tr(one, first, args...);
+  }
+  return TrOr(key, english, first, args...);
 }
 
 // "07:", with a negative count shown as "00:".
@@ -195,13 +196,15 @@ std::string TimeHelper::GetDateText3(DateTime date_time) {
   if (ago.TotalMinutes() < 1) return Tr("player_info_panel_desc_007");
   if (ago.TotalHours() < 1) return Tr("player_info_panel_desc_002", ago.Minutes());
   if (ago.TotalDays() < 1) return Tr("player_info_panel_desc_003", ago.Hours());
-  return Tr("player_info_panel_desc_004", ago.Days());
+  return TrCount("player_info_panel_desc_004", ago.Days());
 }
 
 std::string TimeHelper::GetDateText5(DateTime date_time) {
-  return LargestUnit(date_time - DateTime::Now(), UnitPattern("time_s", "{0}s"),
-                     UnitPattern("time_m", "{0}m"), UnitPattern("time_h", "{0}h"),
-                     UnitPattern("time_d", "{0}d"));
+  const TimeSpan left = date_time - DateTime::Now();
+  if (left.TotalMinutes() < 1) return Units("time_s", "{0}s", ShownSeconds(left));
+  if (left.TotalHours() < 1) return Units("time_m", "{0}m", left.Minutes());
+  if (left.TotalDays() < 1) return Units("time_h", "{0}h", left.Hours());
+  return Units("time_d", "{0}d", left.Days());
 }
 
 std::string TimeHelper::ShowM_D_H_M(int64_t begin, int64_t end) {

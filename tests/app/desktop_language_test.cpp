@@ -44,6 +44,28 @@ TEST_F(GermanDesktop, GetsAGermanGameFromTheFirstWindowOn) {
   EXPECT_TRUE(player.SeesText("Die Sandbox hat keine Store-Seite"));
 }
 
+// The sample world names its players and alliances in German, and an alliance's score is one
+// figure in the rankings and in its own info.
+TEST_F(GermanDesktop, TheRankingsNameTheSampleWorldInGerman) {
+  player.LogIn();
+  player.Click("GameButton_rank");
+  player.WaitForWindow(WindowType::Window_Rank);
+  EXPECT_TRUE(player.SeesText("Edric der Kühne"));
+  EXPECT_FALSE(player.SeesText("Edric the Bold"));
+  player.Click("Toggle_Alliance");
+  player.Settle();
+  std::string score;
+  for (int i = 0; i < player.Count("AllianceList/Item"); ++i) {
+    const std::string item = "AllianceList/Item[" + std::to_string(i) + "]";
+    if (player.TextOf(item + "/mAllianceNameText") != "Silberraben") continue;
+    score = player.TextOf(item + "/mAllianceScoreText");
+    player.Click(item + "/mViewBtn");
+  }
+  ASSERT_FALSE(score.empty());
+  player.WaitForWindow(WindowType::Window_AllianceInfo);
+  EXPECT_EQ(player.TextOf("Image_Bg2/Score"), score);
+}
+
 // Without the platform's login the device still says which language it speaks.
 TEST_F(GermanDesktop, TheDeveloperLoginIsGermanToo) {
   player.UseSettings(R"({"GameConfig": {"HideSDKLogin": true}})");

@@ -5,6 +5,7 @@
 #include "engine/audio/mixer_library.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "engine/base/number_style.h"
 #include "engine/base/numeric.h"
 #include "engine/base/ref.h"
 #include "engine/base/signal.h"
@@ -108,6 +109,25 @@ TEST(Format, WritesEachStyle) {
       {Format("{1} {x} {0:Q} } {0", 1), "{1} {x} {0:Q} } {0"},
   };
   for (const auto& [written, expected] : cases) EXPECT_EQ(written, expected);
+}
+
+// German marks decimals with a comma and thousands with a point, and sets a percent sign apart;
+// whole numbers stay as they are unless a style groups them.
+TEST(Format, WritesNumbersInTheStyleItIsGiven) {
+  const NumberStyle german{.decimal_mark = ',', .group_mark = '.', .percent = " %"};
+  const auto in_german = [&](std::string_view pattern, auto... values) {
+    const std::initializer_list<FormatArg> args = {FormatArg(values)...};
+    return FormatList(pattern, args, german);
+  };
+  const std::pair<std::string, std::string_view> cases[] = {
+      {in_german("{0} {1} {2}", 1.5F, 20000, "7.5"), "1,5 20000 7.5"},
+      {in_german("{0:F2} {1:N1} {2:N0}", 50.0, 1234567.25, 40733), "50,00 1.234.567,3 40.733"},
+      {in_german("{0:P2} {0:0.#%} {1:#,##0}", 0.125, 7430), "12,50 % 12,5 % 7.430"},
+      {in_german("{0:D2}:{1:00} {2:X2}", 5, 7, 10), "05:07 0A"},
+  };
+  for (const auto& [written, expected] : cases) EXPECT_EQ(written, expected);
+  EXPECT_EQ(TryFormatList("{0:F1} {1}", std::initializer_list<FormatArg>{2.25}, german),
+            std::nullopt);
 }
 
 TEST(Strings, ChangeTheCaseOfLatinLettersToo) {

@@ -121,9 +121,9 @@ void OpenPoolFromHub(Driver& player, std::string_view title) {
 }
 
 TEST_F(SummonPools, EveryKindOfPoolOpensItsOwnWindowFromTheHub) {
-  OpenPoolFromHub(player, "Zuvevuv Rift");
+  OpenPoolFromHub(player, "Worldrift");
   player.WaitForWindow(WindowType::Window_SummonZuvevuvInfo);
-  EXPECT_EQ(player.TextOf("Rect_Top/text_Title"), "Zuvevuv Rift");
+  EXPECT_EQ(player.TextOf("Rect_Top/text_Title"), "Worldrift");
   // Its featured heroes, and its first card is the pool's featured hero.
   EXPECT_TRUE(player.Sees("FeatureHero/FeatureHero1"));
   EXPECT_EQ(player.TextOf("Rect_Down/NameTxt"), "Nyxara the Veiled");
@@ -144,8 +144,19 @@ TEST_F(SummonPools, EveryKindOfPoolOpensItsOwnWindowFromTheHub) {
   EXPECT_FALSE(player.IsOpen(WindowType::Window_Summon));
 }
 
+// The table writes the chances as "1.5%"; German writes "1,5 %".
+TEST(SummonPoolsInGerman, TheRateTipWritesItsChancesTheGermanWay) {
+  Driver player{{}, "de"};
+  player.LogIn();
+  OpenPoolFromHub(player, "Weltenriss");
+  player.WaitForWindow(WindowType::Window_SummonZuvevuvInfo);
+  player.Click("Rect_Top/DropTipBtn");
+  EXPECT_TRUE(player.SeesText("Selten: 70 %, Episch: 25 %, Legendär: 5 %"));
+  EXPECT_TRUE(player.SeesText("Der empfohlene Held: 1,5 %"));
+}
+
 TEST_F(SummonPools, TheCarouselTurnsByItselfUntilAnInfoWindowIsOpen) {
-  OpenPoolFromHub(player, "Zuvevuv Rift");
+  OpenPoolFromHub(player, "Worldrift");
   player.WaitForWindow(WindowType::Window_SummonZuvevuvInfo);
   const auto centred = [] {
     const auto data = WindowManager::GetWindowData(WindowType::Window_SummonZuvevuvInfo);
@@ -194,7 +205,7 @@ TEST_F(SummonPools, ATenSummonForGemsIsConfirmedChargedAndShown) {
 
 TEST_F(SummonPools, TokensPayForOneSummonOrTenOnceThePlayerAllowsIt) {
   player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Item(5001, 1200)}); });
-  OpenPoolFromHub(player, "Zuvevuv Rift");
+  OpenPoolFromHub(player, "Worldrift");
   player.WaitForWindow(WindowType::Window_SummonZuvevuvInfo);
   EXPECT_EQ(player.TextOf("Rect_Down/OneBtn/Txt"), "Summon");
   EXPECT_EQ(player.TextOf("HaveToken/CostTokenNum"), "x100");
@@ -276,7 +287,7 @@ TEST_F(SummonPools, OnlyChoicesThatTheSlotOffersOpenTheChoicePool) {
 
 TEST_F(SummonPools, AFullBoxOpensAtOnceAndAnEmptyOneExplainsItself) {
   player.Give([](sandbox::Player& account) { account.Number("summon 8001 toward box") = 12; });
-  OpenPoolFromHub(player, "Zuvevuv Rift");
+  OpenPoolFromHub(player, "Worldrift");
   player.WaitForWindow(WindowType::Window_SummonZuvevuvInfo);
   EXPECT_EQ(player.TextOf("Rect_Box/Text_BoxProgressNums"), "2/10");
   player.Click("Rect_Box/BoxIconImage");

@@ -11,7 +11,7 @@
 #include "tools/driver/driver.h"
 
 // Reads the welcome mail from the home screen, then the first alliance of the search list, whose
-// info stays open.
+// info stays open: a sample alliance, with its German name.
 inline void ExpectTheWorldInGerman(Driver& player) {
   player.Click("GameButton_mail");
   EXPECT_TRUE(player.SeesText("Willkommen, Wächter!"));
@@ -19,6 +19,7 @@ inline void ExpectTheWorldInGerman(Driver& player) {
   player.Click("GameButton_alliance");
   player.Click("Rect_Join/Scroll View/Item[0]/Button_View");
   EXPECT_TRUE(player.SeesText("Freundlich und aktiv"));
+  EXPECT_TRUE(player.SeesText("Silberraben"));
 }
 
 // Logs in, chooses that language, and starts the game again, up to its first window.

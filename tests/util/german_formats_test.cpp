@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "config/tables/conf_key.h"
+#include "core/shown_numbers.h"
 #include "shop/params.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/window_type.h"
+#include "util/num_helper.h"
 #include "util/time_helper.h"
 
 namespace {
@@ -34,15 +36,45 @@ TEST_F(InGerman, TheStoreSheetAsksThePriceThatTheShopShows) {
 TEST_F(InGerman, DurationsUseTheGermanUnits) {
   using T = TimeHelper;
   const std::pair<std::string, std::string_view> cases[] = {
-      {T::ToTimeText4(14 * 86'400), "14 T 0 Std "},
+      {T::ToTimeText4(14 * 86'400), "14 Tage 0 Std "},
+      {T::ToTimeText4(86'400 + 3'600), "1 Tag 1 Std "},
       {T::ToTimeText4(43'140), "11 Std 59 Min "},
       {T::ToTimeText4(3'660), "1 Std 01 Min "},
       {T::ToTimeText4(125), "2 Min 5 Sek"},
       {T::ToTimeText4(59), "59 Sek"},
-      {T::ToTimeText7(90'061), "1 T 1 Std"},
+      {T::ToTimeText7(90'061), "1 Tag 1 Std"},
       {T::ToTimeText7(3'660), "1 Std 1 Min"},
-      {T::ToTimeText10(86'400), "1 T "},
+      {T::ToTimeText10(86'400), "1 Tag "},
+      {T::ToTimeText10(3 * 86'400), "3 Tage "},
       {T::ToTimeText10(100), "1 Std "},
+      {T::GetDateText3(DateTime::Now().AddDays(-1.5)), "vor 1 Tag"},
+      {T::GetDateText3(DateTime::Now().AddDays(-3)), "vor 3 Tagen"},
+      {T::GetDateText5(DateTime::Now().AddDays(2.5)), "2 Tage"},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+}
+
+// Decimals take a comma, thousands a point, a percent sign stands apart, and counts are written
+// whole or in millions ("Mio."), never with an English "K".
+TEST_F(InGerman, NumbersAreWrittenTheGermanWay) {
+  const std::pair<std::string, std::string_view> cases[] = {
+      {NumHelper::ToNumberString(20'000), "20.000"},
+      {NumHelper::ToNumberString(40'733), "40.733"},
+      {NumHelper::ToNumberString(150'000), "150.000"},
+      {NumHelper::ToNumberString(123'456'789), "123 Mio."},
+      {NumHelper::ToBoxNumberString(10'000), "10.000"},
+      {NumHelper::ToTokenSummonNumberString(1'500, 1'000), "1.500"},
+      {NumHelper::WholeNumber(7'430), "7.430"},
+      {ShownPercent(50, 2), "50,00 %"},
+      {ShownNumberText("1.5%"), "1,5 %"},
+      {ShownNumberText("70%"), "70 %"},
+      {ShownNumberText("0.25"), "0,25"},
+      {ShownNumberText("Held"), "Held"},
+      {FormatShown("{0:P2}", 0.5), "50,00 %"},
+      {Tr("shop_recharge_gems_more_001", 10.5), "+10,5 %"},
+      // A place in a ranking and a building's level, as the rows over them write them.
+      {Tr("rank_place_and_name", 1, "Jürgen Größ"), "1. Jürgen Größ"},
+      {Tr("building_level_short", 5), "St. 5"},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 }

@@ -11,7 +11,11 @@
 #include <regex>
 #include <span>
 
+#include <set>
 #include "config/global_constants.h"
+
+#include "config/tables/conf_key.h"
+#include "engine/base/strings.h"
 #include "engine/controls/button.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/toggle.h"
@@ -25,9 +29,11 @@
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
 #include "engine/text/text_mesh.h"
+#include "sandbox/server/rules/sample_names.h"
 #include "tools/driver/target.h"
 #include "ui/framework/layer_manager.h"
 #include "ui/framework/screen_move_ctl.h"
+#include "util/regex.h"
 
 namespace {
 
@@ -155,6 +161,65 @@ void CheckText(const Label& label, const std::set<std::string>& missing_keys, Pr
     if (over.y > kSlack) by.push_back(fmt::format("{:.0f} in height", over.y));
     report(fmt::format("text spills out of its {:.0f}x{:.0f} box by {}", size.x, size.y,
                        fmt::join(by, " and ")));
+  }
+}
+
+// --- German ---
+
+struct EnglishForm {
+  Regex form;
+  std::string_view what;
+};
+
+// What German writes otherwise: "1,5", "50 %", "7.430", "20.000", "100.000", "4 Min 10 Sek",
+// "St. 5". Dates and versions ("31.12.", "1.0.3") are none of these.
+const std::vector<EnglishForm>& EnglishForms() {
+  static const std::vector<EnglishForm> forms = {
+      {Regex(R"((?<![\d.,])\d+\.\d{1,2}(?![\d.]))"), "a decimal point"},
+      {Regex(R"((?<![\d.,])[1-9]\d{0,2}(,\d{3})+(?![\d,]))"), "thousands marked with commas"},
+      {Regex(R"((?<![\d.,:])\d{5,}(?![\d.,:]))"), "a long number without thousands points"},
+      {Regex(R"(\d%)"), "a percent sign without a space before it"},
+      {Regex(R"((?<![\w.,])\d+[KkM](?!\w))"), "an English abbreviation of a count"},
+      {Regex(R"((?<![\w.,])\d+[smhd](?!\w))"), "an English unit of time"},
+      {Regex(R"((?<!\w)Lv\.?\s?\d)"), "an English level"},
+  };
+  return forms;
+}
+
+// The English texts of the text table that say something else in German. Copied, since the table
+// goes with the game that loaded it.
+std::set<std::string, std::less<>> TranslatedEnglish() {
+  std::set<std::string, std::less<>> english;
+  std::set<std::string_view> german;
+  for (const ConfKey& row : ConfKey::array()) {
+    const std::string_view in_english = row.English;
+    const std::string_view in_german = row.German;
+    german.insert(in_german);
+    // Words of one or two letters, and texts without a letter, are the same in both.
+    const auto letters = std::ranges::count_if(in_english, [](char c) { return std::isalpha(c); });
+    if (letters > 2 && !in_german.empty() && in_german != in_english) english.emplace(in_english);
+  }
+  // Where German takes the English word for one thing, it is German there.
+  for (const std::string_view text : german) {
+    if (const auto same = english.find(text); same != english.end()) english.erase(same);
+  }
+  return english;
+}
+
+void CheckGermanText(const Label& label, const std::set<std::string, std::less<>>& english,
+                     Problems& problems) {
+  const std::string text = label.PlainText();
+  const auto report = [&](std::string_view what, std::string_view part) {
+    problems.push_back(fmt::format("{} in German in {}: \"{}\" in \"{}\"", what,
+                                   PathOf(label.GetNode()), part, text));
+  };
+  if (english.contains(Trim(text))) return report("an English text", Trim(text));
+  // The sandbox's world names its sample alliances and players in German too.
+  for (const sandbox::SampleText& name : sandbox::kSampleNames) {
+    if (text.find(name.english) != text.npos) return report("an English sample name", name.english);
+  }
+  for (const auto& [form, what] : EnglishForms()) {
+    if (const auto part = form.Find(text)) return report(what, *part);
   }
 }
 
@@ -580,6 +645,11 @@ void CheckCut(const Label& label, Problems& problems) {
 
 void CheckTexts(Node& root, const std::set<std::string>& missing_keys, Problems& problems) {
   for (const Ref<Label>& label : AllShown<Label>(root)) CheckText(*label, missing_keys, problems);
+}
+
+void CheckGerman(Node& root, Problems& problems) {
+  const std::set<std::string, std::less<>> english = TranslatedEnglish();
+  for (const Ref<Label>& label : AllShown<Label>(root)) CheckGermanText(*label, english, problems);
 }
 
 void CheckSprites(Node& root, Problems& problems) {

@@ -99,6 +99,7 @@ void Examine(const GalleryEntry& entry, const std::filesystem::path& picture,
   } else {
     problems.insert(problems.end(), looks.begin(), looks.end());
   }
+  if (language == "de") CheckGerman(root, problems);
   CheckSprites(root, problems);
   CheckButtons(root, problems);
   CheckContrast(root, problems);

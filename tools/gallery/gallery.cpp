@@ -1,6 +1,7 @@
 #include "tools/gallery/gallery.h"
 
 #include "assets/asset_resource_manager.h"
+#include "core/player_facts.h"
 #include "sandbox/server/rules/language.h"
 #include "ui/framework/layer_manager.h"
 
@@ -9,6 +10,11 @@ void AddAllEntries(Gallery& gallery);
 
 std::string InShownLanguage(const Driver& player, const char* english, const char* german) {
   return sandbox::Written(player.Language(), {english, german});
+}
+
+std::string SampleName(const sandbox::SampleText& name) {
+  const bool german = PlayerFacts::Instance().language_setting() == "German";
+  return sandbox::Written(german ? "de" : "en", name);
 }
 
 GalleryEntry& GalleryEntry::Variant(std::string_view suffix) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "sandbox/server/rules/sample_names.h"
 #include "tools/driver/driver.h"
 
 struct GalleryEntry {
@@ -43,6 +44,8 @@ struct GalleryEntry {
 // Words that a server or the script layer would send in the player's language, as the sample of
 // a window shows them: in the language of the picture.
 std::string InShownLanguage(const Driver& player, const char* english, const char* german);
+// A name of the sample content in the language that the client shows now, as its world names it.
+std::string SampleName(const sandbox::SampleText& name);
 
 class Gallery {
  public:

@@ -3,6 +3,7 @@
 // "league". A world with no alliance gets two sample ones, led by players that exist only here.
 
 #include "sandbox/server/rules/alliance.h"
+#include "sandbox/server/rules/sample_names.h"
 
 #include <algorithm>
 #include <cctype>
@@ -301,7 +302,7 @@ void SeedAlliances(World& world) {
   if (world.Number("leagues seeded") != 0) return;
   world.Number("leagues seeded") = 1;
   msg::DLeagueInfo ravens =
-      Summary("Silver Ravens", Written(world, kRavensAbout), false, 0, 102, 215, 1);
+      Summary(Written(world, kSilverRavens), Written(world, kRavensAbout), false, 0, 102, 215, 1);
   ravens.addLabels(1);
   ravens.addLabels(3);
   ravens.setLeagueNotice(Written(world, kRavensNotice));
@@ -314,14 +315,15 @@ void SeedAlliances(World& world) {
     return members;
   };
   Found(world, ravens,
-        with_rivals("Silver Ravens", {StandIn(world, "Moira", kLeader, 1650, 24),
-                                      StandIn(world, "Tobin", kCoLeader, 980, 17),
-                                      StandIn(world, "Ysolde", kMember, 420, 9)}));
+        with_rivals(Written(world, kSilverRavens), {StandIn(world, "Moira", kLeader, 1650, 24),
+                                                    StandIn(world, "Tobin", kCoLeader, 980, 17),
+                                                    StandIn(world, "Ysolde", kMember, 420, 9)}));
   msg::DLeagueInfo wolves =
-      Summary("Iron Wolves", Written(world, kWolvesAbout), true, 200, 104, 218, 2);
+      Summary(Written(world, kIronWolves), Written(world, kWolvesAbout), true, 200, 104, 218, 2);
   wolves.addLabels(2);
   wolves.setGveLevel(4);
-  Found(world, wolves, with_rivals("Iron Wolves", {StandIn(world, "Garrick", kLeader, 2210, 30)}));
+  Found(world, wolves,
+        with_rivals(Written(world, kIronWolves), {StandIn(world, "Garrick", kLeader, 2210, 30)}));
 }
 
 }  // namespace
@@ -361,7 +363,9 @@ std::vector<msg::DLeagueRankingInfo> AllianceRankings(World& world) {
     row.setLeader(info->getLeaderName());
     row.setBanner(info->getBanner());
     row.setBannerBackgroud(info->getBannerBackgroud());
-    row.setScore(static_cast<int32_t>(std::min<int64_t>(info->getTotalMedals(), INT32_MAX)));
+    // The score that its info shows: the members' trophies, its titan hunts and its wars.
+    const int64_t score = info->getTotalMedals() + info->getTitanScore() + info->getWarScore();
+    row.setScore(static_cast<int32_t>(std::clamp<int64_t>(score, 0, INT32_MAX)));
   }
   std::ranges::stable_sort(rows, std::greater{}, &msg::DLeagueRankingInfo::getScore);
   for (int place = 0; place < std::ssize(rows); ++place) rows[place].setRanking(place + 1);
@@ -787,8 +791,8 @@ void SendOwnAlliance(Player& player) {
 
 int64_t FoundSampleAlliance(Player& player, int rank) {
   World& world = player.GetWorld();
-  msg::DLeagueInfo info =
-      Summary("Golden Griffins", Written(world, kGriffinsAbout), true, 0, 105, 216, 1);
+  msg::DLeagueInfo info = Summary(Written(world, kGoldenGriffins), Written(world, kGriffinsAbout),
+                                  true, 0, 105, 216, 1);
   info.addLabels(2);
   info.addLabels(3);
   info.setLeagueNotice(Written(world, kGriffinsNotice));
@@ -1138,7 +1142,8 @@ void PayTitanBattle(Player& player, const BattleRecord& started, const msg::DBat
   Broadcast(world, league);
 }
 
-// The stand-ins write what they wrote anew, in the language now spoken.
+// The stand-ins write what they wrote anew, in the language now spoken, and the sample alliances
+// take the names that it gives them.
 void RetellAlliances(Player& player, int64_t) {
   World& world = player.GetWorld();
   const auto retold = [&](const std::string& text) {
@@ -1148,6 +1153,7 @@ void RetellAlliances(Player& player, int64_t) {
     msg::SCLeagueInit& league = LeagueOf(world, id);
     if (league.getLeagueInfo()) {
       msg::DLeagueInfo& info = *league.mutable_leagueinfo();
+      info.setName(Retold(world.spoken_language, info.getName(), kSampleNames));
       info.setDescription(retold(info.getDescription()));
       info.setLeagueNotice(retold(info.getLeagueNotice()));
     }

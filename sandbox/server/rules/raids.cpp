@@ -32,6 +32,7 @@
 #include "sandbox/server/rules/battle.h"
 #include "sandbox/server/rules/campaign.h"
 #include "sandbox/server/rules/player_record.h"
+#include "sandbox/server/rules/sample_names.h"
 #include "sandbox/server/stand_ins.h"
 #include "sandbox/server/units.h"
 #include "sandbox/server/world.h"
@@ -185,13 +186,13 @@ constexpr char kAway[] = "presence/away before login";
 struct RivalName {
   const char* name;
   int medals;
-  const char* alliance;  // Empty for one who plays alone.
+  const SampleText* alliance;  // None for one who plays alone.
 };
 constexpr RivalName kRivals[] = {
-    {"Osric", 320, "Iron Wolves"}, {"Brenna", 640, ""}, {"Halvard", 1150, "Iron Wolves"}};
+    {"Osric", 320, &kIronWolves}, {"Brenna", 640, nullptr}, {"Halvard", 1150, &kIronWolves}};
 static_assert(std::size(kRivals) == kStandingRivals);
 // Who holds the outposts of the campaign: not one of the arena's rivals, and weaker than they.
-constexpr RivalName kOutpostKeeper = {"Wulfric", 200, ""};
+constexpr RivalName kOutpostKeeper = {"Wulfric", 200, nullptr};
 
 }  // namespace
 
@@ -203,7 +204,7 @@ Player& StandingRival(Player& player, int which) {
   if (const Ptr<Player> known = world.Find(id)) return *known;
   Player& made = AddRival(player, rival.name, rival.medals);
   id = made.Id();
-  if (*rival.alliance != '\0') JoinSampleAlliance(made, rival.alliance);
+  if (rival.alliance) JoinSampleAlliance(made, Written(world.spoken_language, *rival.alliance));
   return made;
 }
 

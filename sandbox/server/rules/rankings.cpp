@@ -11,6 +11,7 @@
 #include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/rules/raids.h"
 #include "sandbox/server/rules/rankings.h"
+#include "sandbox/server/rules/sample_names.h"
 #include "sandbox/server/stand_ins.h"
 
 namespace sandbox {
@@ -18,24 +19,36 @@ namespace {
 
 struct Rival {
   int64_t id;
-  const char* name;
+  SampleText name;
   int level;
   int medals;
-  const char* alliance;
-  bool here;  // On this server.
+  const SampleText* alliance;  // None for one who plays alone.
+  bool here;                   // On this server.
 };
 
 // Their levels are within the level table, their alliances are the sample ones, and their names
 // are none that the sandbox gives its other made-up players: the arena's rivals, whom the lists
 // show beside the players, are other people.
 constexpr Rival kRivals[] = {
-    {910001, "Aldric Stormbane", 30, 5400, "Iron Wolves", false},
-    {910002, "Bryn Ironsong", 28, 4120, "Iron Wolves", true},
-    {910003, "Edric the Bold", 27, 3380, "", true},
-    {910004, "Rowena", 25, 2750, "Silver Ravens", false},
-    {910005, "Maelis", 23, 1600, "Silver Ravens", true},
-    {910006, "Tamsin", 19, 900, "", true},
+    {910001, {"Aldric Stormbane", "Aldric Stormbane"}, 30, 5400, &kIronWolves, false},
+    {910002, {"Bryn Ironsong", "Bryn Ironsong"}, 28, 4120, &kIronWolves, true},
+    {910003, kEdricTheBold, 27, 3380, nullptr, true},
+    {910004, {"Rowena", "Rowena"}, 25, 2750, &kSilverRavens, false},
+    {910005, {"Maelis", "Maelis"}, 23, 1600, &kSilverRavens, true},
+    {910006, {"Tamsin", "Tamsin"}, 19, 900, nullptr, true},
 };
+
+const char* NameOf(const World& world, const Rival& rival) {
+  return Written(world.spoken_language, rival.name);
+}
+
+// The sample alliance's name as the world speaks it; empty for none.
+std::string RivalAllianceName(const World& world, const Rival& rival) {
+  return rival.alliance ? Written(world.spoken_language, *rival.alliance) : "";
+}
+
+// The same face in every language.
+int HeadOf(const Rival& rival) { return StandInHead(rival.name.english); }
 
 msg::DHumanRankingInfo RowOf(Player& player) {
   msg::DHumanRankingInfo row;
@@ -76,11 +89,11 @@ void Fill(Rows rows, Player& player, msg::DHumanRankingInfo& own,
 msg::DHumanRankingInfo RowOf(World& world, const Rival& rival) {
   msg::DHumanRankingInfo row;
   row.setId(rival.id);
-  row.setName(rival.name);
+  row.setName(NameOf(world, rival));
   row.setLevel(rival.level);
-  row.setIcon(StandInHead(rival.name));
+  row.setIcon(HeadOf(rival));
   row.setScore(rival.medals);
-  if (const msg::SCLeagueInit* league = SampleAllianceNamed(world, rival.alliance);
+  if (const msg::SCLeagueInit* league = SampleAllianceNamed(world, RivalAllianceName(world, rival));
       league && league->getLeagueInfo()) {
     row.setLeagueId(league->getLeagueInfo()->getLeagueId());
     row.setLeagueName(league->getLeagueInfo()->getName());
@@ -160,14 +173,15 @@ bool RivalProfile(World& world, int64_t id, msg::DPlayerInfo& info) {
   const auto* rival = std::ranges::find(kRivals, id, &Rival::id);
   if (rival == std::end(kRivals)) return false;
   info.setId(rival->id);
-  info.setName(rival->name);
+  info.setName(NameOf(world, *rival));
   info.setLevel(rival->level);
   info.setMedal(rival->medals);
-  info.setImageId(StandInHead(rival->name));
+  info.setImageId(HeadOf(*rival));
   info.setGlobalRank(WorldPlace(world, nullptr, id));
   // Each was last seen a few hours ago, the higher ranked the more recently.
   info.setLastActiveTime(world.Now() - kHour * (1 + (rival - std::begin(kRivals))));
-  if (const msg::SCLeagueInit* league = SampleAllianceNamed(world, rival->alliance);
+  if (const msg::SCLeagueInit* league =
+          SampleAllianceNamed(world, RivalAllianceName(world, *rival));
       league && league->getLeagueInfo()) {
     const msg::DLeagueInfo& alliance = *league->getLeagueInfo();
     info.setLeagueId(alliance.getLeagueId());
@@ -193,11 +207,11 @@ bool RivalProfile(World& world, int64_t id, msg::DPlayerInfo& info) {
 std::vector<msg::DLeagueMember> RankedRivalsOf(World& world, std::string_view alliance) {
   std::vector<msg::DLeagueMember> members;
   for (const Rival& rival : kRivals) {
-    if (rival.alliance != alliance) continue;
+    if (!rival.alliance || RivalAllianceName(world, rival) != alliance) continue;
     msg::DLeagueMember& member = members.emplace_back();
     member.setHumanId(rival.id);
-    member.setName(rival.name);
-    member.setImageId(StandInHead(rival.name));
+    member.setName(NameOf(world, rival));
+    member.setImageId(HeadOf(rival));
     member.setMedal(rival.medals);
     member.setLevel(rival.level);
     member.setRank(kMemberRank);

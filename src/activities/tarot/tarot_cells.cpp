@@ -10,6 +10,7 @@
 #include "assets/icons/icon_dictionaries.h"
 #include "core/event_helper.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "core/sound_manager.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
@@ -26,6 +27,7 @@
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
 #include "util/engine_util.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -45,7 +47,9 @@ constexpr float kCardAmountWithStars = 70;
 constexpr float kCardAmountWithoutStars = 280;
 constexpr int kCardSound = 8;
 
-std::string Amount(int amount) { return Format("<color=#A1CAEC>x</color> {0}", amount); }
+std::string Amount(int amount) {
+  return Format("<color=#A1CAEC>x</color> {0}", NumHelper::WholeNumber(amount));
+}
 
 bool Holds(const std::vector<int32_t>& list, int sn) { return std::ranges::count(list, sn) > 0; }
 
@@ -287,7 +291,7 @@ void TarotDrawCardItem::SetFrontSide(int rewardSn, bool showPercent, int totalWe
   if (!shown) return;
   const double share = static_cast<double>(reward->getWeight()) * 100 / totalWeight;
   const double rounded = std::max(0.01, std::nearbyint(share * 100) / 100);
-  percentText->SetText(Tr("shop_recharge_gems_more_001", fmt::format("{:.2f}", rounded)));
+  percentText->SetText(Tr("shop_recharge_gems_more_001", FormatShown("{0:F2}", rounded)));
 }
 
 void TarotDrawCardItem::SetReverseSide() {

@@ -36,6 +36,7 @@
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "util/engine_util.h"
+#include "util/num_helper.h"
 #include "util/time_helper.h"
 
 namespace {
@@ -296,7 +297,7 @@ void Window_TarotDrawCard::SetInfo(bool checkGainDiamond) {
   if (VideosLeft()) {
     GameButton_Play->SetButtonEnable(true);
     Text_PlayCount->SetText(
-        Format("x{0}", tarot.sumPlayAdvertCount - tarot.currentPlayAdvertCount));
+        "x" + NumHelper::WholeNumber(tarot.sumPlayAdvertCount - tarot.currentPlayAdvertCount));
     const bool ready = VideoReady();
     ShowOf(Text_PlayCount, ready);
     ShowNode(SceneObject_PlayRotator, !ready);
@@ -408,7 +409,7 @@ void Window_TarotDrawCard::SetFlopKeyInfo(int finishTaskNum) {
       finishTaskNum + Activities().currentPlayAdvertCount - Activities().currentFlopCount;
   const int shown = std::max(remainFlopKeyCount, 0);
   Text_FlopCount->SetText(remainFlopKeyCount < 1 ? Format("<color=#FF5A5A>x{0}</color>", shown)
-                                                 : Format("x{0}", shown));
+                                                 : "x" + NumHelper::WholeNumber(shown));
   ShowNode(effectObj, remainFlopKeyCount > 0);
   // Grey without a key; a tap still says why.
   GameButton_Flop->SetButtonEnable(remainFlopKeyCount > 0);

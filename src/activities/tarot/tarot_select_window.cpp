@@ -69,7 +69,7 @@ void TarotTopBar::RefreshTokenUI() {
   ironResSlider->SetValue(Share(player.Mineral(), player.Max_Mineral()));
   foodText->SetText(player.GetTokText("Food"));
   ironText->SetText(player.GetTokText("Mineral"));
-  Text_Gem->SetText(std::to_string(player.Gem()));
+  Text_Gem->SetText(NumHelper::WholeNumber(player.Gem()));
 }
 
 void TarotTopBar::OnClickFood() {

@@ -21,6 +21,7 @@
 #include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "util/num_helper.h"
 #include "util/text_util.h"
 #include "util/utf16.h"
 
@@ -144,7 +145,7 @@ void AllianceInfoItemScript::SetData(int index, const AllianceInfo& info, Action
   Text_Name->SetText(info_.Name);
   Text_Leader->SetText(info_.LeaderName);
   Text_Members->SetText(fmt::format("{}/{}", info_.CurMemberNum, AllianceInfo::MaxMemberNum));
-  Text_Score->SetText(std::to_string(info_.Score()));
+  Text_Score->SetText(NumHelper::WholeNumber(info_.Score()));
   Text_Type->SetText(AllianceModel::GetAllianceTypeString(info_.Type));
   GetNode().SetActive(true);
 }

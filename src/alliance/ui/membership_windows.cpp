@@ -20,6 +20,7 @@
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
 #include "ui/widgets/text/input_helpers.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ void Window_AllianceCreatedScript::UpdateCreateView() {
 
 void Window_AllianceCreatedScript::UpdateTokenView() {
   HOTFIX(this);
-  Text_Gem->SetText(std::to_string(PlayerModel::Instance().Gem()));
+  Text_Gem->SetText(NumHelper::WholeNumber(PlayerModel::Instance().Gem()));
 }
 
 void Window_AllianceCreatedScript::OnCreatedClick() {

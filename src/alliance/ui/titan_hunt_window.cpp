@@ -31,6 +31,7 @@
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
+#include "util/num_helper.h"
 #include "util/time_helper.h"
 
 namespace {
@@ -209,7 +210,8 @@ void Window_AllianceTitanHuntScript::UpdateView() {
   Slider_Hp->GetNode().SetActive(state != kTitanDefeated);
   const int max = titan.MaxHp();
   Slider_Hp->SetValue(max > 0 ? static_cast<float>(titan.CurHp) / static_cast<float>(max) : 1);
-  Text_Hp->SetText(fmt::format("{}/{}", titan.CurHp, max));
+  Text_Hp->SetText(
+      Format("{0}/{1}", NumHelper::WholeNumber(titan.CurHp), NumHelper::WholeNumber(max)));
   ShowTitanDrop(Child("Rect_TitanInfo/Middle/Drop"),
                 Child<Image>("Rect_TitanInfo/Middle/Drop/Item/Icon"), titan.Id, NeedUnload());
   std::vector<Ref<Node>> drop_stars;
@@ -392,9 +394,10 @@ void Window_AllianceTitanHuntResultScript::UpdateView() {
   Child<Slider>("Rect_Results/Slider_Hp")
       ->SetValue(max > 0 ? static_cast<float>(result.CurTitanHp) / static_cast<float>(max) : 1);
   Child<Label>("Rect_Results/Slider_Hp/Text")
-      ->SetText(fmt::format("{}/{}", result.CurTitanHp, max));
+      ->SetText(fmt::format("{}/{}", NumHelper::WholeNumber(result.CurTitanHp),
+                            NumHelper::WholeNumber(max)));
   Child<Label>("Rect_Results/Damage")
-      ->SetText(Tr("titan_battle_result_desc_002") + std::to_string(result.Damge));
+      ->SetText(Tr("titan_battle_result_desc_002") + NumHelper::WholeNumber(result.Damge));
   const int left =
       static_cast<int>(result.FinishTime / 1000) - PlayerInfoModel::Instance().CurrentTimestamp();
   Child<Label>("Rect_Results/TimeLeft")
@@ -431,5 +434,5 @@ void AllianceTitanDamageItemScript3::Describe(Fields& fields) {
 
 void AllianceTitanDamageItemScript3::SetData(int, const MemberDamageInfo& info) {
   HOTFIX(this, nullptr, info);
-  Text_Value->SetText(fmt::format("{}  {}", info.MemberName, info.Damage));
+  Text_Value->SetText(fmt::format("{}  {}", info.MemberName, NumHelper::WholeNumber(info.Damage)));
 }

@@ -17,6 +17,7 @@
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -95,9 +96,10 @@ void Window_AllianceTitanHuntResultsScript::UpdateView() {
   Child<Slider>("Rect_TitanInfo/Slider_Hp")
       ->SetValue(max > 0 ? static_cast<float>(result.CurTitanHp) / static_cast<float>(max) : 1);
   Child<Label>("Rect_TitanInfo/Slider_Hp/Text")
-      ->SetText(fmt::format("{}/{}", result.CurTitanHp, max));
+      ->SetText(fmt::format("{}/{}", NumHelper::WholeNumber(result.CurTitanHp),
+                            NumHelper::WholeNumber(max)));
   Child<Label>("Rect_Grade/Item1/Value")->SetText(result.ScoreRank);
-  Child<Label>("Rect_Grade/Item2/Value")->SetText(std::to_string(result.Damage));
+  Child<Label>("Rect_Grade/Item2/Value")->SetText(NumHelper::WholeNumber(result.Damage));
   TitanCard{.Ordinary = Child<Image>("Rect_TitanInfo/Icon/Image_Ordinary"),
             .Rare = Child<Image>("Rect_TitanInfo/Icon/Image_Rare"),
             .Glow = Child<Image>("Rect_TitanInfo/Icon/Effect"),

@@ -19,6 +19,7 @@
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "util/num_helper.h"
 #include "util/text_util.h"
 #include "util/time_helper.h"
 
@@ -267,7 +268,8 @@ void AllianceTitanItemScript2::UpdateView() {
     Rect_Stars[star]->SetActive(star < titan.Star());
   }
   Slider_Hp->SetValue(Share(titan.CurHp, titan.MaxHp()));
-  Text_Hp->SetText(fmt::format("{}/{}", titan.CurHp, titan.MaxHp()));
+  Text_Hp->SetText(Format("{0}/{1}", NumHelper::WholeNumber(titan.CurHp),
+                          NumHelper::WholeNumber(titan.MaxHp())));
   card_.Show(titan.Id, need_unload_);
   ShowTitanBody(Image_Body, titan.Id, need_unload_);
   ShowTitanDrop(Rect_DropItem, Image_DropItemIcon, titan.Id, need_unload_);

@@ -464,7 +464,7 @@ void TokenCellBase::PaintStatic(int num, const Ref<Label>& red_label) {
     }
   }
   if (red_label) red_label->SetTint(kFullRed);
-  Text_Nums->SetText(fmt::format("x{}", num));
+  Text_Nums->SetText("x" + NumHelper::WholeNumber(num));
 }
 
 bool TokenCellBase::ShowStockBar() {

@@ -35,6 +35,7 @@
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "util/num_helper.h"
 #include "util/time_helper.h"
 #include "util/utf16.h"
 
@@ -338,7 +339,7 @@ void TournamentBattleLogItem::SetData(const msg::DRaidContestBattleLog* log) {
   targetId = log->getTargetId();
   row.Child("Image_Medals/Medals/num")
       ->Require<Label>()
-      ->SetText(Format("x{0}", log->getAddScore()));
+      ->SetText("x" + NumHelper::WholeNumber(log->getAddScore()));
   const Ref<Label> name = row.Child("name")->Require<Label>();
   name->SetText(log->getTargetName());
   name->SetFontSize(Utf16Length(log->getTargetName()) > kLongestPlainName ? kLongNameSize

@@ -13,6 +13,7 @@
 #include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ void ResourcesItem::OnStart() {
 void ResourcesItem::UpdateValue() {
   HOTFIX(this);
   const Holding holding = HoldingOf(Type);
-  txtValue->SetText(std::to_string(holding.amount));
+  txtValue->SetText(NumHelper::WholeNumber(holding.amount));
   if (!slider) return;
   const auto capacity = static_cast<float>(std::max<int64_t>(holding.capacity, 1));
   slider->SetValue(static_cast<float>(holding.amount) / capacity);

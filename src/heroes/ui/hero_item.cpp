@@ -15,6 +15,7 @@
 #include "config/tables/conf_relation.h"
 #include "core/application_model.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "guide/model/guide_manager.h"
@@ -135,7 +136,7 @@ void HeroItem_New::ShowBuffByValue(int bonus) {
   Show(RectBuffInfo, bonus != 0);
   Show(RectBuff, bonus > 0);
   Show(RectDebuff, bonus < 0);
-  Text_BuffTip->SetText(fmt::format("{:+}%", bonus));
+  Text_BuffTip->SetText((bonus >= 0 ? "+" : "") + ShownPercent(bonus, 0));
 }
 
 void HeroItem_New::PaintPortrait() {

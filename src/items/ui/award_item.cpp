@@ -5,6 +5,7 @@
 #include "assets/update/game_resource_id.h"
 #include "config/tables/conf_relation.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/layout/layout_group.h"
@@ -100,7 +101,7 @@ Layout LayoutOf(int type, int id, int show_type) {
 
 std::string ProbabilityLine(const std::string& name, int num, int weight) {
   const std::string line =
-      Format("{0} : <color=#6ecffe>{1:N1}%</color>", name, static_cast<float>(weight) * 0.1F);
+      Format("{0} : <color=#6ecffe>{1}</color>", name, ShownPercent(weight * 0.1, 1));
   return num > 1 ? fmt::format("{} x {}", num, line) : line;
 }
 

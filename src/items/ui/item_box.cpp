@@ -23,7 +23,8 @@ constexpr Vec2 kTokenTipOffset{0.2F, 1.2F};
 
 std::string LargeCounts(int have, int need, const char* lacking) {
   return fmt::format("<size=47><color={}>{}/{}</color></size>",
-                     have < need ? lacking : kBrightEnough, have, need);
+                     have < need ? lacking : kBrightEnough, NumHelper::WholeNumber(have),
+                     NumHelper::WholeNumber(need));
 }
 
 std::string CountText(int have, int need, ShowTextType type) {
@@ -31,8 +32,10 @@ std::string CountText(int have, int need, ShowTextType type) {
     return fmt::format("<color={}>{}</color>", have < need ? kLacking : kEnough, count);
   };
   switch (type) {
-    case ShowTextType::ShowHave: return coloured(have);
-    case ShowTextType::ShowHaveAndNeed: return fmt::format("{}/{}", coloured(have), need);
+    case ShowTextType::ShowHave: return coloured(NumHelper::WholeNumber(have));
+    case ShowTextType::ShowHaveAndNeed:
+      return fmt::format("{}/{}", coloured(NumHelper::WholeNumber(have)),
+                         NumHelper::WholeNumber(need));
     case ShowTextType::ShowNeed: return coloured(NumHelper::ToNumberString(need));
     case ShowTextType::ShowBreakLevelUp: return LargeCounts(have, need, kLacking);
     default: return "";

@@ -242,7 +242,7 @@ void Window_AddItemScript::OnData() {
   const ItemPtr owned = ItemModel::Instance()[sn];
   SetShown("Image_Bg/Image_Icon", static_cast<bool>(row));
   if (row) SetIcon(Child<Image>("Image_Bg/Image_Icon"), IconType::Item, row->icon);
-  SetText("Image_Bg/Text_Nums", owned ? fmt::format("x{}", owned->Num) : "");
+  SetText("Image_Bg/Text_Nums", owned ? "x" + NumHelper::WholeNumber(owned->Num) : "");
   SetText("Text_Title", owned && row ? Tr(row->name) : "");
   SetText("Image_Bg/Text_Info", owned && row ? Tr(row->tips) : "");
   // A flask is not spent on a full store, so its button is grey there.

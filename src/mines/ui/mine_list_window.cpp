@@ -35,6 +35,7 @@
 #include "ui/framework/window_manager.h"
 #include "ui/framework/window_type.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "util/num_helper.h"
 #include "util/time_helper.h"
 #include "util/utf16.h"
 
@@ -646,7 +647,7 @@ void Window_MineListScript::refreshTokenUI() {
   HOTFIX(this);
   const PlayerModel& player = PlayerModel::Instance();
   Child<Label>("Text_MineToken")->SetText(player.GetTokText("Ore"));
-  Child<Label>("Text_GemNum")->SetText(std::to_string(player.Gem()));
+  Child<Label>("Text_GemNum")->SetText(NumHelper::WholeNumber(player.Gem()));
 }
 
 void Window_MineListScript::OnCrystalClick() {

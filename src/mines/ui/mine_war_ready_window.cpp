@@ -353,7 +353,7 @@ void Window_MineWarReadyScript::ShowCounters() {
   HOTFIX(this);
   const PlayerModel& player = PlayerModel::Instance();
   Child<Label>("Text_MineToken")->SetText(player.GetTokText("Ore"));
-  Child<Label>("Text_GemNum")->SetText(std::to_string(player.Gem()));
+  Child<Label>("Text_GemNum")->SetText(NumHelper::WholeNumber(player.Gem()));
 }
 
 void Window_MineWarReadyScript::ShowActivity() {

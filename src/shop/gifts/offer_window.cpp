@@ -16,6 +16,7 @@
 #include "core/log_util.h"
 #include "core/notification_manager.h"
 #include "core/run_timer.h"
+#include "core/shown_numbers.h"
 #include "engine/base/clock.h"
 #include "engine/base/format.h"
 #include "engine/base/numeric.h"
@@ -319,7 +320,7 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
   }
   if (hot) hot->SetActive(sell.discount >= 1);
   if (discount && sell.discount >= 1) {
-    discount->SetText(look.bare_discount ? Format("{0}%", sell.discount)
+    discount->SetText(look.bare_discount ? ShownPercent(sell.discount, 0)
                                          : Tr(sell.discountDesc, sell.discount));
   }
   if (desc) desc->SetText(own.desc.empty() ? "" : Tr(own.desc));

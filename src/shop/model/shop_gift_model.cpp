@@ -9,6 +9,7 @@
 #include "config/tables/conf_gift_drop.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/numeric.h"
@@ -71,7 +72,7 @@ std::string DiamondGiftBagInfo::DropDesc1() const {
   for (std::size_t i = 0; i < drop->weight.size(); ++i) {
     if (drop->weight[i] < 1) continue;
     desc += Format(Tr("giftbag_descriptionIn_24"), i + 1,
-                   Format("{0:N1}", static_cast<double>(drop->weight[i]))) +
+                   FormatShown("{0:N1}", static_cast<double>(drop->weight[i]))) +
             "\n";
   }
   return desc;

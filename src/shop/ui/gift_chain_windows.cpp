@@ -30,6 +30,7 @@
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
 #include "ui/widgets/layout/price_fitters.h"
+#include "util/num_helper.h"
 #include "util/text_util.h"
 #include "util/time_helper.h"
 
@@ -379,7 +380,7 @@ void Window_CustomizedGiftPackage::RefreshData() {
 
 void Window_CustomizedGiftPackage::InitTokenUI() {
   HOTFIX(this);
-  Text_GemNum->SetText(std::to_string(PlayerModel::Instance().Gem()));
+  Text_GemNum->SetText(NumHelper::WholeNumber(PlayerModel::Instance().Gem()));
 }
 
 void Window_CustomizedGiftPackage::InitUIInfo() {

@@ -16,6 +16,7 @@
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "util/engine_util.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void PurchaseResultWindow::OnOpen() {
     Count() = queue.empty() ? 0 : queue.front();
     if (!queue.empty()) queue.pop_front();
   }
-  Text_Nums->SetText(fmt::format("x{}", Count()));
+  Text_Nums->SetText("x" + NumHelper::WholeNumber(Count()));
 }
 
 void PurchaseResultWindow::OnClose() {

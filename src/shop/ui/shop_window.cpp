@@ -567,7 +567,7 @@ void Window_ShopScript::initTopUI() {
   HOTFIX(this);
   const PlayerModel& player = PlayerModel::Instance();
   SetIcon(Image_Gem, IconType::Token, "icon_resource_gem", &NeedUnload());
-  Text_GemNum->SetText(std::to_string(player.Gem()));
+  Text_GemNum->SetText(NumHelper::WholeNumber(player.Gem()));
   SetIcon(Image_FoodIcon, IconType::Token, "icon_resource_food", &NeedUnload());
   Text_FoodNums->SetText(player.GetTokText("Food"));
   SetIcon(Image_MineralIcon, IconType::Token, "icon_resource_iron", &NeedUnload());

@@ -21,6 +21,7 @@
 #include "core/language_manager.h"
 #include "core/player_facts.h"
 #include "core/run_timer.h"
+#include "core/shown_numbers.h"
 #include "engine/base/clock.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
@@ -89,7 +90,9 @@ bool Contains(const std::vector<int>& list, int value) {
 }
 
 std::string TrList(std::string_view key, const std::vector<std::string>& values) {
-  const std::vector<FormatArg> args(values.begin(), values.end());
+  std::vector<std::string> shown;
+  for (const std::string& value : values) shown.push_back(ShownNumberText(value));
+  const std::vector<FormatArg> args(shown.begin(), shown.end());
   return LanguageManager::Instance().GetLanguageText(key, args);
 }
 
@@ -370,7 +373,7 @@ void SummonPoolWindow::ShowBackground() {
 
 void SummonPoolWindow::InitTokenUI() {
   HOTFIX(this);
-  Text_GemNum->SetText(std::to_string(PlayerFacts::Instance().gem()));
+  Text_GemNum->SetText(NumHelper::WholeNumber(PlayerFacts::Instance().gem()));
 }
 
 void SummonPoolWindow::ShowTokenIcon(const Ref<Image>& image) {
@@ -579,7 +582,7 @@ void SummonPoolWindow::DrawBox(bool at_open) {
   const int per_box = confSummonGroups->getGiftNum;
   const pool_rules::BoxProgress box = pool_rules::BoxOf(serverData->getSignBoxTimes(), per_box);
   box_effect_reward_light->SetActive(boxNum > 0);
-  Text_BoxNum->SetText(boxNum > 1 ? Format("x{0}", boxNum) : std::string());
+  Text_BoxNum->SetText(boxNum > 1 ? "x" + NumHelper::WholeNumber(boxNum) : std::string());
   const int64_t cool_down = serverData->getEpicBoxCdTime();
   const auto progress = [&] {
     Text_BoxProgressNums->SetText(Format("{0}/{1}", box.into, per_box));

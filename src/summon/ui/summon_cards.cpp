@@ -14,6 +14,7 @@
 #include "script/hot_fix.h"
 #include "summon/model/summon_model.h"
 #include "util/extend_utils.h"
+#include "util/num_helper.h"
 #include "util/text_util.h"
 
 namespace {
@@ -125,7 +126,7 @@ void SummonHeroItemScript::SetItemData(const ConfItem& item, int itemNum) {
   Image_Type->GetNode().SetActive(false);
   SetLabel({});
   ExtendUtils::SetSprite(Image_ItemIcon, IconType::Item, item.icon);
-  Text_ItemNum->SetText(fmt::format("x{}", itemNum));
+  Text_ItemNum->SetText("x" + NumHelper::WholeNumber(itemNum));
 }
 
 void SummonHeroItemScript::SetExtraSummonText(bool isExtraSummon) {

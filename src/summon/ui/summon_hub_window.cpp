@@ -40,6 +40,7 @@
 #include "ui/widgets/buttons/game_button.h"
 #include "util/engine_util.h"
 #include "util/extend_utils.h"
+#include "util/num_helper.h"
 #include "util/text_util.h"
 #include "util/time_helper.h"
 
@@ -427,7 +428,7 @@ void Window_Summon::OnOpen() {
 
 void Window_Summon::ShowGems() {
   HOTFIX(this);
-  Text_GemNum->SetText(std::to_string(PlayerModel::Instance().Gem()));
+  Text_GemNum->SetText(NumHelper::WholeNumber(PlayerModel::Instance().Gem()));
 }
 
 void Window_Summon::OnUpdateSummonData() {

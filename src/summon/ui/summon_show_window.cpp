@@ -30,6 +30,7 @@
 #include "ui/widgets/rendering/sorting_orders.h"
 #include "util/engine_util.h"
 #include "util/extend_utils.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -475,7 +476,7 @@ bool Window_SummonShow::ShowItem(const msg::DBonus& entry) {
     NameText->SetText(Tr(row->name));
     ExtendUtils::SetSprite(Image_SummonTokenIcon, IconType::Item, row->icon);
   }
-  TitleText->SetText(fmt::format("x{}", entry.getAmount()));
+  TitleText->SetText("x" + NumHelper::WholeNumber(entry.getAmount()));
   for (const Ref<Node>& star : StarList) star->SetActive(false);
   summonItemColorControl->PlayAnimation({WhileOpen(), [this] { AnimtionEndCall(); }});
   return true;

@@ -54,7 +54,7 @@ void TroopGrowthWindow::ShowHeld() {
 
 void TroopGrowthWindow::ShowCost(Label& label, int64_t cost, int64_t held) {
   HOTFIX(nullptr, label, cost, held);
-  label.SetText(fmt::format("x{}", cost));
+  label.SetText("x" + NumHelper::WholeNumber(cost));
   label.SetTint(held < cost ? kShortRed : kHeldGreen);
 }
 

@@ -161,7 +161,7 @@ void AddAllianceEntries(Gallery& gallery) {
   gallery.Window(W::Window_AllianceInfo, OpenFoundAlliance(AllianceInfoType::War)).Variant("war");
   gallery.Window(W::Window_AllianceRequestJoin, [](Driver& player) {
     AllianceInfo info;
-    info.Name = "Iron Wolves";
+    info.Name = SampleName(sandbox::kIronWolves);
     player.Open(W::Window_AllianceRequestJoin, info);
   });
   gallery.Window(W::Window_AllianceRecommend, [](Driver& player) {
@@ -177,13 +177,14 @@ void AddAllianceEntries(Gallery& gallery) {
   }
   // The texts are looked up as each picture is taken, in its language.
   gallery.Window(W::Window_AllianceTwiceNotarize, [](Driver& player) {
-    player.Open(W::Window_AllianceTwiceNotarize,
-                AllianceTwiceNotarizeParam{
-                    .TitleID = Tr("player_info_panel_desc_005"),
-                    .InfoID = Tr("alliance_leave_panel_desc_001", "Silver Ravens"),
-                    .NotarizeID = "alliance_main_panel_btn_002",
-                    .CancelID = "UI_Window_TwiceNotarize_04",
-                });
+    player.Open(
+        W::Window_AllianceTwiceNotarize,
+        AllianceTwiceNotarizeParam{
+            .TitleID = Tr("player_info_panel_desc_005"),
+            .InfoID = Tr("alliance_leave_panel_desc_001", SampleName(sandbox::kSilverRavens)),
+            .NotarizeID = "alliance_main_panel_btn_002",
+            .CancelID = "UI_Window_TwiceNotarize_04",
+        });
   });
   gallery
       .Window(W::Window_AllianceTwiceNotarize,
@@ -199,11 +200,11 @@ void AddAllianceEntries(Gallery& gallery) {
       .Variant("ok");
   gallery.Window(W::Window_AllianceTwiceNotarize1, [](Driver& player) {
     player.Open(W::Window_AllianceTwiceNotarize1,
-                AllianceTwiceNotarize1Param{
-                    .Type = TwiceNotarizeType::Two,
-                    .TitleText = Tr("alliance_jurisdiction_leave"),
-                    .DescText = Tr("alliance_leave_panel_desc_001", "Golden Griffins"),
-                    .LeftText = Tr("UI_Window_TwiceNotarize_08"),
-                    .RightText1 = Tr("alliance_main_panel_btn_002")});
+                AllianceTwiceNotarize1Param{.Type = TwiceNotarizeType::Two,
+                                            .TitleText = Tr("alliance_jurisdiction_leave"),
+                                            .DescText = Tr("alliance_leave_panel_desc_001",
+                                                           SampleName(sandbox::kGoldenGriffins)),
+                                            .LeftText = Tr("UI_Window_TwiceNotarize_08"),
+                                            .RightText1 = Tr("alliance_main_panel_btn_002")});
   });
 }

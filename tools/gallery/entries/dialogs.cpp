@@ -12,7 +12,9 @@ namespace {
 // Texts are looked up as each picture is taken, in its language: the question that leaving an
 // alliance asks.
 std::string Title() { return Tr("alliance_jurisdiction_leave"); }
-std::string Question() { return Tr("alliance_leave_panel_desc_001", "Golden Griffins"); }
+std::string Question() {
+  return Tr("alliance_leave_panel_desc_001", SampleName(sandbox::kGoldenGriffins));
+}
 
 GalleryEntry& AddDialog(Gallery& gallery, int id, std::function<Payload()> param) {
   return gallery.Window(id, [=](Driver& player) { player.Open(id, param()); });

@@ -3,6 +3,7 @@
 #include "campaign/params.h"
 #include "campaign/reward_box.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "items/model/item_use.h"
 #include "items/params.h"
 #include "items/ui/award_item.h"
@@ -117,8 +118,10 @@ void AddItemsEntries(Gallery& gallery) {
   gallery.Other("drop-chances", [](Driver&) {
     // As a gift bag's help shows it, in the picture's language.
     TipManager::ShowDropProbabilityTip(
-        Tr("summon_probability_tips_title_001"), Tr("giftbag_descriptionIn_24", 1, "100.0"),
-        fmt::format("3 x {} : 95.0%\n{} : 5.0%", Tr("item_name_101"), Tr("item_name_2102")),
+        Tr("summon_probability_tips_title_001"),
+        Tr("giftbag_descriptionIn_24", 1, FormatShown("{0:N1}", 100.0)),
+        fmt::format("3 x {} : {}\n{} : {}", Tr("item_name_101"), ShownPercent(95, 1),
+                    Tr("item_name_2102"), ShownPercent(5, 1)),
         {0, 0});
   });
 }

@@ -1,6 +1,7 @@
 #include "assets/asset_resource_manager.h"
 #include "config/tables/conf_summon_groups.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "heroes/params.h"
 #include "protocol/common.pb.h"
 #include "summon/model/summon_model.h"
@@ -170,10 +171,12 @@ void AddSummonEntries(Gallery& gallery) {
   gallery
       .Other("summon-rate-tip",
              [](Driver& player) {
-               TipManager::ShowSummonTip(
-                   Tr("summon_rate_title"), Tr("summon_rate_desc", "70%", "25%", "5%"),
-                   Tr("summon_month_rate_title"), Tr("summon_month_rate_desc", "1.5%"), "", "",
-                   {0, 0}, 0.5F);
+               TipManager::ShowSummonTip(Tr("summon_rate_title"),
+                                         Tr("summon_rate_desc", ShownNumberText("70%"),
+                                            ShownNumberText("25%"), ShownNumberText("5%")),
+                                         Tr("summon_month_rate_title"),
+                                         Tr("summon_month_rate_desc", ShownNumberText("1.5%")), "",
+                                         "", {0, 0}, 0.5F);
                player.Wait(0.5);
              })
       .Once();

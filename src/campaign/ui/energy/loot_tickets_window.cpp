@@ -19,6 +19,7 @@
 #include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ void Window_UseLootTicketsScript::initUI() {
   const Ref<Label> energy_text = Child<Label>("GameButton_Use/Text_PveEnergyNum");
   tickets->SetText(std::to_string(pitchNum));
   energy_text->SetText(std::to_string(energy));
-  Child<Label>("Image_Bg/Text_Nums")->SetText(Format("x{0}", haveLootNum));
+  Child<Label>("Image_Bg/Text_Nums")->SetText("x" + NumHelper::WholeNumber(haveLootNum));
   const bool add = isCanAdd();
   const bool remove = isCanRemove();
   Child("Image_Bg/Text_Max")->SetActive(!add);

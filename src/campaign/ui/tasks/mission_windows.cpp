@@ -135,7 +135,7 @@ Ref<ItemBoxForMission> ItemBoxForMission::GetItemBoxForMission(const Ref<Node>& 
 
 std::string ItemBoxForMission::AmountText(int amount) const {
   HOTFIX_RETURN(this, amount);
-  return Format("x{0}", amount);
+  return "x" + NumHelper::WholeNumber(amount);
 }
 
 void ItemBoxForMission::ShowTip(Vec2 at) const {

@@ -27,6 +27,7 @@
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -64,10 +65,10 @@ void HeroDispatchTaskItemIconScript::ShowStars(int count) {
 void HeroDispatchTaskItemIconScript::ShowCount(int count) {
   HOTFIX(this, count);
   txtCount->SetText("0");
-  if (!isExpAnimated) return txtCount->SetText(std::to_string(count));
+  if (!isExpAnimated) return txtCount->SetText(NumHelper::WholeNumber(count));
   Tween::Value(0, static_cast<float>(count), kCountSeconds,
                {txtCount.Get(), [label = txtCount](float value) {
-                  label->SetText(std::to_string(SaturateCast<int>(value)));
+                  label->SetText(NumHelper::WholeNumber(SaturateCast<int>(value)));
                 }});
 }
 
@@ -84,7 +85,7 @@ void HeroDispatchTaskItemIconScript::SetData(const DispatchTask::TaskReward& rew
     case DispatchTask::TaskReward::kResource: {
       const auto resource = ConfGameResource::Get(reward.itemId);
       SetIcon(imgIcon, IconType::Token, resource ? resource->resIcon : "default");
-      txtCount->SetText(Format("x{0}", reward.Count));
+      txtCount->SetText("x" + NumHelper::WholeNumber(reward.Count));
       ShowStars(0);
       const auto help = resource ? ConfUiHelp::Get(resource->tipsId) : nullptr;
       btnTips->on_click.Add({tip_, [=] {
@@ -95,7 +96,7 @@ void HeroDispatchTaskItemIconScript::SetData(const DispatchTask::TaskReward& rew
     case DispatchTask::TaskReward::kItem: {
       const auto item = ConfItem::Get(reward.itemId);
       SetIcon(imgIcon, IconType::Item, item ? item->icon : "default");
-      txtCount->SetText(Format("x{0}", reward.Count));
+      txtCount->SetText("x" + NumHelper::WholeNumber(reward.Count));
       ShowStars(item ? item->star : 0);
       btnTips->on_click.Add({tip_, [cell, sn = reward.itemId, count = reward.Count] {
                                auto shown = std::make_shared<ItemData>();

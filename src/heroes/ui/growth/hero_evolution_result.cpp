@@ -3,6 +3,7 @@
 #include "assets/icons/icon_dictionaries.h"
 #include "config/tables/conf_hero_evolve.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
 #include "heroes/model/hero_model.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr Vec2 kAvatarTipOffset{0, 0.4F};
 
 std::string Bonus(int percent) {
-  return percent >= 1 ? Format("<color=#45E34E>(+{0}%)</color>", percent) : "";
+  return percent >= 1 ? Format("<color=#45E34E>(+{0})</color>", ShownPercent(percent, 0)) : "";
 }
 
 }  // namespace
@@ -79,7 +80,8 @@ void Window_HeroEvolutionResult::initUI() {
     Child<Label>(bonus)->SetText(Bonus(buff));
   }
   Child("Image_Ms")->SetActive(buff4 >= 1);
-  Child<Label>("Text_Ms")->SetText(buff4 >= 1 ? Format("<color=#45E34E>+{0}%</color>", buff4) : "");
+  Child<Label>("Text_Ms")->SetText(
+      buff4 >= 1 ? Format("<color=#45E34E>+{0}</color>", ShownPercent(buff4, 0)) : "");
   if (next) {
     SetIcon(Child<Image>("Image_EvolutionLevelBg"), IconType::HeroEvolutionIcon,
             next->evolveBgImage, &NeedUnload());

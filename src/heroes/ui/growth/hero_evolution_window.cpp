@@ -11,6 +11,7 @@
 #include "core/application_cmd.h"
 #include "core/guide_facts.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/controls/slider.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
@@ -50,7 +51,7 @@ constexpr int kHigherEvolvingStar = 5;
 Color Enough(bool enough) { return enough ? kRaisedColour : kShortColour; }
 
 std::string Bonus(int percent) {
-  return percent >= 1 ? Format("<color=#45E34E>(+{0}%)</color>", percent) : "";
+  return percent >= 1 ? Format("<color=#45E34E>(+{0})</color>", ShownPercent(percent, 0)) : "";
 }
 
 }  // namespace
@@ -162,7 +163,7 @@ void Window_HeroEvolutionScript::setProperty() {
   const auto resource = ConfGameResource::Get(next->resourceType);
   const int64_t held = resource ? player.GetTokForString(resource->resType) : 0;
   const Ref<Label> food = Child<Label>("Text_CostNums");
-  food->SetText(Format("x{0}", next->resourceCost));
+  food->SetText("x" + NumHelper::WholeNumber(next->resourceCost));
   food->SetTint(Enough(held >= next->resourceCost));
 
   _costDustNum = ItemModel::Instance().GetNumByID(next->costItem);
@@ -172,7 +173,7 @@ void Window_HeroEvolutionScript::setProperty() {
     }
   }
   const Ref<Label> dust_cost = Child<Label>("Text_CostDustNums");
-  dust_cost->SetText(Format("x{0}", next->costItemNum));
+  dust_cost->SetText("x" + NumHelper::WholeNumber(next->costItemNum));
   dust_cost->SetTint(Enough(_costDustNum >= next->costItemNum));
   Child<Label>("Text_DustNums")->SetText(std::to_string(_costDustNum));
 
@@ -196,8 +197,8 @@ void Window_HeroEvolutionScript::setProperty() {
   Child("Rect_Soul")->SetActive(choice_.UsesSpecialItem());
   Child("Rect_Main")->SetActive(!choice_.UsesSpecialItem());
   Child("SceneObject_MS")->SetActive(buffs[3] >= 1);
-  Child<Label>("Text_MS")->SetText(buffs[3] >= 1 ? Format("<color=#45E34E>+{0}%</color>", buffs[3])
-                                                 : "");
+  Child<Label>("Text_MS")->SetText(
+      buffs[3] >= 1 ? Format("<color=#45E34E>+{0}</color>", ShownPercent(buffs[3], 0)) : "");
 
   Child<Label>("Text_SoulNums")
       ->SetText(std::to_string(ItemModel::Instance().GetNumByID(next->specialItem)));
@@ -275,7 +276,7 @@ void Window_HeroEvolutionScript::OnUseClick() {
   Child("GameButton_Revoke")->SetActive(true);
   Child("Rect_Soul")->SetActive(true);
   Child("Rect_Main")->SetActive(false);
-  Child<Label>("Text_SoulConsumeNum")->SetText(Format("x{0}", next->specialItemNum));
+  Child<Label>("Text_SoulConsumeNum")->SetText("x" + NumHelper::WholeNumber(next->specialItemNum));
   choice_.UseSpecialItem([this](int id, bool on) { RefreshSelectState(id, on); });
   RefreshView();
 }

@@ -152,7 +152,7 @@ void Window_Talent::refreshUI() {
   const std::string iron(kIron);
   const std::string gem(kGem);
   SetIcon(Child<Image>(gem + "/Image_Gem"), IconType::Token, "icon_resource_gem", &NeedUnload());
-  Child<Label>(gem + "/Text_GemNum")->SetText(std::to_string(player.Gem()));
+  Child<Label>(gem + "/Text_GemNum")->SetText(NumHelper::WholeNumber(player.Gem()));
   SetIcon(Child<Image>(food + "/Image_FoodIcon"), IconType::Token, "icon_resource_food",
           &NeedUnload());
   Child<Label>(food + "/Text_FoodNums")->SetText(player.GetTokText("Food"));

@@ -5,6 +5,7 @@
 #include "config/tables/conf_building_class.h"
 #include "config/tables/conf_game_resource.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
@@ -14,6 +15,7 @@
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
 #include "ui/widgets/rendering/ui_color.h"
+#include "util/num_helper.h"
 
 void BuildingOfferRow::Describe(Fields& fields) {
   HOTFIX(this, fields);
@@ -37,7 +39,7 @@ void BuildingOfferRow::Show(const Offer& offer) {
   const auto& [building, price, seconds, lock_reason] = offer;
   SetIcon(Image_BuildIcon, IconType::BuildingIcon, building.buildingIcon, &m_needToUnload);
   Text_BuildName->SetText(Tr(building.name));
-  Text_UpgradeTime->SetText(Format("{0}s", seconds));
+  Text_UpgradeTime->SetText(TrOr("time_s", "{0}s", seconds));
   Text_Info->SetText(
       lock_reason.value_or(Tr(ConfBuildingClass::Get(building.buildingClass)->buildDesc)));
 
@@ -46,7 +48,7 @@ void BuildingOfferRow::Show(const Offer& offer) {
   Rect_BuildTok->SetActive(resource && !lock_reason);
   if (!resource) return;
   SetIcon(Image_Tok, IconType::Token, resource->resIcon, &m_needToUnload);
-  Text_TokNum->SetText(std::to_string(price.amount));
+  Text_TokNum->SetText(NumHelper::WholeNumber(price.amount));
   const bool affordable =
       PlayerModel::Instance().GetTokForString(resource->resType) >= price.amount;
   Text_TokNum->SetTint(affordable ? UIColor::green1 : UIColor::red3);

@@ -17,6 +17,7 @@
 #include "script/hot_fix.h"
 #include "ui/widgets/dialogs/dialogs.h"
 #include "ui/widgets/rendering/ui_color.h"
+#include "util/num_helper.h"
 #include "util/time_helper.h"
 
 using enum eBuildingType;
@@ -26,7 +27,7 @@ namespace {
 constexpr int kUpgradeGuideStep = 220005;
 
 void ShowRequirement(Label& label, int amount, bool is_met) {
-  label.SetText(std::to_string(amount));
+  label.SetText(NumHelper::WholeNumber(amount));
   label.SetTint(is_met ? UIColor::green1 : UIColor::red3);
 }
 

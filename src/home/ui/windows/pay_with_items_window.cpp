@@ -79,7 +79,7 @@ void PayWindow::OnData() {
 
   SetIcon(Child<Image>("Rect_TokNeed/Image_Tok"), IconType::Token, confGameResource->resIcon,
           &NeedUnload());
-  SetText("Text_HaveGemNum", std::to_string(PlayerModel::Instance().Gem()));
+  SetText("Text_HaveGemNum", NumHelper::WholeNumber(PlayerModel::Instance().Gem()));
   SetShown("Text_NoHave", payment_.itemDatas().empty());
   list_->SetItems<ItemForTwiceToken>(std::ssize(payment_.itemDatas()),
                                      {this, &PayWindow::UpdateItemForBag});

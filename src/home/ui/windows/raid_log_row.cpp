@@ -14,6 +14,7 @@
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
 #include "ui/widgets/rendering/ui_color.h"
+#include "util/num_helper.h"
 #include "util/time_helper.h"
 #include "util/utf16.h"
 
@@ -116,7 +117,7 @@ void PvpBattleLogItemScript::ShowOutcome(const msg::DBattleLog& log) {
   const auto show = [won](Label& label, int change) {
     label.SetText(won           ? Tr("raid_battle_report_desc_002", change)
                   : change == 0 ? Tr("raid_battle_report_desc_003", 0)
-                                : std::to_string(change));
+                                : NumHelper::WholeNumber(change));
     label.SetTint(won ? UIColor::green1 : UIColor::red3);
   };
   show(*medalText, log.getMedalChange());

@@ -7,6 +7,7 @@
 #include "home/model/watchtower_model.h"
 #include "platform/ads/ad_manager.h"
 #include "script/hot_fix.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void Window_WatchTowerAd::SetResourceInfo() {
   const WatchtowerModel& tower = WatchtowerModel::Instance();
   SetText("Production/foodNum", YieldText(eHarvestType::Food, tower.CurrentCollectFood()));
   SetText("Production/ironNum", YieldText(eHarvestType::Iron, tower.CurrentCollectIron()));
-  SetText("GameButton_OK/num", Format("x{0}", WatchtowerModel::AdBonus()));
+  SetText("GameButton_OK/num", "x" + NumHelper::WholeNumber(WatchtowerModel::AdBonus()));
 }
 
 void Window_WatchTowerAd::CheckWatchBtnState() {

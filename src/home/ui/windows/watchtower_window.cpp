@@ -6,6 +6,7 @@
 #include "core/application_model.h"
 #include "core/language_manager.h"
 #include "core/run_timer.h"
+#include "core/shown_numbers.h"
 #include "engine/controls/slider.h"
 #include "engine/text/label.h"
 #include "home/model/home_model.h"
@@ -104,7 +105,7 @@ void TowerWindow::ShowOutposts() {
   const Ref<Label> addition = Child<Label>("Outposts/Addition");
   addition->GetNode().SetActive(outposts > 0);
   if (const auto bonus = outposts > 0 ? ConfOutpostsAdd::Get(outposts) : nullptr)
-    addition->SetText(Tr("watchtower_panel_desc_004", Format("{0}%", bonus->star1MaxLevel)));
+    addition->SetText(Tr("watchtower_panel_desc_004", ShownPercent(bonus->star1MaxLevel, 0)));
 }
 
 void TowerWindow::ShowRaidLog() {

@@ -74,7 +74,7 @@ void PlayerEnergyScript::UpdateEnergy() {
                          ConfigExtend::GetString("INIT_TOKEN_PVP_PRE")));
   if (showType == VIEW_COMMON) return;
 
-  gemErgyText->SetText(std::to_string(player.Gem()));
+  gemErgyText->SetText(NumHelper::WholeNumber(player.Gem()));
   const std::string tournament =
       TournamentEnergy().value_or(EnergyGauge{0, MaxTournamentEnergy()}).Text();
   (showType == VIEW_RAIDSNEW ? tournamentenergyText : energyText)->SetText(tournament);

@@ -15,6 +15,7 @@
 #include "protocol/mines.pb.h"
 #include "script/hot_fix.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ void Window_AddVitScript::OnData() {
   const Param& param = DataAs<Param>();
   const Ptr<const ConfItem> item = ConfItem::Get(param.itemId);
   SetIcon(Child<Image>("Image_Bg/Image_Icon"), IconType::Item, item->icon, &NeedUnload());
-  SetText("Text_Nums", fmt::format("x{}", ItemModel::Instance().GetNumByID(item->sn)));
+  SetText("Text_Nums", "x" + NumHelper::WholeNumber(ItemModel::Instance().GetNumByID(item->sn)));
 
   // A flask is not spent on a full store, so its button is grey there.
   const PlayerModel& player = PlayerModel::Instance();

@@ -37,6 +37,7 @@
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
 #include "ui/widgets/rendering/ui_color.h"
+#include "util/num_helper.h"
 #include "util/time_helper.h"
 
 using namespace ProductionCosts;
@@ -531,7 +532,7 @@ void Combine::OnOpen() {
   if (const int cost = ConfigExtend::GetInteger("ESSENCE_COST"); cost > 0) {
     _maxNum = cost;
     const Ref<Label> count = Child<Label>("Image_Bg/Image_Bottom/Image_Icon/Text_Num");
-    count->SetText(Format("x{0}", _maxNum));
+    count->SetText("x" + NumHelper::WholeNumber(_maxNum));
     count->SetTint(_currentNum < _maxNum ? UIColor::red3 : UIColor::green1);
   }
   Child<GameButton>("Rect_Top/GameButton_Combine")->SetButtonEnable(_indexRemain >= 0);

@@ -10,6 +10,7 @@
 #include "config/tables/conf_item.h"
 #include "config/tables/conf_ui_help.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/base/strings.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
@@ -169,10 +170,10 @@ void Cell::SetItem(int type, int id, int num, int weight) {
   } else if (type == kToken) {
     if (const auto row = ConfGameResource::Get(id)) ItemName = Tr(row->name);
   }
-  const std::string chance = Format("{0:N1}", weight * 0.1);
+  const std::string chance = ShownPercent(weight * 0.1, 1);
   m_ProbabilityTip = num > 1
-                         ? Format("{0} x {1} : <color=#6ecffe>{2}%</color>", num, ItemName, chance)
-                         : Format("{0} : <color=#6ecffe>{1}%</color>", ItemName, chance);
+                         ? Format("{0} x {1} : <color=#6ecffe>{2}</color>", num, ItemName, chance)
+                         : Format("{0} : <color=#6ecffe>{1}</color>", ItemName, chance);
   // The drop-chance line keeps the empty name.
   if (type == kAvatar) ItemName = Tr("avater_type_avatar_001");
 }

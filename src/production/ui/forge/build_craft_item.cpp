@@ -29,6 +29,7 @@
 #include "ui/widgets/buttons/ui_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
 #include "ui/widgets/layout/price_fitters.h"
+#include "util/num_helper.h"
 #include "util/time_helper.h"
 
 using Row = BuildCraftItemScript;
@@ -113,7 +114,7 @@ void Row::UpdateView() {
     SetIcon(Image_Icon, IconType::Item, item->icon);
     Text_Name->SetText(ToUpper(Tr(item->name)));
     const int owned = ItemModel::Instance().GetNumByID(item->sn);
-    Text_Num->SetText(Format("x{0}", owned));
+    Text_Num->SetText("x" + NumHelper::WholeNumber(owned));
     Text_Num->GetNode().SetActive(owned > 0);
   }
   GameButton_ItemTip->GetNode().SetActive(!formula.tipsTitle.empty());

@@ -6,6 +6,7 @@
 #include "common/icon_util.h"
 #include "common/portrait_effects.h"
 #include "common/rank_place_text.h"
+#include "core/language_manager.h"
 #include "core/player_facts.h"
 #include "engine/base/format.h"
 #include "engine/graphics/image.h"
@@ -131,7 +132,7 @@ void MedalRankItem::Describe(Fields& fields) {
 void TournamentRankItemScript::Inite(const msg::DHumanRankingInfo& row) {
   HOTFIX(this, row);
   _textName->SetRich(false);
-  _textName->SetText(Format("{0}. {1}", row.getRanking(), row.getName()));
+  _textName->SetText(Tr("rank_place_and_name", row.getRanking(), row.getName()));
   _textScore->SetText(std::to_string(row.getScore()));
 }
 

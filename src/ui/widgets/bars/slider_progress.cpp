@@ -5,6 +5,7 @@
 #include "engine/controls/slider.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -57,7 +58,8 @@ void SliderProgress::CountUp(const Segment& segment) {
       m_StartDifference < 1 ? std::floor(Slider->Value() * goal) : goal - m_StartDifference;
   const auto show = [this, start, goal, total = segment.total](float share) {
     const int amount = FloorToInt(std::lerp(start, goal, double{share}));
-    Text_Value->SetText(Format("{0}/{1}", amount, total));
+    Text_Value->SetText(
+        Format("{0}/{1}", NumHelper::WholeNumber(amount), NumHelper::WholeNumber(total)));
   };
   Tween::Value(0, 1, m_Duration, {this, show}).EndWith(playing_);
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "util/engine_util.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -112,7 +113,9 @@ void SliderProgressScript::MoveBar(float to, Action on_arrival) {
 
 void SliderProgressScript::RunNumber(int from, int to, int total) {
   const auto show = [this, from, to, total](double share) {
-    Text_Slider->SetText(Format("{0}/{1}", FloorToInt(std::lerp(from, to, share)), total));
+    Text_Slider->SetText(Format("{0}/{1}",
+                                NumHelper::WholeNumber(FloorToInt(std::lerp(from, to, share))),
+                                NumHelper::WholeNumber(total)));
   };
   number_.Kill();
   number_ = Tween::Value(0, 1, kNumberSeconds, {this, show}).EndWith(playing_);

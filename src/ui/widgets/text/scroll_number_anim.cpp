@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/shown_numbers.h"
 #include "engine/base/clock.h"
 #include "engine/base/format.h"
 #include "engine/scene/fields.h"
@@ -101,7 +102,7 @@ void ScrollNumberChangeAnim::SetCurNumber(double value) {
 void ScrollNumberChangeAnim::SetCurNumPercent(double value) {
   RestAt(value);
   const double percent = value * 100;
-  Write((NumberModFn ? NumberModFn(percent) : Format("{0:0.0}", percent)) + "%");
+  Write(NumberModFn ? NumberModFn(percent) + "%" : ShownPercent(percent, 1));
 }
 
 void ScrollNumberChangeAnim::RestAt(double value) {

@@ -1,0 +1,17 @@
+// The names of the sample alliances and of the stand-ins whose names are words, in each language
+// of the sample content. A world names them in the language that it speaks, everywhere alike.
+#pragma once
+
+#include "sandbox/server/rules/language.h"
+
+namespace sandbox {
+
+inline constexpr SampleText kSilverRavens{"Silver Ravens", "Silberraben"};
+inline constexpr SampleText kIronWolves{"Iron Wolves", "Eisenwölfe"};
+inline constexpr SampleText kGoldenGriffins{"Golden Griffins", "Goldene Greifen"};
+inline constexpr SampleText kEdricTheBold{"Edric the Bold", "Edric der Kühne"};
+
+inline constexpr SampleText kSampleNames[] = {kSilverRavens, kIronWolves, kGoldenGriffins,
+                                              kEdricTheBold};
+
+}  // namespace sandbox

@@ -1,0 +1,23 @@
+// Composite formatting with the numbers written as a language writes them.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/base/format.h"
+
+// "1,234.5" and "50%", or "1.234,5" and "50 %". Whole numbers are grouped only where a pattern
+// asks for it ("N0", "#,##0").
+struct NumberStyle {
+  char decimal_mark = '.';
+  char group_mark = ',';
+  // What follows a number written as a percentage ("P1").
+  std::string_view percent = "%";
+};
+
+std::string FormatList(std::string_view pattern, std::span<const FormatArg> args,
+                       const NumberStyle& numbers);
+std::optional<std::string> TryFormatList(std::string_view pattern, std::span<const FormatArg> args,
+                                         const NumberStyle& numbers);
