@@ -248,6 +248,43 @@ TEST_F(Layouts, TheWordsOfSmallCardsReadAtTheirScale) {
               testing::ElementsAre(testing::HasSubstr("Rect_Empty")));
 }
 
+// A German picture writes its numbers, units and words the German way; the gallery's check says
+// where one is English.
+TEST_F(Layouts, GermanPicturesWriteNumbersAndWordsTheGermanWay) {
+  const auto english = [](Node& root) {
+    Problems problems;
+    CheckGerman(root, problems);
+    return problems;
+  };
+  for (const char* entry : {"4117", "3003", "3306", "1803", "2201"}) {
+    Show(entry);
+    EXPECT_THAT(english(Service<Scene>().Root()), testing::IsEmpty()) << entry;
+    player.Quit();
+  }
+  Show("4117");
+  const Ref<Label> label = player.Find<Label>("Rect_Top/Rect_Gem/Text_Value");
+  const std::pair<const char*, const char*> kEnglish[] = {
+      {"Lädt 50.00%", "a decimal point"},
+      {"1,5%", "a percent sign"},
+      {"Punkte: 7,430", "thousands marked with commas"},
+      {"x10000", "a long number"},
+      {"100K", "an English abbreviation"},
+      {"1800s", "an English unit of time"},
+      {"Lv5", "an English level"},
+      {"Loading", "an English text"},
+      {"1. Edric the Bold", "an English sample name"},
+  };
+  for (const auto& [text, what] : kEnglish) {
+    label->SetText(text);
+    EXPECT_THAT(english(Service<Scene>().Root()), testing::ElementsAre(testing::HasSubstr(what)))
+        << text;
+  }
+  for (const char* text : {"Lädt 50,00 %", "x10.000", "4 Min 10 Sek", "St. 5", "1.0.3", "31.12."}) {
+    label->SetText(text);
+    EXPECT_THAT(english(Service<Scene>().Root()), testing::IsEmpty()) << text;
+  }
+}
+
 // The gallery sees a text that a button of its window lies over, texts that the screen's edge
 // cuts, and mark-up that a plain text shows as it is.
 TEST_F(Layouts, TheChecksSeeCoveredAndCutTextsAndMarkUp) {
@@ -295,181 +332,142 @@ TEST_F(Layouts, TheChapterRewardsShowWhole) {
     const Rect drawn = DrawnPicture(*cell);
     EXPECT_GE(drawn.min.x, view.min.x - 1) << cell->Path();
     EXPECT_LE(drawn.max.x, view.max.x + 1) << cell->Path();
-    // A German picture writes its numbers, units and words the German way; the gallery's check says
-    // where one is English.
-    TEST_F(Layouts, GermanPicturesWriteNumbersAndWordsTheGermanWay) {
-      const auto english = [](Node& root) {
-        Problems problems;
-        CheckGerman(root, problems);
-        return problems;
-      };
-      for (const char* entry : {"4117", "3003", "3306", "1803", "2201"}) {
-        Show(entry);
-        EXPECT_THAT(english(Service<Scene>().Root()), testing::IsEmpty()) << entry;
-        player.Quit();
-      }
-      Show("4117");
-      const Ref<Label> label = player.Find<Label>("Rect_Top/Rect_Gem/Text_Value");
-      const std::pair<const char*, const char*> kEnglish[] = {
-          {"Lädt 50.00%", "a decimal point"},
-          {"1,5%", "a percent sign"},
-          {"Punkte: 7,430", "thousands marked with commas"},
-          {"x10000", "a long number"},
-          {"100K", "an English abbreviation"},
-          {"1800s", "an English unit of time"},
-          {"Lv5", "an English level"},
-          {"Loading", "an English text"},
-          {"1. Edric the Bold", "an English sample name"},
-      };
-      for (const auto& [text, what] : kEnglish) {
-        label->SetText(text);
-        EXPECT_THAT(english(Service<Scene>().Root()),
-                    testing::ElementsAre(testing::HasSubstr(what)))
-            << text;
-      }
-      for (const char* text :
-           {"Lädt 50,00 %", "x10.000", "4 Min 10 Sek", "St. 5", "1.0.3", "31.12."}) {
-        label->SetText(text);
-        EXPECT_THAT(english(Service<Scene>().Root()), testing::IsEmpty()) << text;
-      }
-    }
+  }
+}
 
-    // A text and what stands beside it in the same window, in German, are two things, not one over
-    // the other.
-    TEST_F(Layouts, TextsStandClearOfWhatIsBesideThem) {
-      const struct {
-        const char* entry;
-        const char* text;
-        const char* beside;
-      } kCases[] = {
-          {"4101-defence", "MineBattleLogItem/name", "MineBattleLogItem/Outcome"},
-          {"5400", "AlchemyLabCraftItem/Text_Name", "AlchemyLabCraftItem/GameButton_CraftDone"},
-          {"2306", "Title/State/Text", "Title/Image"},
-          {"3200-summon", "Image_Bg/Text_Name", "Rect_Content/SummonInfoObj"},
-          {"1125-legend", "Rect_Top/Text_Title", "Rect_Top/Rect_Tok"},
-          {"2301-gems", "Rect_BuyContent/Text_Desc", "Rect_BuyContent/Image_Icon"},
-          {"1803", "Lables/Item1/Image_Check/Text_Label2", "Lables/Item1/Image_Check/Tick"},
-          {"7104", "Image_Level/Text_Max", "Rect_Rank/Image_RankBg"},
-          {"2311", "Item1/Texts/Text_Name", "Item1/avatarItem"},
-      };
-      for (const auto& [entry, text, beside] : kCases) {
-        Show(entry);
-        EXPECT_GT(Gap(Text(text), Picture(beside)), 0) << entry << ": " << text;
-        player.Quit();
-      }
-      // A long name and the Collect button that rises to its line, and the heads of the ranks'
-      // columns, are read as two.
-      Show("5400");
-      EXPECT_GE(Gap(Text("AlchemyLabCraftItem/Text_Name"), Picture("GameButton_CraftDone")),
-                kLeastGap);
-      player.Quit();
-      Show("1807");
-      for (const auto& [left, right] : {std::pair{"Ranks/Rank1", "Ranks/Rank2"},
-                                        {"Ranks/Rank2", "Ranks/Rank3"},
-                                        {"Ranks/Rank3", "Ranks/Rank4"}}) {
-        EXPECT_GE(Gap(Text(left), Text(right)), kLeastGap) << left;
-      }
-      player.Quit();
-      // The captions of the alliance's settings stand inside the panel's frame, not on it.
-      constexpr float kInsideTheFrame = 30;
-      Show("1805");
-      const Rect panel = player.Find("Window_AllianceOptionStting/Panel")->CanvasRect();
-      for (const char* caption : {"Rect_Name/Caption", "Rect_Notice/Caption", "Rect_War/Caption"}) {
-        EXPECT_GE(Text(caption).min.x - panel.min.x, kInsideTheFrame) << caption;
-      }
-    }
+// A text and what stands beside it in the same window, in German, are two things, not one over the
+// other.
+TEST_F(Layouts, TextsStandClearOfWhatIsBesideThem) {
+  const struct {
+    const char* entry;
+    const char* text;
+    const char* beside;
+  } kCases[] = {
+      {"4101-defence", "MineBattleLogItem/name", "MineBattleLogItem/Outcome"},
+      {"5400", "AlchemyLabCraftItem/Text_Name", "AlchemyLabCraftItem/GameButton_CraftDone"},
+      {"2306", "Title/State/Text", "Title/Image"},
+      {"3200-summon", "Image_Bg/Text_Name", "Rect_Content/SummonInfoObj"},
+      {"1125-legend", "Rect_Top/Text_Title", "Rect_Top/Rect_Tok"},
+      {"2301-gems", "Rect_BuyContent/Text_Desc", "Rect_BuyContent/Image_Icon"},
+      {"1803", "Lables/Item1/Image_Check/Text_Label2", "Lables/Item1/Image_Check/Tick"},
+      {"7104", "Image_Level/Text_Max", "Rect_Rank/Image_RankBg"},
+      {"2311", "Item1/Texts/Text_Name", "Item1/avatarItem"},
+  };
+  for (const auto& [entry, text, beside] : kCases) {
+    Show(entry);
+    EXPECT_GT(Gap(Text(text), Picture(beside)), 0) << entry << ": " << text;
+    player.Quit();
+  }
+  // A long name and the Collect button that rises to its line, and the heads of the ranks'
+  // columns, are read as two.
+  Show("5400");
+  EXPECT_GE(Gap(Text("AlchemyLabCraftItem/Text_Name"), Picture("GameButton_CraftDone")), kLeastGap);
+  player.Quit();
+  Show("1807");
+  for (const auto& [left, right] : {std::pair{"Ranks/Rank1", "Ranks/Rank2"},
+                                    {"Ranks/Rank2", "Ranks/Rank3"},
+                                    {"Ranks/Rank3", "Ranks/Rank4"}}) {
+    EXPECT_GE(Gap(Text(left), Text(right)), kLeastGap) << left;
+  }
+  player.Quit();
+  // The captions of the alliance's settings stand inside the panel's frame, not on it.
+  constexpr float kInsideTheFrame = 30;
+  Show("1805");
+  const Rect panel = player.Find("Window_AllianceOptionStting/Panel")->CanvasRect();
+  for (const char* caption : {"Rect_Name/Caption", "Rect_Notice/Caption", "Rect_War/Caption"}) {
+    EXPECT_GE(Text(caption).min.x - panel.min.x, kInsideTheFrame) << caption;
+  }
+}
 
-    // The German caption is long enough to push the price past the button's rounded ends.
-    TEST_F(Layouts, TheTalentResetsPriceStaysOnItsButton) {
-      constexpr float kPastTheCorner = 16;
-      Show("2802");
-      const Rect button = player.Find("GameButton_Reset")->CanvasRect();
-      for (const char* text :
-           {"GameButton_Reset/Rect_Price/Text_Desc", "GameButton_Reset/Rect_Price/Text_TokenNum"}) {
-        EXPECT_GE(Text(text).min.x - button.min.x, kPastTheCorner) << text;
-        EXPECT_GE(button.max.x - Text(text).max.x, kPastTheCorner) << text;
-      }
-    }
+// The German caption is long enough to push the price past the button's rounded ends.
+TEST_F(Layouts, TheTalentResetsPriceStaysOnItsButton) {
+  constexpr float kPastTheCorner = 16;
+  Show("2802");
+  const Rect button = player.Find("GameButton_Reset")->CanvasRect();
+  for (const char* text :
+       {"GameButton_Reset/Rect_Price/Text_Desc", "GameButton_Reset/Rect_Price/Text_TokenNum"}) {
+    EXPECT_GE(Text(text).min.x - button.min.x, kPastTheCorner) << text;
+    EXPECT_GE(button.max.x - Text(text).max.x, kPastTheCorner) << text;
+  }
+}
 
-    // A rank's chest shows up to six rewards a row, and the sixth still lies on the row.
-    TEST_F(Layouts, TheRaidChestsRewardsStayOnTheirRows) {
-      Show("1906-champion");
-      const Ref<Node> row = player.Find("RaidBoxRewardItem");
-      const Rect frame = row->CanvasRect();
-      int shown = 0;
-      for (const auto& cell : row->Find("itemScrollView")->PeekChildren()) {
-        if (!cell->IsActiveInTree()) continue;
-        ++shown;
-        EXPECT_LT(DrawnPicture(*cell).max.x, frame.max.x) << cell->Name();
-      }
-      EXPECT_GE(shown, 6);
-    }
+// A rank's chest shows up to six rewards a row, and the sixth still lies on the row.
+TEST_F(Layouts, TheRaidChestsRewardsStayOnTheirRows) {
+  Show("1906-champion");
+  const Ref<Node> row = player.Find("RaidBoxRewardItem");
+  const Rect frame = row->CanvasRect();
+  int shown = 0;
+  for (const auto& cell : row->Find("itemScrollView")->PeekChildren()) {
+    if (!cell->IsActiveInTree()) continue;
+    ++shown;
+    EXPECT_LT(DrawnPicture(*cell).max.x, frame.max.x) << cell->Name();
+  }
+  EXPECT_GE(shown, 6);
+}
 
-    TEST_F(Layouts, TheAlchemyProductsCostsLieUnderTheirHeading) {
-      Show("5402");
-      EXPECT_GT(Gap(player.Find("Rect_Cost/CostTitle")->CanvasRect(),
-                    player.Find("Rect_Cost/Items")->CanvasRect()),
-                0);
-    }
+TEST_F(Layouts, TheAlchemyProductsCostsLieUnderTheirHeading) {
+  Show("5402");
+  EXPECT_GT(Gap(player.Find("Rect_Cost/CostTitle")->CanvasRect(),
+                player.Find("Rect_Cost/Items")->CanvasRect()),
+            0);
+}
 
-    // Each reward of the gift bag shows its stars and its count apart, however long the count.
-    TEST_F(Layouts, TheGiftBagsStarsStandClearOfTheirCounts) {
-      Show("2307");
-      const Ref<Node> rewards = player.Find("Rect_Rewards/Scroll View/Viewport/Content");
-      int starred = 0;
-      for (const auto& award : rewards->PeekChildren()) {
-        if (!award->IsActiveInTree()) continue;
-        std::optional<Rect> stars;
-        for (const auto& star : award->Find("Content/Rect_Star")->PeekChildren()) {
-          if (!star->IsActiveInTree()) continue;
-          const Rect drawn = DrawnPicture(*star);
-          if (!stars) stars = drawn;
-          stars->min = {std::min(stars->min.x, drawn.min.x), std::min(stars->min.y, drawn.min.y)};
-          stars->max = {std::max(stars->max.x, drawn.max.x), std::max(stars->max.y, drawn.max.y)};
-        }
-        if (!stars) continue;
-        ++starred;
-        EXPECT_GE(Gap(*stars, DrawnText(*award->Find("Content/Rect_Num/Text_Num")->Get<Label>())),
-                  0)
-            << award->Name();
-      }
-      EXPECT_GE(starred, 4);
+// Each reward of the gift bag shows its stars and its count apart, however long the count.
+TEST_F(Layouts, TheGiftBagsStarsStandClearOfTheirCounts) {
+  Show("2307");
+  const Ref<Node> rewards = player.Find("Rect_Rewards/Scroll View/Viewport/Content");
+  int starred = 0;
+  for (const auto& award : rewards->PeekChildren()) {
+    if (!award->IsActiveInTree()) continue;
+    std::optional<Rect> stars;
+    for (const auto& star : award->Find("Content/Rect_Star")->PeekChildren()) {
+      if (!star->IsActiveInTree()) continue;
+      const Rect drawn = DrawnPicture(*star);
+      if (!stars) stars = drawn;
+      stars->min = {std::min(stars->min.x, drawn.min.x), std::min(stars->min.y, drawn.min.y)};
+      stars->max = {std::max(stars->max.x, drawn.max.x), std::max(stars->max.y, drawn.max.y)};
     }
+    if (!stars) continue;
+    ++starred;
+    EXPECT_GE(Gap(*stars, DrawnText(*award->Find("Content/Rect_Num/Text_Num")->Get<Label>())), 0)
+        << award->Name();
+  }
+  EXPECT_GE(starred, 4);
+}
 
-    // Reached as a player does: from the barracks, a legendary troop's choice, its training.
-    TEST_F(Layouts, TheTrainingTitleKeepsClearOfTheStoresBesideIt) {
-      player.LogIn();
-      player.Click("GameButton_troops");
-      player.Click("TroopsItem_New[0]/GameButton_Bg");
-      player.Click("GameButton_LevelUp");
-      player.WaitForWindow(WindowType::Window_TroopLevelUp);
-      player.Wait(1);
-      for (const char* store :
-           {"Rect_Top/Rect_Tok/Rect_FoodTok", "Rect_Top/Rect_Tok/Rect_IronTok"}) {
-        EXPECT_GE(Gap(Text("Window_TroopLevelUp/Rect_Top/Text_Title"), Picture(store)), kLeastGap)
-            << store;
-      }
-    }
+// Reached as a player does: from the barracks, a legendary troop's choice, its training.
+TEST_F(Layouts, TheTrainingTitleKeepsClearOfTheStoresBesideIt) {
+  player.LogIn();
+  player.Click("GameButton_troops");
+  player.Click("TroopsItem_New[0]/GameButton_Bg");
+  player.Click("GameButton_LevelUp");
+  player.WaitForWindow(WindowType::Window_TroopLevelUp);
+  player.Wait(1);
+  for (const char* store : {"Rect_Top/Rect_Tok/Rect_FoodTok", "Rect_Top/Rect_Tok/Rect_IronTok"}) {
+    EXPECT_GE(Gap(Text("Window_TroopLevelUp/Rect_Top/Text_Title"), Picture(store)), kLeastGap)
+        << store;
+  }
+}
 
-    // The pictures of the shop's cards stand left of their texts, which run long in German.
-    TEST_F(Layouts, TheShopsCardsKeepTheirPicturesLeftOfTheirTexts) {
-      struct Case {
-        const char* tab;
-        const char* text;
-        const char* picture;
-      };
-      const Case cases[] = {
-          {"Toggle_FEATURED", "Texts/Text_Title", "avatarItem"},
-          {"Toggle_FEATURED", "Texts/Text_Desc", "avatarItem"},
-          {"Toggle_GEM", "Rect_BuyContent/Text_Desc", "Rect_BuyContent/Image_Icon"},
-      };
-      player.LogIn();
-      player.Click("GameButton_shop");
-      for (const Case& each : cases) {
-        player.Click(each.tab);
-        player.Wait(1);
-        EXPECT_GE(Gap(Text(each.text), Picture(each.picture)), kLeastGap) << each.text;
-      }
-    }
+// The pictures of the shop's cards stand left of their texts, which run long in German.
+TEST_F(Layouts, TheShopsCardsKeepTheirPicturesLeftOfTheirTexts) {
+  struct Case {
+    const char* tab;
+    const char* text;
+    const char* picture;
+  };
+  const Case cases[] = {
+      {"Toggle_FEATURED", "Texts/Text_Title", "avatarItem"},
+      {"Toggle_FEATURED", "Texts/Text_Desc", "avatarItem"},
+      {"Toggle_GEM", "Rect_BuyContent/Text_Desc", "Rect_BuyContent/Image_Icon"},
+  };
+  player.LogIn();
+  player.Click("GameButton_shop");
+  for (const Case& each : cases) {
+    player.Click(each.tab);
+    player.Wait(1);
+    EXPECT_GE(Gap(Text(each.text), Picture(each.picture)), kLeastGap) << each.text;
+  }
+}
 
-  }  // namespace
+}  // namespace
