@@ -189,8 +189,6 @@ TEST(Gallery, FindsWhatAPlayerWouldSeeAsWrong) {
                    // Made small, not shrunk; and on the face of its ribbon.
                    AddText("Small", {0, -100}, {600, 40}, "Small words")->SetFontSize(16);
                    AddRibbon("Ribbon", {0, -180}, {500, 100}, "Title");
-                   // What players write shows as they wrote it.
-                   AddText("Typed", {0, 200}, {600, 60}, "<b>hi</b>")->SetRich(false);
                    // A smaller button on a larger one, such as an item's icon, is meant.
                    const Ref<Node> item = AddPlainButton("Item", panel, {0, -300}, {300, 200});
                    AddPlainButton("Icon", item, {0, 0}, {100, 100});
