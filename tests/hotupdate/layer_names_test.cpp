@@ -235,8 +235,8 @@ TEST_F(LayerNames, TheLayerSortsAndMeasuresEffectsAndBodies) {
 TEST_F(LayerNames, TheLayerGivesThePlayersUnusedRecordsTheirMeaning) {
   StartWith(R"(
     local seconds = 0
-    Fix.replaces['PlayerInfoModel.onlineTime'] = function() return seconds end
-    Fix.replaces['PlayerInfoModel.SetOnlineTime'] = function(value) seconds = value * 2 end
+    Fix.replaces['PlayerInfoModel.onlineTime'] = function(_) return seconds end
+    Fix.replaces['PlayerInfoModel.SetOnlineTime'] = function(_, value) seconds = value * 2 end
     heard = 0
     function Use()
       PlayerInfoModel.SetHonorSection(3)

@@ -213,10 +213,7 @@ void ExposeCore() {
   // `LanguageManager.Instance = object` sets it too, and reads back what was set.
   Service<ScriptExports>().properties["LanguageManager.Instance"] = {
       {Owner::Forever(), [](const List&) { return LayersLanguageInstance(); }},
-      {Owner::Forever(), [](const List& args) {
-         SetLanguageInstance(args.empty() ? ScriptValue() : args.front());
-         return ScriptValue();
-       }}};
+      script_detail::Wrap<void, ScriptValue>(Owner::Forever(), &SetLanguageInstance)};
   Expose("NumHelper.ToNumberString", &NumHelper::ToNumberString);
   Expose("Conf.Get", &GetRow);
   Expose("Conf.Rows", &GetRows);
