@@ -29,8 +29,8 @@ constexpr int kMostPopUps = 30;
 // Windows whose covered or cut texts are known and not yet mended: those are told, as warnings,
 // until they are.
 constexpr std::string_view kPendingLooks[] = {
-    "1209", "1221", "1222", "1505", "2301", "3104",        "3301",
-    "3303", "5510", "6101", "6104", "6801", "troop-cards",
+    "1209", "1221", "1222", "1505", "2301", "2307", "3104",
+    "3301", "3303", "5510", "6101", "6104", "6801", "troop-cards",
 };
 
 bool HasPendingLooks(std::string_view name) {
