@@ -4,6 +4,7 @@ local presenter = {}
 Hot_Project.HotMessageQueueManager = presenter
 
 local TODAY_TAKEN = 3
+local BATTLE_PASS_GIFT = 1501
 
 -- A calendar advertises its day only while the day is still to be taken; false when it shows
 -- nothing.
@@ -62,7 +63,10 @@ local POP_UPS = {
   [202] = 2536, -- ResourcesIronGift
   [203] = 2537, -- ResourcesOreGift
   [209] = function() BattlePassModel.ShowOpenNotice() end, -- BattlePassOpen
-  [210] = 3105, -- BattlePassGift
+  [210] = function() -- BattlePassGift, while it is on sale
+    if GiftModel.GetGiftByTypeValue(BATTLE_PASS_GIFT) == nil then return false end
+    WindowManager.ShowWindow(3105)
+  end,
   [211] = 2526, -- MilitaryExpGift
   [212] = 2527, -- OptionalGift
   [213] = 2528, -- ArtifactGift

@@ -222,5 +222,7 @@ void Window_SevenDayGift::OnHeroInfoClick() {
 void Window_SevenDayGift::OnClose() {
   HOTFIX(this);
   ticking_.End();
+  // Seen now, however it was opened: its pop-up does not bring it back at once.
+  MessageQueueManager::Instance().RemoveMessage(MessageQueueType::SevenDayGift);
   MessageQueueManager::Instance().CheckMessageQueue(Id());
 }
