@@ -49,4 +49,14 @@ TEST_F(PurchaseFlow, APassBoughtFromTheShopIsConfirmedThereAndReadsAsOwned) {
   EXPECT_FALSE(player.IsOpen(W::Window_BattlePassGift));
 }
 
+// The season's notice leads to the season.
+TEST_F(PurchaseFlow, TheSeasonsNoticeGoesToThePass) {
+  PassFirstChapter(player);
+  player.Open(W::Window_BattlePassOpen, BattlePassOpenParam{.TitleText = "Season of the Banner"});
+  player.Click("GameButton_Go");
+  player.Settle();
+  EXPECT_FALSE(player.IsOpen(W::Window_BattlePassOpen));
+  EXPECT_TRUE(player.IsOpen(W::Window_BattlePass));
+}
+
 }  // namespace

@@ -221,7 +221,11 @@ void Window_BattlePassOpenScript::OnInit() { HOTFIX(this); }
 void Window_BattlePassOpenScript::OnOpen() {
   HOTFIX(this);
   OnClick("GameButton_Close", [this] { WindowManager::HideWindow(Id()); });
-  OnClick("GameButton_Go", [this] { WindowManager::HideWindow(Id()); });
+  // Its go leads to the season it announces, rather than to whatever pop-up comes next.
+  OnClick("GameButton_Go", [this] {
+    WindowManager::HideWindow(Id());
+    WindowManager::ShowWindow(WindowType::Window_BattlePass);
+  });
   const Ref<Label> title = Child<Label>("Title/Text");
   title->SetText(ToUpper(m_Param.TitleText));
   title->SetOutlineColor(Html("#952207"));
