@@ -59,4 +59,28 @@ TEST_F(PurchaseFlow, TheSeasonsNoticeGoesToThePass) {
   EXPECT_TRUE(player.IsOpen(W::Window_BattlePass));
 }
 
+// The windows open at a start, in order, each closed as it comes.
+std::vector<int> StartPopUps(Driver& player) {
+  std::vector<int> shown;
+  player.Restart();
+  player.Wait(3);
+  while (WindowManager::CurrentWindow() > 0) {
+    shown.push_back(WindowManager::CurrentWindow());
+    WindowManager::HideWindow(WindowManager::CurrentWindow());
+    player.Wait(1);
+  }
+  return shown;
+}
+
+// The calendars and the pass offer are announced once a day, not at every start.
+TEST_F(PurchaseFlow, AStartSoonAfterAnotherBringsNoOfferBack) {
+  PassFirstChapter(player);
+  player.Server().MoveClock(std::chrono::days(1));
+  const std::vector<int> offers = {W::Window_ChristmasGift, W::Window_AnniversaryGift,
+                                   W::Window_BattlePassGift, W::Window_CalendarNewGift};
+  EXPECT_THAT(StartPopUps(player), testing::IsSupersetOf(offers));
+  player.Server().MoveClock(std::chrono::hours(2));
+  EXPECT_THAT(StartPopUps(player), testing::Each(testing::Not(testing::AnyOfArray(offers))));
+}
+
 }  // namespace
