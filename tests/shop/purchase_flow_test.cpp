@@ -83,4 +83,20 @@ TEST_F(PurchaseFlow, AStartSoonAfterAnotherBringsNoOfferBack) {
   EXPECT_THAT(StartPopUps(player), testing::Each(testing::Not(testing::AnyOfArray(offers))));
 }
 
+// A pop-up that comes unasked takes no tap for a moment: a tap meant for the city, landing as it
+// opens, neither buys nor opens anything.
+TEST_F(PurchaseFlow, AnOfferThatPopsUpUnderAFingerTakesNoTapAtOnce) {
+  OpenSampleOffers(player);
+  MessageQueueManager::Instance().AddMessage(MessageQueueType::Diamond1Gift, true);
+  player.WaitUntil([&] {
+    return player.IsOpen(W::Window_Diamond1Gift) && player.Sees("Offer/GameButton_Confirm");
+  });
+  player.ClickAt(ScreenCentreOf(*player.Find("Offer/GameButton_Confirm")));
+  EXPECT_FALSE(player.Sees("Button_StoreBuy"));
+  EXPECT_TRUE(player.Server().Requests<msg::CSRequestOrderId>().empty());
+  // A moment later it is the player's to use.
+  player.Click("Offer/GameButton_Confirm");
+  EXPECT_TRUE(player.Sees("Button_StoreBuy"));
+}
+
 }  // namespace
