@@ -93,7 +93,10 @@ local POP_UPS = {
   [1021] = 4119, -- NewRadodivTowerGift
   [1030] = 5200, -- MythologyGift
   [1040] = CalendarDay(5300, 1003), -- CalendarNewGift
-  [1050] = 5901, -- SevenDayGift
+  [1050] = function() -- SevenDayGift, once a day while it has something to show
+    if not SevenDayGiftModel.IsPopUpDue() then return false end
+    WindowManager.ShowWindow(5901)
+  end,
   [1060] = function(reward) Hot_Project.RaidFixes.ShowSeasonReward(reward) end, -- TournamentReward
   [1072] = 2540, -- S2EventGift
   [1073] = 2541, -- MonthEventGift

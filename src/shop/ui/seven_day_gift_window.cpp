@@ -149,6 +149,7 @@ void Window_SevenDayGift::OnInit() {
 void Window_SevenDayGift::OnData() {
   HOTFIX(this);
   confSell = ConfSell::Get(Gift().GiftSn);
+  SevenDayGiftModel::MarkSeen();
 }
 
 void Window_SevenDayGift::FillContent() {
