@@ -83,11 +83,13 @@ bool SevenDayGiftModel::CanSign() const {
 }
 
 bool SevenDayGiftModel::IsPopUpDue() const {
+  HOTFIX_RETURN(this);
   if (!CanSign() || (HaveBuyed && !GetCanFetchDailyInfo())) return false;
   return Service<Preferences>().GetInt(SeenKey()) != Now() / kDaySeconds;
 }
 
 void SevenDayGiftModel::MarkSeen() {
+  HOTFIX(nullptr);
   Service<Preferences>().SetInt(SeenKey(), Now() / kDaySeconds);
 }
 

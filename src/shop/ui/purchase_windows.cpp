@@ -22,6 +22,7 @@ void Window_RechargeError::OnInit() {
 }
 
 void Window_RechargeError::OnOpen() {
+  HOTFIX(this);
   const bool cancelled = m_Param.cancelled;
   Child<Label>("Image_Bg/Image_Title/Text_Title")
       ->SetText(Tr(cancelled ? "recharge_cancel_title" : "recharge_error_title"));
