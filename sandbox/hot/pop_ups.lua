@@ -4,6 +4,7 @@ local presenter = {}
 Hot_Project.HotMessageQueueManager = presenter
 
 local TODAY_TAKEN = 3
+local BATTLE_PASS_GIFT = 1501
 
 -- A calendar advertises its day only while the day is still to be taken; false when it shows
 -- nothing.
@@ -62,7 +63,10 @@ local POP_UPS = {
   [202] = 2536, -- ResourcesIronGift
   [203] = 2537, -- ResourcesOreGift
   [209] = function() BattlePassModel.ShowOpenNotice() end, -- BattlePassOpen
-  [210] = 3105, -- BattlePassGift
+  [210] = function() -- BattlePassGift, while it is on sale
+    if GiftModel.GetGiftByTypeValue(BATTLE_PASS_GIFT) == nil then return false end
+    WindowManager.ShowWindow(3105)
+  end,
   [211] = 2526, -- MilitaryExpGift
   [212] = 2527, -- OptionalGift
   [213] = 2528, -- ArtifactGift
@@ -89,7 +93,10 @@ local POP_UPS = {
   [1021] = 4119, -- NewRadodivTowerGift
   [1030] = 5200, -- MythologyGift
   [1040] = CalendarDay(5300, 1003), -- CalendarNewGift
-  [1050] = 5901, -- SevenDayGift
+  [1050] = function() -- SevenDayGift, once a day while it has something to show
+    if not SevenDayGiftModel.IsPopUpDue() then return false end
+    WindowManager.ShowWindow(5901)
+  end,
   [1060] = function(reward) Hot_Project.RaidFixes.ShowSeasonReward(reward) end, -- TournamentReward
   [1072] = 2540, -- S2EventGift
   [1073] = 2541, -- MonthEventGift

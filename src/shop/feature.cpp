@@ -105,6 +105,7 @@ void RegisterShop() {
   });
   Expose("SevenDayGiftModel.CanSign", &SevenDayGiftModel::CanSign);
   Expose("SevenDayGiftModel.GetCanFetchDailyInfo", &SevenDayGiftModel::GetCanFetchDailyInfo);
+  Expose("SevenDayGiftModel.IsPopUpDue", &SevenDayGiftModel::IsPopUpDue);
   Expose("GiftModel.GetGift", [](int sn) { return GiftModel::Instance().GetGift(sn); });
   // The kind given as a number or as a gift type, with or without the subtype.
   Expose("GiftModel.GetGiftInfoList", [](int kind, std::optional<int> subtype) {

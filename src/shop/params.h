@@ -36,6 +36,11 @@ struct VoucherPayParam {
   Payload WindowData;
 };
 
+// A store purchase that came to nothing; a cancel says so, rather than that the payment failed.
+struct RechargeErrorParam {
+  bool cancelled = false;
+};
+
 struct VoucherGetDiamondParam {
   int DiamondCount = 0;
 };

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/node.h"
+#include "protocol/session.pb.h"
 #include "tests/activities/first_chapter.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/window_manager.h"
@@ -30,6 +31,8 @@ TEST_F(ActivityRow, ItLeadsToThePuzzleAndTheSignInBadgeClearsWithTheClaim) {
 
   // The next day opens at midnight, and the badge comes back with it.
   player.Server().MoveClock(std::chrono::hours(12));
+  // The client learns the new time from the next ping.
+  player.WaitFor<msg::SCPing>();
   player.Wait(3);
   EXPECT_TRUE(player.Sees("GameButton_sign_in/RedDot"));
 }

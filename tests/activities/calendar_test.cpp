@@ -168,13 +168,26 @@ TEST_F(Calendars, TheirPopUpsComeOneAfterAnotherAtLogin) {
   player.Give([](sandbox::Player& account) {
     for (int level = 10101; level <= 10106; ++level) sandbox::PassLevel(account, level);
   });
+  // Each is announced once a day: the next day's login brings them all.
+  player.Server().MoveClock(std::chrono::days(1));
   player.Restart();
+  // Others of the day, a raid's report among them, may come between.
+  const auto come = [&](int window) {
+    player.WaitUntil([&] {
+      const int shown = WindowManager::CurrentWindow();
+      if (shown > 0 && shown != window && shown != W::Window_BattlePassOpen &&
+          shown != W::Window_BattlePassGift && shown != W::Window_ChristmasGift &&
+          shown != W::Window_AnniversaryGift && shown != W::Window_CalendarNewGift)
+        WindowManager::HideWindow(shown);
+      return player.IsOpen(window);
+    });
+  };
   for (const int window : {W::Window_ChristmasGift, W::Window_AnniversaryGift,
                            W::Window_BattlePassOpen, W::Window_BattlePassGift}) {
-    player.WaitForWindow(window);
+    come(window);
     player.Click("GameButton_Close");
   }
-  player.WaitForWindow(W::Window_CalendarNewGift);
+  come(W::Window_CalendarNewGift);
   player.Click("Top/GameButton_Close");
 }
 

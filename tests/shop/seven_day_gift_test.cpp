@@ -73,6 +73,28 @@ TEST_F(SevenDayGift, TheGiftIsBoughtAndItsDaysAreClaimedAsTheyUnlock) {
 }
 
 // The city's entry is lit while a bought day can be claimed, and goes dark once it is.
+// Whether a start brings the gift up among its pop-ups, each closed as it comes.
+bool PopsUpAtStart(Driver& player) {
+  bool shown = false;
+  player.Restart();
+  player.Wait(3);
+  while (WindowManager::CurrentWindow() > 0) {
+    shown = shown || WindowManager::CurrentWindow() == kWindow;
+    WindowManager::HideWindow(WindowManager::CurrentWindow());
+    player.Wait(1);
+  }
+  return shown;
+}
+
+// On sale, or with a bought day to claim, it pops up once a day, not at every start.
+TEST_F(SevenDayGift, ItPopsUpOnceADay) {
+  BuyGems(player);
+  EXPECT_TRUE(PopsUpAtStart(player));
+  EXPECT_FALSE(PopsUpAtStart(player));
+  player.Server().MoveClock(std::chrono::days(1));
+  EXPECT_TRUE(PopsUpAtStart(player));
+}
+
 TEST_F(SevenDayGift, ItsEntryIsLitWhileADayCanBeClaimed) {
   BuyGems(player);
   player.Open(kWindow);

@@ -43,9 +43,12 @@ TEST_F(Shopping, ARefusedFailedOrCancelledPurchaseLeavesNothingHanging) {
   player.Settle();
   EXPECT_TRUE(player.SeesText("This offer has ended."));
 
+  // A failure offers help in case the player was charged; a cancel says only that it was one.
   player.Sdk().Script("Pay", "OnPayFailed", "");
   ShopNetManager::RequestRechargeOrder(kGemPack);
   player.WaitForWindow(WindowType::Window_RechargeError);
+  EXPECT_EQ(player.TextOf("Image_Title/Text_Title"), "Purchase Not Completed");
+  EXPECT_TRUE(player.Sees("GameButton_Claim"));
   player.Click("GameButton_Close");
   EXPECT_THAT(OpenWindows(), IsEmpty());
 
@@ -53,6 +56,9 @@ TEST_F(Shopping, ARefusedFailedOrCancelledPurchaseLeavesNothingHanging) {
   player.Click("Button_StoreCancel");
   player.WaitForWindow(WindowType::Window_RechargeError);
   EXPECT_THAT(OpenWindows(), ElementsAre(WindowType::Window_RechargeError));
+  EXPECT_EQ(player.TextOf("Image_Title/Text_Title"), "Purchase Cancelled");
+  EXPECT_EQ(player.TextOf("Text_Des"), "You cancelled the payment, and nothing was charged.");
+  EXPECT_FALSE(player.Sees("GameButton_Claim"));
   EXPECT_EQ(Gems(), before);
 }
 

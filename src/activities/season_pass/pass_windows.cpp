@@ -39,13 +39,24 @@ constexpr int kTokenCell = 1;
 
 Color Html(std::string_view text) { return TextUtil::GetColorFromHtml(text); }
 
+Ptr<const ConfSell> PaidTierRow() {
+  for (const ConfSell& row : ConfSell::array()) {
+    if (row.type == static_cast<int>(GiftType::BattlePassGift)) return ConfSell::Get(row.sn);
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 BattlePassOffer BattlePassOffer::Find() {
   HOTFIX_RETURN(nullptr);
   BattlePassOffer offer;
   offer.m_DGiftInfo = GiftModel::Instance().GetGift(GiftType::BattlePassGift);
-  if (!offer.m_DGiftInfo) return offer;
+  if (!offer.m_DGiftInfo) {
+    // Once bought the offer is gone, and its row still tells what the pass gave.
+    if (BattlePassModel::Instance().IsPayFlag()) offer.m_ConfSell = PaidTierRow();
+    return offer;
+  }
   offer.m_ConfSell = ConfSell::Get(offer.m_DGiftInfo->getSn());
   if (offer.m_ConfSell)
     offer.m_ShopGemsItem = ShopModel::Instance().GetShopGemsItem(offer.m_ConfSell->sn);
@@ -65,6 +76,14 @@ void Window_BattlePassGift::OnOpen() {
   OnClick("GameButton_Help", &Window_BattlePassGift::OnHelpClick);
   OnClick("GameButton_Confirm", &Window_BattlePassGift::OnConfirmClick);
   OnClick("VoucherPayItem/GameButton_VoucherBuy", &Window_BattlePassGift::OnClickVoucherPay);
+  // A purchase made here shows here: the offer gives way to the bought pass.
+  const auto refresh = [this] {
+    offer_ = BattlePassOffer::Find();
+    UpdateView();
+  };
+  Listen<Payload>(ApplicationCMD::SCActivityBattlepassUpdate,
+                  [refresh](const Payload&) { refresh(); });
+  Listen(ApplicationCMD::MAIN_UI_GIFT_UPDATE, refresh);
   UpdateView();
 }
 
@@ -90,6 +109,13 @@ void Window_BattlePassGift::UpdateView() {
   const ConfSell& sell = *offer_.m_ConfSell;
   title->SetGradient(Html(sell.nameColor1), Html(sell.nameColor2));
   title->SetOutlineColor(Html(sell.nameColor3));
+  if (BattlePassModel::Instance().IsPayFlag()) {
+    Child("GameButton_Confirm")->SetActive(true);
+    Child("VoucherPayItem/GameButton_VoucherBuy")->SetActive(false);
+    Child<Label>("GameButton_Confirm/Text")->SetText(Tr("ui_battlepass_buy_valorpass_owned"));
+    Child<GameButton>("GameButton_Confirm")->SetButtonEnable(false);
+    return SetAwardItems();
+  }
   // Without its package in the store's list the offer cannot be paid for: its button says so.
   const ShopPackage& package = offer_.m_ShopGemsItem;
   Child<GameButton>("GameButton_Confirm")->SetButtonEnable(package != nullptr);
@@ -152,7 +178,7 @@ void Window_BattlePassGift::OnHelpClick() {
 void Window_BattlePassGift::OnConfirmClick() {
   HOTFIX(this);
   const ShopPackage& package = offer_.m_ShopGemsItem;
-  if (!package) return;
+  if (!package || BattlePassModel::Instance().IsPayFlag()) return;
   ShopNetManager::RequestRechargeOrder(package->sn);
   DataCollectionManager& analytics = DataCollectionManager::Instance();
   analytics.SpecialSellBuyCollection(package->sn);
@@ -195,7 +221,11 @@ void Window_BattlePassOpenScript::OnInit() { HOTFIX(this); }
 void Window_BattlePassOpenScript::OnOpen() {
   HOTFIX(this);
   OnClick("GameButton_Close", [this] { WindowManager::HideWindow(Id()); });
-  OnClick("GameButton_Go", [this] { WindowManager::HideWindow(Id()); });
+  // Its go leads to the season it announces, rather than to whatever pop-up comes next.
+  OnClick("GameButton_Go", [this] {
+    WindowManager::HideWindow(Id());
+    WindowManager::ShowWindow(WindowType::Window_BattlePass);
+  });
   const Ref<Label> title = Child<Label>("Title/Text");
   title->SetText(ToUpper(m_Param.TitleText));
   title->SetOutlineColor(Html("#952207"));

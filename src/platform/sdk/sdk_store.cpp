@@ -8,6 +8,7 @@
 #include "player/model/player_model.h"
 #include "script/hot_fix.h"
 #include "shop/model/shop_model.h"
+#include "shop/params.h"
 #include "ui/framework/window_manager.h"
 
 namespace {
@@ -45,9 +46,10 @@ void ApplyPrice(const StorePrice& price) {
   }
 }
 
-void EndUnpaid() {
+void EndUnpaid(bool cancelled) {
   WindowManager::HideWindow(WindowType::Window_SdkPayLoading);
-  WindowManager::ShowWindow(WindowType::Window_RechargeError);
+  WindowManager::ShowWindow(WindowType::Window_RechargeError,
+                            RechargeErrorParam{.cancelled = cancelled});
 }
 
 }  // namespace
@@ -100,13 +102,13 @@ void SDKManager::OnPaySuccess() {
 void SDKManager::OnPayFailed() {
   HOTFIX(this);
   LogInfo("sdk--------------OnPayFailed");
-  EndUnpaid();
+  EndUnpaid(false);
 }
 
 void SDKManager::OnPayCancel() {
   HOTFIX(this);
   LogInfo("sdk--------------OnPayCancel");
-  EndUnpaid();
+  EndUnpaid(true);
 }
 
 void SDKManager::CurrencyChange(int changeValue, Text goodsName) {

@@ -5,8 +5,11 @@
 
 #include "core/application_model.h"
 #include "core/notification_manager.h"
+#include "core/player_facts.h"
+#include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/numeric.h"
+#include "engine/storage/preferences.h"
 #include "net/net.h"
 #include "player/model/player_info_model.h"
 #include "script/hot_fix.h"
@@ -15,6 +18,10 @@
 namespace {
 
 int Now() { return PlayerInfoModel::Instance().CurrentTimestamp(); }
+
+constexpr int kDaySeconds = 24 * 60 * 60;
+
+std::string SeenKey() { return Format("SevenDayGiftSeen_{0}", PlayerFacts::Instance().id()); }
 
 void Changed() {
   Notify(ApplicationCMD::SevenDayGift_UpdateList);
@@ -73,6 +80,17 @@ bool SevenDayGiftModel::CanSign() const {
   HOTFIX_RETURN(this);
   return (HaveBuyed || GetLastTime() >= 1) && HasDays && !SevenDailyInfos.empty() &&
          ApplicationModel::Instance().IsSevenDayGiftOpen();
+}
+
+bool SevenDayGiftModel::IsPopUpDue() const {
+  HOTFIX_RETURN(this);
+  if (!CanSign() || (HaveBuyed && !GetCanFetchDailyInfo())) return false;
+  return Service<Preferences>().GetInt(SeenKey()) != Now() / kDaySeconds;
+}
+
+void SevenDayGiftModel::MarkSeen() {
+  HOTFIX(nullptr);
+  Service<Preferences>().SetInt(SeenKey(), Now() / kDaySeconds);
 }
 
 int SevenDayGiftModel::GetLastTime() {

@@ -18,6 +18,10 @@ class SevenDayGiftModel final : public Singleton<SevenDayGiftModel> {
   // A day that can be claimed now.
   bool GetCanFetchDailyInfo() const;
   bool CanSign() const;
+  // Its pop-up comes at most once a day, and only with something to show: the offer, or a
+  // bought day to claim. Seeing the gift, however it was opened, counts for the day.
+  bool IsPopUpDue() const;
+  static void MarkSeen();
   // Seconds left of the offer; 0 without one.
   static int GetLastTime();
 

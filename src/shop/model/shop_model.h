@@ -68,6 +68,9 @@ class ShopModel final : public Singleton<ShopModel> {
   std::vector<ShopPackage> shopGemsItems;
   std::deque<int> gemQueue;
   std::deque<msg::SCRechargeSuccessVipAndGift> giftQueue;
+  // The window that the last store order was placed from: while it is open, what the order
+  // brought shows over it at once.
+  int purchaseWindow = 0;
   int RemainBuyHeroCapacity = 0;
   // Vouchers are flying into the open shop, whose counter waits for them.
   bool isShowingVoucherAnim = false;

@@ -12,6 +12,7 @@
 #include "protocol/shop.pb.h"
 #include "script/hot_fix.h"
 #include "shop/model/shop_gems_item.h"
+#include "shop/model/shop_model.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 
@@ -52,6 +53,7 @@ void ShopNetManager::RequestRechargeOrder(int sn) {
   request.setPlatform(kStorePlatform);
   request.setProductSn(sn);
   Net::Send(request, true);
+  ShopModel::Instance().purchaseWindow = WindowManager::CurrentWindow();
   ShowLoading();
   const std::string& purchase = GlobalConstants::Instance().GloablPurchaseGUid =
       CommonUtil::CreateOrderNo();

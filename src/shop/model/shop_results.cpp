@@ -114,11 +114,12 @@ void ShopModel::ShowVouchers(int count) {
 void ShopModel::AddGiftQueue(const msg::SCRechargeSuccessVipAndGift& push) {
   HOTFIX(this, push);
   giftQueue.push_back(push);
-  // Bought in an offer window, which stays open to show what follows: the result shows over it
-  // at once, rather than once the player is idle.
-  if (giftQueue.size() == 1 && gift_windows::Find(WindowManager::CurrentWindow())) {
-    return ShowNextGiftWindow();
-  }
+  // Bought in an offer window, or in any window still open that the order was placed from, which
+  // stays to show what follows: the result shows over it at once, rather than once the player is
+  // idle.
+  const bool where_bought = gift_windows::Find(WindowManager::CurrentWindow()) ||
+                            (purchaseWindow > 0 && WindowManager::IsOpen(purchaseWindow));
+  if (giftQueue.size() == 1 && where_bought) return ShowNextGiftWindow();
   PopUps().AddMessage(MessageQueueType::BuyGiftSuccess);
 }
 

@@ -1,5 +1,7 @@
 #include "shop/ui/purchase_windows.h"
 
+#include "core/language_manager.h"
+#include "engine/text/label.h"
 #include "platform/sdk_manager.h"
 #include "script/hot_fix.h"
 
@@ -17,4 +19,15 @@ void Window_RechargeError::OnInit() {
     Close();
     SDKManager::Instance().ShowSingleFaq();
   });
+}
+
+void Window_RechargeError::OnOpen() {
+  HOTFIX(this);
+  const bool cancelled = m_Param.cancelled;
+  Child<Label>("Image_Bg/Image_Title/Text_Title")
+      ->SetText(Tr(cancelled ? "recharge_cancel_title" : "recharge_error_title"));
+  Child<Label>("Image_Bg/Text_Des")
+      ->SetText(Tr(cancelled ? "recharge_cancel_text" : "recharge_error_text"));
+  // Help with a charge is for a payment that failed, not for one the player called off.
+  Child("Image_Bg/GameButton_Claim")->SetActive(!cancelled);
 }

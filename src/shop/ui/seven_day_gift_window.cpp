@@ -149,6 +149,7 @@ void Window_SevenDayGift::OnInit() {
 void Window_SevenDayGift::OnData() {
   HOTFIX(this);
   confSell = ConfSell::Get(Gift().GiftSn);
+  SevenDayGiftModel::MarkSeen();
 }
 
 void Window_SevenDayGift::FillContent() {
@@ -222,5 +223,7 @@ void Window_SevenDayGift::OnHeroInfoClick() {
 void Window_SevenDayGift::OnClose() {
   HOTFIX(this);
   ticking_.End();
+  // Seen now, however it was opened: its pop-up does not bring it back at once.
+  MessageQueueManager::Instance().RemoveMessage(MessageQueueType::SevenDayGift);
   MessageQueueManager::Instance().CheckMessageQueue(Id());
 }

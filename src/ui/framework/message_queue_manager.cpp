@@ -4,7 +4,10 @@
 
 #include "core/guide_facts.h"
 #include "core/log_util.h"
+#include "engine/graphics/graphic.h"
+#include "engine/scene/routine.h"
 #include "script/hot_fix.h"
+#include "ui/framework/layer_manager.h"
 #include "ui/framework/ui_host.h"
 #include "ui/framework/window_manager.h"
 #include "util/engine_util.h"
@@ -14,6 +17,8 @@ namespace {
 constexpr int kFirstRegressionGift = 1'090'000;
 constexpr int kLastRegressionGift = 1'099'999;
 constexpr int kFramesBeforeShowing = 2;
+// How long a pop-up that came unasked takes no tap.
+constexpr float kUnaskedTapGuardSeconds = 0.5F;
 
 bool IsRegressionGift(int type) {
   return type >= kFirstRegressionGift && type <= kLastRegressionGift;
@@ -22,6 +27,16 @@ bool IsRegressionGift(int type) {
 bool PlayerIsIdleAtHome() {
   return !IsGuideRunning() && ScreenManager::IsOpen(ScreenType::HOME_SCREEN) &&
          WindowManager::CurrentWindow() == WindowNavigator::kNone;
+}
+
+// A pop-up comes unasked, perhaps under a finger about to tap what was there: for a moment no
+// tap lands on it.
+void GuardTaps() {
+  const Ref<Node> guard =
+      Node::Create("PopUpTapGuard", LayerManager::GetLayerContainer(LayerType::TopLayer));
+  guard->SetPlacement(Placement::Stretched());
+  guard->Add<HitArea>();
+  Delay(kUnaskedTapGuardSeconds, {guard, [guard] { guard->Destroy(); }});
 }
 
 }  // namespace
@@ -79,7 +94,10 @@ void MessageQueueManager::ShowNext() {
   // Over a copy, because the presenter may change the queue.
   for (const int type : std::vector(messageList)) {
     if (!IsContainKey(type)) continue;
-    if (MessageTip(type)) return RemoveMessage(type);
+    if (MessageTip(type)) {
+      GuardTaps();
+      return RemoveMessage(type);
+    }
     std::erase(messageList, type);
     delayList.insert(type);
   }

@@ -11,12 +11,16 @@
 #include "protocol/activities.pb.h"
 #include "protocol/battle_pass.pb.h"
 #include "protocol/gifts.pb.h"
+#include "protocol/recharge.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/campaign.h"
 #include "sandbox/server/rules/tarot.h"
+#include "shop/model/shop_model.h"
+#include "shop/model/shop_net_manager.h"
 #include "tools/gallery/entries/pop_ups.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/layer_manager.h"
+#include "ui/framework/message_queue_manager.h"
 
 namespace {
 
@@ -192,6 +196,19 @@ void AddActivitiesEntries(Gallery& gallery) {
     PassFirstChapter(player);
   });
   gallery.Window(W::Window_BattlePassGift).Variant("not-on-sale");
+  gallery.Window(W::Window_BattlePassGift)
+      .Given([](Driver& player) {
+        PassFirstChapter(player);
+        ShopNetManager::RequestRechargeOrder(150101);
+        player.Click("Button_StoreBuy");
+        player.WaitFor<msg::SCRechargeSuccessVipAndGift>();
+        // Its rewards, waiting for an idle city, are not what this picture shows.
+        ShopModel::Instance().giftQueue.clear();
+        MessageQueueManager::Instance().RemoveMessage(MessageQueueType::BuyGiftSuccess);
+        WindowManager::HideAllWindow();
+        player.Settle();
+      })
+      .Variant("owned");
   gallery.Window(W::Window_BattlePass);
   gallery
       .Window(W::Window_BattlePass,

@@ -8,6 +8,12 @@ void AddShopEntries(Gallery& gallery) {
   gallery.Window(W::Window_PurchaseLoading);
   gallery.Window(W::Window_SdkPayLoading);
   gallery.Window(W::Window_RechargeError);
+  gallery
+      .Window(W::Window_RechargeError,
+              [](Driver& player) {
+                player.Open(W::Window_RechargeError, RechargeErrorParam{.cancelled = true});
+              })
+      .Variant("cancelled");
   gallery.Window(W::Window_GetDiamond, [](Driver& player) {
     ShopModel::Instance().gemQueue = {1200};
     player.Open(W::Window_GetDiamond);

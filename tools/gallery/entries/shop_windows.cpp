@@ -13,6 +13,7 @@
 #include "shop/model/shop_net_manager.h"
 #include "shop/params.h"
 #include "shop/ui/custom_gift_windows.h"
+#include "tools/driver/sample_offers.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/window_type.h"
 
@@ -97,6 +98,13 @@ void OpenGiftBag(Driver& player) {
   player.WaitForWindow(WindowType::Window_BuyGiftBag);
 }
 
+// The pass's paid tier on sale, so that its banner shows its price.
+void OfferThePass(Driver& player) {
+  constexpr int kPaidTier = 150101;
+  HoldOffer(player, kPaidTier);
+  player.WaitFor<msg::SCGiftUpdate>();
+}
+
 void GiveVip(Driver& player) {
   player.Give([](sandbox::Player& account) {
     account.Human().setVipExpireTime(account.Now() + 20LL * 24 * 60 * 60 * 1000);
@@ -113,6 +121,9 @@ void AddShopWindowsEntries(Gallery& gallery) {
   gallery.Window(WindowType::Window_Shop, OpenShopOn(OpenShopType::Gems))
       .Given(GiveVip)
       .Variant("vip");
+  gallery.Window(WindowType::Window_Shop, OpenShopOn(OpenShopType::Gems))
+      .Given(OfferThePass)
+      .Variant("pass");
   gallery.Window(WindowType::Window_BuyGiftBag, OpenGiftBag);
   gallery.Window(WindowType::Window_BuyHead);
   gallery.Window(WindowType::Window_CustomizedGiftPackage);

@@ -1,0 +1,102 @@
+// Purchases as a player meets them where they are made: the result shows there, what was bought
+// reads as owned, and a start brings only the pop-ups that are due.
+#include <gmock/gmock.h>
+
+#include "activities/params.h"
+#include "activities/season_pass/battle_pass_model.h"
+#include "protocol/gifts.pb.h"
+#include "protocol/recharge.pb.h"
+#include "protocol/shop.pb.h"
+#include "shop/params.h"
+#include "tests/activities/first_chapter.h"
+#include "tests/support/played_game.h"
+#include "tools/driver/sample_offers.h"
+#include "tools/driver/target.h"
+#include "ui/framework/message_queue_manager.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
+
+namespace {
+
+using PurchaseFlow = PlayedGame;
+using W = WindowType;
+
+// Bought from the shop's banner, the pass shows its rewards at once over its offer, which then
+// reads as owned and sells nothing more.
+TEST_F(PurchaseFlow, APassBoughtFromTheShopIsConfirmedThereAndReadsAsOwned) {
+  PassFirstChapter(player);
+  player.Open(W::Window_Shop, ShopParam{OpenShopType::Gems});
+  player.Click("scrollViewLoop_ShopList/Item1/GameButton_Get");
+  player.WaitForWindow(W::Window_BattlePassGift);
+  player.Click("GameButton_Confirm");
+  player.Click("Button_StoreBuy");
+  player.WaitFor<msg::SCRechargeSuccessVipAndGift>();
+  player.Wait(2);
+  EXPECT_TRUE(player.IsOpen(W::Window_SummonBoxGetReward));
+  EXPECT_TRUE(BattlePassModel::Instance().IsPayFlag());
+  WindowManager::HideWindow(W::Window_SummonBoxGetReward);
+  player.Settle();
+  ASSERT_TRUE(player.IsOpen(W::Window_BattlePassGift));
+  EXPECT_EQ(player.TextOf("GameButton_Confirm/Text"), "Owned");
+  EXPECT_FALSE(player.Find<GameButton>("GameButton_Confirm")->IsButtonEnable);
+  EXPECT_TRUE(player.Sees("Rect_Reward/Items/Scroll View/Viewport/Content/Item"));
+
+  // Its pop-up, queued before the purchase, no longer shows.
+  WindowManager::HideAllWindow();
+  player.Settle();
+  MessageQueueManager::Instance().AddMessage(MessageQueueType::BattlePassGift, true);
+  player.Wait(1);
+  EXPECT_FALSE(player.IsOpen(W::Window_BattlePassGift));
+}
+
+// The season's notice leads to the season.
+TEST_F(PurchaseFlow, TheSeasonsNoticeGoesToThePass) {
+  PassFirstChapter(player);
+  player.Open(W::Window_BattlePassOpen, BattlePassOpenParam{.TitleText = "Season of the Banner"});
+  player.Click("GameButton_Go");
+  player.Settle();
+  EXPECT_FALSE(player.IsOpen(W::Window_BattlePassOpen));
+  EXPECT_TRUE(player.IsOpen(W::Window_BattlePass));
+}
+
+// The windows open at a start, in order, each closed as it comes.
+std::vector<int> StartPopUps(Driver& player) {
+  std::vector<int> shown;
+  player.Restart();
+  player.Wait(3);
+  while (WindowManager::CurrentWindow() > 0) {
+    shown.push_back(WindowManager::CurrentWindow());
+    WindowManager::HideWindow(WindowManager::CurrentWindow());
+    player.Wait(1);
+  }
+  return shown;
+}
+
+// The calendars and the pass offer are announced once a day, not at every start.
+TEST_F(PurchaseFlow, AStartSoonAfterAnotherBringsNoOfferBack) {
+  PassFirstChapter(player);
+  player.Server().MoveClock(std::chrono::days(1));
+  const std::vector<int> offers = {W::Window_ChristmasGift, W::Window_AnniversaryGift,
+                                   W::Window_BattlePassGift, W::Window_CalendarNewGift};
+  EXPECT_THAT(StartPopUps(player), testing::IsSupersetOf(offers));
+  player.Server().MoveClock(std::chrono::hours(2));
+  EXPECT_THAT(StartPopUps(player), testing::Each(testing::Not(testing::AnyOfArray(offers))));
+}
+
+// A pop-up that comes unasked takes no tap for a moment: a tap meant for the city, landing as it
+// opens, neither buys nor opens anything.
+TEST_F(PurchaseFlow, AnOfferThatPopsUpUnderAFingerTakesNoTapAtOnce) {
+  OpenSampleOffers(player);
+  MessageQueueManager::Instance().AddMessage(MessageQueueType::Diamond1Gift, true);
+  player.WaitUntil([&] {
+    return player.IsOpen(W::Window_Diamond1Gift) && player.Sees("Offer/GameButton_Confirm");
+  });
+  player.ClickAt(ScreenCentreOf(*player.Find("Offer/GameButton_Confirm")));
+  EXPECT_FALSE(player.Sees("Button_StoreBuy"));
+  EXPECT_TRUE(player.Server().Requests<msg::CSRequestOrderId>().empty());
+  // A moment later it is the player's to use.
+  player.Click("Offer/GameButton_Confirm");
+  EXPECT_TRUE(player.Sees("Button_StoreBuy"));
+}
+
+}  // namespace
