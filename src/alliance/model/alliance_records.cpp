@@ -70,9 +70,7 @@ std::shared_ptr<Sprite> AllianceInfo::IconBgSprite() const {
   return AllianceFlagBgSprite(IconBgId);
 }
 
-std::shared_ptr<Sprite> AllianceInfo::IconSprite() const {
-  return AllianceFlagSprite(IconId);
-}
+std::shared_ptr<Sprite> AllianceInfo::IconSprite() const { return AllianceFlagSprite(IconId); }
 
 std::shared_ptr<Sprite> AllianceInfo::LanguageSprite() const {
   const auto language = ConfAllianceLanguage::Get(LanguageId);
@@ -84,13 +82,9 @@ std::string AllianceInfo::LanguageText() const {
   return language ? language->language : "";
 }
 
-int AllianceInfo::MaxLeaderNum() {
-  return SeatsOf(AllianceMemberType::Leader);
-}
+int AllianceInfo::MaxLeaderNum() { return SeatsOf(AllianceMemberType::Leader); }
 
-int AllianceInfo::MaxCoLeaderNum() {
-  return SeatsOf(AllianceMemberType::CoLeader);
-}
+int AllianceInfo::MaxCoLeaderNum() { return SeatsOf(AllianceMemberType::CoLeader); }
 
 int64_t AllianceInfo::Score() const {
   return SaturateCast<int64_t>(static_cast<long double>(TotalMedals) + TitanScore + WarScore);
@@ -108,9 +102,7 @@ void AllianceMemberInfo::SetAllianceMemberInfo(int64_t leagueId, const msg::DLea
            .JoinTime = member.getJoinTime()};
 }
 
-bool AllianceMemberInfo::IsMySelf() const {
-  return Id == PlayerFacts::Instance().id();
-}
+bool AllianceMemberInfo::IsMySelf() const { return Id == PlayerFacts::Instance().id(); }
 
 void AllianceMemberRequestInfo::SetAllianceMemberRequestInfo(const msg::DLeagueRequest& request) {
   *this = {.Id = request.getHumanId(),

@@ -143,15 +143,9 @@ Ptr<const ConfBuffUp> BattleSHero::GetTroopBuffUp() const {
   return ConfBuffUp::Get(ConfTroopData->buffUpID * 100 + Dhero->getSoldierLevel());
 }
 
-int BattleSHero::getRank() const {
-  return Dhero->getRank();
-}
-int BattleSHero::getLevel() const {
-  return Dhero->getLevel();
-}
-int BattleSHero::getGrade() const {
-  return Dhero->getGrade();
-}
+int BattleSHero::getRank() const { return Dhero->getRank(); }
+int BattleSHero::getLevel() const { return Dhero->getLevel(); }
+int BattleSHero::getGrade() const { return Dhero->getGrade(); }
 
 void BattleTeamModel::Init(const msg::DBattleTeam& battleTeam) {
   Clear();

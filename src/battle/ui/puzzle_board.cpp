@@ -265,8 +265,6 @@ void BattleTouch::Start() {
   touch->onGestureEnd.Add(touches_, [] {});
 }
 
-void BattleTouch::OnDestroy() {
-  touches_.End();
-}
+void BattleTouch::OnDestroy() { touches_.End(); }
 
 void DamageUIManager::OnUpdate() { HOTFIX(this); }

@@ -39,12 +39,8 @@ void ChapterInfo::SetLevelInfo(const LevelInfo& level) {
   mode.id_by_stage[level.Index()] = level.Id;
 }
 
-std::string ChapterInfo::Name() const {
-  return Tr(ConfChapterList->chapterName);
-}
-std::string ChapterInfo::NumName() const {
-  return Tr(ConfChapterList->chapterNumber);
-}
+std::string ChapterInfo::Name() const { return Tr(ConfChapterList->chapterName); }
+std::string ChapterInfo::NumName() const { return Tr(ConfChapterList->chapterNumber); }
 
 ChapterState ChapterInfo::ChapterState() const {
   if (OpenTime() > 0) return ::ChapterState::NotOpen;
@@ -71,9 +67,7 @@ int ChapterInfo::OpenTime() const {
   }
 }
 
-int ChapterInfo::MaxCoin() const {
-  return ConfChapterList->coinNum;
-}
+int ChapterInfo::MaxCoin() const { return ConfChapterList->coinNum; }
 
 int ChapterInfo::CurCoin() const {
   int coins = 0;
@@ -96,13 +90,9 @@ ChapterInfo::Coins ChapterInfo::GetLevelCoinNum(int index) const {
   return coins;
 }
 
-float ChapterInfo::MapScale() const {
-  return ConfChapterList->mapScale;
-}
+float ChapterInfo::MapScale() const { return ConfChapterList->mapScale; }
 
-Vec2 ChapterInfo::Pos() const {
-  return -Vec2(ConfChapterList->mapPosX, ConfChapterList->mapPosY);
-}
+Vec2 ChapterInfo::Pos() const { return -Vec2(ConfChapterList->mapPosX, ConfChapterList->mapPosY); }
 
 Vec2 ChapterInfo::ScalePos() const {
   return -Vec2(ConfChapterList->iconPosX, ConfChapterList->iconPosY) * MapScale();

@@ -22,18 +22,14 @@ void LevelInfo::SetLevelInfo(const ::ConfLevelInfo& row) {
   ChapterId = row.chapter;
 }
 
-int LevelInfo::Index() const {
-  return ConfLevelInfo->stage;
-}
+int LevelInfo::Index() const { return ConfLevelInfo->stage; }
 
 LevelMode LevelInfo::LevelMode() const {
   const auto mode = static_cast<::LevelMode>(ConfLevelInfo->difficult);
   return mode == ::LevelMode::Hard || mode == ::LevelMode::Legend ? mode : ::LevelMode::Nomal;
 }
 
-LevelType LevelInfo::LevelType() const {
-  return static_cast<::LevelType>(ConfLevelInfo->type);
-}
+LevelType LevelInfo::LevelType() const { return static_cast<::LevelType>(ConfLevelInfo->type); }
 
 LevelState LevelInfo::LevelState() const {
   if (IsPassLevel(Id)) return ::LevelState::Pass;
@@ -43,22 +39,10 @@ LevelState LevelInfo::LevelState() const {
              : ::LevelState::Lock;
 }
 
-int LevelInfo::Coin() const {
-  return ConfLevelInfo->coinNum;
-}
-Vec2 LevelInfo::Pos() const {
-  return Vec2(ConfLevelInfo->posX, ConfLevelInfo->posY);
-}
-Vec2 LevelInfo::PointPos1() const {
-  return PointOf(ConfLevelInfo->p1xy);
-}
-Vec2 LevelInfo::PointPos2() const {
-  return PointOf(ConfLevelInfo->p2xy);
-}
-Vec2 LevelInfo::PointPos3() const {
-  return PointOf(ConfLevelInfo->p3xy);
-}
+int LevelInfo::Coin() const { return ConfLevelInfo->coinNum; }
+Vec2 LevelInfo::Pos() const { return Vec2(ConfLevelInfo->posX, ConfLevelInfo->posY); }
+Vec2 LevelInfo::PointPos1() const { return PointOf(ConfLevelInfo->p1xy); }
+Vec2 LevelInfo::PointPos2() const { return PointOf(ConfLevelInfo->p2xy); }
+Vec2 LevelInfo::PointPos3() const { return PointOf(ConfLevelInfo->p3xy); }
 
-bool LevelInfo::IsPassLevel(int levelId) {
-  return WorldMapModel::Instance().IsPassLevel(levelId);
-}
+bool LevelInfo::IsPassLevel(int levelId) { return WorldMapModel::Instance().IsPassLevel(levelId); }

@@ -165,12 +165,8 @@ void AdManager::onError(Text error) {
       static_cast<float>(ConstantOr("AD_MOPUB_RETRY_INTE", kDefaultRetrySeconds)));
 }
 
-void AdManager::onLoggingImpression() {
-  LogInfo("RewardedVideo ad logged impression.");
-}
-void AdManager::onAdClicked() {
-  LogInfo("RewardedVideo ad clicked.");
-}
+void AdManager::onLoggingImpression() { LogInfo("RewardedVideo ad logged impression."); }
+void AdManager::onAdClicked() { LogInfo("RewardedVideo ad clicked."); }
 
 void AdManager::onRewardedVideoCompleted() {
   LogInfo("Rewarded video ad complete");

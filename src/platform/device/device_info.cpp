@@ -20,24 +20,12 @@ std::string Describe(std::string_view separator) {
 
 }  // namespace
 
-std::string DeviceInfo::deviceModel() {
-  return Service<Device>().model;
-}
-std::string DeviceInfo::operatingSystem() {
-  return Service<Device>().operating_system;
-}
-int DeviceInfo::internetReachability() {
-  return static_cast<int>(Service<Device>().reachability);
-}
-std::string DeviceInfo::GetSystemInfo() {
-  return Describe("-");
-}
-std::string DeviceInfo::GetModelVersion() {
-  return Describe("###");
-}
-std::string DeviceInfo::GetMacAddress() {
-  return Service<Device>().UniqueId();
-}
+std::string DeviceInfo::deviceModel() { return Service<Device>().model; }
+std::string DeviceInfo::operatingSystem() { return Service<Device>().operating_system; }
+int DeviceInfo::internetReachability() { return static_cast<int>(Service<Device>().reachability); }
+std::string DeviceInfo::GetSystemInfo() { return Describe("-"); }
+std::string DeviceInfo::GetModelVersion() { return Describe("###"); }
+std::string DeviceInfo::GetMacAddress() { return Service<Device>().UniqueId(); }
 
 std::string DeviceInfo::netWork() {
   const Reachability reachability = Service<Device>().reachability;

@@ -16,10 +16,6 @@ FurnaceState ArtifactFurnaceData::FurnaceState() const {
   return static_cast<::FurnaceState>(State(m_Snapshot->getEquipmentIds()));
 }
 
-void ArtifactFurnaceData::ChangeCraftData(int state) {
-  Change(state);
-}
+void ArtifactFurnaceData::ChangeCraftData(int state) { Change(state); }
 
-void ArtifactFurnaceData::InitArtifactFurnace() {
-  InitCosts();
-}
+void ArtifactFurnaceData::InitArtifactFurnace() { InitCosts(); }
