@@ -53,6 +53,17 @@ void Fight(Driver& player, const char* outcome) {
   player.WaitForWindow(W::Window_BattleResult);
 }
 
+// From the raid window: a rival found, beaten, and the raid window back.
+void WinARaid(Driver& player) {
+  player.Click("Rect_Bottom/gameButton_Find");
+  player.WaitForWindow(W::WINDOW_RAIDSREADYTOBATTLE);
+  player.Settle();
+  Fight(player, "GameButton_Win");
+  player.Click("GameButton_OK");
+  player.WaitForWindow(W::WINDOW_RADIS);
+  player.Settle();
+}
+
 TEST_F(RaidFlow, ARaidWonBringsMedalsAndFillsTheChest) {
   player.Open(W::WINDOW_RADIS);
   player.Click("Rect_Bottom/gameButton_Find");
@@ -78,13 +89,7 @@ TEST_F(RaidFlow, TheArenaShowsTheWorldRankAndAWinMovesIt) {
   // Medals earned elsewhere count on the server; the raid's thirty lift the player past Maelis,
   // and so past whichever rival they beat, and leave them below Moira.
   player.Give([](sandbox::Player& account) { account.Human().setMedal(1580); });
-  player.Click("Rect_Bottom/gameButton_Find");
-  player.WaitForWindow(W::WINDOW_RAIDSREADYTOBATTLE);
-  player.Settle();
-  Fight(player, "GameButton_Win");
-  player.Click("GameButton_OK");
-  player.WaitForWindow(W::WINDOW_RADIS);
-  player.Settle();
+  WinARaid(player);
   EXPECT_EQ(player.TextOf("global_rank_num"), Tr("raids_rank_panel_desc_004", 7));
   player.Click("gameButton_LeaderBoard");
   player.WaitForWindow(W::Window_Rank);
@@ -97,13 +102,7 @@ TEST_F(RaidFlow, TheArenaShowsTheWorldRankAndAWinMovesIt) {
 TEST_F(RaidFlow, TheFirstRaidWonLowersNoRank) {
   player.Open(W::WINDOW_RADIS);
   const std::string before = player.TextOf("global_rank_num");
-  player.Click("Rect_Bottom/gameButton_Find");
-  player.WaitForWindow(W::WINDOW_RAIDSREADYTOBATTLE);
-  player.Settle();
-  Fight(player, "GameButton_Win");
-  player.Click("GameButton_OK");
-  player.WaitForWindow(W::WINDOW_RADIS);
-  player.Settle();
+  WinARaid(player);
   EXPECT_EQ(player.TextOf("cup_num"), "30");
   EXPECT_EQ(player.TextOf("global_rank_num"), before);
 }

@@ -28,6 +28,7 @@
 #include "shop/params.h"
 #include "social/model/new_chat_model.h"
 #include "tests/support/played_game.h"
+#include "tools/driver/sample_offers.h"
 #include "troops/model/troop_model.h"
 #include "troops/params.h"
 #include "ui/framework/tip_manager.h"
@@ -37,14 +38,6 @@ namespace {
 
 using testing::ElementsAre;
 
-// The second bag of the shop's featured list.
-void OpenGiftBag(Driver& player) {
-  player.Open(WindowType::Window_Shop, ShopParam{OpenShopType::Featured});
-  player.Settle();
-  player.ScrollTo("scrollViewLoop_FeaturedList", "Item2[1]/GameButton_Buy");
-  player.Click("scrollViewLoop_FeaturedList/Item2[1]/GameButton_Buy");
-  player.WaitForWindow(WindowType::Window_BuyGiftBag);
-}
 using testing::HasSubstr;
 
 class LayerNames : public PlayedGame {
@@ -378,7 +371,7 @@ TEST_F(LayerNames, TheStepsWithoutABodyRunWhenTheLayerGivesThemOne) {
   StartWith(install + "function Calls(step) return calls[step] or 0 end");
   const auto calls = [](const char* step) { return CallScript("Calls", step).Integer(); };
 
-  OpenGiftBag(player);
+  OpenFeaturedGiftBag(player);
   player.Open(WindowType::Window_AllianceCreated);
   player.Click("Toggle_Create");
   player.Open(WindowType::Window_AllianceNotice);

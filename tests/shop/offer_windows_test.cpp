@@ -27,6 +27,7 @@
 #include "shop/model/gift_type.h"
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
+#include "tests/support/start_pop_ups.h"
 #include "tools/driver/sample_offers.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/ui_window.h"
@@ -100,19 +101,6 @@ TEST_F(OfferWindows, AGemOfferBoughtOutSaysSoAtOnceAndReportsEveryClose) {
   EXPECT_EQ(Sent(player).closes, closes + 1);
 }
 
-// The windows open at login, in order, each closed as it comes.
-std::vector<int> LoginPopUps(Driver& player) {
-  std::vector<int> shown;
-  player.Restart();
-  player.Wait(3);
-  while (WindowManager::CurrentWindow() > 0) {
-    shown.push_back(WindowManager::CurrentWindow());
-    WindowManager::HideWindow(WindowManager::CurrentWindow());
-    player.Wait(1);
-  }
-  return shown;
-}
-
 // Bought up from the city's column, an offer says so at once and greys its button; it leaves the
 // column, and the next login does not pop it up again, while one still in stock does.
 TEST_F(OfferWindows, ASoldOutOfferSaysSoAtOnceLeavesTheCityAndPopsUpNoMore) {
@@ -155,7 +143,7 @@ TEST_F(OfferWindows, ASoldOutOfferSaysSoAtOnceLeavesTheCityAndPopsUpNoMore) {
     Service<Preferences>().SetInt(
         fmt::format("GigtMessageTip_{}_{}_0", PlayerModel::Instance().ID(), static_cast<int>(kind)),
         0);
-  const std::vector<int> shown = LoginPopUps(player);
+  const std::vector<int> shown = PopUpsAtAStart(player);
   EXPECT_THAT(shown, testing::Contains(W::Window_Diamond1Gift));
   for (const int sold : {W::Window_FantasticOpening, W::Window_MonthlyGift, W::Window_VipGift,
                          W::Window_Diamond2Gift, W::Window_NewbieGift})

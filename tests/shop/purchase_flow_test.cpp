@@ -10,6 +10,7 @@
 #include "shop/params.h"
 #include "tests/activities/first_chapter.h"
 #include "tests/support/played_game.h"
+#include "tests/support/start_pop_ups.h"
 #include "tools/driver/sample_offers.h"
 #include "tools/driver/target.h"
 #include "ui/framework/message_queue_manager.h"
@@ -59,28 +60,15 @@ TEST_F(PurchaseFlow, TheSeasonsNoticeGoesToThePass) {
   EXPECT_TRUE(player.IsOpen(W::Window_BattlePass));
 }
 
-// The windows open at a start, in order, each closed as it comes.
-std::vector<int> StartPopUps(Driver& player) {
-  std::vector<int> shown;
-  player.Restart();
-  player.Wait(3);
-  while (WindowManager::CurrentWindow() > 0) {
-    shown.push_back(WindowManager::CurrentWindow());
-    WindowManager::HideWindow(WindowManager::CurrentWindow());
-    player.Wait(1);
-  }
-  return shown;
-}
-
 // The calendars and the pass offer are announced once a day, not at every start.
 TEST_F(PurchaseFlow, AStartSoonAfterAnotherBringsNoOfferBack) {
   PassFirstChapter(player);
   player.Server().MoveClock(std::chrono::days(1));
   const std::vector<int> offers = {W::Window_ChristmasGift, W::Window_AnniversaryGift,
                                    W::Window_BattlePassGift, W::Window_CalendarNewGift};
-  EXPECT_THAT(StartPopUps(player), testing::IsSupersetOf(offers));
+  EXPECT_THAT(PopUpsAtAStart(player), testing::IsSupersetOf(offers));
   player.Server().MoveClock(std::chrono::hours(2));
-  EXPECT_THAT(StartPopUps(player), testing::Each(testing::Not(testing::AnyOfArray(offers))));
+  EXPECT_THAT(PopUpsAtAStart(player), testing::Each(testing::Not(testing::AnyOfArray(offers))));
 }
 
 // A pop-up that comes unasked takes no tap for a moment: a tap meant for the city, landing as it

@@ -5,6 +5,7 @@
 #include "sandbox/server/goods.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/gift_offers.h"
+#include "shop/params.h"
 #include "tools/driver/driver.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/window_manager.h"
@@ -38,4 +39,12 @@ void HoldOffer(Driver& player, int sn) {
     update.addAdds(held);
     account.Send(update);
   });
+}
+
+void OpenFeaturedGiftBag(Driver& player) {
+  player.Open(WindowType::Window_Shop, ShopParam{OpenShopType::Featured});
+  player.Settle();
+  player.ScrollTo("scrollViewLoop_FeaturedList", "Item2[1]/GameButton_Buy");
+  player.Click("scrollViewLoop_FeaturedList/Item2[1]/GameButton_Buy");
+  player.WaitForWindow(WindowType::Window_BuyGiftBag);
 }

@@ -11,6 +11,10 @@ void OpenSampleOffers(Driver& player);
 // The shop's vouchers switched on, and as many held as any sample offer asks.
 void HoldVouchers(Driver& player);
 
+// The shop's featured list, scrolled to its second gift bag, which stands as a model, and that
+// bag's window opened from its buy button.
+void OpenFeaturedGiftBag(Driver& player);
+
 // The offer of that row held by the player for an hour, and announced as the server announces a
 // new one.
 void HoldOffer(Driver& player, int sn);

@@ -89,15 +89,6 @@ void BuyTheFirstGems(Driver& player) {
   player.Settle();
 }
 
-void OpenGiftBag(Driver& player) {
-  player.Open(WindowType::Window_Shop, ShopParam{OpenShopType::Featured});
-  player.Settle();
-  // The second bag, which stands as a model.
-  player.ScrollTo("scrollViewLoop_FeaturedList", "Item2[1]/GameButton_Buy");
-  player.Click("scrollViewLoop_FeaturedList/Item2[1]/GameButton_Buy");
-  player.WaitForWindow(WindowType::Window_BuyGiftBag);
-}
-
 // The pass's paid tier on sale, so that its banner shows its price.
 void OfferThePass(Driver& player) {
   constexpr int kPaidTier = 150101;
@@ -124,7 +115,7 @@ void AddShopWindowsEntries(Gallery& gallery) {
   gallery.Window(WindowType::Window_Shop, OpenShopOn(OpenShopType::Gems))
       .Given(OfferThePass)
       .Variant("pass");
-  gallery.Window(WindowType::Window_BuyGiftBag, OpenGiftBag);
+  gallery.Window(WindowType::Window_BuyGiftBag, OpenFeaturedGiftBag);
   gallery.Window(WindowType::Window_BuyHead);
   gallery.Window(WindowType::Window_CustomizedGiftPackage);
   gallery.Window(WindowType::WINDOW_SEVENDAYGIFT).Given(BuyTheFirstGems);
