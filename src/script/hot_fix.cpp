@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/guard.h"
 
@@ -82,30 +83,37 @@ std::string MethodName(std::string_view function) {
   return fmt::format("{}.{}", names[1], names[0]);
 }
 
-Site::Site(std::string_view function) : method_(MethodName(function)) {}
-
-const ScriptValue::Function* Site::Replacement() {
+const ScriptValue::Function* Site::Replacement(const char* function) {
   const Slots& slots = Slots::Get();
   if (!slots.OnItsThread()) return nullptr;
+  // Made once and kept for good: a running call holds on to the name.
+  if (method_ == nullptr) method_ = new std::string(MethodName(function));
   if (generation_ != slots.Generation()) {
-    replacement_ = slots.Find(method_);
+    replacement_ = slots.Find(*method_);
     generation_ = slots.Generation();
   }
   return replacement_;
 }
 
-std::optional<ScriptValue> Call(Site& site, ScriptValue self, const ScriptValue::List& args,
-                                const void* object) {
-  const ScriptValue::Function* replacement = site.Replacement();
-  if (replacement == nullptr) return std::nullopt;
-  ScriptValue::List call;
-  call.reserve(args.size() + 1);
-  call.push_back(std::move(self));
-  call.insert(call.end(), args.begin(), args.end());
+namespace {
+
+// Only the thread that installed the replacements gets an answer.
+ScriptValue answer;
+
+}  // namespace
+
+bool Call(Site& site, const char* function, bool keep, ScriptValue::List call, const void* object) {
+  // Making the arguments may have changed what is installed.
+  const ScriptValue::Function* replacement = site.Replacement(function);
+  if (replacement == nullptr) return false;
   std::optional<ScriptValue> result;
   Guarded(site.Method(),
           [&] { result = Slots::Get().Run(object, site.Method(), *replacement, call); });
-  return result;
+  if (!result) return false;
+  if (keep) answer = std::move(*result);
+  return true;
 }
+
+ScriptValue TakeAnswer() { return std::exchange(answer, {}); }
 
 }  // namespace hot_fix

@@ -9,7 +9,8 @@
 //
 // which asks whether the layer has installed a replacement for "ShopModel.Price"; if it has, the
 // replacement is called with the object and the arguments and its result is returned, otherwise
-// the method's own body runs. With nothing installed the line costs one load and one branch.
+// the method's own body runs. With nothing installed the line costs one load and one branch, and
+// all the rest of it is out of line, so that it adds only a few instructions to the method.
 // tools/hotfix inserts the line and tests/hotupdate/hot_fix_coverage_test.cpp holds every method
 // of the game's logic to it.
 #pragma once
@@ -49,7 +50,7 @@ class Slots {
 
  private:
   StringMap<ScriptValue::Function> installed_;
-  std::uint64_t generation_ = 0;
+  std::uint64_t generation_ = 1;  // a site's cache starts at 0, which is never current
   std::thread::id thread_;
   std::vector<std::pair<const void*, std::string_view>> running_;
 };
@@ -58,18 +59,19 @@ class Slots {
 inline std::atomic<std::size_t> installed = 0;
 inline bool Active() { return installed.load(std::memory_order_relaxed) != 0; }
 
-// Where one method asks. Made on the method's first call while something is installed.
+// Where one method asks: a static of the method's own, all zeros until its first ask, which is made
+// on the method's first call while something is installed. It holds no pointer of its own and
+// nothing to destroy, so that the compiler gives it neither a guard nor a fix-up at load.
 class Site {
  public:
-  // From the compiler's text for the enclosing function ("int ShopModel::Price(int) const").
-  explicit Site(std::string_view function);
-
-  const std::string& Method() const { return method_; }
-  const ScriptValue::Function* Replacement();
+  // `function` is the compiler's text for the enclosing function ("int ShopModel::Price(int)
+  // const"), from which the first ask takes the method's name.
+  const ScriptValue::Function* Replacement(const char* function);
+  const std::string& Method() const { return *method_; }
 
  private:
-  std::string method_;
-  std::uint64_t generation_ = ~std::uint64_t{0};
+  const std::string* method_ = nullptr;
+  std::uint64_t generation_ = 0;
   const ScriptValue::Function* replacement_ = nullptr;
 };
 
@@ -81,7 +83,7 @@ std::string MethodName(std::string_view function);
 // node, which answers for the node and for each of its components; anything else (a model, a
 // handler, a manager) as a handle that is good for the call.
 template <class T>
-ScriptValue SelfOf(const T* self) {
+[[gnu::cold]] ScriptValue SelfOf(const T* self) {
   if constexpr (std::derived_from<T, Component>) {
     return ToScript(self->GetNode());
   } else if constexpr (std::derived_from<T, Object>) {
@@ -104,42 +106,48 @@ const void* KeyOf(const T* self) {
 }
 inline const void* KeyOf(std::nullptr_t) { return nullptr; }
 
-// Logs a failing replacement, which leaves the method's own body to run.
-std::optional<ScriptValue> Call(Site& site, ScriptValue self, const ScriptValue::List& args,
-                                const void* object);
+// Calls the site's replacement, if it has one, with the object and the arguments. A failing one is
+// logged and leaves the method's own body to run. What it gives back is kept for the `Result` that
+// follows when `keep` is set, and dropped otherwise.
+bool Call(Site& site, const char* function, bool keep, ScriptValue::List call, const void* object);
 
-template <class Self, class... Args>
-std::optional<ScriptValue> Ask(Site& site, const Self& self, const Args&... args) {
-  if (site.Replacement() == nullptr) return std::nullopt;
-  return Call(site, SelfOf(self), {ToScript(args)...}, KeyOf(self));
+// The hooked method's part of an ask, out of line so that the method itself holds only the test
+// of `Active()` and one call: an instance serves every method with the same kind of object and
+// arguments.
+template <bool kKeeps, class Self, class... Args>
+[[gnu::noinline, gnu::cold]] bool Ask(Site& site, const char* function, Self self,
+                                      const Args&... args) {
+  if (site.Replacement(function) == nullptr) return false;
+  return Call(site, function, kKeeps, {SelfOf(self), ToScript(args)...}, KeyOf(self));
 }
 
-// A replacement's result, turned into what the method returns. A method that returns a reference
-// hands out what it holds, which a script cannot give back, so it carries no hook.
+// What the last ask that keeps its answer was given, once: it is taken straight after.
+ScriptValue TakeAnswer();
+
+// A replacement's result, turned into what the method returns; the method's return value is made
+// in place by the conversion, out of line. A method that returns a reference hands out what it
+// holds, which a script cannot give back, so it carries no hook.
 struct Result {
   template <class T>
-  operator T() const {  // NOLINT(google-explicit-constructor)
-    return FromScript<T>(value);
+  [[gnu::noinline, gnu::cold]] operator T() const {  // NOLINT(google-explicit-constructor)
+    return FromScript<T>(TakeAnswer());
   }
-  ScriptValue value;
 };
 
 }  // namespace hot_fix
 
-#define HOTFIX_SITE_(...)                                    \
-  static ::hot_fix::Site hot_fix_site_(__PRETTY_FUNCTION__); \
-  std::optional<ScriptValue> hot_fix_result_ = ::hot_fix::Ask(hot_fix_site_, __VA_ARGS__)
+#define HOTFIX_ASK_(keeps, ...)                   \
+  static constinit ::hot_fix::Site hot_fix_site_; \
+  if (::hot_fix::Ask<keeps>(hot_fix_site_, __PRETTY_FUNCTION__, __VA_ARGS__))
 
-#define HOTFIX(...)                       \
-  if (::hot_fix::Active()) [[unlikely]] { \
-    HOTFIX_SITE_(__VA_ARGS__);            \
-    if (hot_fix_result_) return;          \
-  }                                       \
+#define HOTFIX(...)                         \
+  if (::hot_fix::Active()) [[unlikely]] {   \
+    HOTFIX_ASK_(false, __VA_ARGS__) return; \
+  }                                         \
   static_assert(true)
 
-#define HOTFIX_RETURN(...)                                                      \
-  if (::hot_fix::Active()) [[unlikely]] {                                       \
-    HOTFIX_SITE_(__VA_ARGS__);                                                  \
-    if (hot_fix_result_) return ::hot_fix::Result{std::move(*hot_fix_result_)}; \
-  }                                                                             \
+#define HOTFIX_RETURN(...)                                     \
+  if (::hot_fix::Active()) [[unlikely]] {                      \
+    HOTFIX_ASK_(true, __VA_ARGS__) return ::hot_fix::Result{}; \
+  }                                                            \
   static_assert(true)
