@@ -17,7 +17,9 @@ add_compile_options(
   # The game's formulas must match the server's to the unit.
   -ffp-contract=off)
 add_compile_definitions(FMT_SHARED _GLIBCXX_ASSERTIONS)
-add_link_options(-fuse-ld=mold -pthread -Wl,--as-needed)
+# Code marked cold (the hot-fix hook's asking, for one) goes apart from the rest, so that it takes
+# none of the pages that the running game keeps in memory.
+add_link_options(-fuse-ld=mold -pthread -Wl,--as-needed -Wl,-z,keep-text-section-prefix)
 
 # Generated sources go to the same relative place under generated/ as their inputs under src/.
 set(BH_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
