@@ -117,6 +117,21 @@ TEST_F(HotFix, TheFoundationsListedClassesAnswerUnderTheirOwnNames) {
   EXPECT_EQ(MessageQueueManager::SortMessage(5, 7), 2);
 }
 
+TEST_F(HotFix, AReplacementGetsTheResultsOfTheReplacedMethodsItCalls) {
+  StartLayer(R"(
+    Fix.replaces["ItemModel.GetNumByID"] = function(self, id) return id + 1 end
+    -- What a replacement without a result gives back goes nowhere.
+    Fix.replaces["ItemModel.ClearNewState"] = function(self) return 99 end
+    Fix.replaces["MessageQueueManager.SortMessage"] = function(self, t1, t2)
+      local count = ItemModel.GetNumByID(t1)
+      ItemModel.ClearNewState()
+      return count - ItemModel.GetNumByID(t2)
+    end)");
+
+  EXPECT_EQ(MessageQueueManager::SortMessage(600, 7), 593);
+  EXPECT_EQ(ItemModel::Instance().GetNumByID(40), 41);
+}
+
 TEST_F(HotFix, AFailingReplacementIsLoggedAndTheMethodsOwnBodyRuns) {
   const int own_count = ItemModel::Instance().GetNumByID(601);
   StartLayer(R"(
