@@ -16,11 +16,12 @@ local alliance_calendar = require("alliance_calendar")
 require("tutorial")
 require("gift_chain")
 require("summon_tips")
+require("shop")
 
 function hot.hotApp.GetTypeNeedFixed()
   return { "Hot_Project.BattleFixes", "Hot_Project.NetworkFixes", "Hot_Project.MineFixes",
            "Hot_Project.RaidFixes", "Hot_Project.TutorialFixes", "Hot_Project.GiftChainFixes",
-           "Hot_Project.SummonFixes" }
+           "Hot_Project.SummonFixes", "Hot_Project.ShopFixes" }
 end
 
 function hot.hotApp.Init()

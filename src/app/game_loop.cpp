@@ -7,9 +7,10 @@
 #include "core/log_util.h"
 #include "core/persistent_root.h"
 #include "core/sound_manager.h"
-#include "hotupdate/script.h"
+#include "script/hot_fix.h"
 
 void GameLoop::Init() {
+  HOTFIX(this);
   if (is_init_) return;
   const Ref<PersistentRootScript> root = PersistentRootScript::Instance();
   ShaderManager::InitShaders();
@@ -22,10 +23,19 @@ void GameLoop::Init() {
   is_init_ = true;
 }
 
-void GameLoop::InitLoadAssetMode(const Action& on_finished) { EventHelper::Do(on_finished); }
+void GameLoop::InitLoadAssetMode(const Action& on_finished) {
+  HOTFIX(nullptr, on_finished);
+  EventHelper::Do(on_finished);
+}
 
-void GameLoop::LoadInitAsset() { RunSlot("GameLoop.initFirstExcelTableData"); }
+void GameLoop::LoadInitAsset() {
+  HOTFIX(nullptr);
+  initFirstExcelTableData();
+}
+
+void GameLoop::initFirstExcelTableData() { HOTFIX(nullptr); }
 
 void GameLoop::handleOnEventException(const std::exception& error) {
+  HOTFIX(nullptr, error);
   LogUtil::LogError(error.what());
 }

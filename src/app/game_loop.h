@@ -19,6 +19,8 @@ class GameLoop final : public SimpleSingleton<GameLoop> {
   Signal<> OnExit;
 
  private:
+  // Its body, if any, is the script layer's.
+  static void initFirstExcelTableData();
   static void handleOnEventException(const std::exception& error);
   void handleOnFocus(bool has_focus) { OnFocus.Emit(has_focus); }
   void handleOnGameExit() { OnExit.Emit(); }

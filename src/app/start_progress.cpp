@@ -9,6 +9,7 @@
 #include "config/global_constants.h"
 #include "core/shown_numbers.h"
 #include "engine/engine.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ StartProgress::StartProgress(float frame_seconds)
     : fast_step_(frame_seconds > 0 ? frame_seconds : 1.0F / Engine::kDefaultFrameRate) {}
 
 bool StartProgress::Advance(InitializeState state, float tables) {
+  HOTFIX_RETURN(this, state, tables);
   const auto stage_end = std::ranges::find(kStepList, static_cast<int>(state));
   if (stage_end == kStepList.begin() || stage_end == kStepList.end()) return false;
   const int stage_start = *std::prev(stage_end);

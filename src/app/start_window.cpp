@@ -9,6 +9,7 @@
 #include "engine/controls/slider.h"
 #include "engine/text/label.h"
 #include "platform/sdk_manager.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr float kFull = 0.99F;
 }  // namespace
 
 void StartWindow::OnInit() {
+  HOTFIX(this);
   Bind(bar_, "Slider_Loding");
   Bind(state_text_, "Text_State");
   Bind(service_button_, "GameButton_Service");
@@ -30,6 +32,7 @@ void StartWindow::OnInit() {
 }
 
 void StartWindow::OnOpen() {
+  HOTFIX(this);
   progress_.Reset();
   logged_in_at_.reset();
   service_button_->SetActive(false);
@@ -37,6 +40,7 @@ void StartWindow::OnOpen() {
 }
 
 void StartWindow::OnUpdate() {
+  HOTFIX(this);
   const InitializeState state = GlobalConstants::Instance().initializeState;
   service_button_->SetActive(state >= InitializeState::SDKLoginSucceed);
   if (state == InitializeState::LobbyLoginSucceed && !logged_in_at_) {
@@ -52,32 +56,35 @@ void StartWindow::OnUpdate() {
 }
 
 void StartWindow::NoteTheBarsRun() {
+  HOTFIX(this);
   const std::chrono::duration<double> run = std::chrono::steady_clock::now() - *logged_in_at_;
   Service<StartBarRun>().seconds = run.count();
 }
 
 bool StartWindow::CheckHotUpdate(InitializeState state) {
+  HOTFIX_RETURN(this, state);
   const HotUpdateManagerBase& bundles = ResourcesUpdateManager::Instance();
   if (state != InitializeState::StartUpdateRes || bundles.DownloadSumSize() <= 0) return false;
-  bar_->SetValue(ShowSizes(bundles));
+  bar_->SetValue(ShowSizes(bundles.DownloadedSize(), bundles.DownloadSumSize()));
   return true;
 }
 
 void StartWindow::ShowProgress(InitializeState state) {
+  HOTFIX(this, state);
   const HotUpdateManagerBase& tables = ExcelDataUpdateManager::Instance();
   if (!progress_.Advance(state, tables.DownloadSizeProgress())) return;
   bar_->SetValue(progress_.Value());
   if (state == InitializeState::StartUpdateExcelData && tables.DownloadSumSize() > 0) {
-    ShowSizes(tables);
+    ShowSizes(tables.DownloadedSize(), tables.DownloadSumSize());
   } else {
     state_text_->SetText(
         FormatShown("{0}    {1:P2}", Tr("SDK_Logging in_tips"), progress_.Value()));
   }
 }
 
-float StartWindow::ShowSizes(const HotUpdateManagerBase& update) {
-  const int64_t total = update.DownloadSumSize();
-  const int64_t done = std::min(update.DownloadedSize(), total);
+float StartWindow::ShowSizes(int64_t downloaded, int64_t total) {
+  HOTFIX_RETURN(this, downloaded, total);
+  const int64_t done = std::min(downloaded, total);
   state_text_->SetText(Tr("system_download_file_txt", GetSizeShow(done), GetSizeShow(total)));
   return static_cast<float>(done) / static_cast<float>(total);
 }

@@ -2,12 +2,12 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 
 #include "app/start_progress.h"
 #include "ui/framework/ui_window.h"
 
-class HotUpdateManagerBase;
 class Label;
 class Slider;
 
@@ -32,8 +32,8 @@ class StartWindow final : public UIWindow {
   void ShowProgress(InitializeState state);
   // Keeps how long the bar took to run to its end once the login was done.
   void NoteTheBarsRun();
-  // Gives the downloaded fraction.
-  float ShowSizes(const HotUpdateManagerBase& update);
+  // Of bytes. Gives the downloaded fraction.
+  float ShowSizes(int64_t downloaded, int64_t total);
 
   Ref<Slider> bar_;
   Ref<Label> state_text_;

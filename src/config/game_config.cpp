@@ -16,31 +16,10 @@ struct BuildSettings {
   bool read = false;
 };
 
-// Calls visit(key, field) for every field that the JSON holds.
-template <class Visit>
-void ForEachField(GameConfig& config, Visit visit) {
-  visit("ServerPathValue", config.ServerPathValue);
-  visit("DefaultLoadMode", config.DefaultLoadMode);
-  visit("LanguageType", config.LanguageType);
-  visit("CloseHotfix", config.CloseHotfix);
-  visit("IsCheckUpdate", config.IsCheckUpdate);
-  visit("HideSDKLogin", config.HideSDKLogin);
-  visit("OnLineUrlLogin", config.OnLineUrlLogin);
-  visit("TestPattern", config.TestPattern);
-  visit("CrashReporterDebugMode", config.CrashReporterDebugMode);
-  visit("IsFightingMsg", config.IsFightingMsg);
-  visit("IsFightingMsgLog", config.IsFightingMsgLog);
-  visit("remoteDownLoadServerAddr", config.remoteDownLoadServerAddr);
-  visit("FightPveTest", config.FightPveTest);
-  visit("CurrentServerPath", config.CurrentServerPath);
-  visit("CurrentServerDownloadPath", config.CurrentServerDownloadPath);
-  visit("IsOuterTestSDK", config.IsOuterTestSDK);
-}
-
 GameConfig Overlaid(GameConfig config, std::string_view text) {
   const auto json = nlohmann::json::parse(text);
   if (!json.is_object()) throw std::runtime_error("GameConfig must be a JSON object");
-  ForEachField(config, [&](const char* key, auto& field) {
+  GameConfigManager::ForEachField(config, [&](const char* key, auto& field) {
     if (const auto value = json.find(key); value != json.end() && !value->is_null()) {
       value->get_to(field);
     }

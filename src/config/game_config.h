@@ -2,6 +2,7 @@
 // "GameConfig", whose keys are the field names below.
 #pragma once
 
+#include <concepts>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 enum class ServerPathType { Trunk = 1, Test = 2, TestIn = 3, JPTest = 4 };
 enum class LoadAssetMode { None, Resource, Editor, PackageAssetBundle, LocalAssetBundle };
@@ -70,4 +72,26 @@ class GameConfigManager {
   // errors.
   static void SetReporter(std::function<void(const std::exception&)> report);
   static const std::map<std::string_view, FieldInfoDescAttribute>& GameConfigFieldInfoDictionary();
+
+  // Calls visit(key, field) for every field that the JSON holds.
+  template <class Config, class Visit>
+    requires std::same_as<std::remove_const_t<Config>, GameConfig>
+  static void ForEachField(Config& config, Visit visit) {
+    visit("ServerPathValue", config.ServerPathValue);
+    visit("DefaultLoadMode", config.DefaultLoadMode);
+    visit("LanguageType", config.LanguageType);
+    visit("CloseHotfix", config.CloseHotfix);
+    visit("IsCheckUpdate", config.IsCheckUpdate);
+    visit("HideSDKLogin", config.HideSDKLogin);
+    visit("OnLineUrlLogin", config.OnLineUrlLogin);
+    visit("TestPattern", config.TestPattern);
+    visit("CrashReporterDebugMode", config.CrashReporterDebugMode);
+    visit("IsFightingMsg", config.IsFightingMsg);
+    visit("IsFightingMsgLog", config.IsFightingMsgLog);
+    visit("remoteDownLoadServerAddr", config.remoteDownLoadServerAddr);
+    visit("FightPveTest", config.FightPveTest);
+    visit("CurrentServerPath", config.CurrentServerPath);
+    visit("CurrentServerDownloadPath", config.CurrentServerDownloadPath);
+    visit("IsOuterTestSDK", config.IsOuterTestSDK);
+  }
 };

@@ -23,3 +23,25 @@ void ExposeField(std::string name, Field Model::* field) {
     }
   });
 }
+
+// A value that scripts read as a field of its namespace, and assign when there is a setter:
+//
+//   ExposeProperty("ScreenMoveCtl.isClickElement", [] { return Flag(); }, [](bool on) { ... });
+//
+//   local clicked = ScreenMoveCtl.isClickElement     ScreenMoveCtl.isClickElement = false
+//
+// Assigning one without a setter is an error.
+template <class Get, class Set = std::nullptr_t>
+void ExposeProperty(std::string name, Get get, Set set = nullptr) {
+  using namespace script_detail;
+  ScriptExports::Property property;
+  property.get = AsFunction(std::move(get), kShape<Get>);
+  if constexpr (std::is_null_pointer_v<Set>) {
+    property.set = {Owner::Forever(), [name](const ScriptValue::List&) -> ScriptValue {
+                      throw ScriptError(name + " can be read, not set");
+                    }};
+  } else {
+    property.set = AsFunction(std::move(set), kShape<Set>);
+  }
+  Service<ScriptExports>().properties[std::move(name)] = std::move(property);
+}

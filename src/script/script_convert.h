@@ -263,6 +263,18 @@ T FromScript(const ScriptValue& value) {
       FillMessage(value, message);
     }
     return message;
+  } else if constexpr (Map<T>) {
+    T map;
+    if (value.IsNil()) return map;
+    const ScriptValue::Table& table = value.AsTable();
+    for (std::size_t i = 0; i < table.items.size(); ++i) {
+      map.emplace(FromScript<typename T::key_type>(ScriptValue(static_cast<std::int64_t>(i + 1))),
+                  FromScript<typename T::mapped_type>(table.items[i]));
+    }
+    for (const auto& [key, each] : table.fields) {
+      map.emplace(FromScript<typename T::key_type>(key), FromScript<typename T::mapped_type>(each));
+    }
+    return map;
   } else if constexpr (kIs<T, std::vector>) {
     T list;
     if (value.IsNil()) return list;

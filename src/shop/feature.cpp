@@ -96,6 +96,14 @@ void RegisterShop() {
   SessionReset::Add([] { CustomGiftModel::Instance().ClearData(); });
 
   Expose("ShopModel.ShowNextGiftWindow", &ShopModel::ShowNextGiftWindow);
+  // Steps whose bodies are the layer's.
+  Expose("ShopModel.getAward", &ShopModel::getAward);
+  Expose("ShopModel.ResetGoodsInfoBySDK", &ShopModel::ResetGoodsInfoBySDK);
+  Expose("ShopGiftModel.CSUserShopInfo", &ShopGiftModel::CSUserShopInfo);
+  Expose("GiftPackageExhibitCustomized.CheckShowMessage",
+         &GiftPackageExhibitCustomized::CheckShowMessage);
+  Expose("GiftPackageExhibitCustomized.AddMessage", &GiftPackageExhibitCustomized::AddMessage);
+  Expose("GiftPackageExhibitCustomized.Show", &GiftPackageExhibitCustomized::Show);
   Expose("CustomizedGiftPackageModel.ContainCustomizedGiftPackage",
          &CustomizedGiftPackageModel::ContainCustomizedGiftPackage);
   Expose("CustomGiftModel.IsOpen", [](int kind) {

@@ -2,6 +2,10 @@
 // what it returns is what the method returns.
 
 #include "script/hot_fix.h"
+
+#include <fmt/ranges.h>
+
+#include "alliance/model/alliance_model.h"
 #include "assets/update/version_compatibility_model.h"
 #include "campaign/model/mode_models.h"
 #include "common/goto_util.h"
@@ -11,8 +15,16 @@
 #include "items/model/item_model.h"
 #include "net/wait_manager.h"
 #include "player/model/player_model.h"
+#include "protocol/exchange.pb.h"
+#include "protocol/heroes.pb.h"
 #include "protocol/items.pb.h"
+#include "protocol/league_boss.pb.h"
+#include "protocol/league_war.pb.h"
+#include "protocol/mines.pb.h"
 #include "protocol/player.pb.h"
+#include "protocol/player_services.pb.h"
+#include "protocol/session.pb.h"
+#include "protocol/system.pb.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/face_manager.h"
 #include "ui/framework/message_queue_manager.h"
@@ -109,12 +121,88 @@ TEST_F(HotFix, TheFoundationsListedClassesAnswerUnderTheirOwnNames) {
     -- Shared with the game connection's waits, and still the chat's own.
     Fix.replaces["ChatWaitManager.Update"] = function(self) table.insert(journal, "chat wait") end
     -- The pop-ups' order, the other way round.
-    Fix.replaces["MessageQueueManager.SortMessage"] = function(self, t1, t2) return t2 - t1 end)");
+    Fix.replaces["MessageQueueManager.SortMessage"] = function(self, t1, t2) return t2 - t1 end
+    -- What the presenter is given to read, by type.
+    Fix.replaces["MessageQueueManager.GetMsgDataDict"] = function(self)
+      return { [7] = { "seven", 3 } }
+    end)");
 
   EXPECT_TRUE(VersionCompatibilityModel::Instance().VersionCompare(""));
   ChatWaitManager::Instance().Update();
   EXPECT_EQ(Journal(), "compare , chat wait");
   EXPECT_EQ(MessageQueueManager::SortMessage(5, 7), 2);
+  const auto data = MessageQueueManager::Instance().GetMsgDataDict();
+  ASSERT_EQ(data.size(), 1u);
+  EXPECT_EQ(data.at(7).at(0).As<std::string>(), "seven");
+  EXPECT_EQ(data.at(7).at(1).As<int>(), 3);
+}
+
+// A handler without a body of its own answers to its own name, while a replacement by message still
+// comes first; the war's replies reach the alliance model's appliers, which have none either.
+TEST_F(HotFix, HandlersWithoutABodyAnswerToTheirNamesAndStillToTheirMessages) {
+  std::vector<std::pair<std::string, std::unique_ptr<msg_base>>> handled;
+  const auto add = [&]<class Message>(const char* name, Message message) {
+    handled.emplace_back(name, std::make_unique<Message>(std::move(message)));
+  };
+  add("SCAccountHandler.OnSCMsgFill", msg::SCMsgFill());
+  add("SCAccountHandler.OnSCAccountLoginQueue", msg::SCAccountLoginQueue());
+  add("SCAccountHandler.OnSCChangeHumanImage", msg::SCChangeHumanImage());
+  add("SCAccountHandler.OnSCCanBuyVip", msg::SCCanBuyVip());
+  add("SCAccountHandler.OnSCPushClientReload", msg::SCPushClientReload());
+  add("SCCommonHandler.OnSCBonusInfo", msg::SCBonusInfo());
+  add("SCCommonHandler.OnSCKick", msg::SCKick());
+  add("SCCommonHandler.OnSCReconnectResult", msg::SCReconnectResult());
+  add("SCCommonHandler.OnSCGameError", msg::SCGameError());
+  add("SCCommonHandler.OnSCShowZenkSdkButton", msg::SCShowZenkSdkButton());
+  add("SCHeroHandler.OnSCSaveHeroTeam", msg::SCSaveHeroTeam());
+  add("SCHeroHandler.OnSCSaveHeroTeamNew", msg::SCSaveHeroTeamNew());
+  add("SCHeroHandler.OnSCSaveHeroTeamCancel", msg::SCSaveHeroTeamCancel());
+  add("SCResourceHandler.OnSCFuncNeedResource", msg::SCFuncNeedResource());
+  add("SCMineHandler.OnSCMineBattle", msg::SCMineBattle());
+  msg::SCNewMineApear mine;
+  mine.setMineId(42);
+  add("SCMineHandler.OnSCNewMineApear", mine);
+  add("SCLeagueHandler.OnSCLeagueBossInfo", msg::SCLeagueBossInfo());
+  add("AllianceModel.SCSetJoinWar", msg::SCSetJoinWar());
+  add("AllianceModel.SCAttackTarget", msg::SCAttackTarget());
+  add("AllianceModel.SCObtainCountReward", msg::SCObtainCountReward());
+  add("AllianceModel.SCReleaseLock", msg::SCReleaseLock());
+
+  std::string install = R"(
+    -- By the message, as before; it leaves the rest to the handler.
+    Fix.replaces["SCKick"] = function(kick) table.insert(journal, "SCKick") return false end
+    Fix.replaces["AllianceModel.CSAttackTarget"] = function(self, target)
+      table.insert(journal, "attack " .. target)
+    end
+  )";
+  std::vector<std::string> expected;
+  for (const auto& [name, message] : handled) {
+    install += fmt::format(
+        "Fix.replaces['{0}'] = function(self, message)\n"
+        "  assert(message)\n"
+        "  table.insert(journal, '{0}' .. (self and ' of its model' or ''))\n"
+        "end\n",
+        name);
+    if (name == "SCCommonHandler.OnSCKick") expected.emplace_back("SCKick");
+    expected.push_back(name + (name.starts_with("AllianceModel") ? " of its model" : "") +
+                       (name.ends_with("Apear") ? " 42" : ""));
+  }
+  install += R"(
+    Fix.replaces["SCMineHandler.OnSCNewMineApear"] = function(self, message)
+      table.insert(journal, "SCMineHandler.OnSCNewMineApear " .. message.mineId)
+    end)";
+  StartLayer(install);
+  for (const auto& [name, message] : handled) player.Push(*message);
+  player.Settle();
+  AllianceModel::CSAttackTarget(7);
+  expected.emplace_back("attack 7");
+  EXPECT_EQ(Journal(), fmt::format("{}", fmt::join(expected, ", ")));
+
+  // Without the layer nothing is asked to attack.
+  ScriptLayer::Instance().Release();
+  AllianceModel::CSAttackTarget(7);
+  player.Settle();
+  EXPECT_TRUE(player.Server().Requests<msg::CSAttackTarget>().empty());
 }
 
 TEST_F(HotFix, AReplacementGetsTheResultsOfTheReplacedMethodsItCalls) {

@@ -1,29 +1,38 @@
 // What the layer calls, reads and sets by name on the client, called as the layer calls it, and the
 // steps of the client that do something only when the layer gives them a body.
 
+#include "app/game_loop.h"
 #include "artifacts/model/artifact_model.h"
 #include "artifacts/params.h"
 #include "assets/download/data_folder.h"
 #include "assets/download/download_task.h"
 #include "assets/effects/effect_object.h"
 #include "assets/startup/progress_item.h"
+#include "config/game_config.h"
+#include "config/tables/conf_craft_formula.h"
 #include "core/application_cmd.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
 #include "engine/animation/particle_effect.h"
+#include "engine/controls/virtual_list.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "engine/template/template.h"
 #include "engine/text/label.h"
+#include "home/model/home_model.h"
+#include "home/params.h"
 #include "hotupdate/script.h"
 #include "hotupdate/script_bundle.h"
 #include "hotupdate/script_layer.h"
 #include "mines/params.h"
 #include "player/model/player_info_model.h"
 #include "player/ui/energy/refill_windows.h"
+#include "production/model/craft_model.h"
 #include "production/params.h"
 #include "protocol/chat.pb.h"
 #include "sandbox/server/http/http_server.h"
+#include "sandbox/server/player.h"
+#include "sandbox/server/rules/home.h"
 #include "sandbox/server/units.h"
 #include "shop/params.h"
 #include "social/model/new_chat_model.h"
@@ -31,8 +40,10 @@
 #include "tools/driver/sample_offers.h"
 #include "troops/model/troop_model.h"
 #include "troops/params.h"
+#include "ui/framework/screen_move_ctl.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
 
 namespace {
 
@@ -47,7 +58,9 @@ class LayerNames : public PlayedGame {
   static void StartWith(const std::string& code) {
     BundleEntries sources = ReadScriptSources();
     sources["main.lua"] += "\nFix = { replaces = {} }\n" + code + R"(
-      function hot.hotApp.GetTypeNeedFixed() return { "Hot_Project.BattleFixes", "Fix" } end)";
+      function hot.hotApp.GetTypeNeedFixed()
+        return { "Hot_Project.BattleFixes", "Hot_Project.ShopFixes", "Fix" }
+      end)";
     ScriptLayer::Instance().Release();
     ScriptLayer::Instance().Start(std::move(sources));
   }
@@ -345,31 +358,122 @@ TEST_F(LayerNames, TheLayerReadsTheChatAndShowsItsLatestLine) {
   row->Destroy();
 }
 
-// Each step runs at its moment, given the object that it is a step of.
+// The build settings are read as the client holds them, and cannot be set; the map's two gesture
+// flags are shared both ways.
+TEST_F(LayerNames, TheLayerReadsTheBuildSettingsAndTheMapsGestureFlags) {
+  StartWith(R"(
+    function Settings()
+      local settings = GameConfigManager.Instance
+      return { settings.TestPattern, settings.CurrentServerPath, settings.ServerPathValue }
+    end
+    function ChangeSettings() GameConfigManager.Instance = { TestPattern = true } end
+    function Flags() return { ScreenMoveCtl.isElementOperate, ScreenMoveCtl.isClickElement } end
+    function Operate(on) ScreenMoveCtl.isElementOperate = on end)");
+  GameConfig& own = GameConfigManager::Instance();
+  own.CurrentServerPath = "127.0.0.1:8780";
+  const ScriptValue settings = CallScript("Settings");
+  EXPECT_EQ(settings.AsTable().items.at(0).IsTrue(), own.TestPattern);
+  EXPECT_EQ(settings.AsTable().items.at(1).Text(), "127.0.0.1:8780");
+  EXPECT_EQ(settings.AsTable().items.at(2).Integer(), static_cast<int>(own.ServerPathValue));
+  const bool test_pattern = own.TestPattern;
+  ExpectError("can be read, not set");
+  CallScript("ChangeSettings");
+  EXPECT_EQ(GameConfigManager::Instance().TestPattern, test_pattern);
+
+  ScreenMoveCtl::isElementOperate() = false;
+  ScreenMoveCtl::isClickElement() = true;
+  const ScriptValue flags = CallScript("Flags");
+  EXPECT_FALSE(flags.AsTable().items.at(0).IsTrue());
+  EXPECT_TRUE(flags.AsTable().items.at(1).IsTrue());
+  CallScript("Operate", true);
+  EXPECT_TRUE(ScreenMoveCtl::isElementOperate());
+  CallScript("Operate", false);
+  EXPECT_FALSE(ScreenMoveCtl::isElementOperate());
+}
+
+// Each step runs at its moment, given the object that it is a step of; a static one has none.
 TEST_F(LayerNames, TheStepsWithoutABodyRunWhenTheLayerGivesThemOne) {
-  const char* const kSteps[] = {
-      "Window_BuyGiftBagScript.InitData",
-      "Window_BuyGiftBagScript.UpdateData",
-      "AllianceSearchScript.UpdateData",
-      "AllianceIconItemScript.Start",
-      "Window_AllianceNoticeScript.UpdateData",
-      "TalentItemTipsScript.OnClose",
-      "Window_ArtifactLevelUpResultScript.InitData",
-      "Window_ArtifactLevelUpResultScript.OpenView",
-      "Window_ArtifactEvolveResultScript.InitData",
-      "Window_ArtifactEvolveResultScript.OpenView",
-      "Window_ArtifactEvolveScript.InitData",
-      "Window_AlchemyCombineShards.OnRefresh",
+  const std::pair<const char*, bool> kSteps[] = {
+      {"Window_BuyGiftBagScript.InitData", true},
+      {"Window_BuyGiftBagScript.UpdateData", true},
+      {"AllianceSearchScript.UpdateData", true},
+      {"AllianceIconItemScript.Start", true},
+      {"Window_AllianceNoticeScript.UpdateData", true},
+      {"TalentItemTipsScript.OnClose", true},
+      {"Window_ArtifactLevelUpResultScript.InitData", true},
+      {"Window_ArtifactLevelUpResultScript.OpenView", true},
+      {"Window_ArtifactEvolveResultScript.InitData", true},
+      {"Window_ArtifactEvolveResultScript.OpenView", true},
+      {"Window_ArtifactEvolveScript.InitData", true},
+      {"Window_AlchemyCombineShards.OnRefresh", true},
+      {"Window_AlchemyLabScript.OnCraftCancelBuild", true},
+      {"AlchemyLabCraftItemScript.ClickCollection", true},
+      {"Window_BuildCraftConsume.CloseShopCallback", true},
+      {"Window_MineOutOfEnergyScript.InitData", true},
+      {"Window_MineWarRule.InitData", true},
+      {"Window_MineWarRule.UpdateView", true},
+      {"SettingLanguageItemScript.ReloadWebView", true},
+      {"GameLoop.initFirstExcelTableData", false},
+      // These the client never calls: the layer reaches them by name.
+      {"ShopModel.getAward", true},
+      {"ShopModel.ResetGoodsInfoBySDK", true},
+      {"GiftPackageExhibitCustomized.CheckShowMessage", false},
+      {"GiftPackageExhibitCustomized.AddMessage", false},
+      {"GiftPackageExhibitCustomized.Show", false},
   };
   std::string install = "calls = {}\n";
-  for (const char* step : kSteps) {
+  for (const auto& [step, has_self] : kSteps) {
     install += fmt::format(
         "Fix.replaces['{0}'] = function(self) calls['{0}'] = (calls['{0}'] or 0) + 1; "
-        "assert(self ~= nil) end\n",
-        step);
+        "assert((self ~= nil) == {1}) end\n",
+        step, has_self);
   }
-  StartWith(install + "function Calls(step) return calls[step] or 0 end");
+  StartWith(install + R"(
+    function Calls(step) return calls[step] or 0 end
+    function CallTheLayersOwn()
+      ShopModel.getAward()
+      ShopModel.ResetGoodsInfoBySDK()
+      GiftPackageExhibitCustomized.CheckShowMessage()
+      GiftPackageExhibitCustomized.AddMessage()
+      GiftPackageExhibitCustomized.Show()
+    end)");
   const auto calls = [](const char* step) { return CallScript("Calls", step).Integer(); };
+
+  // The alchemy lab: a cancelled production, and the collect button that only the layer shows.
+  player.Give([](sandbox::Player& account) { sandbox::PlaceBuilding(account, 1016, 1903); });
+  player.Wait(1);
+  const BuildingRecord lab = HomeModel::Instance().GetBuildings(eBuildingType::AlchemyLab).at(0);
+  player.Open(WindowType::Window_AlchemyLab, AlchemyLabParam{lab->buildingId, lab->level, false});
+  NotificationManager::Instance().NotifyImmediate(ApplicationCMD::CRAFT_CANCEL_BUILD, {});
+  player.Find<VirtualList>("Window_AlchemyLab/ScrollView")
+      ->RowAt(1)
+      ->Child<GameButton>("GameButton_Collection")
+      ->on_click.Emit();
+  WindowManager::HideWindow(WindowType::Window_AlchemyLab);
+
+  // A production short of food goes through the gem shop, whose closing is the dialog's step.
+  player.Give([](sandbox::Player& account) {
+    account.Charge({sandbox::Goods::Food(account.Count(sandbox::Kind::kResource, sandbox::kFood))});
+    account.Grant({sandbox::Goods::Item(101, 2), sandbox::Goods::Item(102, 1)});
+  });
+  const BuildingRecord forge = HomeModel::Instance().GetBuildings(eBuildingType::Forge).at(0);
+  player.Open(WindowType::Window_BuildCraftConsume,
+              BuildCraftConsumeParam{CraftConsumeType::Craft,
+                                     CraftModel::Instance().GetBuildingCraft(forge->buildingId),
+                                     ConfCraftFormula::Get(1)});
+  player.Click("Window_BuildCraftConsume/GameButton_Confirm");
+  player.WaitForWindow(WindowType::Window_TwiceTokenConfirmForConstrust);
+  WindowManager::GetWindow(WindowType::Window_TwiceTokenConfirmForConstrust)
+      ->Data()
+      .As<PayWithItemsParam>()
+      .ac2();
+  WindowManager::HideWindow(WindowType::Window_TwiceTokenConfirmForConstrust);
+  player.Open(WindowType::Window_LanguageList);
+  player.Click("SettingLanguageItem[0]");
+  player.Open(WindowType::Window_MineOutOfEnergy, MineOutOfEnergyParam{});
+  player.Open(WindowType::Window_MineWarRule);
+  WindowManager::HideWindow(WindowType::Window_MineWarRule);
+  WindowManager::HideWindow(WindowType::Window_MineOutOfEnergy);
 
   OpenFeaturedGiftBag(player);
   player.Open(WindowType::Window_AllianceCreated);
@@ -390,7 +494,11 @@ TEST_F(LayerNames, TheStepsWithoutABodyRunWhenTheLayerGivesThemOne) {
   player.Open(WindowType::Window_AlchemyCombineShards, AlchemyCombineShardsParam{{3001}, {1}});
   NotificationManager::Instance().NotifyImmediate(ApplicationCMD::AlchemyCombineShards, {});
   player.Settle();
-  for (const char* step : kSteps) EXPECT_GE(calls(step), 1) << step;
+
+  GameLoop::LoadInitAsset();
+  CallScript("CallTheLayersOwn");
+  player.Settle();
+  for (const auto& [step, has_self] : kSteps) EXPECT_GE(calls(step), 1) << step;
   // The layer took the reply, so the dialog stays.
   EXPECT_TRUE(player.IsOpen(WindowType::Window_AlchemyCombineShards));
 

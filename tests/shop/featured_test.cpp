@@ -5,6 +5,7 @@
 #include "config/tables/conf_gift_bag.h"
 #include "config/tables/conf_gift_drop.h"
 #include "core/language_manager.h"
+#include "hotupdate/script_layer.h"
 #include "items/model/item_model.h"
 #include "player/model/player_avatar_model.h"
 #include "player/model/player_info_model.h"
@@ -70,6 +71,22 @@ TEST_F(Featured, AGiftBagIsBoughtFromTheFeaturedTabForItsGems) {
   EXPECT_EQ(Me().Gem(), 1000 - price);
   EXPECT_EQ(ItemModel::Instance().GetNumByID(601), potions + 3);
   EXPECT_EQ(player.TextOf("Item2[0]/Text_BuyNum"), Tr("sell_panel_in_stock_txt_001", 4));
+}
+
+// The request for the offer is the script layer's to send: the sample one sends it, and without a
+// layer nothing is asked.
+TEST_F(Featured, TheLayerAsksForTheOffer) {
+  const auto asked = [&] { return player.Server().Requests<msg::CSUserShopInfo>().size(); };
+  const std::size_t before = asked();
+  ShopGiftModel::CSUserShopInfo();
+  player.WaitFor<msg::SCUserShopInfo>();
+  EXPECT_EQ(asked(), before + 1);
+  EXPECT_TRUE(Bags().IsOpen());
+
+  ScriptLayer::Instance().Release();
+  ShopGiftModel::CSUserShopInfo();
+  player.Settle();
+  EXPECT_EQ(asked(), before + 1);
 }
 
 TEST_F(Featured, TooFewGemsForABagLeadToTheGemsAndNothingIsSent) {

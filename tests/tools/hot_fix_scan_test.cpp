@@ -124,6 +124,10 @@ TEST(HotFixScan, EveryMethodOfTheGamesLogicOpensWithItsLine) {
   EXPECT_TRUE(has("SetScreenMoveParam", "SetScreenMoveParam"));
   EXPECT_FALSE(has("NotificationManager", "Add"));
   EXPECT_FALSE(has("ChapterInfo", "Name"));
+  // Of the start-up's own folder, the start window and the one-time set-up, not the tick.
+  EXPECT_TRUE(has("StartWindow", "OnOpen"));
+  EXPECT_TRUE(has("GameLoop", "initFirstExcelTableData"));
+  EXPECT_FALSE(has("AppEngine", "Initialize"));
   for (const Method& method : methods) {
     EXPECT_TRUE(method.Hooked()) << method.file << ":" << method.line << ": " << method.class_name
                                  << "::" << method.name << " opens without " << method.expected

@@ -480,6 +480,14 @@ const std::set<std::string>& FoundationClasses() {
   return classes;
 }
 
+const std::set<std::string>& AppClasses() {
+  // The start window and the bar that it draws, and the one-time set-up, whose first tables are
+  // the layer's to read. The rest of the folder is the frame tick, the start-up routines and the
+  // application's services, which are the framework's.
+  static const std::set<std::string> classes = {"StartWindow", "StartProgress", "GameLoop"};
+  return classes;
+}
+
 const std::set<std::string>& UnhookedClasses() {
   // Records, a window that always runs its own operations, ambient scenery, the ad and device
   // services and an idle touch handler.
@@ -556,6 +564,12 @@ std::vector<Method> Scan(const std::string& file, std::string_view text, const F
         if (!free_function && (declarator.name == class_name || declarator.name.starts_with('~'))) {
           return;
         }
+        // What a method hands out by reference a script cannot give back. Those of the listed
+        // classes stand for fields and properties: GameConfigManager::Instance() for the build
+        // settings, which the layer reads as `GameConfigManager.Instance`; GlobalConstants::
+        // Instance() for the class's shared values, which cross one by one as fields; and
+        // ScreenMoveCtl's isElementOperate() and isClickElement(), two flags that the layer reads
+        // and sets as properties.
         if (declarator.ret.ends_with('&')) return;
         if (only_classes && !only_classes->contains(class_name)) return;
         if (IsRoutine(code, brace + 1)) return;
@@ -590,10 +604,11 @@ std::vector<Method> ScanTree(const std::filesystem::path& root) {
     if (path.extension() != ".cpp") continue;
     const std::string file = path.lexically_relative(root.parent_path()).generic_string();
     const std::string_view folder = FolderOf(file);
-    if (folder == "app") continue;
     const bool foundation = std::ranges::find(kFoundation, folder) != std::end(kFoundation);
-    for (Method& method :
-         Scan(file, ReadFile(path), facts, foundation ? &FoundationClasses() : nullptr)) {
+    const std::set<std::string>* only_classes = folder == "app" ? &AppClasses()
+                                                : foundation    ? &FoundationClasses()
+                                                                : nullptr;
+    for (Method& method : Scan(file, ReadFile(path), facts, only_classes)) {
       if (!foundation && UnhookedClasses().contains(method.class_name)) continue;
       methods.push_back(std::move(method));
     }

@@ -45,6 +45,8 @@ std::vector<Method> ScanTree(const std::filesystem::path& root);
 // The classes of the foundation that carry the hook; the features' classes all do, but for
 // `UnhookedClasses`.
 const std::set<std::string>& FoundationClasses();
+// Those of app/, where the rest is the framework's.
+const std::set<std::string>& AppClasses();
 const std::set<std::string>& UnhookedClasses();
 
 // Names the parameters of unhooked methods that are named only in a comment ("int /*count*/"),

@@ -112,6 +112,8 @@ class AllianceModel final : public Singleton<AllianceModel> {
   static void CSLockTarget(int64_t targetId);
   static void CSReleaseLock(int64_t targetId);
   static void CSCanAttackTarget(int64_t targetId);
+  // Its body, if any, is the script layer's: without one nothing is sent.
+  static void CSAttackTarget(int64_t targetId);
   // `ident` is a new battle id.
   static void CSLeagueWarBattle(const std::vector<msg::DWarBattleHero>& heros, int64_t targetId,
                                 int ident);
@@ -133,6 +135,11 @@ class AllianceModel final : public Singleton<AllianceModel> {
   void SCLeagueWarReward(const msg::SCLeagueWarReward& push);
   void SCLeagueWarBattle(const msg::SCLeagueWarBattle& reply);
   static void SCObtainChestReward(const msg::SCObtainChestReward& reply);
+  // Their bodies, if any, are the script layer's.
+  void SCSetJoinWar(const msg::SCSetJoinWar& reply);
+  void SCAttackTarget(const msg::SCAttackTarget& reply);
+  void SCObtainCountReward(const msg::SCObtainCountReward& reply);
+  void SCReleaseLock(const msg::SCReleaseLock& reply);
 
   std::vector<AllianceInfo> SearchAllianceInfoList;
   std::vector<AllianceInfo> RecommendLeagueInfo;

@@ -168,6 +168,8 @@ void AllianceModel::CSCanAttackTarget(int64_t targetId) {
   Send(Against<msg::CSCanAttackTarget>(targetId));
 }
 
+void AllianceModel::CSAttackTarget(int64_t targetId) { HOTFIX(nullptr, targetId); }
+
 void AllianceModel::CSLeagueWarBattle(const std::vector<msg::DWarBattleHero>& heros,
                                       int64_t targetId, int ident) {
   HOTFIX(nullptr, heros, targetId, ident);

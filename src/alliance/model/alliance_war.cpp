@@ -169,3 +169,13 @@ void AllianceModel::SCObtainChestReward(const msg::SCObtainChestReward& reply) {
                  Tr("alliance_war_chest_level_txt", reply.getJoinPercent()), reply.dropinfo()});
   LogDebug("#dizi# {}", MessageToJson(reply));
 }
+
+void AllianceModel::SCSetJoinWar(const msg::SCSetJoinWar& reply) { HOTFIX(this, reply); }
+
+void AllianceModel::SCAttackTarget(const msg::SCAttackTarget& reply) { HOTFIX(this, reply); }
+
+void AllianceModel::SCObtainCountReward(const msg::SCObtainCountReward& reply) {
+  HOTFIX(this, reply);
+}
+
+void AllianceModel::SCReleaseLock(const msg::SCReleaseLock& reply) { HOTFIX(this, reply); }

@@ -163,7 +163,7 @@ void SCLeagueHandler::RegisterManagement() {
 
 void SCLeagueHandler::RegisterWar() {
   HOTFIX(this);
-  On<msg::SCLeagueBossInfo>();
+  On(OnSCLeagueBossInfo);
   On<msg::SCLeagueBossResultMsg>([](const auto& result) {
     AllianceData& mine = Alliance().MyAllianceData();
     mine.ClearAllianceTitanResult();
@@ -191,8 +191,12 @@ void SCLeagueHandler::RegisterWar() {
   On<msg::SCLeagueWarBattle>([](const auto& reply) { Alliance().SCLeagueWarBattle(reply); });
   On<msg::SCLeagueWarReward>([](const auto& push) { Alliance().SCLeagueWarReward(push); });
   On(&AllianceModel::SCObtainChestReward);
-  On<msg::SCSetJoinWar>();
-  On<msg::SCReleaseLock>();
-  On<msg::SCAttackTarget>();
-  On<msg::SCObtainCountReward>();
+  On<msg::SCSetJoinWar>([](const auto& reply) { Alliance().SCSetJoinWar(reply); });
+  On<msg::SCReleaseLock>([](const auto& reply) { Alliance().SCReleaseLock(reply); });
+  On<msg::SCAttackTarget>([](const auto& reply) { Alliance().SCAttackTarget(reply); });
+  On<msg::SCObtainCountReward>([](const auto& reply) { Alliance().SCObtainCountReward(reply); });
+}
+
+void SCLeagueHandler::OnSCLeagueBossInfo(const msg::SCLeagueBossInfo& message) {
+  HOTFIX(nullptr, message);
 }

@@ -7,6 +7,9 @@ class SCLeagueHandler final : public IMessageHandler {
  public:
   void Register() override;
 
+  // Its body, if any, is the script layer's.
+  static void OnSCLeagueBossInfo(const msg::SCLeagueBossInfo& message);
+
  private:
   void RegisterState();
   void RegisterJoining();

@@ -84,14 +84,14 @@ void SCHeroHandler::Register() {
   HOTFIX(this);
   On(OnSCHeroInit);
   On<msg::SCHeroUpdate>([](const auto& update) { HeroDataModel::Instance().ApplyUpdate(update); });
-  On<msg::SCSaveHeroTeam>();
+  On(OnSCSaveHeroTeam);
   On(OnSCSaveDefendHeroTeam);
   On(OnSCHeroUpgrade);
   On(OnSCHeroUpgradeRank);
   On<msg::SCHeroLock>();
   On(OnSCBuyHeroBag);
-  On<msg::SCSaveHeroTeamNew>();
-  On<msg::SCSaveHeroTeamCancel>();
+  On(OnSCSaveHeroTeamNew);
+  On(OnSCSaveHeroTeamCancel);
   On(OnSCLearnTalent);
   On(OnSCResolveHero);
   On(OnSCResetHeroTalent);
@@ -152,4 +152,16 @@ void SCHeroHandler::RegisterBreakThrough() {
   forward(&HeroBreakThroughModel::OnSCHeroBreakTask);
   forward(&HeroBreakThroughModel::OnSCHeroBreakUpgrade);
   forward(&HeroBreakThroughModel::OnSCHeroBreakFuncNotice);
+}
+
+void SCHeroHandler::OnSCSaveHeroTeam(const msg::SCSaveHeroTeam& message) {
+  HOTFIX(nullptr, message);
+}
+
+void SCHeroHandler::OnSCSaveHeroTeamNew(const msg::SCSaveHeroTeamNew& message) {
+  HOTFIX(nullptr, message);
+}
+
+void SCHeroHandler::OnSCSaveHeroTeamCancel(const msg::SCSaveHeroTeamCancel& message) {
+  HOTFIX(nullptr, message);
 }

@@ -11,6 +11,11 @@ class SCHeroHandler final : public IMessageHandler {
   static void SCHeroUpgradeSuccessful(const msg::DHero& upgraded);
   static void SCHeroUpgradeRankSucceed(const msg::SCHeroUpgradeRank& reply);
 
+  // Their bodies, if any, are the script layer's.
+  static void OnSCSaveHeroTeam(const msg::SCSaveHeroTeam& message);
+  static void OnSCSaveHeroTeamNew(const msg::SCSaveHeroTeamNew& message);
+  static void OnSCSaveHeroTeamCancel(const msg::SCSaveHeroTeamCancel& message);
+
  private:
   void RegisterDispatch();
   void RegisterBreakThrough();

@@ -1,3 +1,4 @@
+#include "config/game_config.h"
 #include "config/global_constants.h"
 #include "core/application_model.h"
 #include "core/client_data.h"
@@ -254,4 +255,12 @@ void ExposeApplication() {
   ExposeLogs();
   // The layer says when the extra head pictures are on the device.
   ExposeField("GlobalConstants.HeroPhotoAddExist", &GlobalConstants::HeroPhotoAddExist);
+  // The build settings, by the keys of their text: a copy, which the layer only reads.
+  ExposeProperty("GameConfigManager.Instance", [] {
+    ScriptValue::Table fields;
+    GameConfigManager::ForEachField(
+        GameConfigManager::Instance(),
+        [&](const char* key, const auto& field) { fields.Set(key, ToScript(field)); });
+    return ScriptValue::OfTable(std::move(fields));
+  });
 }

@@ -13,6 +13,7 @@
 #include "ui/framework/face_manager.h"
 #include "ui/framework/layer_manager.h"
 #include "ui/framework/message_queue_manager.h"
+#include "ui/framework/screen_move_ctl.h"
 #include "ui/framework/tip_manager.h"
 
 namespace {
@@ -246,6 +247,16 @@ void ExposePopUpQueue() {
   Expose("MessageQueueManager.GetMsgDataDict", &MessageQueueManager::GetMsgDataDict);
 }
 
+// The two flags through which the scene's tappable things steer the map's gestures.
+void ExposeScreenMove() {
+  ExposeProperty(
+      "ScreenMoveCtl.isElementOperate", [] { return ScreenMoveCtl::isElementOperate(); },
+      [](bool on) { ScreenMoveCtl::isElementOperate() = on; });
+  ExposeProperty(
+      "ScreenMoveCtl.isClickElement", [] { return ScreenMoveCtl::isClickElement(); },
+      [](bool on) { ScreenMoveCtl::isClickElement() = on; });
+}
+
 }  // namespace
 
 void ExposeViews() {
@@ -256,4 +267,5 @@ void ExposeViews() {
   ExposeScreenManager();
   ExposeOverlays();
   ExposePopUpQueue();
+  ExposeScreenMove();
 }

@@ -45,11 +45,11 @@ void SCMineHandler::Register() {
   On<msg::SCMineInfos>([](const auto& reply) { Mines().GetMineInfos(reply); });
   On(&SCMineHandler::OnSCMineMatch);
   // A battle's inputs are the script layer's.
-  On<msg::SCMineBattle>();
+  On(OnSCMineBattle);
   On<msg::SCMineInfoUpdate>([](const auto& update) { Mines().SCMineInfoUpdate(update); });
   On(&SCMineHandler::OnSCMineView);
   On(&SCMineHandler::OnSCUseRecoverItem);
-  On<msg::SCNewMineApear>();
+  On(OnSCNewMineApear);
   On<msg::SCMineDetailView>(
       [](const auto& reply) { OtherPlayerInfoModel::Instance().OnSCGetPlayerInfo(reply); });
   On<msg::SCMineRanking>([](const auto& reply) { RankModel::Instance().SCMineRanking(reply); });
@@ -155,4 +155,10 @@ void SCMineHandler::OnSCClearNewLog(const msg::SCClearNewLog& reply) {
   HOTFIX(nullptr, reply);
   if (reply.getResult()) return LogInfo("OnSCClearNewLog====success===");
   LogInfo("OnSCClearNewLog====error==={}", reply.getErrorCode());
+}
+
+void SCMineHandler::OnSCMineBattle(const msg::SCMineBattle& message) { HOTFIX(nullptr, message); }
+
+void SCMineHandler::OnSCNewMineApear(const msg::SCNewMineApear& message) {
+  HOTFIX(nullptr, message);
 }

@@ -20,4 +20,7 @@ class SCMineHandler final : public IMessageHandler {
   static void OnSCCallTeamBack(const msg::SCCallTeamBack& reply);
   static void OnSCWatchVideoComplete(const msg::SCWatchVideoComplete& reply);
   static void OnSCClearNewLog(const msg::SCClearNewLog& reply);
+  // Their bodies, if any, are the script layer's.
+  static void OnSCMineBattle(const msg::SCMineBattle& message);
+  static void OnSCNewMineApear(const msg::SCNewMineApear& message);
 };

@@ -230,7 +230,12 @@ void Window_MineWarRule::OnInit() {
   Bind(ruleToggle, "Toggle_Rule");
   Bind(specialRuleToggle, "Toggle_Special");
   Bind(content, "Text_Content");
+  InitData();
 }
+
+void Window_MineWarRule::InitData() { HOTFIX(this); }
+
+void Window_MineWarRule::UpdateView() { HOTFIX(this); }
 
 void Window_MineWarRule::OnData() {
   HOTFIX(this);
@@ -248,6 +253,7 @@ void Window_MineWarRule::OnOpen() {
   On(specialRuleToggle->on_changed, [this](bool on) {
     if (on) ShowRules();
   });
+  UpdateView();
 }
 
 void Window_MineWarRule::ShowRules() {

@@ -65,6 +65,12 @@ class Window_MineBattleLog final : public UIWindow {
 };
 
 class Window_MineWarRule final : public UIWindow {
+ public:
+  // The first runs once the window is made, the other at each opening. Their bodies, if any, are
+  // the script layer's.
+  void InitData();
+  void UpdateView();
+
  private:
   void OnInit() override;
   void OnData() override;

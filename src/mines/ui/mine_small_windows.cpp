@@ -213,7 +213,10 @@ void Window_MineOutOfEnergyScript::OnInit() {
   UseScaleBackEffect();
   OnClick("GameButton_Close",
           [] { WindowMemoryManager::HideWindow(WindowType::Window_MineOutOfEnergy); });
+  InitData();
 }
+
+void Window_MineOutOfEnergyScript::InitData() { HOTFIX(this); }
 
 void Window_MineOutOfEnergyScript::OnData() {
   HOTFIX(this);

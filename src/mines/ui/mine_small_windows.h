@@ -64,6 +64,9 @@ class Window_MineOutOfEnergyScript final : public UIWindow {
 
   static const char* IconOf(EnergyType type);
 
+  // Runs once the window is made. Its body, if any, is the script layer's.
+  void InitData();
+
  private:
   void OnInit() override;
   void OnData() override;

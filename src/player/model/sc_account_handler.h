@@ -26,6 +26,13 @@ class SCAccountHandler final : public IMessageHandler {
   // Why a gift code was refused. `param` is empty, or the epoch milliseconds that the text names.
   static std::string GetUseGiftCodeTip(int error_code, std::string_view param);
 
+  // Their bodies, if any, are the script layer's.
+  static void OnSCMsgFill(const msg::SCMsgFill& message);
+  static void OnSCAccountLoginQueue(const msg::SCAccountLoginQueue& message);
+  static void OnSCChangeHumanImage(const msg::SCChangeHumanImage& message);
+  static void OnSCCanBuyVip(const msg::SCCanBuyVip& message);
+  static void OnSCPushClientReload(const msg::SCPushClientReload& message);
+
  private:
   void RegisterSession();
   void RegisterRecord();

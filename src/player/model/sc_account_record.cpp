@@ -164,7 +164,7 @@ void SCAccountHandler::RegisterRecord() {
   On(OnSCChangeName);
   On(OnSCChangeAvatar);
   On(OnSCHumanBaninfoUpdate);
-  On<msg::SCChangeHumanImage>();
+  On(OnSCChangeHumanImage);
 }
 
 void SCAccountHandler::OnSCHumanUpdate(const msg::SCHumanUpdate& update) {
@@ -190,4 +190,8 @@ void SCAccountHandler::OnChangeNameSuccess() {
   if (player.FreeCnTimes() < 1) SDKManager::Instance().CurrencyChange(-kRenamePrice, kRenameReason);
   WindowManager::HideWindow(WindowType::Window_ChangeName);
   GuideFacts::Instance().NextIfGuide();
+}
+
+void SCAccountHandler::OnSCChangeHumanImage(const msg::SCChangeHumanImage& message) {
+  HOTFIX(nullptr, message);
 }

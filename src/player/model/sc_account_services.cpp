@@ -122,7 +122,7 @@ void SCAccountHandler::RegisterServices() {
   On(OnSCInvitePushMsg);
   On(OnSCUseGiftCode);
   On(OnSCRewardRecord);
-  On<msg::SCCanBuyVip>();
+  On(OnSCCanBuyVip);
   On<msg::SCInviteInfoMsg>(
       [](const auto& push) { InviteModel::Instance().SCInviteInfoMsg(&push); });
   On<msg::SCGetPlayerInfo>([](const auto& reply) {
@@ -142,3 +142,5 @@ std::string SCAccountHandler::GetUseGiftCodeTip(int error_code, std::string_view
   }
   return Format(" Server Error: UseGiftCode errorCode{0} param is Error!!", error_code);
 }
+
+void SCAccountHandler::OnSCCanBuyVip(const msg::SCCanBuyVip& message) { HOTFIX(nullptr, message); }

@@ -121,7 +121,17 @@ void SCAccountHandler::RegisterSession() {
   On(OnSCAccountReconnectResult);
   On(OnSCKickPlayer);
   On(OnSCDeleteAccount);
-  On<msg::SCMsgFill>();
-  On<msg::SCAccountLoginQueue>();
-  On<msg::SCPushClientReload>();
+  On(OnSCMsgFill);
+  On(OnSCAccountLoginQueue);
+  On(OnSCPushClientReload);
+}
+
+void SCAccountHandler::OnSCMsgFill(const msg::SCMsgFill& message) { HOTFIX(nullptr, message); }
+
+void SCAccountHandler::OnSCAccountLoginQueue(const msg::SCAccountLoginQueue& message) {
+  HOTFIX(nullptr, message);
+}
+
+void SCAccountHandler::OnSCPushClientReload(const msg::SCPushClientReload& message) {
+  HOTFIX(nullptr, message);
 }

@@ -179,12 +179,11 @@ void SCCommonHandler::Register() {
   On(OnSCHumanBuffInit);
   On(OnSCHumanBuffUpdate);
 
-  // What these do is up to the script layer.
-  On<msg::SCBonusInfo>();
-  On<msg::SCKick>();
-  On<msg::SCReconnectResult>();
-  On<msg::SCGameError>();
-  On<msg::SCShowZenkSdkButton>();
+  On(OnSCBonusInfo);
+  On(OnSCKick);
+  On(OnSCReconnectResult);
+  On(OnSCGameError);
+  On(OnSCShowZenkSdkButton);
 }
 
 bool SCCommonHandler::IsSCInit() {
@@ -195,3 +194,17 @@ bool SCCommonHandler::IsSCInit() {
 void SCCommonHandler::OnCSGmCmd(const msg::CSGmCmd& command) { HOTFIX(nullptr, command); }
 
 Signal<>& SCCommonHandler::OnConnectSucceed() { return Service<LoginPushes>().on_complete; }
+
+void SCCommonHandler::OnSCBonusInfo(const msg::SCBonusInfo& message) { HOTFIX(nullptr, message); }
+
+void SCCommonHandler::OnSCKick(const msg::SCKick& message) { HOTFIX(nullptr, message); }
+
+void SCCommonHandler::OnSCReconnectResult(const msg::SCReconnectResult& message) {
+  HOTFIX(nullptr, message);
+}
+
+void SCCommonHandler::OnSCGameError(const msg::SCGameError& message) { HOTFIX(nullptr, message); }
+
+void SCCommonHandler::OnSCShowZenkSdkButton(const msg::SCShowZenkSdkButton& message) {
+  HOTFIX(nullptr, message);
+}

@@ -15,4 +15,10 @@ class SCCommonHandler final : public IMessageHandler {
 
   // Its body is the script layer's, if it has one; no message is routed here.
   static void OnCSGmCmd(const msg::CSGmCmd& command);
+  // Their bodies, if any, are the script layer's.
+  static void OnSCBonusInfo(const msg::SCBonusInfo& message);
+  static void OnSCKick(const msg::SCKick& message);
+  static void OnSCReconnectResult(const msg::SCReconnectResult& message);
+  static void OnSCGameError(const msg::SCGameError& message);
+  static void OnSCShowZenkSdkButton(const msg::SCShowZenkSdkButton& message);
 };

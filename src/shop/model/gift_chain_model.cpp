@@ -240,3 +240,9 @@ bool GiftPackageExhibitCustomized::CheckStateWindow(int type) {
   }
   return false;
 }
+
+void GiftPackageExhibitCustomized::CheckShowMessage() { HOTFIX(nullptr); }
+
+void GiftPackageExhibitCustomized::AddMessage() { HOTFIX(nullptr); }
+
+void GiftPackageExhibitCustomized::Show() { HOTFIX(nullptr); }

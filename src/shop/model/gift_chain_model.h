@@ -90,4 +90,9 @@ class GiftPackageExhibitCustomized final : public Singleton<GiftPackageExhibitCu
   static bool IsCanExhibit(ExhibitTYpe type);
   static bool CheckState(int type);
   static bool CheckStateWindow(int type);
+
+  // Bodies, if any, are the script layer's; the client calls none of them.
+  static void CheckShowMessage();
+  static void AddMessage();
+  static void Show();
 };

@@ -103,10 +103,7 @@ GiftBag ShopGiftModel::Build(const msg::DShopGiftBag& record) {
   return bag;
 }
 
-void ShopGiftModel::CSUserShopInfo() {
-  HOTFIX(nullptr);
-  Net::Send(msg::CSUserShopInfo(), false);
-}
+void ShopGiftModel::CSUserShopInfo() { HOTFIX(nullptr); }
 
 void ShopGiftModel::OnSCUserShopInfo(const msg::SCUserShopInfo& info) {
   HOTFIX(this, info);

@@ -48,6 +48,8 @@ class ShopGiftModel final : public Singleton<ShopGiftModel> {
 
   GiftBag PushDiamondGiftBagInfo;
 
+  // Asks for the whole offer, which arrives as SCUserShopInfo. Its body is the script layer's:
+  // without one nothing is asked.
   static void CSUserShopInfo();
   void OnSCUserShopInfo(const msg::SCUserShopInfo& info);
   void OnSCUserShopDiamondGiftbagUpdate(const msg::SCUserShopDiamondGiftbagUpdate& update);

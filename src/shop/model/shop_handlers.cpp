@@ -69,7 +69,7 @@ void SCResourceHandler::Register() {
     if (!reply.getSuccess())
       LogError("资源兑换和操作一步接口返回失败 funcType = {}", reply.getFuncType());
   });
-  On<msg::SCFuncNeedResource>();
+  On(OnSCFuncNeedResource);
 }
 
 void SCGiftPackageHandler::Register() {
@@ -108,4 +108,8 @@ void SCGiftPackageHandler::Register() {
     chains()->SCGiftChainUpdate(update);
     Notify(ApplicationCMD::CheckMainUIFunctionBtnOpen);
   });
+}
+
+void SCResourceHandler::OnSCFuncNeedResource(const msg::SCFuncNeedResource& message) {
+  HOTFIX(nullptr, message);
 }

@@ -17,6 +17,9 @@ struct SCShopHandler final : IMessageHandler {
 
 struct SCResourceHandler final : IMessageHandler {
   void Register() override;
+
+  // Its body, if any, is the script layer's.
+  static void OnSCFuncNeedResource(const msg::SCFuncNeedResource& message);
 };
 
 // Gift chains, custom packages and the seven-day gift.

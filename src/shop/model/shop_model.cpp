@@ -257,3 +257,7 @@ void ShopModel::CSIsMeetTolvuPay() {
   HOTFIX(nullptr);
   Net::Send(msg::CSIsMeetTolvuPay(), false);
 }
+
+void ShopModel::getAward() { HOTFIX(this); }
+
+void ShopModel::ResetGoodsInfoBySDK() { HOTFIX(this); }

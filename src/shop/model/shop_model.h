@@ -64,6 +64,11 @@ class ShopModel final : public Singleton<ShopModel> {
   // Reports the offer as sold, and opens its reward.
   static void ShowSoldGift(int sn, const msg::DDropInfo& drop);
 
+  // ---- Bodies, if any, are the script layer's; the client calls neither
+
+  void getAward();
+  void ResetGoodsInfoBySDK();
+
   std::string payCallbackUrl;
   std::vector<ShopPackage> shopGemsItems;
   std::deque<int> gemQueue;

@@ -53,6 +53,11 @@ void MessageQueueManager::AddMessage(PopUpType type, bool isCheck,
   if (isCheck) CheckMessageQueue();
 }
 
+std::map<int, Payload::List> MessageQueueManager::GetMsgDataDict() const {
+  HOTFIX_RETURN(this);
+  return messageDataDict;
+}
+
 int MessageQueueManager::SortMessage(int t1, int t2) {
   HOTFIX_RETURN(nullptr, t1, t2);
   return (t1 > t2) - (t1 < t2);

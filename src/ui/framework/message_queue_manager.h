@@ -45,7 +45,8 @@ class MessageQueueManager final : public Singleton<MessageQueueManager> {
 
   bool MessageTip(PopUpType type);
   void InitGiftList();
-  const std::map<int, Payload::List>& GetMsgDataDict() const { return messageDataDict; }
+  // A copy, by type.
+  std::map<int, Payload::List> GetMsgDataDict() const;
 
   // Only the second also forgets what the presenter has put off.
   void ClearData();

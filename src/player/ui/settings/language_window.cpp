@@ -46,7 +46,10 @@ void SettingLanguageItemScript::Choose() {
   PlayerModel::Instance().SetLanguageSetting(confGameLanguage->serverId);
   SendSettings();
   WindowManager::HideWindow(WindowType::Window_LanguageList);
+  ReloadWebView();
 }
+
+void SettingLanguageItemScript::ReloadWebView() { HOTFIX(this); }
 
 void Window_LanguageListScript::OnInit() {
   HOTFIX(this);

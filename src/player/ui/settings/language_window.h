@@ -14,6 +14,8 @@ class SettingLanguageItemScript final : public Component {
 
   void InitUI(const ConfGameLanguage& row);
   void Describe(Fields& fields) override;
+  // After a change of language, last. Its body, if any, is the script layer's.
+  void ReloadWebView();
 
  private:
   void OnCreate() override;

@@ -99,6 +99,7 @@ void Row::Describe(Fields& fields) {
   fields("Rect_Type0", Rect_Type0);
   fields("Rect_Type1", Rect_Type1);
   fields("Text_CraftDoneButtonDesc", Text_CraftDoneButtonDesc);
+  fields("GameButton_Collection", GameButton_Collection);
 }
 
 void Row::OnCreate() {
@@ -117,6 +118,7 @@ void Row::OnCreate() {
   GameButton_CraftingAdd->on_click.Add(this, &Row::ClickAdd);
   GameButton_CraftingDel->on_click.Add(this, &Row::ClickDel);
   GameButton_CraftingDel->onPress.Add(this, &Row::PressDel);
+  GameButton_Collection->on_click.Add(this, &Row::ClickCollection);
   GameButton_CraftingFree->on_click.Add(this, [this] {
     if (GuideOfflineManager::Instance().IsUseLocalData()) return;
     msg::CSCompleteCraftBuildItem request;
@@ -284,6 +286,8 @@ bool Row::HunterLodgeSwitch() const {
   return m_ConfCraftFormula->buildingClass != kHunterLodgeClass ||
          ApplicationModel::Instance().HunterHouseSwitch();
 }
+
+void Row::ClickCollection() { HOTFIX(this); }
 
 void Row::ClickDel() {
   HOTFIX(this);

@@ -67,6 +67,9 @@ class AlchemyLabCraftItemScript final : public Component, private CraftRowWidget
   void ClickResearch();
   void ClickAdd();
   void ClickDel();
+  // The collect button of a producing formula, hidden unless the script layer shows it. Its body,
+  // if any, is the script layer's.
+  void ClickCollection();
   void PressDel(bool held, int repeat);
   void RemoveOne();
   void GiveOneBack();
@@ -93,4 +96,5 @@ class AlchemyLabCraftItemScript final : public Component, private CraftRowWidget
   Ref<Node> Rect_Type0;
   Ref<Node> Rect_Type1;
   Ref<Label> Text_CraftDoneButtonDesc;
+  Ref<GameButton> GameButton_Collection;
 };

@@ -89,6 +89,7 @@ void Lab::OnOpen() {
   Listen<Payload>(ApplicationCMD::TRAIN_BUILDING_TIMER, [this](const Payload&) {
     if (!m_IsCraftingClick) RefreshShownRows(false);
   });
+  Listen<Payload>(ApplicationCMD::CRAFT_CANCEL_BUILD, &Lab::OnCraftCancelBuild);
   Listen<Payload>(ApplicationCMD::REFRESH_CRAFT_TOKEN, &Lab::OnRefreshCraftToken);
   const auto refresh_all = [this](const Payload&) { RefreshShownRows(true); };
   Listen<Payload>(ApplicationCMD::AlchemyCombineShards, refresh_all);
@@ -124,6 +125,8 @@ void Lab::InitTokenUI() {
   food_num_->SetText(player.GetTokText(TokenType::Food));
   gem_num_->SetText(player.GetTokText(TokenType::Gem));
 }
+
+void Lab::OnCraftCancelBuild(const Payload& data) { HOTFIX(this, data); }
 
 void Lab::OnRefreshCraftToken(const Payload& data) {
   HOTFIX(this, data);

@@ -24,6 +24,8 @@ class Window_AlchemyLabScript final : public UIWindow {
   Ref<Node> ProvideRow(int index);
   void InitTokenUI();
   void OnRefreshCraftToken(const Payload& data);
+  // When a production is cancelled. Its body, if any, is the script layer's.
+  void OnCraftCancelBuild(const Payload& data);
   void RefreshShownRows(bool even_while_held);
   void JumpToFinished();
   void ShowTokenTip(bool food);

@@ -160,8 +160,9 @@ bool Consume::ConfirmCraft() {
         Notify(ApplicationCMD::CRAFT_RESET_TOKEN_REFRESH);
         HomeModel::CSExchangeFunc(CraftExchangeFunc::kProduction, {building, sn, 1}, items);
       });
+  const Action shop_closed(this, [this] { CloseShopCallback(); });
   if (have1 < formula.produceResourceNum) {
-    OfferPayment(formula.produceResource, formula.produceResourceNum, have1, pay, nullptr);
+    OfferPayment(formula.produceResource, formula.produceResourceNum, have1, pay, shop_closed);
   } else if (have2 >= formula.produceResourceNum2) {
     if (GuideOfflineManager::Instance().IsUseLocalData()) {
       GuideOfflineManager::StartCraftLocally(building, sn);
@@ -169,10 +170,12 @@ bool Consume::ConfirmCraft() {
       CraftModel::CSCraftBuildItem(building, sn);
     }
   } else {
-    OfferPayment(formula.produceResource2, formula.produceResourceNum2, have2, pay, nullptr);
+    OfferPayment(formula.produceResource2, formula.produceResourceNum2, have2, pay, shop_closed);
   }
   return true;
 }
+
+void Consume::CloseShopCallback() { HOTFIX(this); }
 
 bool Consume::ConfirmResearch() {
   HOTFIX_RETURN(this);

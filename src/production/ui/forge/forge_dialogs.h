@@ -31,6 +31,8 @@ class Window_BuildCraftConsume final : public ConsumeWindow {
   bool ConfirmCraft();
   bool ConfirmResearch();
   int BuildingId() const;
+  // When the gem shop that a shortage led to closes. Its body, if any, is the script layer's.
+  void CloseShopCallback();
 
   CraftConsumeType m_ConsumeType = CraftConsumeType::None;
   std::shared_ptr<msg::SCBuildingCraft> m_SCBuildingCraft;
