@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <stdexcept>
 
@@ -17,6 +18,8 @@ namespace {
 
 constexpr mode_t kOwnerOnly = 0600;
 constexpr std::chrono::seconds kRetryAfter{1};
+// Of a result code, the part that the extended codes share.
+constexpr int kPrimaryResult = 0xff;
 
 // The accounts hold password hashes: the file is its owner's alone, and so are
 // the journal files, which take its mode. A file made before this is narrowed too.
@@ -74,13 +77,21 @@ class Database::Statement {
 };
 
 Database::Database(const std::filesystem::path& file)
-    : name_(file.empty() ? ":memory:" : file.string()), handle_(nullptr, sqlite3_close) {
+    : file_(file),
+      name_(file.empty() ? ":memory:" : file.string()),
+      handle_(nullptr, sqlite3_close) {
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   if (!file.empty()) KeepToOwner(file);
   sqlite3* handle = nullptr;
   const int result = sqlite3_open(name_.c_str(), &handle);
   handle_.reset(handle);
   Check(result);
+  // The library falls back to reading alone; the first write would then fail with a less
+  // telling reason, and after the world had been read.
+  if (sqlite3_db_readonly(handle, "main") == 1) {
+    constexpr char kReason[] = "the file cannot be written";
+    throw DatabaseError(FileTrouble::kReadOnly, file, kReason, name_ + ": " + kReason);
+  }
   // The world is cached in memory, so a second writer would silently undo this one's changes.
   Execute(
       "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
@@ -206,7 +217,43 @@ void Database::Execute(const char* sql) {
 }
 
 void Database::Check(int result) const {
-  if (result != SQLITE_OK) throw std::runtime_error(name_ + ": " + sqlite3_errmsg(handle_.get()));
+  if (result != SQLITE_OK) {
+    const std::string reason = sqlite3_errmsg(handle_.get());
+    throw DatabaseError(TroubleOf(result), file_, reason, name_ + ": " + reason);
+  }
+}
+
+FileTrouble Database::TroubleOf(int result) const {
+  switch (result & kPrimaryResult) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: return FileTrouble::kDamaged;
+    case SQLITE_READONLY:
+    case SQLITE_PERM: return FileTrouble::kReadOnly;
+    case SQLITE_FULL: return FileTrouble::kFull;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return FileTrouble::kInUse;
+    default: break;
+  }
+  switch (sqlite3_system_errno(handle_.get())) {
+    case ENOSPC:
+    case EDQUOT: return FileTrouble::kFull;
+    case EROFS:
+    case EACCES:
+    case EPERM: return FileTrouble::kReadOnly;
+    default: break;
+  }
+  // A file that is not there yet cannot be made in a folder that is read-only.
+  if ((result & kPrimaryResult) == SQLITE_CANTOPEN && !file_.empty()) {
+    sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+    const std::string folder = file_.parent_path().string();
+    int writable = 1;
+    if (files->xAccess(files, folder.empty() ? "." : folder.c_str(), SQLITE_ACCESS_READWRITE,
+                       &writable) == SQLITE_OK &&
+        writable == 0) {
+      return FileTrouble::kReadOnly;
+    }
+  }
+  return FileTrouble::kOther;
 }
 
 }  // namespace sandbox

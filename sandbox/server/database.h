@@ -8,15 +8,34 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
 
 namespace sandbox {
 
-// Every method throws std::runtime_error with the library's reason. Writes go to the file on a
+// What keeps a file from being used, as far as its owner can do something about it.
+enum class FileTrouble { kDamaged, kReadOnly, kFull, kInUse, kOther };
+
+class DatabaseError : public std::runtime_error {
+ public:
+  DatabaseError(FileTrouble trouble, std::filesystem::path file, std::string reason,
+                const std::string& what)
+      : std::runtime_error(what),
+        trouble(trouble),
+        file(std::move(file)),
+        reason(std::move(reason)) {}
+
+  FileTrouble trouble;
+  std::filesystem::path file;  // Empty in memory.
+  std::string reason;          // In the library's few words: "file is not a database".
+};
+
+// Every method throws DatabaseError with the library's reason. Writes go to the file on a
 // thread of their own, in order, so that the disk never holds the servers' loop; dropping the
 // object waits for them. A write that fails (a full disk, say) is kept and tried again every
 // second, and the writes after it wait behind it, so that the file never holds a change without
@@ -29,7 +48,8 @@ class Database {
     std::string bytes;
   };
 
-  // In memory for an empty path. A file is locked against a second server.
+  // In memory for an empty path. A file is locked against a second server. One that can be read
+  // but not written is refused, before anything is read from it.
   explicit Database(const std::filesystem::path& file);
   ~Database();
 
@@ -58,7 +78,9 @@ class Database {
   void WriteInOrder();
   void Execute(const char* sql);
   void Check(int result) const;
+  FileTrouble TroubleOf(int result) const;
 
+  std::filesystem::path file_;
   std::string name_;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
   mutable std::mutex mutex_;

@@ -39,7 +39,8 @@ struct Options {
 
 class Sandbox {
  public:
-  // Throws std::runtime_error when a port, the database or the content cannot be used.
+  // Throws std::runtime_error when a port, the database or the content cannot be used; for the
+  // database a DatabaseError (database.h).
   explicit Sandbox(const Options& options = {});
   ~Sandbox();
 

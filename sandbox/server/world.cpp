@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <system_error>
 
 #include "engine/base/clock.h"
 #include "protocol/player.pb.h"
@@ -15,6 +16,28 @@ constexpr int64_t kWorldOwner = 0;
 // Smaller ids are left to the players and alliances that rules make up.
 constexpr int64_t kFirstId = 1'000'001;
 
+// Whatever the reason, the file is left as it is, and the owner is told what to do.
+DatabaseError Unopened(FileTrouble trouble, const std::filesystem::path& file, std::string reason,
+                       const char* what) {
+  return {trouble, file, std::move(reason),
+          fmt::format(
+              "the accounts cannot be opened: {}.\n"
+              "The file is left as it is, with every account in it. If its disk is full or "
+              "read-only, or the file is not yours to write, make room or make it writable, and "
+              "start again. If the file is damaged, bring it back from a backup, or move it aside "
+              "to begin with new accounts; the old ones stay in the file that you moved.",
+              what)};
+}
+
+FileTrouble TroubleOf(const std::error_code& code) {
+  if (code == std::errc::no_space_on_device) return FileTrouble::kFull;
+  if (code == std::errc::read_only_file_system || code == std::errc::permission_denied ||
+      code == std::errc::operation_not_permitted) {
+    return FileTrouble::kReadOnly;
+  }
+  return FileTrouble::kOther;
+}
+
 }  // namespace
 
 World::World(Rules& rules, const std::filesystem::path& database) : rules_(rules) {
@@ -22,14 +45,10 @@ World::World(Rules& rules, const std::filesystem::path& database) : rules_(rules
   try {
     database_ = std::make_unique<Database>(database);
     rows = database_->ReadAll();
-  } catch (const std::runtime_error& error) {
-    throw std::runtime_error(fmt::format(
-        "the accounts cannot be opened: {}.\n"
-        "The file is left as it is, with every account in it. If its disk is full or read-only, "
-        "or the file is not yours to write, make room or make it writable, and start again. If "
-        "the file is damaged, bring it back from a backup, or move it aside to begin with new "
-        "accounts; the old ones stay in the file that you moved.",
-        error.what()));
+  } catch (const DatabaseError& error) {
+    throw Unopened(error.trouble, database, error.reason, error.what());
+  } catch (const std::system_error& error) {  // Its folder cannot be made.
+    throw Unopened(TroubleOf(error.code()), database, error.code().message(), error.what());
   }
   for (Database::Row& row : rows) {
     Records& owner = row.owner == kWorldOwner ? static_cast<Records&>(*this) : PlayerOf(row.owner);

@@ -27,7 +27,8 @@ class NotSaved : public std::runtime_error {
 
 class World : public Records {
  public:
-  // With an empty path nothing outlives the object. Throws when the file cannot be used.
+  // With an empty path nothing outlives the object. Throws DatabaseError (database.h) when the
+  // file cannot be used, and leaves it as it is.
   World(Rules& rules, const std::filesystem::path& database);
   ~World();
 

@@ -6,11 +6,11 @@
 #include <chrono>
 #include <future>
 #include <memory>
+#include <utility>
 
 #include "app/start_up.h"
 #include "app/start_window.h"
 #include "config/settings_file.h"
-#include "core/run_timer.h"
 #include "engine/audio/mixer.h"
 #include "engine/base/log.h"
 #include "engine/base/service.h"
@@ -19,8 +19,8 @@
 #include "engine/system/app_folders.h"
 #include "engine/text/fonts.h"
 #include "platform/sdk_manager.h"
+#include "sandbox/in_process.h"
 #include "sandbox/sdk/desktop_sdk.h"
-#include "sandbox/server/sandbox.h"
 #include "ui/framework/window_manager.h"
 #include "ui/framework/window_type.h"
 
@@ -28,21 +28,11 @@ namespace {
 
 constexpr int kLargestHeapBlock = 1 << 20;
 
-// Opening its database and its ports touches nothing of the client's, so it runs beside the
-// window's opening; the client is pointed at it, and it is polled, once it is there.
-std::future<std::shared_ptr<sandbox::Sandbox>> StartSandbox() {
-  return std::async(std::launch::async, [folder = Service<AppFolders>().Data()] {
-    return std::make_shared<sandbox::Sandbox>(sandbox::Options{.database = folder / "sandbox.db",
-                                                               .first_tutorial = true,
-                                                               .recommend_alliances = true,
-                                                               .chat_regulars = true});
-  });
-}
-
-void UseSandbox(std::shared_ptr<sandbox::Sandbox> servers) {
-  servers->PointClientHere();
-  RunTimer::Instance().OnLateUpdate.Add(Owner::Forever(),
-                                        [servers = std::move(servers)] { servers->Poll(); });
+sandbox::Options SandboxOptions() {
+  return {.database = Service<AppFolders>().Data() / "sandbox.db",
+          .first_tutorial = true,
+          .recommend_alliances = true,
+          .chat_regulars = true};
 }
 
 // Says once when the home city is first shown in the window: what a player waits for at launch.
@@ -67,7 +57,7 @@ void Play(const std::string& settings_file, const std::string& data_folder,
   Main::UsePackagedContent();
   std::future<std::shared_ptr<sandbox::Sandbox>> servers;
   if (settings_file.empty()) {
-    servers = StartSandbox();
+    servers = sandbox::StartBesideTheClient(SandboxOptions());
   } else {
     ApplySettingsFile(settings_file);
   }
@@ -78,7 +68,7 @@ void Play(const std::string& settings_file, const std::string& data_folder,
   SDKManager::Instance().Start(std::make_shared<sandbox::DesktopSdk>());
   Engine& engine = Service<Engine>();
   engine.Open({.title = "Bannerhold", .headless = false});
-  if (servers.valid()) UseSandbox(servers.get());
+  if (servers.valid()) sandbox::PlayAgainst(std::move(servers));
   Mixer::OpenAhead();
   threads_made.set_value();
   ReportTheCityOnScreen(launched);

@@ -17,12 +17,14 @@
 #include "config/tables/conf_client_setting.h"
 #include "core/application_cmd.h"
 #include "core/event_helper.h"
+#include "core/language_manager.h"
 #include "core/log_collector.h"
 #include "core/log_util.h"
 #include "core/notification_manager.h"
 #include "core/quality_setting.h"
 #include "core/thread_run.h"
 #include "engine/base/numeric.h"
+#include "engine/base/service.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/event_router.h"
 #include "engine/storage/files.h"
@@ -40,6 +42,7 @@ namespace {
 constexpr int kFirstLoadsInFlight = 30;
 constexpr float kBaselineDpi = 160;
 constexpr float kDefaultChatDelay = 10;
+constexpr char kQuitKey[] = "start_refused_quit";
 
 std::optional<std::string> ReadBuildSettings() {
   const std::filesystem::path file = Service<AppFolders>().Content() / "GameConfig.txt";
@@ -90,6 +93,10 @@ float ChatReconnectDelay() {
 
 void SetProgress(InitializeState state) { GlobalConstants::Instance().initializeState = state; }
 
+struct PendingRefusal {
+  std::optional<StartRefusal> refusal;
+};
+
 }  // namespace
 
 void Main::UsePackagedContent() {
@@ -106,6 +113,12 @@ Ref<Main> Main::Launch() {
   RegisterFeatures();
   return Node::Create("Main")->Add<Main>();
 }
+
+void Main::RefuseToStart(StartRefusal refusal) {
+  Service<PendingRefusal>().refusal = std::move(refusal);
+}
+
+bool Main::Refused() { return Service<PendingRefusal>().refusal.has_value(); }
 
 void Main::SwithLogEnabled() {
   log_enabled_ = !log_enabled_;
@@ -124,7 +137,7 @@ Routine Main::Boot() {
                                     kFirstLoadsInFlight);
   SetUpLogging();
   GameUpdateManager::ReadGameVersionConfig();
-  RefreshManifest();
+  if (!Refused()) RefreshManifest();
   LogInfo("Game start!!");
   co_await NextFrame();
 
@@ -161,7 +174,16 @@ Routine Main::StartApp() {
   co_await NextFrame();
 
   GameUpdateManager::GetBasePackageName();
-  BeginLogin();
+  Refused() ? SayWhyItIsRefused() : BeginLogin();
+}
+
+// Nothing is asked of a server, and the player can only leave.
+void Main::SayWhyItIsRefused() {
+  const StartRefusal& refusal = *Service<PendingRefusal>().refusal;
+  std::vector<FormatArg> args(refusal.args.begin(), refusal.args.end());
+  TipManager::Dialog(Tr(refusal.title),
+                     LanguageManager::Instance().GetLanguageText(refusal.message, args), kQuitKey,
+                     {this, [] { SDKManager::Instance().ExitGame(); }}, false);
 }
 
 void Main::ListenToStartUpEvents() {

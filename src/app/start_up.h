@@ -3,9 +3,19 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "app/app_engine.h"
 #include "config/game_config.h"
+
+// Why the game cannot be played. The start window says it in place of the login, with a button
+// that quits. The texts are keys, looked up in the language of the start; `message` is given
+// `args`.
+struct StartRefusal {
+  std::string title;
+  std::string message;
+  std::vector<std::string> args;
+};
 
 class Main final : public AppEngine {
  public:
@@ -14,6 +24,10 @@ class Main final : public AppEngine {
   static void UsePackagedContent();
   // Registers the features and adds the root to the scene. The next frames start the game.
   static Ref<Main> Launch();
+  // Before Launch.
+  static void RefuseToStart(StartRefusal refusal);
+  // False when the game can be played.
+  static bool Refused();
 
   void SwithLogEnabled();
 
@@ -32,6 +46,7 @@ class Main final : public AppEngine {
   Routine StartApp();
   void ListenToStartUpEvents();
   void BeginLogin();
+  void SayWhyItIsRefused();
 
   void OnGetClientConfigComplete(const std::string& file_list_version);
   void OnClientStartDownLoad();

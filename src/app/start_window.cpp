@@ -1,5 +1,6 @@
 #include "app/start_window.h"
 
+#include "app/start_up.h"
 #include "assets/update/hot_update_manager.h"
 #include "config/global_constants.h"
 #include "core/language_manager.h"
@@ -36,6 +37,10 @@ void StartWindow::OnOpen() {
   progress_.Reset();
   logged_in_at_.reset();
   service_button_->SetActive(false);
+  // Nothing is loading, and it will not.
+  bar_->GetNode().SetActive(!Main::Refused());
+  state_text_->GetNode().SetActive(!Main::Refused());
+  if (Main::Refused()) return;
   On(RunTimer::Instance().OnUpdate, &StartWindow::OnUpdate);
 }
 

@@ -8,13 +8,18 @@
 #include "engine/storage/files.h"
 #include "engine/system/device.h"
 #include "player/model/player_model.h"
+#include "sandbox/in_process.h"
 #include "sandbox/sdk/desktop_sdk.h"
+#include "sandbox/server/world.h"
+#include "tests/sandbox/read_only_disk.h"
 #include "tests/support/german_world.h"
 #include "tests/support/played_game.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::MatchesRegex;
 
@@ -29,6 +34,24 @@ class StartUp : public UnstartedGame {
   }
   sandbox::HttpServer& Http() { return player.Server().Http(); }
 };
+
+// The game as it plays when no backend is named: against the servers of its own process, whose
+// saved game is `file`. Gives what the start window says of the file once it has had the time to
+// log in, and has not, nor shown a bar that would say it loads.
+std::string SaidOf(Driver& player, const std::filesystem::path& file) {
+  ExpectError("the accounts cannot be opened");
+  const Scope launch;
+  player.on_launch.Add(
+      launch, [&] { sandbox::PlayAgainst(sandbox::StartBesideTheClient({.database = file})); });
+  player.Launch();
+  player.WaitUntil([&] { return player.Sees("Window_Dialog"); }, "the dialog");
+  player.Wait(15);
+  EXPECT_FALSE(player.IsOpen(WindowType::WINDOW_LOGIN));
+  EXPECT_THAT(player.Sdk().Calls("initsdk"), IsEmpty());
+  EXPECT_FALSE(player.Sees("Slider_Loding"));
+  EXPECT_EQ(player.TextOf("Window_Dialog/Text_Title"), "Saved game not opened");
+  return player.TextOf("Window_Dialog/Text_Info");
+}
 
 TEST_F(StartUp, TheBarRunsToItsEndAndThenTheLoginOpens) {
   player.Launch();
@@ -108,6 +131,58 @@ TEST_F(StartUp, ADenseScreenNeedsALongerMoveToDrag) {
     EXPECT_EQ(Service<EventRouter>().DragThreshold(), threshold);
     player.Quit();
   }
+}
+
+TEST_F(StartUp, ASavedGameThatCannotBeOpenedIsSaidSoInTheWindowAndLeftAsItIs) {
+  const TempDir folder;
+  const std::filesystem::path file = folder / "sandbox.db";
+  const std::string damaged(8192, 'x');
+  WriteFileAtomically(file, damaged);
+  const std::string said = SaidOf(player, file);
+  EXPECT_THAT(said, HasSubstr("Your saved game could not be opened: its file is damaged."));
+  EXPECT_THAT(said, HasSubstr("Bring the file back from a backup"));
+  EXPECT_THAT(said, HasSubstr(file.string()));
+  player.Back();
+  EXPECT_TRUE(player.Sees("Window_Dialog"));
+  player.Click("Window_Dialog/GameButton_Notarize");
+  EXPECT_TRUE(Service<Engine>().IsQuitting());
+  player.Quit();
+  EXPECT_EQ(ReadFile(file), damaged);
+
+  // The game started twice: the first one holds the file.
+  std::filesystem::remove(file);
+  const sandbox::Sandbox first({.database = file});
+  EXPECT_THAT(SaidOf(player, file), HasSubstr("the game is running already"));
+}
+
+// A disk that cannot be written is not one that is damaged: what is in the file stays there, to
+// be played on once it can be written again.
+TEST_F(StartUp, ASavedGameOnADiskThatCannotBeWrittenIsSaidSoAndKeptWhole) {
+  const TempDir folder;
+  const std::filesystem::path file = folder / "sandbox.db";
+  int64_t account = 0;
+  {
+    sandbox::Sandbox saved({.database = file});
+    sandbox::World& world = saved.GetWorld();
+    world.Transact([&] {
+      sandbox::Player& player = world.AddPlayer();
+      account = player.Id();
+      player.Number("visits") = 3;
+    });
+  }
+  const std::string before = ReadFile(file);
+  {
+    const ReadOnlyDisk read_only(folder.Path());
+    const std::string said = SaidOf(player, file);
+    EXPECT_THAT(said,
+                HasSubstr("Your saved game could not be opened: its file cannot be written."));
+    EXPECT_THAT(said, HasSubstr("Make the file and its folder writable"));
+    player.Quit();
+  }
+  EXPECT_EQ(ReadFile(file), before);
+  sandbox::Sandbox again({.database = file});
+  again.GetWorld().Transact(
+      [&] { EXPECT_EQ(again.GetWorld().Find(account)->Number("visits"), 3); });
 }
 
 TEST(AppManager, OnlyASlowPhoneGetsFewerFrames) {

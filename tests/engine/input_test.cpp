@@ -129,7 +129,9 @@ TEST_F(InputTest, PollingSeesEachHalfOfAQuickTapAndEveryBackKey) {
     Frames();
     return std::tuple(input.PointerWentDown(), input.PointerWentUp(), input.BackPressed());
   };
-  EXPECT_EQ(next(), std::tuple(true, false, true));
+  // What comes after a Back waits for the frame after it, whose updates have acted on it.
+  EXPECT_EQ(next(), std::tuple(false, false, true));
+  EXPECT_EQ(next(), std::tuple(true, false, false));
   EXPECT_EQ(next(), std::tuple(false, true, true));
   EXPECT_EQ(next(), std::tuple(false, false, false));
 }

@@ -74,4 +74,40 @@ TEST_F(TapsAfterAClose, Count) {
   }
 }
 
+// Back, and a tap so quick that it comes in the same frame: the window goes first, as the player
+// closed it first.
+TEST_F(TapsAfterAClose, CountAlsoInTheFrameOfTheBackThatClosesTheWindow) {
+  struct Case {
+    const char* opener;
+    int window;
+    const char* next;
+    std::function<bool()> reached;
+  };
+  const Case cases[] = {
+      {"GameButton_bag", W::WINDOW_BAG, "GameButton_map",
+       [&] { return player.Screen() == ScreenType::SELECT_GATE; }},
+      {"GameButton_mail", W::Window_Email, "GameButton_bag",
+       [&] { return player.IsOpen(W::WINDOW_BAG); }},
+  };
+  for (const Case& each : cases) {
+    player.Settle();
+    const Vec2 next = ScreenCentreOf(*player.Find(each.next));
+    player.Click(each.opener);
+    player.WaitForWindow(each.window);
+    Service<Input>().Feed(KeyInput{Key::kBack});
+    Service<Input>().Feed(PointerInput{PointerInput::kDown, next});
+    player.Step();
+    Service<Input>().Feed(PointerInput{PointerInput::kUp, next});
+    player.Step();
+    player.Wait(2);
+    EXPECT_FALSE(player.IsOpen(each.window)) << each.opener;
+    EXPECT_TRUE(each.reached()) << each.next;
+    while (player.Screen() != ScreenType::HOME_SCREEN ||
+           !WindowManager::Navigator().ActiveWindows().empty()) {
+      player.Back();
+      player.Wait(1);
+    }
+  }
+}
+
 }  // namespace

@@ -32,9 +32,9 @@ void Input::BeginFrame() {
 }
 
 bool Input::MustWait(const InputEvent& event) const {
-  if (const auto* key = std::get_if<KeyInput>(&event)) {
-    return key->key == Key::kBack && back_pressed_;
-  }
+  // The updates of this frame act on the Back key, and may close what the pointer would reach
+  // next: what came after it is taken once they have.
+  if (back_pressed_) return true;
   const auto* input = std::get_if<PointerInput>(&event);
   return input && input->action != PointerInput::kMove &&
          std::ranges::count(switched_, input->pointer) > 0;

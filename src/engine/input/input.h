@@ -24,7 +24,8 @@ class Input {
   void Feed(InputEvent event) { queue_.push_back(std::move(event)); }
 
   // Once a frame, before the updates: takes in what was fed and sends the events. A press and its
-  // release never share a frame, so that code that asks sees both; the later one waits.
+  // release never share a frame, so that code that asks sees both; the later one waits. So does
+  // all that comes after the Back key, which the updates act on.
   void Dispatch();
   bool HasQueuedEvents() const { return !queue_.empty(); }
 
