@@ -177,12 +177,26 @@ TEST_F(Layouts, TheTutorialsWordsOnTheCityLeaveTheCastleInSight) {
   EXPECT_GT(Gap(player.Find("GuideText2")->CanvasRect(), DrawnPicture(*player.Find("Pos1001"))), 0);
 }
 
+// On the cards of the list to choose from, which are shorter than the team's, the help button
+// leaves the talent badge in sight, and why a card cannot be chosen reads clear of its level.
 TEST_F(Layouts, AHeroCardsHelpButtonLeavesWhyItCannotBeChosenReadable) {
   Show("1209");
   const Ref<Node> help = player.Find("GameButton_Question");
-  const Ref<Label> why = help->Parent()->Child<Label>("Text_NoTouch");
+  const Ref<Node> card = help->Parent();
+  const Ref<Label> why = card->Child<Label>("Text_NoTouch");
   ASSERT_FALSE(why->Text().empty());
   EXPECT_GT(Gap(DrawnText(*why), DrawnPicture(*help)), 0) << why->Text();
+  EXPECT_GT(Gap(DrawnText(*why), DrawnText(*card->Child<Label>("Text_HeroLevel"))), 0);
+  int badges = 0;
+  for (const Ref<Label>& talents : player.Find("Scroll_Pick")->GetAllInChildren<Label>()) {
+    if (talents->GetNode().Name() != "Text_TalentLevel" || !talents->GetNode().IsActiveInTree())
+      continue;
+    ++badges;
+    const Ref<Node> its_help = talents->GetNode().Parent()->Parent()->Parent()->Parent();
+    EXPECT_GT(Gap(DrawnText(*talents), DrawnPicture(*its_help->Child("GameButton_Question"))), 0)
+        << its_help->Path();
+  }
+  EXPECT_GT(badges, 0);
 }
 
 TEST_F(Layouts, TheInviteTabOfANewPlayerFadesItsListIntoTheWindow) {
