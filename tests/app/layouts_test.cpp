@@ -336,6 +336,17 @@ TEST_F(Layouts, TheChecksSeeCoveredAndCutTextsAndMarkUp) {
   EXPECT_GT(found(cut, "by the screen's right edge"), 0);
 }
 
+// The Newcomer's Chest's "Best value" lies within the frame of its pictures, apart from the words.
+TEST_F(Layouts, TheNewcomersChestMarksItsBestValueInsideItsFrame) {
+  Show("2501");
+  const Rect tag = Picture("Third/gift3_tip");
+  const Rect frame = player.Find("Window_NewbieGift/Offer/middle_bg")->CanvasRect();
+  EXPECT_GE(tag.min.x - frame.min.x, kLeastGap);
+  EXPECT_GE(frame.max.x - tag.max.x, kLeastGap);
+  EXPECT_GE(frame.max.y - tag.max.y, kLeastGap);
+  EXPECT_GT(Gap(tag, Picture("Poster/describe_bg")), 0);
+}
+
 // The chapter's reward strip holds all of its rewards whole, none cut at its edge.
 TEST_F(Layouts, TheChapterRewardsShowWhole) {
   Show("5010");
