@@ -127,6 +127,27 @@ TEST_F(Layouts, TheCitysIconsKeepClearOfEachOtherAndTheirNamesApart) {
   }
 }
 
+// At rest, a building's balloon lies clear of the city's side buttons, or wholly under one, as the
+// building does: never peeking out from under a button.
+TEST_F(Layouts, TheCitysBalloonsPeekFromUnderNoSideButton) {
+  Show("screen-3");
+  std::vector<const Node*> buttons = Buttons("LeftColumn");
+  std::ranges::copy(Buttons("RightColumn"), std::back_inserter(buttons));
+  int balloons = 0;
+  for (const Ref<Node>& balloon : player.Find("BuildingBalloonContainer")->Children()) {
+    if (!balloon->IsActiveInTree()) continue;
+    ++balloons;
+    const Rect drawn = DrawnPicture(*balloon->Child("Bg"));
+    for (const Node* button : buttons) {
+      const Rect face = DrawnPicture(*button);
+      const bool under = drawn.min.x >= face.min.x && drawn.max.x <= face.max.x &&
+                         drawn.min.y >= face.min.y && drawn.max.y <= face.max.y;
+      EXPECT_TRUE(Gap(drawn, face) > 0 || under) << balloon->Path() << " and " << button->Name();
+    }
+  }
+  EXPECT_GE(balloons, 3);
+}
+
 TEST_F(Layouts, TheSevenDayGiftKeepsItsHeroTitleAndCountsApart) {
   Show("5901");
   EXPECT_GE(Gap(Text("Text_Title"), Picture("GameButton_Close")), kBesideButton);
