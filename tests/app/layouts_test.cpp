@@ -368,6 +368,31 @@ TEST_F(Layouts, TheNewcomersChestMarksItsBestValueInsideItsFrame) {
   EXPECT_GT(Gap(tag, Picture("Poster/describe_bg")), 0);
 }
 
+// What a list brings in by scrolling, though it runs on to the screen's edge, is not cut; a panel
+// that slides in over the window hides whole what it covers, but half a text that it leaves is.
+TEST_F(Layouts, TheChecksLeaveWhatAListBringsInAndADrawerHidesWhole) {
+  const auto found = [](auto check, std::string_view what) {
+    Problems problems;
+    check(Service<Scene>().Root(), problems);
+    return std::ranges::count_if(problems,
+                                 [&](const std::string& it) { return it.find(what) != it.npos; });
+  };
+  const auto covered = [](Node& root, Problems& problems) { CheckCoveredTexts(root, problems); };
+  const auto cut = [](Node& root, Problems& problems) { CheckCutTexts(root, problems); };
+  Show("2301-resources");
+  EXPECT_EQ(found(cut, "scrollViewLoop_ResList"), 0);
+  player.Quit();
+
+  Show("1221-attack");
+  constexpr std::string_view kTab = "in Window_EditTeamAllianceWar/Page/Tabs/Toggle_Heroes/Text";
+  EXPECT_EQ(found(covered, kTab), 0);
+  const Ref<Node> enemy = player.Find("EditTeamAllianceWarEnemy");
+  const float middle = DrawnText(*player.Find<Label>("Toggle_Heroes/Text")).Center().y;
+  enemy->SetCanvasPosition(enemy->CanvasPosition() + Vec2(0, middle - enemy->CanvasRect().max.y));
+  player.Wait(0);
+  EXPECT_EQ(found(covered, kTab), 1);
+}
+
 // The chapter's reward strip holds all of its rewards whole, none cut at its edge.
 TEST_F(Layouts, TheChapterRewardsShowWhole) {
   Show("5010");
