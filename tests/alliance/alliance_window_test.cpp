@@ -13,6 +13,9 @@
 #include "campaign/map_params.h"
 #include "config/config_extend.h"
 #include "core/notification_manager.h"
+#include "engine/base/service.h"
+#include "engine/scene/scene.h"
+#include "engine/text/label.h"
 #include "player/model/player_model.h"
 #include "protocol/league.pb.h"
 #include "protocol/player.pb.h"
@@ -23,6 +26,7 @@
 #include "tests/alliance/alliance_list.h"
 #include "tests/support/played_game.h"
 #include "tests/support/window_spy.h"
+#include "tools/gallery/checks.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/ui_host.h"
 #include "ui/framework/window_manager.h"
@@ -419,15 +423,43 @@ TEST_F(AllianceWindows, TheTitanStandsOnTheFirstMapAndTheMapGoesToIt) {
   Lead(player);
   player.OpenScreen(ScreenType::SELECT_GATE, WorldMapParam{});
   ASSERT_TRUE(player.Find("Rect_MapList/BossItem/Rect_Root")->IsActive());
-  // Beside the first chapter's row, past its markers.
+  // Below the first row of chapters, in line with a pair of them.
   const Vec2 titan = player.Find("Rect_MapList/BossItem")->LocalPosition();
-  EXPECT_EQ(std::abs(titan.x), 1300);
+  EXPECT_EQ(std::abs(titan.x), 540);
   Notify(ApplicationCMD::WorldMapMoveToTitan);
   player.Wait(1);
-  // As far towards it as the map's edge allows, which stays on the screen.
-  constexpr float kFarthest = 1080;
-  EXPECT_EQ(player.Find("Rect_MapRoot")->LocalPosition(),
-            Vec2(std::copysign(kFarthest, -titan.x), -titan.y));
+  // Where the map comes to rest, the titan and the names of the chapters in sight stand clear of
+  // the buttons at the screen's sides.
+  std::vector<Rect> sides;
+  for (const char* column : {"LeftColumn", "RightColumn"}) {
+    for (const Ref<Node>& button : player.Find(column)->Children()) {
+      if (button->IsActiveInTree()) sides.push_back(DrawnPicture(*button));
+    }
+  }
+  ASSERT_GE(sides.size(), 8u);
+  const Rect screen = Service<Scene>().Root().CanvasRect();
+  const auto apart = [&](const Rect& shown, const std::string& what) {
+    for (const Rect& side : sides) {
+      EXPECT_TRUE(shown.max.x < side.min.x || shown.min.x > side.max.x ||
+                  shown.max.y < side.min.y || shown.min.y > side.max.y)
+          << what;
+    }
+  };
+  const Rect marker = DrawnPicture(*player.Find("Rect_MapList/BossItem"));
+  EXPECT_EQ(marker.Intersection(screen), marker);
+  apart(marker, "the titan");
+  int texts = 0;
+  for (const Ref<Node>& chapter : player.Find("Rect_MapList")->Children()) {
+    if (!chapter->Name().starts_with("ChapterItem")) continue;
+    for (const Ref<Label>& text : chapter->GetAllInChildren<Label>()) {
+      if (!text->GetNode().IsActiveInTree() || text->PlainText().empty()) continue;
+      const Rect drawn = DrawnText(*text);
+      if (!drawn.Overlaps(screen)) continue;
+      ++texts;
+      apart(drawn, text->PlainText());
+    }
+  }
+  EXPECT_GE(texts, 4);
   player.Click("Rect_MapList/BossItem/GameButton_Item");
   player.WaitForWindow(W::Window_AllianceTitanHunt);
 }

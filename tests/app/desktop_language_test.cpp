@@ -1,6 +1,8 @@
 // A first start on a German desktop is a German game, down to what the stand-in servers write.
 #include <gmock/gmock.h>
 
+#include "engine/graphics/image.h"
+#include "engine/graphics/sprite.h"
 #include "player/model/player_model.h"
 #include "sandbox/sdk/desktop_sdk.h"
 #include "sandbox/server/world.h"
@@ -45,7 +47,7 @@ TEST_F(GermanDesktop, GetsAGermanGameFromTheFirstWindowOn) {
 }
 
 // The sample world names its players and alliances in German, and an alliance's score is one
-// figure in the rankings and in its own info.
+// figure in the rankings and in its own info, which flies the flag of the language it writes.
 TEST_F(GermanDesktop, TheRankingsNameTheSampleWorldInGerman) {
   player.LogIn();
   player.Click("GameButton_rank");
@@ -64,6 +66,9 @@ TEST_F(GermanDesktop, TheRankingsNameTheSampleWorldInGerman) {
   ASSERT_FALSE(score.empty());
   player.WaitForWindow(WindowType::Window_AllianceInfo);
   EXPECT_EQ(player.TextOf("Image_Bg2/Score"), score);
+  const std::shared_ptr<Sprite> flag = player.Find<Image>("Image_Bg1/Language/Image")->GetSprite();
+  ASSERT_TRUE(flag);
+  EXPECT_THAT(flag->name, testing::EndsWith("icon_flag_de"));
 }
 
 // Without the platform's login the device still says which language it speaks.

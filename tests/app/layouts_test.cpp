@@ -127,6 +127,27 @@ TEST_F(Layouts, TheCitysIconsKeepClearOfEachOtherAndTheirNamesApart) {
   }
 }
 
+// At rest, a building's balloon lies clear of the city's side buttons, or wholly under one, as the
+// building does: never peeking out from under a button.
+TEST_F(Layouts, TheCitysBalloonsPeekFromUnderNoSideButton) {
+  Show("screen-3");
+  std::vector<const Node*> buttons = Buttons("LeftColumn");
+  std::ranges::copy(Buttons("RightColumn"), std::back_inserter(buttons));
+  int balloons = 0;
+  for (const Ref<Node>& balloon : player.Find("BuildingBalloonContainer")->Children()) {
+    if (!balloon->IsActiveInTree()) continue;
+    ++balloons;
+    const Rect drawn = DrawnPicture(*balloon->Child("Bg"));
+    for (const Node* button : buttons) {
+      const Rect face = DrawnPicture(*button);
+      const bool under = drawn.min.x >= face.min.x && drawn.max.x <= face.max.x &&
+                         drawn.min.y >= face.min.y && drawn.max.y <= face.max.y;
+      EXPECT_TRUE(Gap(drawn, face) > 0 || under) << balloon->Path() << " and " << button->Name();
+    }
+  }
+  EXPECT_GE(balloons, 3);
+}
+
 TEST_F(Layouts, TheSevenDayGiftKeepsItsHeroTitleAndCountsApart) {
   Show("5901");
   EXPECT_GE(Gap(Text("Text_Title"), Picture("GameButton_Close")), kBesideButton);
@@ -177,12 +198,26 @@ TEST_F(Layouts, TheTutorialsWordsOnTheCityLeaveTheCastleInSight) {
   EXPECT_GT(Gap(player.Find("GuideText2")->CanvasRect(), DrawnPicture(*player.Find("Pos1001"))), 0);
 }
 
+// On the cards of the list to choose from, which are shorter than the team's, the help button
+// leaves the talent badge in sight, and why a card cannot be chosen reads clear of its level.
 TEST_F(Layouts, AHeroCardsHelpButtonLeavesWhyItCannotBeChosenReadable) {
   Show("1209");
   const Ref<Node> help = player.Find("GameButton_Question");
-  const Ref<Label> why = help->Parent()->Child<Label>("Text_NoTouch");
+  const Ref<Node> card = help->Parent();
+  const Ref<Label> why = card->Child<Label>("Text_NoTouch");
   ASSERT_FALSE(why->Text().empty());
   EXPECT_GT(Gap(DrawnText(*why), DrawnPicture(*help)), 0) << why->Text();
+  EXPECT_GT(Gap(DrawnText(*why), DrawnText(*card->Child<Label>("Text_HeroLevel"))), 0);
+  int badges = 0;
+  for (const Ref<Label>& talents : player.Find("Scroll_Pick")->GetAllInChildren<Label>()) {
+    if (talents->GetNode().Name() != "Text_TalentLevel" || !talents->GetNode().IsActiveInTree())
+      continue;
+    ++badges;
+    const Ref<Node> its_help = talents->GetNode().Parent()->Parent()->Parent()->Parent();
+    EXPECT_GT(Gap(DrawnText(*talents), DrawnPicture(*its_help->Child("GameButton_Question"))), 0)
+        << its_help->Path();
+  }
+  EXPECT_GT(badges, 0);
 }
 
 TEST_F(Layouts, TheInviteTabOfANewPlayerFadesItsListIntoTheWindow) {
@@ -320,6 +355,42 @@ TEST_F(Layouts, TheChecksSeeCoveredAndCutTextsAndMarkUp) {
   panel->SetCanvasPosition(panel->CanvasPosition() + Vec2(700, 0));
   player.Wait(0);
   EXPECT_GT(found(cut, "by the screen's right edge"), 0);
+}
+
+// The Newcomer's Chest's "Best value" lies within the frame of its pictures, apart from the words.
+TEST_F(Layouts, TheNewcomersChestMarksItsBestValueInsideItsFrame) {
+  Show("2501");
+  const Rect tag = Picture("Third/gift3_tip");
+  const Rect frame = player.Find("Window_NewbieGift/Offer/middle_bg")->CanvasRect();
+  EXPECT_GE(tag.min.x - frame.min.x, kLeastGap);
+  EXPECT_GE(frame.max.x - tag.max.x, kLeastGap);
+  EXPECT_GE(frame.max.y - tag.max.y, kLeastGap);
+  EXPECT_GT(Gap(tag, Picture("Poster/describe_bg")), 0);
+}
+
+// What a list brings in by scrolling, though it runs on to the screen's edge, is not cut; a panel
+// that slides in over the window hides whole what it covers, but half a text that it leaves is.
+TEST_F(Layouts, TheChecksLeaveWhatAListBringsInAndADrawerHidesWhole) {
+  const auto found = [](auto check, std::string_view what) {
+    Problems problems;
+    check(Service<Scene>().Root(), problems);
+    return std::ranges::count_if(problems,
+                                 [&](const std::string& it) { return it.find(what) != it.npos; });
+  };
+  const auto covered = [](Node& root, Problems& problems) { CheckCoveredTexts(root, problems); };
+  const auto cut = [](Node& root, Problems& problems) { CheckCutTexts(root, problems); };
+  Show("2301-resources");
+  EXPECT_EQ(found(cut, "scrollViewLoop_ResList"), 0);
+  player.Quit();
+
+  Show("1221-attack");
+  constexpr std::string_view kTab = "in Window_EditTeamAllianceWar/Page/Tabs/Toggle_Heroes/Text";
+  EXPECT_EQ(found(covered, kTab), 0);
+  const Ref<Node> enemy = player.Find("EditTeamAllianceWarEnemy");
+  const float middle = DrawnText(*player.Find<Label>("Toggle_Heroes/Text")).Center().y;
+  enemy->SetCanvasPosition(enemy->CanvasPosition() + Vec2(0, middle - enemy->CanvasRect().max.y));
+  player.Wait(0);
+  EXPECT_EQ(found(covered, kTab), 1);
 }
 
 // The chapter's reward strip holds all of its rewards whole, none cut at its edge.

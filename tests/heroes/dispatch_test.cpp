@@ -20,6 +20,7 @@
 #include "tests/support/sample_tables.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -141,9 +142,15 @@ TEST_F(Dispatch, AHeroGroupIsSentFinishesAndBringsItsReward) {
     player.WaitForWindow(WindowType::Window_HeroDispatchDetail);
     EXPECT_FALSE(player.Find<GameButton>("GameButton_Send")->IsButtonEnable);
     EXPECT_EQ(player.TextOf("txt_score"), "Grade: --");
+    // Without heroes there is no experience to earn by yet, and it says so as the grade does.
+    const char* experience = "RewardList/Reward2/GameButton_Tips/Text_Count";
+    EXPECT_EQ(player.TextOf(experience), "--");
     player.Click("GameButton_OneKey");
     if (model.UIModel.IsHeroEnough()) {
       task = model.UIModel.CurrentTask();
+      player.Wait(1);
+      EXPECT_EQ(player.TextOf(experience), NumHelper::WholeNumber(model.UIModel.ShowExp()));
+      EXPECT_GT(model.UIModel.ShowExp(), 0);
     } else {
       player.Click("Rect_MainPanel/GameButton_Close");
     }

@@ -33,6 +33,7 @@
 #include "tools/driver/target.h"
 #include "ui/framework/layer_manager.h"
 #include "ui/framework/screen_move_ctl.h"
+#include "ui/widgets/animation/u_tweens.h"
 #include "util/regex.h"
 
 namespace {
@@ -545,6 +546,15 @@ Rect ShownTextRect(const Label& label) {
   return Intersection(TextRect(label), Intersection(ClipOf(label.GetNode()), ScreenRect()));
 }
 
+// A panel that slides in over its window and away again, as a drawer does, such as the enemy that
+// the war's team editor slides over its lists: what it hides whole, a player sees as the panel.
+bool IsDrawer(const Node& node, const Node& window) {
+  for (const Node* at = &node; at && at != &window; at = at->PeekParent()) {
+    if (at->Peek<UTweenPosition>()) return true;
+  }
+  return false;
+}
+
 void CheckCovered(const Label& label, std::span<const DrawOrder::Entry> later, Problems& problems) {
   const Rect text = ShownTextRect(label);
   if (IsEmpty(text)) return;
@@ -565,6 +575,7 @@ void CheckCovered(const Label& label, std::span<const DrawOrder::Entry> later, P
     if (moving && !above.IsWithin(*moving)) continue;
     const Rect cover = CoverRect(entry);
     if (IsEmpty(Intersection(cover, text))) continue;
+    if (IsOpaqueCover(entry) && IsDrawer(above, window) && Contains(cover, text)) return;
     for (int y = 0; y < kDown; ++y) {
       for (int x = 0; x < kAcross; ++x) {
         const Vec2 point =
@@ -624,8 +635,9 @@ void CheckCut(const Label& label, Problems& problems) {
     const float cut = std::max(past_clip[edge], past_screen[edge]);
     if (cut <= kSlack) continue;
     const bool by_screen = past_screen[edge] >= past_clip[edge] - kSlack;
-    // What lies on a list that scrolls far enough comes into view.
-    if (!by_screen && can_bring[edge] >= cut - kSlack) continue;
+    // What lies on a list that scrolls far enough comes into view, also where the list runs on to
+    // the screen's edge.
+    if (can_bring[edge] >= cut - kSlack) continue;
     if (by_screen) {
       // Wholly off, it is sliding in or out, or a page beside the shown one; on a map, the
       // player pans to it.

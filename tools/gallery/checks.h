@@ -17,7 +17,7 @@ using Problems = std::vector<std::string>;
 void CheckTexts(Node& root, const std::set<std::string>& missing_keys, Problems& problems);
 
 // Texts that a later opaque panel, band or button of the same window, or a tip or a message that
-// floats over it, hides in part.
+// floats over it, hides in part; not those that a panel sliding in over the window hides whole.
 void CheckCoveredTexts(Node& root, Problems& problems);
 
 // Texts that a clip or the screen's edge cuts, or a clip hides whole, where no scrolling of the

@@ -26,19 +26,6 @@ constexpr double kArrivalSeconds = 3;
 // More pop-ups than the queue can hold at once mean that closing one brings on another.
 constexpr int kMostPopUps = 30;
 
-// Windows whose covered or cut texts are known and not yet mended: those are told, as warnings,
-// until they are.
-constexpr std::string_view kPendingLooks[] = {
-    "1209", "1221", "1222", "1505", "2301", "2307", "3104",
-    "3301", "3303", "5510", "6101", "6104", "6801", "troop-cards",
-};
-
-bool HasPendingLooks(std::string_view name) {
-  return std::ranges::any_of(kPendingLooks, [name](std::string_view id) {
-    return name == id || (name.starts_with(id) && name.substr(id.size()).starts_with("-"));
-  });
-}
-
 void Show(const GalleryEntry& entry, Driver& player) {
   entry.show(player);
   if (entry.kind == GalleryEntry::Kind::kWindow) {
@@ -89,16 +76,8 @@ void Examine(const GalleryEntry& entry, const std::filesystem::path& picture,
   }
   Node& root = Service<Scene>().Root();
   CheckTexts(root, missing_keys, problems);
-  Problems looks;
-  CheckCoveredTexts(root, looks);
-  CheckCutTexts(root, looks);
-  if (HasPendingLooks(entry.name)) {
-    for (const std::string& look : looks) {
-      fmt::print(stderr, "warning: {} ({}): {}\n", entry.name, language, look);
-    }
-  } else {
-    problems.insert(problems.end(), looks.begin(), looks.end());
-  }
+  CheckCoveredTexts(root, problems);
+  CheckCutTexts(root, problems);
   if (language == "de") CheckGerman(root, problems);
   CheckSprites(root, problems);
   CheckButtons(root, problems);

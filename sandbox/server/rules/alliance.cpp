@@ -15,6 +15,7 @@
 #include "config/config_extend.h"
 #include "config/lookups/alliance_rows.h"
 #include "config/tables/conf_alliance_boss.h"
+#include "config/tables/conf_alliance_language.h"
 #include "config/tables/conf_alliance_rank.h"
 #include "config/tables/conf_game_function.h"
 #include "config/tables/conf_human.h"
@@ -298,11 +299,27 @@ msg::DLeagueInfo Summary(const char* name, const char* description, bool need_re
   return info;
 }
 
+// The language that an alliance declares, and shows by its flag, when it writes in `spoken`: the
+// sample alliances speak as their names and words do. Without a row for it, the table's first.
+int DeclaredLanguage(std::string_view spoken) {
+  const auto& rows = ConfAllianceLanguage::array();
+  for (const ConfAllianceLanguage& row : rows) {
+    if (std::ranges::find(row.localId, spoken) != row.localId.end()) return row.sn;
+  }
+  return rows.empty() ? 0 : (*rows.begin()).sn;
+}
+
+bool IsSampleName(std::string_view name) {
+  return std::ranges::any_of(kSampleNames, [name](const SampleText& it) {
+    return name == it.english || name == it.german;
+  });
+}
+
 void SeedAlliances(World& world) {
   if (world.Number("leagues seeded") != 0) return;
   world.Number("leagues seeded") = 1;
-  msg::DLeagueInfo ravens =
-      Summary(Written(world, kSilverRavens), Written(world, kRavensAbout), false, 0, 102, 215, 1);
+  msg::DLeagueInfo ravens = Summary(Written(world, kSilverRavens), Written(world, kRavensAbout),
+                                    false, 0, 102, 215, DeclaredLanguage(world.spoken_language));
   ravens.addLabels(1);
   ravens.addLabels(3);
   ravens.setLeagueNotice(Written(world, kRavensNotice));
@@ -318,8 +335,8 @@ void SeedAlliances(World& world) {
         with_rivals(Written(world, kSilverRavens), {StandIn(world, "Moira", kLeader, 1650, 24),
                                                     StandIn(world, "Tobin", kCoLeader, 980, 17),
                                                     StandIn(world, "Ysolde", kMember, 420, 9)}));
-  msg::DLeagueInfo wolves =
-      Summary(Written(world, kIronWolves), Written(world, kWolvesAbout), true, 200, 104, 218, 2);
+  msg::DLeagueInfo wolves = Summary(Written(world, kIronWolves), Written(world, kWolvesAbout), true,
+                                    200, 104, 218, DeclaredLanguage(world.spoken_language));
   wolves.addLabels(2);
   wolves.setGveLevel(4);
   Found(world, wolves,
@@ -792,7 +809,7 @@ void SendOwnAlliance(Player& player) {
 int64_t FoundSampleAlliance(Player& player, int rank) {
   World& world = player.GetWorld();
   msg::DLeagueInfo info = Summary(Written(world, kGoldenGriffins), Written(world, kGriffinsAbout),
-                                  true, 0, 105, 216, 1);
+                                  true, 0, 105, 216, DeclaredLanguage(world.spoken_language));
   info.addLabels(2);
   info.addLabels(3);
   info.setLeagueNotice(Written(world, kGriffinsNotice));
@@ -1153,7 +1170,9 @@ void RetellAlliances(Player& player, int64_t) {
     msg::SCLeagueInit& league = LeagueOf(world, id);
     if (league.getLeagueInfo()) {
       msg::DLeagueInfo& info = *league.mutable_leagueinfo();
-      info.setName(Retold(world.spoken_language, info.getName(), kSampleNames));
+      const std::string name = Retold(world.spoken_language, info.getName(), kSampleNames);
+      if (IsSampleName(name)) info.setLanguage(DeclaredLanguage(world.spoken_language));
+      info.setName(name);
       info.setDescription(retold(info.getDescription()));
       info.setLeagueNotice(retold(info.getLeagueNotice()));
     }

@@ -277,6 +277,8 @@ void Window_Puzzle::OnBtnShowPuzzleClick() {
   HOTFIX(this);
   GameButton_Go->GetNode().SetActive(false);
   GameButton_ShowPuzzle->GetNode().SetActive(false);
+  // The board takes the place of the first view's picture.
+  Child("Rect_Root/Rect_Main/Image_Preview")->SetActive(false);
   Rect_Puzzle->SetActive(true);
 }
 
@@ -327,6 +329,7 @@ void Window_Puzzle::OnClose() {
     Notify(ApplicationCMD::PUZZLE_ACTIVITY_COMPLETE);
   GuideFacts::Instance().Remove(kGuideStep);
   Rect_Puzzle->SetActive(false);
+  Child("Rect_Root/Rect_Main/Image_Preview")->SetActive(true);
   isPlayScale = isComplete = true;
   GameButton_Go->GetNode().SetActive(true);
   GameButton_ShowPuzzle->GetNode().SetActive(true);

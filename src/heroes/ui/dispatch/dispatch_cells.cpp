@@ -64,12 +64,17 @@ void HeroDispatchTaskItemIconScript::ShowStars(int count) {
 
 void HeroDispatchTaskItemIconScript::ShowCount(int count) {
   HOTFIX(this, count);
+  // Only the latest count runs up, not one that a later choice of heroes replaced.
+  count_tween_.Kill();
+  // Before any hero is placed there is no grade to earn by, and a count of none would read as a
+  // reward of nothing.
+  if (count < 1) return txtCount->SetText(kNoGradeYet);
   txtCount->SetText("0");
   if (!isExpAnimated) return txtCount->SetText(NumHelper::WholeNumber(count));
-  Tween::Value(0, static_cast<float>(count), kCountSeconds,
-               {txtCount.Get(), [label = txtCount](float value) {
-                  label->SetText(NumHelper::WholeNumber(SaturateCast<int>(value)));
-                }});
+  count_tween_ = Tween::Value(0, static_cast<float>(count), kCountSeconds,
+                              {txtCount.Get(), [label = txtCount](float value) {
+                                 label->SetText(NumHelper::WholeNumber(SaturateCast<int>(value)));
+                               }});
 }
 
 void HeroDispatchTaskItemIconScript::SetData(const DispatchTask::TaskReward& reward,

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
+#include "engine/animation/tween.h"
 #include "engine/base/geometry.h"
 #include "engine/scene/component.h"
 #include "heroes/model/dispatch_model.h"
@@ -18,6 +20,8 @@ struct ConfTaskRefresh;
 class HeroDispatchTaskItemIconScript final : public Component {
  public:
   static constexpr float kCountSeconds = 0.5F;
+  // The experience while no hero is placed, as the grade reads then.
+  static constexpr std::string_view kNoGradeYet = "--";
 
   void SetData(const DispatchTask::TaskReward& reward, bool animated);
   void RevertStatus();
@@ -33,6 +37,7 @@ class HeroDispatchTaskItemIconScript final : public Component {
   Ref<Label> txtCount;
   Ref<Node> starParent;
   bool isExpAnimated = false;
+  Tween count_tween_;
   Scope tip_;
 };
 
