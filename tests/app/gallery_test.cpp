@@ -25,7 +25,8 @@ INSTANTIATE_TEST_SUITE_P(, GalleryShows, testing::ValuesIn(Gallery::Complete().E
                          [](const auto& info) { return ReplaceAll(info.param.name, "-", "_"); });
 
 // The canvas takes the window's shape at start-up. What a player meets first is laid out by its
-// anchors at the widest shape and at the tallest that the desktop follows, in the longer language.
+// anchors at the widest shape and at the tallest that the desktop follows, in the longer language;
+// so is a list placed from the top edge under panels that stay in the middle (7101).
 using GalleryInShape = testing::TestWithParam<std::tuple<std::string_view, WindowPixels>>;
 
 TEST_P(GalleryInShape, InGerman) {
@@ -43,7 +44,7 @@ std::string ShapeTestName(const testing::TestParamInfo<GalleryInShape::ParamType
 
 INSTANTIATE_TEST_SUITE_P(, GalleryInShape,
                          testing::Combine(testing::Values("screen-3", "1202", "screen-4", "2301",
-                                                          "2501", "1204", "1207"),
+                                                          "2501", "1204", "1207", "7101-chosen"),
                                           testing::Values(WindowPixels{720, 960},
                                                           WindowPixels{540, 1042})),
                          ShapeTestName);
