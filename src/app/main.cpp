@@ -50,7 +50,7 @@ void ReportTheCityOnScreen(std::chrono::steady_clock::time_point launched) {
   });
 }
 
-void Play(const std::string& settings_file, const std::string& data_folder,
+void Play(const std::string& settings_file, const std::string& data_folder, WindowPixels window,
           std::chrono::steady_clock::time_point launched) {
   Fonts::LoadAhead();
   if (!data_folder.empty()) Service<AppFolders>().SetData(data_folder);
@@ -67,7 +67,8 @@ void Play(const std::string& settings_file, const std::string& data_folder,
   CurlLibrary::LoadAhead(threads_made.get_future().share());
   SDKManager::Instance().Start(std::make_shared<sandbox::DesktopSdk>());
   Engine& engine = Service<Engine>();
-  engine.Open({.title = "Bannerhold", .headless = false});
+  engine.Open(
+      {.title = "Bannerhold", .width = window.width, .height = window.height, .headless = false});
   if (servers.valid()) sandbox::PlayAgainst(std::move(servers));
   Mixer::OpenAhead();
   threads_made.set_value();
@@ -91,11 +92,28 @@ int main(int argc, char** argv) {
       ->type_name("FILE");
   options.add_option("--data-dir", data_folder, "Default: bannerhold in XDG_DATA_HOME")
       ->type_name("DIR");
+  const DisplayOptions defaults;
+  std::string window_text = fmt::format("{}x{}", defaults.width, defaults.height);
+  options
+      .add_option("--window", window_text,
+                  "Of the window in pixels; the game takes its shape, from 3:4 to 1:1.93")
+      ->type_name("WIDTHxHEIGHT")
+      ->capture_default_str()
+      ->check(CLI::Validator(
+          [](const std::string& text) {
+            try {
+              WindowPixels::Parse(text);
+              return std::string();
+            } catch (const std::invalid_argument& error) {
+              return std::string(error.what());
+            }
+          },
+          ""));
   CLI11_PARSE(options, argc, argv);
 
   int status = EXIT_SUCCESS;
   try {
-    Play(settings_file, data_folder, launched);
+    Play(settings_file, data_folder, WindowPixels::Parse(window_text), launched);
   } catch (const std::exception& error) {
     fmt::print(stderr, "bannerhold: {}\n", error.what());
     status = EXIT_FAILURE;

@@ -25,6 +25,7 @@
 #include "core/thread_run.h"
 #include "engine/base/numeric.h"
 #include "engine/base/service.h"
+#include "engine/engine.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/event_router.h"
 #include "engine/storage/files.h"
@@ -128,7 +129,10 @@ void Main::SwithLogEnabled() {
 void Main::OnCreate() {
   AppEngine::OnCreate();
   CPathManager::Instance().InitPath();
-  LayerManager::Instance().InitCanvasScale(ScreenSize());
+  // Without a window, as in a test that draws nothing, the canvas keeps the design's shape.
+  const Engine* engine = FindService<Engine>();
+  const std::optional<Vec2> pixels = engine ? engine->ScreenPixels() : std::nullopt;
+  LayerManager::Instance().InitCanvasScale(pixels.value_or(ScreenSize()));
 }
 
 Routine Main::Boot() {

@@ -39,8 +39,15 @@ void Engine::Open(const DisplayOptions& options) {
   if (!options.headless) Service<Device>().graphics_name = output_->display.RendererName();
 }
 
+std::optional<Vec2> Engine::ScreenPixels() const {
+  if (!output_) return std::nullopt;
+  return output_->display.PixelSize();
+}
+
+// The canvas is as large as the scene's root, which the game may size once the display is open.
 Engine::Output& Engine::OpenOutput() {
   if (!output_) Open({});
+  output_->display.SetCanvasSize(Service<Scene>().Root().Size());
   return *output_;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/backend/display.h"
 #include "engine/base/signal.h"
@@ -21,6 +22,8 @@ class Engine {
 
   // Opens the display, in place of any earlier one. Throws when it cannot.
   void Open(const DisplayOptions& options);
+  // The size of the open display's picture in pixels; nothing while none is open.
+  std::optional<Vec2> ScreenPixels() const;
 
   // Plays in real time until Quit, or until the window is closed.
   void Run();

@@ -8,6 +8,9 @@
 #include "ui/framework/window_registry.h"
 
 void PrintTo(const GalleryEntry& entry, std::ostream* out) { *out << entry.name; }
+void PrintTo(const WindowPixels& window, std::ostream* out) {
+  *out << window.width << 'x' << window.height;
+}
 
 namespace {
 
@@ -20,6 +23,31 @@ TEST_P(GalleryShows, InGerman) { EXPECT_THAT(Exhibit(GetParam(), {}, "de"), test
 
 INSTANTIATE_TEST_SUITE_P(, GalleryShows, testing::ValuesIn(Gallery::Complete().Entries()),
                          [](const auto& info) { return ReplaceAll(info.param.name, "-", "_"); });
+
+// The canvas takes the window's shape at start-up. What a player meets first is laid out by its
+// anchors at the widest shape and at the tallest that the desktop follows, in the longer language;
+// so is a list placed from the top edge under panels that stay in the middle (7101).
+using GalleryInShape = testing::TestWithParam<std::tuple<std::string_view, WindowPixels>>;
+
+TEST_P(GalleryInShape, InGerman) {
+  const auto [name, window] = GetParam();
+  const Gallery gallery = Gallery::Complete();
+  const auto entry = std::ranges::find(gallery.Entries(), name, &GalleryEntry::name);
+  ASSERT_NE(entry, gallery.Entries().end());
+  EXPECT_THAT(Exhibit(*entry, {}, "de", window), testing::IsEmpty());
+}
+
+std::string ShapeTestName(const testing::TestParamInfo<GalleryInShape::ParamType>& info) {
+  const auto& [name, window] = info.param;
+  return fmt::format("{}_{}x{}", ReplaceAll(name, "-", "_"), window.width, window.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(, GalleryInShape,
+                         testing::Combine(testing::Values("screen-3", "1202", "screen-4", "2301",
+                                                          "2501", "1204", "1207", "7101-chosen"),
+                                          testing::Values(WindowPixels{720, 960},
+                                                          WindowPixels{540, 1042})),
+                         ShapeTestName);
 
 TEST(Gallery, HasAnEntryForEveryWindowAndScreen) {
   RegisterFeatures();

@@ -1,10 +1,15 @@
 #include "app/start_up.h"
 
+#include <SDL.h>
+
 #include "app/app_manager.h"
 #include "assets/download/path_manager.h"
 #include "engine/controls/slider.h"
 #include "engine/engine.h"
+#include "engine/graphics/raycast.h"
+#include "engine/graphics/screen.h"
 #include "engine/input/event_router.h"
+#include "engine/input/input.h"
 #include "engine/storage/files.h"
 #include "engine/system/device.h"
 #include "player/model/player_model.h"
@@ -15,6 +20,7 @@
 #include "tests/support/german_world.h"
 #include "tests/support/played_game.h"
 #include "tests/support/temp_dir.h"
+#include "ui/framework/layer_manager.h"
 
 namespace {
 
@@ -183,6 +189,59 @@ TEST_F(StartUp, ASavedGameOnADiskThatCannotBeWrittenIsSaidSoAndKeptWhole) {
   sandbox::Sandbox again({.database = file});
   again.GetWorld().Transact(
       [&] { EXPECT_EQ(again.GetWorld().Find(account)->Number("visits"), 3); });
+}
+
+// Where a press at a pixel of the window lands on the canvas, in screen space.
+Vec2 PressAt(int x, int y) {
+  SDL_Event press{.button = {.type = SDL_MOUSEBUTTONDOWN,
+                             .button = SDL_BUTTON_LEFT,
+                             .state = SDL_PRESSED,
+                             .x = x,
+                             .y = y}};
+  SDL_PushEvent(&press);
+  SDL_Event release = press;
+  release.button.type = SDL_MOUSEBUTTONUP;
+  release.button.state = SDL_RELEASED;
+  SDL_PushEvent(&release);
+  // A press and its release come in frames of their own.
+  do {
+    Service<Engine>().RunFrame(Driver::kFrame);
+  } while (Service<Input>().HasQueuedEvents());
+  return Service<Input>().PointerPosition();
+}
+
+// The canvas has the window's shape, within the shapes that it follows; beyond them it keeps the
+// nearest, with bars. The start window spans it to the corners, and a press there reaches them.
+TEST_F(StartUp, TheCanvasTakesTheShapeOfTheWindow) {
+  struct Case {
+    WindowPixels window;
+    Vec2 canvas;
+    int bar;  // above and below the canvas, in pixels
+  };
+  for (const auto& [window, canvas, bar] :
+       {Case{{720, 960}, {1440, 1920}, 0}, Case{{540, 1042}, {1080, 2084}, 0},
+        Case{{540, 1188}, {1080, 2084}, 73}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    player.UseWindow(window);
+    player.Launch();
+    EXPECT_EQ(glm::round(ScreenSize()), canvas);
+    EXPECT_EQ(glm::round(LayerManager::UIRootObject()->Size()), canvas);
+    EXPECT_EQ(glm::round(LayerManager::GetLayerContainer(LayerType::WindowLayer)->Size()), canvas);
+
+    const Vec2 top_left = PressAt(0, bar);
+    EXPECT_NEAR(top_left.x, 0, 1);
+    EXPECT_NEAR(top_left.y, canvas.y, 1);
+    const Vec2 bottom_right = PressAt(window.width, window.height - bar);
+    EXPECT_NEAR(bottom_right.x, canvas.x, 1);
+    EXPECT_NEAR(bottom_right.y, 0, 1);
+    for (const Vec2 corner : {top_left + Vec2(2, -2), bottom_right + Vec2(-2, 2)}) {
+      const Ref<Node> hit = Raycast(corner);
+      ASSERT_TRUE(hit);
+      EXPECT_EQ(LayerManager::WindowOf(*hit).Name(), "StartWindow");
+    }
+    EXPECT_EQ(Service<Engine>().Screenshot().Height(), window.height - 2 * bar);
+    player.Quit();
+  }
 }
 
 TEST(AppManager, OnlyASlowPhoneGetsFewerFrames) {

@@ -43,6 +43,33 @@ TEST(Engine, AWideWindowKeepsThePortraitCanvas) {
   EXPECT_FALSE(Service<Input>().PointerHeld());
 }
 
+TEST(WindowPixels, ReadsAWidthAndAHeightAndSaysWhatIsWrongWithAnythingElse) {
+  const WindowPixels size = WindowPixels::Parse("720x960");
+  EXPECT_EQ(size.width, 720);
+  EXPECT_EQ(size.height, 960);
+  EXPECT_EQ(WindowPixels::Parse("180x16384").height, 16384);
+  const std::pair<std::string_view, std::string_view> wrong[] = {
+      {"720", "no x"},
+      {"720*960", "no x"},
+      {"x960", "width is not a whole number"},
+      {"720x", "height is not a whole number"},
+      {"72.5x960", "width is not a whole number"},
+      {"720x960 ", "height is not a whole number"},
+      {"720x960x2", "height is not a whole number"},
+      {"-720x960", "width is not from 180 to 16384"},
+      {"179x960", "width is not from 180 to 16384"},
+      {"720x99999999999", "height is not from 180 to 16384"},
+  };
+  for (const auto& [text, why] : wrong) {
+    try {
+      WindowPixels::Parse(text);
+      ADD_FAILURE() << text;
+    } catch (const std::invalid_argument& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr(why)) << text;
+    }
+  }
+}
+
 TEST(Engine, ReportsPauseAndQuitOnce) {
   Engine& engine = Service<Engine>();
   engine.Open({});

@@ -79,6 +79,7 @@ void Driver::Launch() {
   if (!settings_.empty()) ApplySettings(settings_);
   on_launch.Emit();
   SDKManager::Instance().Start(sdk_);
+  if (window_) Service<Engine>().Open({.width = window_->width, .height = window_->height});
   Main::Launch();
   WaitUntil([this] { return IsOpen(WindowType::WINDOW_START); }, "the start window");
 }

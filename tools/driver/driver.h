@@ -6,10 +6,12 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/backend/window_pixels.h"
 #include "engine/base/payload.h"
 #include "engine/base/signal.h"
 #include "engine/input/input_event.h"
@@ -46,6 +48,9 @@ class Driver {
 
   // JSON as in a --config file. It applies to every later launch.
   void UseSettings(std::string json) { settings_ = std::move(json); }
+  // Every later launch opens a headless window of that size, whose shape the canvas takes.
+  // Without it none is open until a picture is taken, and the canvas has the design's shape.
+  void UseWindow(WindowPixels window) { window_ = window; }
   // Plays until the start window shows.
   void Launch();
   // Launches if need be, and plays on until the home screen shows with no window over it.
@@ -151,6 +156,7 @@ class Driver {
   std::unique_ptr<sandbox::Sandbox> server_;
   std::shared_ptr<sandbox::DesktopSdk> sdk_;
   std::string settings_;
+  std::optional<WindowPixels> window_;
   std::string language_;
   std::int64_t calendar_ = kFirstMoment;
   std::chrono::milliseconds answer_time_ = std::chrono::seconds(20);

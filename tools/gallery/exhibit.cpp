@@ -61,9 +61,10 @@ void CheckLeaks(const GalleryEntry& entry, Driver& player, int home, Problems& p
 }
 
 void Examine(const GalleryEntry& entry, const std::filesystem::path& picture,
-             const std::string& language, Problems& problems) {
+             const std::string& language, std::optional<WindowPixels> window, Problems& problems) {
   std::set<std::string> missing_keys;
   Driver player({}, language);
+  if (window) player.UseWindow(*window);
   player.on_launch.Add(Owner::Forever(), [&] {
     LanguageManager::Instance().on_missing_key.Add(
         Owner::Forever(), [&](std::string_view key) { missing_keys.emplace(key); });
@@ -137,10 +138,10 @@ Census ShowAndClose(const GalleryEntry& entry, Driver& player) {
 }
 
 Problems Exhibit(const GalleryEntry& entry, const std::filesystem::path& picture,
-                 const std::string& language) {
+                 const std::string& language, std::optional<WindowPixels> window) {
   Problems problems;
   try {
-    Examine(entry, picture, language, problems);
+    Examine(entry, picture, language, window, problems);
   } catch (const std::exception& error) {
     problems.emplace_back(error.what());
   }

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/backend/window_pixels.h"
 
 class Driver;
 struct GalleryEntry;
@@ -28,6 +31,8 @@ Census ShowAndClose(const GalleryEntry& entry, Driver& player);
 
 // Shows and draws it in a language ("en" or "de"), then closes it and shows it again. The problems
 // are: a step that fails, what checks.h finds in the picture, and nodes or listeners that each
-// showing leaves behind. With an empty `picture` none is saved.
+// showing leaves behind. With an empty `picture` none is saved. With a `window`, it is drawn in
+// the canvas of that window's shape.
 std::vector<std::string> Exhibit(const GalleryEntry& entry, const std::filesystem::path& picture,
-                                 const std::string& language = "en");
+                                 const std::string& language = "en",
+                                 std::optional<WindowPixels> window = std::nullopt);

@@ -17,19 +17,19 @@ bool Asks(const std::string& name, const GalleryEntry& entry) {
 }
 
 void Photograph(const GalleryEntry& entry, const std::filesystem::path& folder,
-                const std::string& language) {
+                const std::string& language, std::optional<WindowPixels> window) {
   const TempDir data;
   Service<AppFolders>().SetData(data.Path());
   const std::filesystem::path picture = folder / (entry.name + ".png");
   remove(picture);
-  for (const std::string& problem : Exhibit(entry, picture, language))
+  for (const std::string& problem : Exhibit(entry, picture, language, window))
     LogError("{} ({}): {}", entry.name, language, problem);
   ShutDownServices();
   if (exists(picture)) fmt::print("{}\n", picture.string());
 }
 
 void PhotographAll(const std::vector<std::string>& names, const std::filesystem::path& folder,
-                   const std::string& language) {
+                   const std::string& language, std::optional<WindowPixels> window) {
   const Gallery gallery = Gallery::Complete();
   for (const std::string& name : names) {
     if (std::ranges::none_of(gallery.Entries(), [&](const auto& it) { return Asks(name, it); })) {
@@ -38,7 +38,7 @@ void PhotographAll(const std::vector<std::string>& names, const std::filesystem:
   }
   for (const GalleryEntry& entry : gallery.Entries()) {
     if (names.empty() || std::ranges::any_of(names, [&](auto& it) { return Asks(it, entry); })) {
-      Photograph(entry, folder, language);
+      Photograph(entry, folder, language, window);
     }
   }
   WriteIndexPage(gallery, folder);
@@ -55,13 +55,23 @@ int main(int argc, char** argv) {
   options.add_option("--language", language, "Of the device and the account: en or de")
       ->check(CLI::IsMember({"en", "de"}));
   options.add_option("ID", names, "Only these, such as 1102, screen-3 or theme");
+  std::string window_text;
+  options.add_option("--window", window_text, "In pixels, such as 720x960: draws in its shape")
+      ->type_name("WIDTHxHEIGHT");
   CLI11_PARSE(options, argc, argv);
+  std::optional<WindowPixels> window;
+  try {
+    if (!window_text.empty()) window = WindowPixels::Parse(window_text);
+  } catch (const std::invalid_argument& error) {
+    fmt::print(stderr, "--window: {}\n", error.what());
+    return 2;
+  }
 
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   ErrorLines errors;
   try {
-    PhotographAll(names, folder, language);
+    PhotographAll(names, folder, language, window);
   } catch (const std::exception& error) {
     LogError("{}", error.what());
   }

@@ -26,7 +26,6 @@
 namespace {
 
 constexpr float kLargestShareOfDesktop = 0.92F;
-constexpr int kSmallestWindowSide = 180;
 
 SDL_Rect ToSdl(PixelRect rect) { return {rect.x, rect.y, rect.width, rect.height}; }
 
@@ -479,7 +478,8 @@ void Display::Open(const DisplayOptions& options) {
                              RoundToInt(size.x), RoundToInt(size.y),
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   Require(window_ != nullptr);
-  SDL_SetWindowMinimumSize(window_, kSmallestWindowSide, kSmallestWindowSide);
+  SDL_SetWindowMinimumSize(window_, WindowPixels::kSmallestWindowSide,
+                           WindowPixels::kSmallestWindowSide);
   renderer_ = SDL_CreateRenderer(window_, -1, options.headless ? SDL_RENDERER_SOFTWARE : 0);
   Require(renderer_ != nullptr);
   SDL_RendererInfo info;
@@ -514,6 +514,13 @@ void Display::ForgetDeadTextures() { textures_->DropOrphans(); }
 
 void Display::PrepareAhead(std::chrono::steady_clock::time_point until) {
   textures_->PrepareAhead(until);
+}
+
+Vec2 Display::PixelSize() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  return {std::max(width, 1), std::max(height, 1)};
 }
 
 PixelRect Display::Viewport() const {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/window_pixels.h"
 #include "engine/base/geometry.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/shown_frame.h"
@@ -20,7 +21,7 @@ struct SDL_Window;
 
 struct DisplayOptions {
   std::string title;
-  // In pixels. A window that would not fit on the desktop opens smaller.
+  // In pixels. A window that would not fit on the desktop opens smaller, in the same shape.
   int width = 540;
   int height = 960;
   // Draws in software and needs no desktop.
@@ -40,8 +41,13 @@ class Display {
   // The display draws a whole frame at least this often, and one once all is still.
   static constexpr int kMostPartialFrames = 60;
 
-  // Where the canvas is: as large as fits the window, in its middle, with black bars around it.
+  // The canvas is chosen once, for the window's shape; a window resized later shows it as large
+  // as fits, in its middle, with black bars around it.
+  void SetCanvasSize(Vec2 canvas_size) { canvas_size_ = canvas_size; }
+  // Where the canvas is in the window's pixels.
   PixelRect Viewport() const;
+  // Of what is drawn: more than the window's size on a dense desktop.
+  Vec2 PixelSize() const;
   // From the window's coordinates, in which the mouse is reported, to screen space (screen.h).
   Vec2 ToScreen(Vec2 window_point) const;
   Vec2 WindowSize() const;

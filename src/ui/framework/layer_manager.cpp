@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/scene/scene.h"
 #include "ui/framework/canvas_ui_helper.h"
 #include "ui/framework/notch.h"
 #include "ui/framework/window_manager.h"
@@ -54,6 +55,8 @@ AspectRatioInfo AspectRatioInfo::ForThisPlatform() {
 void LayerManager::InitCanvasScale(Vec2 screen_pixels) {
   UIAspectRatioInfo = AspectRatioInfo::ForThisPlatform();
   UIAspectRatioInfo.CalculationNowResolution(screen_pixels);
+  // The root and the layers stretch over the scene, which is as large as the canvas.
+  Service<Scene>().Root().SetSize(UIAspectRatioInfo.NowResolution);
 }
 
 void LayerManager::Initialize() {

@@ -59,6 +59,8 @@ struct AspectRatioInfo {
 
 class LayerManager final : public Singleton<LayerManager> {
  public:
+  // Chooses the canvas for the screen's shape and makes it the scene's size, which the root and
+  // the layers take. Once: a later change of the screen's size is not followed.
   void InitCanvasScale(Vec2 screen_pixels);
 
   // Makes the root and the containers, unless they exist. Their notch insets are fixed here.

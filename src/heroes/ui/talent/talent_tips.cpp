@@ -9,6 +9,7 @@
 #include "core/language_manager.h"
 #include "engine/base/format.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/screen.h"
 #include "engine/layout/layout.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
@@ -54,7 +55,7 @@ void PlaceAbove(Node& node, float y) { node.SetPosition({node.Position().x, y});
 
 // A tip over a node at the side would reach past the edge of the screen.
 void KeepOnScreen(Node& panel) {
-  const float reach = std::max(0.0F, (kReferenceCanvasSize.x - panel.Size().x) / 2);
+  const float reach = std::max(0.0F, (ScreenSize().x - panel.Size().x) / 2);
   panel.SetPosition({std::clamp(panel.Position().x, -reach, reach), panel.Position().y});
 }
 
@@ -187,7 +188,7 @@ void TalentInfoTipsScript::SetPos(Vec2 pos, float bgHeight) {
   Node& panel = GetNode();
   PlayTipPop(panel);
   panel.SetWorldPosition(pos);
-  const float top = kReferenceCanvasSize.y / 2;
+  const float top = ScreenSize().y / 2;
   if (panel.Position().y + bgHeight > top) PlaceAbove(panel, top - bgHeight);
   KeepOnScreen(panel);
   RebuildLayoutNow(panel);
@@ -306,7 +307,7 @@ void TalentItemTipsScript::SetPos(Vec2 pos) {
   PlayTipPop(panel);
   panel.SetWorldPosition(pos);
   RebuildLayoutNow(panel);
-  const float floor = (panel.Size().y - kReferenceCanvasSize.y) / 2;
+  const float floor = (panel.Size().y - ScreenSize().y) / 2;
   if (panel.Position().y < floor) PlaceAbove(panel, floor);
   KeepOnScreen(panel);
   RebuildLayoutNow(panel);

@@ -3,7 +3,7 @@
 #include "battle/model/battle_log_model.h"
 #include "core/application_cmd.h"
 #include "core/language_manager.h"
-#include "engine/base/geometry.h"
+#include "engine/graphics/screen.h"
 #include "engine/text/label.h"
 #include "home/ui/windows/raid_log_row.h"
 #include "player/ui/energy/energy_bar.h"
@@ -32,13 +32,13 @@ void Window_EnemyRaidScript::OnData() {
   CalculateListHeight();
 }
 
-// The canvas keeps its width on every screen, so the list always takes the height that the
-// reference leaves it: the canvas's, less what the reference lacks of its parent's.
+// The list takes the height that the reference leaves it: the canvas's, less what the reference
+// lacks of its parent's.
 void Window_EnemyRaidScript::CalculateListHeight() {
   HOTFIX(this);
   const float delta = refObj->Size().y - refObj->Parent()->Size().y;
   Node& list = loopListView->GetNode();
-  list.SetSize({list.Size().x, kReferenceCanvasSize.y + delta});
+  list.SetSize({list.Size().x, ScreenSize().y + delta});
 }
 
 void Window_EnemyRaidScript::OnOpen() {
