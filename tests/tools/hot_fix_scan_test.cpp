@@ -110,55 +110,50 @@ HOTFIX_RETURN(this, id);
 }
 
 TEST(HotFixScan, InAHeaderOnlyAnAccessorGoesWithoutTheLine) {
-  std::string header = R"cpp(#pragma once
+  std::string header = R"h(#pragma once
 
 #include "heroes/y.h"
 
-                             class HeroModel {
-                              public:
-                               // Accessors: a member, a simple expression of members, one member
-                               // set from a parameter.
-                               int Count() const { return count_; }
-                               bool Empty() const { return items_.empty(); }
-                               int Total() const { return static_cast<int>(count_ * 2 + bonus_) - float(items_.size()); }
-                               bool IsMax() const { return level_ >= kMax && !locked_ ? true : info_.max; }
-                               const char* Text() const { return "a (call)"; }
-                               void SetName(std::string name) { name_ = std::move(name); }
-                               void SetLevel(int level) { this->info_.level = level; }
-                               void OnClose() override {}
-                               // Operations.
-                               int Price() const { return Config().Price(id_); }
-                               void OnBack() override { OnCloseUI(); }
-                               void Clear() { items_.clear(); }
-                               void Reset() { count_ = 0; }
-                               void Raise(int level) { level_ = level + 1; }
-                               void Set(int a) {
-                                 a_ = a;
-                                 b_ = a;
-                               }
-                               int Next() { return ++count_; }
-                               auto Each() const {
-                                 return [this] { return count_; };
-                               }
-                               bool Any() const {
-                                 for (int item : items_) return true;
-                                 return false;
-                               }
-                               static void Init() { RunSlot("HeroModel.Init"); }
-                               // Templates: one over any type stays as it is, another carries the
-                               // line where it stands.
-                               template <class T>
-                               static void Show(const Ref<T>& part, bool shown) {
-                                 if (part) part->SetActive(shown);
-                               }
-                               template <class T>
-                               static Ref<T> Make(const Ref<Node>& parent) {
-                                 return Add(parent)->template Require<T>();
-                               }
-                             };
+class HeroModel {
+ public:
+  // Accessors: a member, a simple expression of members, one member set from a parameter.
+  int Count() const { return count_; }
+  bool Empty() const { return items_.empty(); }
+  auto begin() const { return items_.begin(); }
+  int Total() const { return static_cast<int>(count_ * 2 + bonus_) - float(items_.size()); }
+  bool IsMax() const { return level_ >= kMax && !locked_ ? true : info_.max; }
+  const char* Text() const { return "a (call)"; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  void SetLevel(int level) { this->info_.level = level; }
+  void OnClose() override {}
+  // Operations.
+  int Price() const { return Config().Price(id_); }
+  void OnBack() override { OnCloseUI(); }
+  void Clear() { items_.clear(); }
+  void Reset() { count_ = 0; }
+  void Raise(int level) { level_ = level + 1; }
+  void Set(int a) { a_ = a; b_ = a; }
+  int Next() { return ++count_; }
+  Action Each() const { return [this] { return count_; }; }
+  bool Any() const {
+    for (int item : items_) return true;
+    return false;
+  }
+  static void Init() { RunSlot("HeroModel.Init"); }
+  static constexpr int Number(int id) {
+    if (id > kFirst) return id - kFirst;
+    return id;
+  }
+  // Templates: one over any type stays as it is, another carries the line where it stands.
+  template <class T>
+  static void Show(const Ref<T>& part, bool shown) { if (part) part->SetActive(shown); }
+  int Best(const auto& taken) const { for (auto [at, id] : taken) Take(id); return Best(); }
+  template <class T>
+  static Ref<T> Make(const Ref<Node>& parent) { return Add(parent)->template Require<T>(); }
+};
 
-                             inline int HeroModel::Cap() const { return Compute(count_); }
-  )cpp";
+inline int HeroModel::Cap() const { return Compute(count_); }
+)h";
   hot_fix_scan::Facts facts;
   hot_fix_scan::Learn(header, facts);
   const auto methods = hot_fix_scan::Scan("src/heroes/x.h", header, facts, nullptr);

@@ -186,6 +186,7 @@ struct Declarator {
   std::string parameters;
   std::string qualifiers;
   bool is_static = false;
+  bool is_constexpr = false;
   bool is_template = false;
   std::vector<std::string> template_parameters;  // of a member template: "T" of "class T"
 };
@@ -266,6 +267,7 @@ bool ReadDeclarator(std::string_view head, Declarator& out) {
   }
   std::string_view ret = Trim(head.substr(0, begin));
   out.is_static = false;
+  out.is_constexpr = false;
   out.is_template = false;
   out.template_parameters.clear();
   for (;;) {
@@ -274,6 +276,7 @@ bool ReadDeclarator(std::string_view head, Declarator& out) {
          {"static", "virtual", "inline", "constexpr", "explicit", "friend", "[[nodiscard]]"}) {
       if (ret.starts_with(word) && (ret.size() == word.size() || !IsWordChar(ret[word.size()]))) {
         out.is_static |= word == "static";
+        out.is_constexpr |= word == "constexpr";
         ret = Trim(ret.substr(word.size()));
         stripped = true;
       }
@@ -498,11 +501,11 @@ bool IsName(std::string_view token) {
 
 // A member, a parameter or a constant and what reads them: names, literals, the operators that
 // compare and combine, member access, subscripts, casts, "?:", and the queries of a container or
-// a text that take nothing ("items_.size()", "name_.empty()"). No other call, no assignment, no
-// "++", no lambda, no "new".
+// a text that take nothing ("items_.size()", "name_.empty()", "slots_.begin()"). No other call,
+// no assignment, no "++", no lambda, no "new".
 bool IsSimpleExpression(std::span<const std::string_view> tokens) {
-  static const std::set<std::string_view> queries = {"size",  "empty",     "length",
-                                                     "c_str", "has_value", "value"};
+  static const std::set<std::string_view> queries = {"size",      "empty", "length", "c_str",
+                                                     "has_value", "value", "begin",  "end"};
   static const std::set<std::string_view> casts = {"static_cast", "const_cast"};
   static const std::set<std::string_view> banned = {
       "=",  "+=", "-=",  "*=",     "/=",    "%=",       "&=",        "|=",      "^=",
@@ -538,10 +541,12 @@ bool IsSimpleExpression(std::span<const std::string_view> tokens) {
 }
 
 // Whether a member template takes what its own parameters make ("List&&", "F action",
-// "Rest... rest"): generic code over any list or callable, which no script could be handed.
+// "Rest... rest", "const auto& map"): generic code over any list or callable, which no script
+// could be handed.
 bool IsGeneric(const Declarator& declarator) {
   for (const std::string_view parameter : SplitTopLevel(declarator.parameters)) {
     const std::vector<std::string_view> tokens = Tokens(parameter);
+    if (std::ranges::find(tokens, "auto") != tokens.end()) return true;
     for (const std::string& name : declarator.template_parameters) {
       if (std::ranges::find(tokens, name) != tokens.end()) return true;
     }
@@ -707,7 +712,9 @@ std::vector<Method> Scan(const std::string& file, std::string_view text, const F
         }
         if (declarator.ret.ends_with('&')) return;
         if (only_classes && !only_classes->contains(class_name)) return;
-        if (IsRoutine(code, brace + 1)) return;
+        // A routine's frames outlive the call; a constant expression is worked out by the compiler,
+        // where no script runs.
+        if (IsRoutine(code, brace + 1) || declarator.is_constexpr) return;
         const bool header = file.ends_with(".h");
         if (header && (IsAccessor(code, brace + 1, declarator) || IsGeneric(declarator))) return;
         const bool is_static = free_function || declarator.is_static ||

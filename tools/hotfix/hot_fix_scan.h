@@ -43,9 +43,10 @@ void Learn(std::string_view text, Facts& facts);
 
 // The methods of `text` that carry the hook: every method with a body in a source file of a
 // feature, and in the foundation those of `foundation_classes`. Constructors, destructors,
-// operators, routines and methods that return a reference have none. In a header ("*.h"), an
-// accessor has none either; what else is written there is an operation, which belongs in the
-// class's source file (but for a template's, which carries the line where it stands).
+// operators, routines, constant expressions and methods that return a reference have none. In a
+// header ("*.h"), an accessor has none either; what else is written there is an operation, which
+// belongs in the class's source file (but for a template's, which carries the line where it
+// stands).
 std::vector<Method> Scan(const std::string& file, std::string_view text, const Facts& facts,
                          const std::set<std::string>* only_classes);
 
