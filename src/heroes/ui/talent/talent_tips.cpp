@@ -311,3 +311,8 @@ void TalentItemTipsScript::SetPos(Vec2 pos) {
   KeepOnScreen(panel);
   RebuildLayoutNow(panel);
 }
+
+void TalentItemTipsScript::OnDisable() {
+  HOTFIX(this);
+  OnClose();
+}
