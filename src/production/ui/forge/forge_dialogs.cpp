@@ -264,3 +264,8 @@ void Window_BuildCraftDone::OnConfirm() {
   WindowManager::HideWindow(WindowType::Window_BuildCraft);
   guide.Next();
 }
+
+void CraftResultWindow::OnConfirm() {
+  HOTFIX(this);
+  Close();
+}
