@@ -257,3 +257,13 @@ void ShopModel::CSIsMeetTolvuPay() {
   HOTFIX(nullptr);
   Net::Send(msg::CSIsMeetTolvuPay(), false);
 }
+
+std::vector<ShopPackage> ShopModel::GetShopGemsItems() const {
+  HOTFIX_RETURN(this);
+  return OfType(ShopGemsItem::kGems);
+}
+
+std::vector<ShopPackage> ShopModel::GetShopVoucherItems() const {
+  HOTFIX_RETURN(this);
+  return OfType(ShopGemsItem::kVouchers);
+}
