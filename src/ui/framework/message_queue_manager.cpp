@@ -131,3 +131,8 @@ void MessageQueueManager::ClearAllData() {
   ClearData();
   delayList.clear();
 }
+
+void MessageQueueManager::CheckMessageQueue(MessageQueueType msgType) {
+  HOTFIX(this, msgType);
+  CheckMessageQueueById(msgType);
+}
