@@ -151,3 +151,8 @@ VirtualList::Settings CommonUtil::GetSuperListViewInitParam(float create_after) 
           .recycle_after = 400,
           .create_after = create_after};
 }
+
+int CommonUtil::GetMaxBTNewEnergy() {
+  HOTFIX_RETURN(nullptr);
+  return GetMaxBTEnergy();
+}

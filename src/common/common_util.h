@@ -43,7 +43,7 @@ struct CommonUtil : TextUtil, NoticeTexts, IconUtil, PortraitEffects, ListPrefer
   static float GetDropAniTime(int star);
   static int GetItemStarSound(int star);
   static int GetMaxBTEnergy();
-  static int GetMaxBTNewEnergy() { return GetMaxBTEnergy(); }
+  static int GetMaxBTNewEnergy();
   static int GetMaxEvolve(int star);
   static Ptr<const ConfHeroEvolve> GetConfHeroEvolve(int relation, int star, int grade);
   // For a long list; `create_after` is how far past the view's end rows are made.

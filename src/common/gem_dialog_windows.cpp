@@ -80,3 +80,8 @@ void Window_TokTwiceNotarizeScript::GoToHeroList() {
   WindowManager::HideWindow(WindowType::Window_EditTeam);
   WindowManager::ShowWindow(WindowType::WINDOW_HEROLIST, {}, nullptr, kHeroListLevel);
 }
+
+void Window_TwiceTokenConfirmScript::OnData() {
+  HOTFIX(this);
+  Offer(DataAs<Param>());
+}

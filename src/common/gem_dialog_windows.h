@@ -16,7 +16,7 @@ class Window_TwiceTokenConfirmScript : public DialogWindow {
  private:
   static constexpr int kBlockerOrder = 29;
 
-  void OnData() override { Offer(DataAs<Param>()); }
+  void OnData() override;
 };
 
 class Window_TwiceTokenConfirm1Script final : public Window_TwiceTokenConfirmScript {

@@ -226,3 +226,54 @@ bool JumpManager::NeedsDownload(int season) {
   std::string asset = ScreenManager::GetMapResourcePath(ScreenOfSeason(season));
   return RemoteResourcesManager::Instance().NeedDownLoad(asset.append(kTemplateExtension));
 }
+
+bool JumpManager::EnterMapS1Screen(bool isMask, int chapterId, bool isEffect,
+                                   bool isHideAllWindow) {
+  HOTFIX_RETURN(this, isMask, chapterId, isEffect, isHideAllWindow);
+  return EnterSeason(1, isMask, {chapterId, isEffect}, isHideAllWindow);
+}
+
+bool JumpManager::EnterMapS2Screen(bool isMask, int chapterId, bool isEffect) {
+  HOTFIX_RETURN(this, isMask, chapterId, isEffect);
+  return EnterSeason(2, isMask, {chapterId, isEffect});
+}
+
+bool JumpManager::EnterMapS3Screen(bool isMask, int chapterId, bool isEffect) {
+  HOTFIX_RETURN(this, isMask, chapterId, isEffect);
+  return EnterSeason(3, isMask, {chapterId, isEffect});
+}
+
+bool JumpManager::EnterMapS4Screen(bool isMask, int chapterId, bool isEffect) {
+  HOTFIX_RETURN(this, isMask, chapterId, isEffect);
+  return EnterSeason(4, isMask, {chapterId, isEffect});
+}
+
+bool JumpManager::EnterMapS5Screen(bool isMask, int chapterId, bool isEffect) {
+  HOTFIX_RETURN(this, isMask, chapterId, isEffect);
+  return EnterSeason(5, isMask, {chapterId, isEffect});
+}
+
+bool JumpManager::S2ResourceNeedDownLoad() {
+  HOTFIX_RETURN(nullptr);
+  return NeedsDownload(2);
+}
+
+bool JumpManager::S3ResourceNeedDownLoad() {
+  HOTFIX_RETURN(nullptr);
+  return NeedsDownload(3);
+}
+
+bool JumpManager::S4ResourceNeedDownLoad() {
+  HOTFIX_RETURN(nullptr);
+  return NeedsDownload(4);
+}
+
+bool JumpManager::S5ResourceNeedDownLoad() {
+  HOTFIX_RETURN(nullptr);
+  return NeedsDownload(5);
+}
+
+void JumpManager::ClearData() {
+  HOTFIX(nullptr);
+  Clear();
+}

@@ -35,37 +35,27 @@ class JumpManager final : public Singleton<JumpManager> {
   // The map of the current season, or of the last before it that is on the device.
   void EnterMapScreen(bool isMask, int chapterId = 0, bool isEffect = false);
   // False when that map is the current screen already.
-  bool EnterMapS1Screen(bool isMask, int chapterId, bool isEffect, bool isHideAllWindow = true) {
-    return EnterSeason(1, isMask, {chapterId, isEffect}, isHideAllWindow);
-  }
-  bool EnterMapS2Screen(bool isMask, int chapterId, bool isEffect) {
-    return EnterSeason(2, isMask, {chapterId, isEffect});
-  }
-  bool EnterMapS3Screen(bool isMask, int chapterId, bool isEffect) {
-    return EnterSeason(3, isMask, {chapterId, isEffect});
-  }
-  bool EnterMapS4Screen(bool isMask, int chapterId, bool isEffect) {
-    return EnterSeason(4, isMask, {chapterId, isEffect});
-  }
-  bool EnterMapS5Screen(bool isMask, int chapterId, bool isEffect) {
-    return EnterSeason(5, isMask, {chapterId, isEffect});
-  }
+  bool EnterMapS1Screen(bool isMask, int chapterId, bool isEffect, bool isHideAllWindow = true);
+  bool EnterMapS2Screen(bool isMask, int chapterId, bool isEffect);
+  bool EnterMapS3Screen(bool isMask, int chapterId, bool isEffect);
+  bool EnterMapS4Screen(bool isMask, int chapterId, bool isEffect);
+  bool EnterMapS5Screen(bool isMask, int chapterId, bool isEffect);
 
   // The season whose map this player last entered on this device.
   int WorldMapSeason();
   void SaveSeason(int season);
 
-  static bool S2ResourceNeedDownLoad() { return NeedsDownload(2); }
-  static bool S3ResourceNeedDownLoad() { return NeedsDownload(3); }
-  static bool S4ResourceNeedDownLoad() { return NeedsDownload(4); }
-  static bool S5ResourceNeedDownLoad() { return NeedsDownload(5); }
+  static bool S2ResourceNeedDownLoad();
+  static bool S3ResourceNeedDownLoad();
+  static bool S4ResourceNeedDownLoad();
+  static bool S5ResourceNeedDownLoad();
 
   // Each tells the open screen where a jump wants to go, once.
   void CheckHomeJump();
   void CheckMapJump();
   void CheckQuestMapJump();
 
-  static void ClearData() { Clear(); }
+  static void ClearData();
 
   bool ChangeToScreenIsWorldMap() const;
 

@@ -23,6 +23,7 @@
 
 #include "engine/base/callback.h"
 #include "protocol/messages_fwd.h"
+#include "script/hot_fix.h"
 
 namespace google::protobuf {
 class Descriptor;
@@ -82,6 +83,7 @@ class MessageManger {
   // Its messages are handled from the next Init on. Of two handlers for one id, the later wins.
   template <class Handler>
   static void Add() {
+    HOTFIX(nullptr);
     Add(std::make_unique<Handler>());
   }
   static void Add(std::unique_ptr<IMessageHandler> handler);

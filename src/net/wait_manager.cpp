@@ -122,3 +122,8 @@ void ChatWaitManager::CheckMessageTimeOutHandle(int msgId) {
     Host().ui.show_network_tip();
   }
 }
+
+void ChatWaitManager::OnTimeOut(int msgId) {
+  HOTFIX(this, msgId);
+  CheckMessageTimeOutHandle(msgId);
+}

@@ -63,5 +63,5 @@ class ChatWaitManager final : public RequestWait, public Singleton<ChatWaitManag
   static void CheckMessageTimeOutHandle(int msgId);
 
  private:
-  void OnTimeOut(int msgId) override { CheckMessageTimeOutHandle(msgId); }
+  void OnTimeOut(int msgId) override;
 };

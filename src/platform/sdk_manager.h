@@ -58,7 +58,7 @@ class SDKManager final : public SimpleSingleton<SDKManager> {
   std::string GetIdfa() { return {}; }
   std::string GetIdfv() { return {}; }
   bool HasNotch();
-  bool IsDriftScreen() { return HasNotch(); }
+  bool IsDriftScreen();
   // The top and the bottom inset of a screen with a notch, in canvas units: "110&64".
   std::string SafeArea();
 

@@ -109,6 +109,76 @@ HOTFIX_RETURN(this, id);
   for (const Method& method : ScanOne("", source)) EXPECT_TRUE(method.Hooked()) << method.name;
 }
 
+TEST(HotFixScan, InAHeaderOnlyAnAccessorGoesWithoutTheLine) {
+  std::string header = R"h(#pragma once
+
+#include "heroes/y.h"
+
+class HeroModel {
+ public:
+  // Accessors: a member, a simple expression of members, one member set from a parameter.
+  int Count() const { return count_; }
+  bool Empty() const { return items_.empty(); }
+  auto begin() const { return items_.begin(); }
+  int Total() const { return static_cast<int>(count_ * 2 + bonus_) - float(items_.size()); }
+  bool IsMax() const { return level_ >= kMax && !locked_ ? true : info_.max; }
+  const char* Text() const { return "a (call)"; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  void SetLevel(int level) { this->info_.level = level; }
+  void OnClose() override {}
+  // Operations.
+  int Price() const { return Config().Price(id_); }
+  void OnBack() override { OnCloseUI(); }
+  void Clear() { items_.clear(); }
+  void Reset() { count_ = 0; }
+  void Raise(int level) { level_ = level + 1; }
+  void Set(int a) { a_ = a; b_ = a; }
+  int Next() { return ++count_; }
+  Action Each() const { return [this] { return count_; }; }
+  bool Any() const {
+    for (int item : items_) return true;
+    return false;
+  }
+  static void Init() { RunSlot("HeroModel.Init"); }
+  static constexpr int Number(int id) {
+    if (id > kFirst) return id - kFirst;
+    return id;
+  }
+  // Templates: one over any type stays as it is, another carries the line where it stands.
+  template <class T>
+  static void Show(const Ref<T>& part, bool shown) { if (part) part->SetActive(shown); }
+  int Best(const auto& taken) const { for (auto [at, id] : taken) Take(id); return Best(); }
+  template <class T>
+  static Ref<T> Make(const Ref<Node>& parent) { return Add(parent)->template Require<T>(); }
+};
+
+inline int HeroModel::Cap() const { return Compute(count_); }
+)h";
+  hot_fix_scan::Facts facts;
+  hot_fix_scan::Learn(header, facts);
+  const auto methods = hot_fix_scan::Scan("src/heroes/x.h", header, facts, nullptr);
+  std::vector<std::string> found;
+  for (const Method& method : methods) {
+    found.push_back(method.name + (method.MustMove() ? " moves" : " " + method.expected));
+  }
+  EXPECT_EQ(found, (std::vector<std::string>{"Price moves", "OnBack moves", "Clear moves",
+                                             "Reset moves", "Raise moves", "Set moves",
+                                             "Next moves", "Each moves", "Any moves", "Init moves",
+                                             "Make HOTFIX_RETURN(nullptr, parent);", "Cap moves"}));
+  EXPECT_NE(methods.front().Problem().find("move it to the class's source file"),
+            std::string::npos);
+  // The fixer gives the template its line and leaves the operations to be moved.
+  ASSERT_TRUE(hot_fix_scan::Fix(header, methods));
+  EXPECT_NE(header.find("#include \"heroes/y.h\"\n#include \"script/hot_fix.h\""),
+            std::string::npos);
+  std::vector<std::string> left;
+  for (const Method& method : hot_fix_scan::Scan("src/heroes/x.h", header, facts, nullptr)) {
+    if (!method.Hooked()) left.push_back(method.name);
+  }
+  EXPECT_EQ(left, (std::vector<std::string>{"Price", "OnBack", "Clear", "Reset", "Raise", "Set",
+                                            "Next", "Each", "Any", "Init", "Cap"}));
+}
+
 TEST(HotFixScan, EveryMethodOfTheGamesLogicOpensWithItsLine) {
   const auto methods = hot_fix_scan::ScanTree("src");
   // The scan reads this tree: a window's handler, a model's query and a listed manager of the
@@ -129,9 +199,7 @@ TEST(HotFixScan, EveryMethodOfTheGamesLogicOpensWithItsLine) {
   EXPECT_TRUE(has("GameLoop", "initFirstExcelTableData"));
   EXPECT_FALSE(has("AppEngine", "Initialize"));
   for (const Method& method : methods) {
-    EXPECT_TRUE(method.Hooked()) << method.file << ":" << method.line << ": " << method.class_name
-                                 << "::" << method.name << " opens without " << method.expected
-                                 << " (build/test/bin/hotfix --fix inserts it)";
+    EXPECT_TRUE(method.Hooked()) << method.file << ":" << method.line << ": " << method.Problem();
   }
 }
 

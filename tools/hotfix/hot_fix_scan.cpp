@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <span>
 #include <sstream>
 
 namespace hot_fix_scan {
@@ -185,6 +186,9 @@ struct Declarator {
   std::string parameters;
   std::string qualifiers;
   bool is_static = false;
+  bool is_constexpr = false;
+  bool is_template = false;
+  std::vector<std::string> template_parameters;  // of a member template: "T" of "class T"
 };
 
 // Reads a head such as "std::string Foo::Bar(int x) const" as a function's declarator.
@@ -263,12 +267,16 @@ bool ReadDeclarator(std::string_view head, Declarator& out) {
   }
   std::string_view ret = Trim(head.substr(0, begin));
   out.is_static = false;
+  out.is_constexpr = false;
+  out.is_template = false;
+  out.template_parameters.clear();
   for (;;) {
     bool stripped = false;
     for (const std::string_view word :
          {"static", "virtual", "inline", "constexpr", "explicit", "friend", "[[nodiscard]]"}) {
       if (ret.starts_with(word) && (ret.size() == word.size() || !IsWordChar(ret[word.size()]))) {
         out.is_static |= word == "static";
+        out.is_constexpr |= word == "constexpr";
         ret = Trim(ret.substr(word.size()));
         stripped = true;
       }
@@ -284,7 +292,14 @@ bool ReadDeclarator(std::string_view head, Declarator& out) {
         return std::string_view::npos;
       }();
       if (end == std::string_view::npos) return false;
+      for (std::string_view parameter : SplitTopLevel(ret.substr(angle + 1, end - angle - 1))) {
+        parameter = Trim(parameter.substr(0, parameter.find('=')));
+        std::size_t begin = parameter.size();
+        while (begin > 0 && IsWordChar(parameter[begin - 1])) --begin;
+        out.template_parameters.emplace_back(parameter.substr(begin));
+      }
       ret = Trim(ret.substr(end + 1));
+      out.is_template = true;
       stripped = true;
     }
     if (!stripped) break;
@@ -332,6 +347,7 @@ bool LooksLikeABody(std::string_view head) {
 struct Frame {
   Scope scope;
   std::string name;  // of a class
+  bool is_template = false;
 };
 
 // Past the lines at the start of [head, end) that only call a macro ("GIFT_WINDOW(A, B)"), which
@@ -398,7 +414,7 @@ void Walk(std::string_view code, Found found, Declared declared) {
           std::string_view rest = Trim(text.substr(keyword));
           std::size_t end = 0;
           while (end < rest.size() && IsWordChar(rest[end])) ++end;
-          frame = {Scope::kClass, std::string(rest.substr(0, end))};
+          frame = {Scope::kClass, std::string(rest.substr(0, end)), text.starts_with("template")};
           // "class [[nodiscard]] Name" and the like are not in this tree.
         } else if (!text.starts_with("enum") && ReadDeclarator(text, declarator) &&
                    squeezed.find(")=") == std::string::npos) {
@@ -455,6 +471,131 @@ bool IsRoutine(std::string_view code, std::size_t body) {
   return false;
 }
 
+// The tokens of `code`: words, numbers, and operators of one or two characters.
+std::vector<std::string_view> Tokens(std::string_view code) {
+  static constexpr std::string_view kPairs[] = {
+      "->", "::", "==", "!=", "<=", ">=", "&&", "||", "++", "--",
+      "+=", "-=", "*=", "/=", "%=", "&=", "|=", "^=", "<<", ">>"};
+  std::vector<std::string_view> tokens;
+  for (std::size_t i = 0; i < code.size();) {
+    if (std::isspace(static_cast<unsigned char>(code[i]))) {
+      ++i;
+    } else if (IsWordChar(code[i])) {
+      const std::size_t begin = i;
+      while (i < code.size() && IsWordChar(code[i])) ++i;
+      tokens.push_back(code.substr(begin, i - begin));
+    } else {
+      const std::string_view pair = code.substr(i, 2);
+      const bool two = std::ranges::find(kPairs, pair) != std::end(kPairs);
+      tokens.push_back(code.substr(i, two ? 2 : 1));
+      i += two ? 2 : 1;
+    }
+  }
+  return tokens;
+}
+
+bool IsName(std::string_view token) {
+  return !token.empty() && IsWordChar(token.front()) &&
+         !std::isdigit(static_cast<unsigned char>(token.front()));
+}
+
+// A member, a parameter or a constant and what reads them: names, literals, the operators that
+// compare and combine, member access, subscripts, casts, "?:", and the queries of a container or
+// a text that take nothing ("items_.size()", "name_.empty()", "slots_.begin()"). No other call,
+// no assignment, no "++", no lambda, no "new".
+bool IsSimpleExpression(std::span<const std::string_view> tokens) {
+  static const std::set<std::string_view> queries = {"size",      "empty", "length", "c_str",
+                                                     "has_value", "value", "begin",  "end"};
+  static const std::set<std::string_view> casts = {"static_cast", "const_cast"};
+  static const std::set<std::string_view> banned = {
+      "=",  "+=", "-=",  "*=",     "/=",    "%=",       "&=",        "|=",      "^=",
+      "++", "--", "new", "delete", "throw", "co_await", "co_return", "co_yield"};
+  if (tokens.empty()) return false;
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    const std::string_view token = tokens[i];
+    if (banned.contains(token)) return false;
+    const std::string_view before = i > 0 ? tokens[i - 1] : std::string_view();
+    if (token == "[" && !(IsName(before) || before == "]" || before == ")")) return false;
+    if (token != "(" || !(IsName(before) || before == ">" || before == ")" || before == "]")) {
+      continue;
+    }
+    // A call, then; only a cast or a query passes.
+    if (before == ">") {
+      int depth = 0;
+      std::size_t at = i - 1;
+      for (;; --at) {
+        if (tokens[at] == ">") ++depth;
+        if (tokens[at] == "<" && --depth == 0) break;
+        if (at == 0) return false;
+      }
+      if (at == 0 || !casts.contains(tokens[at - 1])) return false;
+    } else if (IsTypeWord(before) && before != "auto" && before != "void") {
+      // "float(count_)".
+    } else if (!(queries.contains(before) && i >= 2 &&
+                 (tokens[i - 2] == "." || tokens[i - 2] == "->") && i + 1 < tokens.size() &&
+                 tokens[i + 1] == ")")) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Whether a member template takes what its own parameters make ("List&&", "F action",
+// "Rest... rest", "const auto& map"): generic code over any list or callable, which no script
+// could be handed.
+bool IsGeneric(const Declarator& declarator) {
+  for (const std::string_view parameter : SplitTopLevel(declarator.parameters)) {
+    const std::vector<std::string_view> tokens = Tokens(parameter);
+    if (std::ranges::find(tokens, "auto") != tokens.end()) return true;
+    for (const std::string& name : declarator.template_parameters) {
+      if (std::ranges::find(tokens, name) != tokens.end()) return true;
+    }
+  }
+  return false;
+}
+
+// Whether the body that opens at `body` is an accessor, which may stay in its header without the
+// hook: one statement that either returns a simple expression (above) of the object's members,
+// or sets one member ("name_", "this->name_", "info_.name") to a parameter, as it stands or
+// moved ("std::move(name)"). An empty body does nothing a script could stand in for and is one
+// too. Anything else (a call, more than one statement, a branch, a loop) is an operation, which
+// belongs in the class's source file, with the hook.
+bool IsAccessor(std::string_view code, std::size_t body, const Declarator& declarator) {
+  const std::size_t end = Closing(code, body - 1);
+  if (end == std::string_view::npos) return false;
+  std::vector<std::string_view> tokens = Tokens(code.substr(body, end - body));
+  if (tokens.empty()) return true;
+  if (tokens.back() != ";") return false;
+  tokens.pop_back();
+  if (std::ranges::find(tokens, ";") != tokens.end()) return false;
+  if (tokens.front() == "return") {
+    return IsSimpleExpression(std::span(tokens).subspan(1));
+  }
+  // "member = parameter;"
+  std::size_t at = 0;
+  if (tokens.size() > 2 && tokens[0] == "this" && tokens[1] == "->") at = 2;
+  for (;;) {
+    if (at >= tokens.size() || !IsName(tokens[at])) return false;
+    ++at;
+    if (at < tokens.size() && (tokens[at] == "." || tokens[at] == "->")) {
+      ++at;
+      continue;
+    }
+    break;
+  }
+  if (at >= tokens.size() || tokens[at] != "=") return false;
+  std::span<const std::string_view> value = std::span(tokens).subspan(at + 1);
+  if (value.size() == 6 && value[0] == "std" && value[1] == "::" && value[2] == "move" &&
+      value[3] == "(" && value[5] == ")") {
+    value = value.subspan(4, 1);
+  }
+  if (value.size() != 1) return false;
+  for (const std::string_view parameter : SplitTopLevel(declarator.parameters)) {
+    if (ParameterName(parameter) == value[0]) return true;
+  }
+  return false;
+}
+
 std::string ReadFile(const std::filesystem::path& path) {
   std::ostringstream read;
   read << std::ifstream(path).rdbuf();
@@ -464,6 +605,19 @@ std::string ReadFile(const std::filesystem::path& path) {
 }  // namespace
 
 bool Method::Hooked() const { return first_statement == Squeeze(expected); }
+
+bool Method::MustMove() const { return in_header && !is_template && !Hooked(); }
+
+std::string Method::Problem() const {
+  if (MustMove()) {
+    return fmt::format(
+        "{}::{} is an operation written in its header: move it to the class's source "
+        "file, where `hotfix --fix` gives it {}",
+        class_name, name, expected);
+  }
+  return fmt::format("{}::{} opens without {} (`hotfix --fix` inserts it)", class_name, name,
+                     expected);
+}
 
 const std::set<std::string>& FoundationClasses() {
   static const std::set<std::string> classes = {
@@ -572,7 +726,11 @@ std::vector<Method> Scan(const std::string& file, std::string_view text, const F
         // and sets as properties.
         if (declarator.ret.ends_with('&')) return;
         if (only_classes && !only_classes->contains(class_name)) return;
-        if (IsRoutine(code, brace + 1)) return;
+        // A routine's frames outlive the call; a constant expression is worked out by the compiler,
+        // where no script runs.
+        if (IsRoutine(code, brace + 1) || declarator.is_constexpr) return;
+        const bool header = file.ends_with(".h");
+        if (header && (IsAccessor(code, brace + 1, declarator) || IsGeneric(declarator))) return;
         const bool is_static = free_function || declarator.is_static ||
                                facts.statics.contains(class_name + "::" + declarator.name);
         Method method;
@@ -584,6 +742,10 @@ std::vector<Method> Scan(const std::string& file, std::string_view text, const F
         method.signature = head;
         method.first_statement = FirstStatement(code, brace + 1);
         method.expected = ExpectedLine(declarator, is_static);
+        method.in_header = header;
+        method.is_template =
+            declarator.is_template ||
+            std::ranges::any_of(frames, [](const Frame& f) { return f.is_template; });
         methods.push_back(std::move(method));
       },
       [](Scope, const std::string&, const Declarator&) {});
@@ -601,7 +763,6 @@ std::vector<Method> ScanTree(const std::filesystem::path& root) {
   for (const auto& path : files) Learn(ReadFile(path), facts);
   std::vector<Method> methods;
   for (const auto& path : files) {
-    if (path.extension() != ".cpp") continue;
     const std::string file = path.lexically_relative(root.parent_path()).generic_string();
     const std::string_view folder = FolderOf(file);
     const bool foundation = std::ranges::find(kFoundation, folder) != std::end(kFoundation);
@@ -645,7 +806,7 @@ bool Fix(std::string& text, const std::vector<Method>& methods) {
   for (const Method& method : methods) order.push_back(&method);
   std::ranges::sort(order, [](const Method* a, const Method* b) { return a->body > b->body; });
   for (const Method* method : order) {
-    if (method->Hooked()) continue;
+    if (method->Hooked() || method->MustMove()) continue;
     const std::string slot = fmt::format("RunSlot(\"{}.{}\"", method->class_name, method->name);
     const std::string code = CodeOf(text);
     const std::size_t end = Closing(code, method->body - 1);

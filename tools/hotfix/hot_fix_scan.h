@@ -20,7 +20,15 @@ struct Method {
   std::size_t body = 0;         // offset just past the opening brace
   std::string first_statement;  // whitespace removed
   std::string expected;         // the line the body must open with, as written
+  // Written in a header: an operation there belongs in the class's source file, but for a
+  // template's, which stays and carries the line where it is.
+  bool in_header = false;
+  bool is_template = false;
   bool Hooked() const;
+  // An operation in a header, which the fixer leaves for a person to move.
+  bool MustMove() const;
+  // What is wrong with it, for the check and the listing.
+  std::string Problem() const;
 };
 
 // What is known of the classes before the bodies are read: the names of static members
@@ -35,7 +43,10 @@ void Learn(std::string_view text, Facts& facts);
 
 // The methods of `text` that carry the hook: every method with a body in a source file of a
 // feature, and in the foundation those of `foundation_classes`. Constructors, destructors,
-// operators, routines and methods that return a reference have none.
+// operators, routines, constant expressions and methods that return a reference have none. In a
+// header ("*.h"), an accessor has none either; what else is written there is an operation, which
+// belongs in the class's source file (but for a template's, which carries the line where it
+// stands).
 std::vector<Method> Scan(const std::string& file, std::string_view text, const Facts& facts,
                          const std::set<std::string>* only_classes);
 
@@ -54,7 +65,8 @@ const std::set<std::string>& UnhookedClasses();
 bool NameParameters(std::string& text, const std::vector<Method>& methods);
 
 // `text` with the hook line inserted where it is missing, and a body of only a slot of the same
-// name taken over by it. Returns whether anything changed.
+// name taken over by it; an operation written in a header is left to be moved. Returns whether
+// anything changed.
 bool Fix(std::string& text, const std::vector<Method>& methods);
 
 }  // namespace hot_fix_scan

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -50,9 +51,7 @@ int main(int argc, char** argv) {
   for (hot_fix_scan::Method& method : hot_fix_scan::ScanTree(root)) {
     if (!method.Hooked()) {
       ++missing;
-      if (!fix)
-        fmt::print("{}:{}: {}::{} opens without {}\n", method.file, method.line, method.class_name,
-                   method.name, method.expected);
+      if (!fix) fmt::print("{}:{}: {}\n", method.file, method.line, method.Problem());
     }
     by_file[method.file].push_back(std::move(method));
   }
@@ -65,6 +64,11 @@ int main(int argc, char** argv) {
     std::ofstream(path, std::ios::binary) << text;
     ++changed;
   }
+  const auto to_move = std::ranges::count_if(by_file, [](const auto& file) {
+    return std::ranges::any_of(file.second, &hot_fix_scan::Method::MustMove);
+  });
   fmt::print("{} methods in {} files\n", missing, changed);
+  if (to_move > 0)
+    fmt::print("{} headers hold operations to move to their source files\n", to_move);
   return 0;
 }

@@ -283,3 +283,18 @@ void AllianceCalendarGiftItem::SetData(Ptr<const ConfSell> confSell, int gird, i
     default: break;
   }
 }
+
+void CalendarGiftItem::OnClickThis() {
+  HOTFIX(this);
+  OnClickCalendarDay(state);
+}
+
+void AnniversaryGiftItem::OnClickThis() {
+  HOTFIX(this);
+  OnClickCalendarDay(state);
+}
+
+void AllianceCalendarGiftItem::OnClickThis() const {
+  HOTFIX(this);
+  OnClickCalendarDay(state);
+}

@@ -25,7 +25,7 @@ class CalendarGiftItem : public Component {
   // `giftSn` is the day's sell row; without one, today's of the common calendar lends its look.
   void SetData(int gird, int pos, int giftSn, int state, bool isFree);
   void SetData(int gird, int pos, int state, bool isFree, bool shareGift);
-  void OnClickThis() { OnClickCalendarDay(state); }
+  void OnClickThis();
   void Describe(Fields& fields) override;
 
   int gird = 0;
@@ -64,7 +64,7 @@ class AnniversaryGiftItem final : public Component {
  public:
   void SetData(int gird, int pos, int giftSn, int state, bool isFree);
   void SetGridState(bool isNormal, const ConfSell& confSell);
-  void OnClickThis() { OnClickCalendarDay(state); }
+  void OnClickThis();
   void Describe(Fields& fields) override;
 
   int gird = 0;
@@ -93,7 +93,7 @@ class AllianceCalendarGiftItem final : public Component {
   // `gird` and `giftSn` name the day to the calendar; the cell shows `pos`. A day for gems that
   // can still be had shows its price where a free one says it is free.
   void SetData(Ptr<const ConfSell> confSell, int gird, int pos, int giftSn, int state, bool isFree);
-  void OnClickThis() const { OnClickCalendarDay(state); }
+  void OnClickThis() const;
   void Describe(Fields& fields) override;
 
   int state = 0;

@@ -85,3 +85,8 @@ bool ActivityModel::IsCalendarRunning(ActivityType type) const {
   return data != calendarGiftEndTimeDic.end() &&
          data->second.calendarGiftEndTime / 1000 > PlayerInfoModel::Instance().CurrentTimestamp();
 }
+
+GiftType ActivityModel::GetActivityGiftType() const {
+  HOTFIX_RETURN(this);
+  return GetGiftType(activityType);
+}

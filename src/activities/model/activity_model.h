@@ -46,7 +46,7 @@ class ActivityModel final : public Singleton<ActivityModel> {
   // ---- Calendars
 
   static GiftType GetGiftType(ActivityType type);
-  GiftType GetActivityGiftType() const { return GetGiftType(activityType); }
+  GiftType GetActivityGiftType() const;
   void OnSCCalendarGiftInit(int calendarGiftSn, int type, int64_t calendarGiftEndTime,
                             const std::vector<msg::DDailyGrid>& grids);
   void OnSCCalendarGiftUpdate(int type, const std::vector<msg::DDailyGrid>& grids);

@@ -147,3 +147,13 @@ int PowerExemptionModel::GetRandomIndexByDBattle(const std::vector<msg::DBattleM
   for (const msg::DBattleMonster& enemy : enemies) sns.push_back(enemy.getSn());
   return GetRandomIndexBySn(sns);
 }
+
+bool PowerExemptionModel::IsPowerExemptionActivity(int mapID) const {
+  HOTFIX_RETURN(this, mapID);
+  return mapID == DesignateMapID() && IsRunning();
+}
+
+void PowerExemptionModel::GetClearRemain() {
+  HOTFIX(this);
+  random_wave_amount_ = 0;
+}

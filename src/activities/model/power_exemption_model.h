@@ -18,9 +18,7 @@ class PowerExemptionModel final : public Singleton<PowerExemptionModel> {
   // In seconds of the server's clock; -1 without an activity.
   int EndTime() const;
 
-  bool IsPowerExemptionActivity(int mapID) const {
-    return mapID == DesignateMapID() && IsRunning();
-  }
+  bool IsPowerExemptionActivity(int mapID) const;
   bool PuzzleButtonState() const;
   // The puzzle is complete and its reward unclaimed.
   bool EffectCanShow() const;
@@ -37,7 +35,7 @@ class PowerExemptionModel final : public Singleton<PowerExemptionModel> {
   static bool CanChangeName(int pos);
   // The wave that holds a piece, below `range`. Drawn once ModelChangeState allows it; else -1.
   int GetRandomWaveAmount(int levelId, int range);
-  void GetClearRemain() { random_wave_amount_ = 0; }
+  void GetClearRemain();
   // The place of an enemy that is no boss; 0 when all are.
   static int GetRandomIndexBySn(const std::vector<int>& enemies);
   static int GetRandomIndexByDBattle(const std::vector<msg::DBattleMonster>& enemies);

@@ -380,3 +380,13 @@ void BattlePassModel::OnSCActivityBattlepassBuyLevelExp(
   HOTFIX(nullptr, reply);
   if (reply.getRet() == kSuccess) Notify(ApplicationCMD::SCActivityBattlepassBuyLevelExp, reply);
 }
+
+void BattlepassTemplate::Reset() {
+  HOTFIX(this);
+  *this = {};
+}
+
+void BattlepassLevelInfo::SetBattlepassLevelInfo(const msg::DActivityBattlepassRewardInfo& claim) {
+  HOTFIX(this, claim);
+  Flag = claim.getFlag();
+}

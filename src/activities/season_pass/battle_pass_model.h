@@ -14,7 +14,7 @@
 
 struct BattlepassTemplate {
   void SetBattlepassTemplate(const msg::DActivityBattlepassTemplateConf* conf);
-  void Reset() { *this = {}; }
+  void Reset();
 
   std::string Name;  // Text keys.
   std::string SubName;
@@ -52,9 +52,7 @@ struct BattlepassLevelInfo {
   enum : int32_t { kNoneClaimed = 0, kFreeClaimed = 1, kPaidClaimed = 2, kBothClaimed = 3 };
 
   void SetBattlepassLevelInfo(const msg::DActivityBattlepassLevelConf& conf);
-  void SetBattlepassLevelInfo(const msg::DActivityBattlepassRewardInfo& claim) {
-    Flag = claim.getFlag();
-  }
+  void SetBattlepassLevelInfo(const msg::DActivityBattlepassRewardInfo& claim);
   bool HasFreeReward() const { return FreePassRewardType != 0; }
 
   int32_t Level = 0;

@@ -288,3 +288,18 @@ void BattlePassShopItem::UpdateTime() {
   const int64_t left = season->EndTime / 1000 - PlayerInfoModel::Instance().CurrentTimestamp();
   Text_Time->SetText(TimeHelper::ToTimeText4(SaturateCast<int>(left)));
 }
+
+void Window_BattlePassGift::OnData() {
+  HOTFIX(this);
+  offer_ = BattlePassOffer::Find();
+}
+
+void Window_BattlePassTwiceNotarizeScript::OnData() {
+  HOTFIX(this);
+  m_Param = DataOrDefault<Param>();
+}
+
+void Window_BattlePassOpenScript::OnData() {
+  HOTFIX(this);
+  m_Param = DataOrDefault<Param>();
+}

@@ -25,7 +25,7 @@ struct BattlePassOffer {
 class Window_BattlePassGift final : public UIWindow {
  private:
   void OnInit() override;
-  void OnData() override { offer_ = BattlePassOffer::Find(); }
+  void OnData() override;
   void OnOpen() override;
   void OnClose() override;
 
@@ -46,7 +46,7 @@ class Window_BattlePassTwiceNotarizeScript final : public UIWindow {
 
  private:
   void OnInit() override;
-  void OnData() override { m_Param = DataOrDefault<Param>(); }
+  void OnData() override;
   void OnOpen() override;
 
   Param m_Param;
@@ -58,7 +58,7 @@ class Window_BattlePassOpenScript final : public UIWindow {
 
  private:
   void OnInit() override;
-  void OnData() override { m_Param = DataOrDefault<Param>(); }
+  void OnData() override;
   void OnOpen() override;
   void OnClose() override;
 

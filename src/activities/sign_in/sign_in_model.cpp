@@ -115,3 +115,8 @@ void SignInModel::ClearData() {
   HOTFIX(this);
   if (days_) days_->clear();
 }
+
+int64_t SignInModel::OpeningSecond(const msg::DSevenDailyInfo& day) {
+  HOTFIX_RETURN(nullptr, day);
+  return day.getParam() / 1000;
+}

@@ -43,7 +43,7 @@ class SignInModel final : public Singleton<SignInModel> {
   void ClearData();
 
   // In whole seconds of the server's clock.
-  static int64_t OpeningSecond(const msg::DSevenDailyInfo& day) { return day.getParam() / 1000; }
+  static int64_t OpeningSecond(const msg::DSevenDailyInfo& day);
   static bool IsOpen(const msg::DSevenDailyInfo& day);
 
   static constexpr int kLastPassedLevel = 10105;

@@ -326,3 +326,13 @@ void TarotPlaySound::OnClipEvent(const ClipEvent& event) {
   HOTFIX(this, event);
   if (event.name == "PlaySound") PlaySound();
 }
+
+void TarotSelectItem::SetItemStars(int star) {
+  HOTFIX(this, star);
+  ShowStars(starTfs, star);
+}
+
+void TarotDrawCardItem::SetItemStars(int star) {
+  HOTFIX(this, star);
+  ShowStars(starGos, star);
+}

@@ -23,7 +23,7 @@ class TarotSelectItem final : public Component {
   void InitData(const msg::DActivityTarotRewardPoolItemConf* config,
                 Callback<void(int)> selectRewardAction);
   void SetSelect(bool isSelected);
-  void SetItemStars(int star) { ShowStars(starTfs, star); }
+  void SetItemStars(int star);
   void OnClickThis();
   void OnClickInfo();
   void Describe(Fields& fields) override;
@@ -81,7 +81,7 @@ class TarotDrawCardItem final : public Component {
   void SetFrontSide(int rewardSn, bool showPercent, int totalWeight);
   void SetReverseSide();
   void SetClaimed(bool isClaimed);
-  void SetItemStars(int star) { ShowStars(starGos, star); }
+  void SetItemStars(int star);
   void PlayClaimedEffect();
   // Plays the flip and gives its length in seconds.
   float Rotation();

@@ -661,3 +661,23 @@ void Window_TarotDrawCard::UpdateADStatus() {
   ShowOf(Text_PlayCount, ready);
   ShowNode(SceneObject_PlayRotator, !ready);
 }
+
+void Window_TarotGainDiamond::OnClose() {
+  HOTFIX(this);
+  flayCount = -1;
+}
+
+void Window_TarotGainDiamond::OnBack() {
+  HOTFIX(this);
+  OnClickOK();
+}
+
+void Window_TarotDrawCard::OnBack() {
+  HOTFIX(this);
+  OnCloseUI();
+}
+
+void Window_TarotDrawCard::RefreshTokenUI() {
+  HOTFIX(this);
+  top_.RefreshTokenUI();
+}

@@ -29,8 +29,8 @@ class Window_TarotGainDiamond final : public UIWindow {
  private:
   void OnInit() override;
   void OnOpen() override;
-  void OnClose() override { flayCount = -1; }
-  void OnBack() override { OnClickOK(); }
+  void OnClose() override;
+  void OnBack() override;
   void OnClickOK();
   void FlyCallback();
   void FlyEndCallback();
@@ -61,11 +61,11 @@ class Window_TarotDrawCard final : public UIWindow {
   void OnInit() override;
   void OnOpen() override;
   void OnClose() override;
-  void OnBack() override { OnCloseUI(); }
+  void OnBack() override;
   void OnUpdate();
 
   std::string AnimName() const;
-  void RefreshTokenUI() { top_.RefreshTokenUI(); }
+  void RefreshTokenUI();
   void SetInfo(bool checkGainDiamond);
   void SetDiamondTasks(bool checkGainDiamond);
   // How long the count-up from `lastDiamond` lasts, and where it ends.

@@ -104,3 +104,8 @@ void Window_TarotRewardsRecord::OnCloseUI() {
   HOTFIX(this);
   WindowManager::HideWindow(WindowType::Window_TarotRewardsRecord);
 }
+
+void Window_TarotRewardsRecord::OnBack() {
+  HOTFIX(this);
+  OnCloseUI();
+}

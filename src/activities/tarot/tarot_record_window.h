@@ -18,7 +18,7 @@ class Window_TarotRewardsRecord final : public UIWindow {
   void OnInit() override;
   void OnOpen() override;
   void OnClose() override;
-  void OnBack() override { OnCloseUI(); }
+  void OnBack() override;
 
   void SetRewardItemList();
   int GetItemKey(int pos) const { return pos + selectCount * 100; }

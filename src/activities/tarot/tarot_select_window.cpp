@@ -219,3 +219,8 @@ void Window_TarotSelect::OnCloseUI() {
   HOTFIX(this);
   WindowManager::HideWindow(WindowType::Window_TarotSelect);
 }
+
+void Window_TarotSelect::OnBack() {
+  HOTFIX(this);
+  OnCloseUI();
+}

@@ -39,7 +39,7 @@ class Window_TarotSelect final : public UIWindow {
  private:
   void OnInit() override;
   void OnOpen() override;
-  void OnBack() override { OnCloseUI(); }
+  void OnBack() override;
   void OnUpdate();
 
   void InitRewardPool();

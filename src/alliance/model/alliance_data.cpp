@@ -4,6 +4,7 @@
 
 #include "core/log_util.h"
 #include "core/notification_manager.h"
+#include "protocol/battle_result.pb.h"
 #include "protocol/league.pb.h"
 #include "script/hot_fix.h"
 #include "ui/widgets/badges/red_dot.h"
@@ -110,4 +111,39 @@ void AllianceData::SetMemberRequestRedDot() const {
   const int unread = dots.GetPoint(RedDotType::AllianceMeeageChat) + unread_chat_;
   dots.SetPoint(RedDotType::Alliance, unread + (self_->IsOfficer() ? GetMemberRequestCount() : 0));
   dots.SetPoint(RedDotType::AllianceChat, unread);
+}
+
+void AllianceData::SetAllianceInfo(const msg::DLeagueInfo& info) {
+  HOTFIX(this, info);
+  info_.SetAllianceInfo(info);
+}
+
+void AllianceData::ClearAllianceInfo() {
+  HOTFIX(this);
+  info_.Clear();
+}
+
+void AllianceData::ClearAllianceMemberInfos() {
+  HOTFIX(this);
+  members_.clear();
+}
+
+void AllianceData::SetAllianceTitanData(const msg::DLeagueBoss* leagueBoss) {
+  HOTFIX(this, leagueBoss);
+  titan_->SetAllianceTitanData(info_.Id, leagueBoss);
+}
+
+void AllianceData::SetAllianceTitanBattleResult(const msg::SCBattleResult& result) {
+  HOTFIX(this, result);
+  titan_->SetAllianceTitanBattleResult(result);
+}
+
+void AllianceData::SetAllianceTitanResult(const msg::SCLeagueBossResultMsg& result) {
+  HOTFIX(this, result);
+  titan_->SetAllianceTitanResult(result);
+}
+
+void AllianceData::ClearAllianceTitanResult() {
+  HOTFIX(this);
+  titan_->ClearAllianceTitanResult();
 }

@@ -23,8 +23,8 @@ class AllianceData final : public Object {
   void Clear();
 
   const ::AllianceInfo& AllianceInfo() const { return info_; }
-  void SetAllianceInfo(const msg::DLeagueInfo& info) { info_.SetAllianceInfo(info); }
-  void ClearAllianceInfo() { info_.Clear(); }
+  void SetAllianceInfo(const msg::DLeagueInfo& info);
+  void ClearAllianceInfo();
 
   // Blank until their records come. Asking another's alliance for oneself is an error.
   Member AllianceSelfInfo() const;
@@ -35,7 +35,7 @@ class AllianceData final : public Object {
   // Adds, or updates in place.
   void SetAllianceMemberInfos(const Records<msg::DLeagueMember>& members);
   void RemoveAllianceMemberInfos(const Ids& ids);
-  void ClearAllianceMemberInfos() { members_.clear(); }
+  void ClearAllianceMemberInfos();
 
   // The oldest first.
   std::vector<AllianceMemberRequestInfo> GetAllianceMemberRequestInfos() const;
@@ -45,16 +45,10 @@ class AllianceData final : public Object {
   void ClearAllianceMemberRequestInfos();
 
   ::AllianceTitanData& AllianceTitanData() { return *titan_; }
-  void SetAllianceTitanData(const msg::DLeagueBoss* leagueBoss) {
-    titan_->SetAllianceTitanData(info_.Id, leagueBoss);
-  }
-  void SetAllianceTitanBattleResult(const msg::SCBattleResult& result) {
-    titan_->SetAllianceTitanBattleResult(result);
-  }
-  void SetAllianceTitanResult(const msg::SCLeagueBossResultMsg& result) {
-    titan_->SetAllianceTitanResult(result);
-  }
-  void ClearAllianceTitanResult() { titan_->ClearAllianceTitanResult(); }
+  void SetAllianceTitanData(const msg::DLeagueBoss* leagueBoss);
+  void SetAllianceTitanBattleResult(const msg::SCBattleResult& result);
+  void SetAllianceTitanResult(const msg::SCLeagueBossResultMsg& result);
+  void ClearAllianceTitanResult();
 
   ::AllianceWarData& AllinaceWarData() { return *war_; }
   const ::AllianceWarData& AllinaceWarData() const { return *war_; }

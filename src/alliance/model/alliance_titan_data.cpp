@@ -336,3 +336,58 @@ const std::vector<AllianceTitanEvent>& AllianceTitanData::AllianceTitanEventList
   std::ranges::stable_sort(m_AllianceTitanEventList, std::greater{}, &AllianceTitanEvent::LogTime);
   return m_AllianceTitanEventList;
 }
+
+std::string AllianceTitanInfo::Name() const {
+  HOTFIX_RETURN(this);
+  return TitanFacts::Name(Id);
+}
+
+int AllianceTitanInfo::MaxHp() const {
+  HOTFIX_RETURN(this);
+  return TitanFacts::MaxHp(Id, CurHp);
+}
+
+int AllianceTitanInfo::Star() const {
+  HOTFIX_RETURN(this);
+  return TitanFacts::Star(Id);
+}
+
+TitanType AllianceTitanInfo::Type() const {
+  HOTFIX_RETURN(this);
+  return TitanFacts::Type(Id);
+}
+
+Ptr<const ConfItem> AllianceTitanInfo::DropConfItem() const {
+  HOTFIX_RETURN(this);
+  return TitanFacts::DropConfItem(Id);
+}
+
+int AllianceTitanInfo::DropItemStar() const {
+  HOTFIX_RETURN(this);
+  return TitanFacts::DropItemStar(Id);
+}
+
+std::string AllianceTitanBattleResult::TitanName() const {
+  HOTFIX_RETURN(this);
+  return TitanFacts::Name(TitanId);
+}
+
+int AllianceTitanBattleResult::MaxTitanHp() const {
+  HOTFIX_RETURN(this);
+  return TitanFacts::MaxHp(TitanId, CurTitanHp);
+}
+
+std::string AllianceTitanResult::TitanName() const {
+  HOTFIX_RETURN(this);
+  return TitanFacts::Name(TitanId);
+}
+
+int AllianceTitanResult::MaxTitanHp() const {
+  HOTFIX_RETURN(this);
+  return TitanFacts::MaxHp(TitanId, CurTitanHp);
+}
+
+void AllianceTitanData::ClearAllianceTitanResult() {
+  HOTFIX(this);
+  m_AllianceTitanResult.Clear();
+}

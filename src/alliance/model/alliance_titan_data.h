@@ -57,14 +57,14 @@ struct TitanFacts {
 
 // One titan: the one hunted now, or the one to come (Id 0).
 struct AllianceTitanInfo {
-  std::string Name() const { return TitanFacts::Name(Id); }
-  int MaxHp() const { return TitanFacts::MaxHp(Id, CurHp); }
-  int Star() const { return TitanFacts::Star(Id); }
-  TitanType Type() const { return TitanFacts::Type(Id); }
+  std::string Name() const;
+  int MaxHp() const;
+  int Star() const;
+  TitanType Type() const;
   int Battlefield() const;
   int LevelId() const;
-  Ptr<const ConfItem> DropConfItem() const { return TitanFacts::DropConfItem(Id); }
-  int DropItemStar() const { return TitanFacts::DropItemStar(Id); }
+  Ptr<const ConfItem> DropConfItem() const;
+  int DropItemStar() const;
 
   int64_t AllianceId = 0;
   int Id = 0;
@@ -90,8 +90,8 @@ struct AllianceTitanEvent {
 };
 
 struct AllianceTitanBattleResult {
-  std::string TitanName() const { return TitanFacts::Name(TitanId); }
-  int MaxTitanHp() const { return TitanFacts::MaxHp(TitanId, CurTitanHp); }
+  std::string TitanName() const;
+  int MaxTitanHp() const;
 
   int64_t AllianceId = 0;
   int TitanId = 0;
@@ -104,8 +104,8 @@ struct AllianceTitanBattleResult {
 // How a hunt ended for the player.
 struct AllianceTitanResult {
   void Clear();
-  std::string TitanName() const { return TitanFacts::Name(TitanId); }
-  int MaxTitanHp() const { return TitanFacts::MaxHp(TitanId, CurTitanHp); }
+  std::string TitanName() const;
+  int MaxTitanHp() const;
   std::string ReducedLevel() const;
 
   int64_t AllianceId = 0;
@@ -135,7 +135,7 @@ class AllianceTitanData {
   void SetAllianceTitanEvent(const AllianceTitanEvent& titanEvent);
   void SetAllianceTitanBattleResult(const msg::SCBattleResult& battleResult);
   void SetAllianceTitanResult(const msg::SCLeagueBossResultMsg& message);
-  void ClearAllianceTitanResult() { m_AllianceTitanResult.Clear(); }
+  void ClearAllianceTitanResult();
 
   // While a titan is hunted it alone; otherwise the next one, then the one that ended.
   std::vector<Slot> GetAllianceTitanInfoList() const;

@@ -364,3 +364,38 @@ void AllianceRankItem::SetItemData(const msg::DLeagueRankingInfo& itemData, int)
   IconUtil::SetAllianceIconBg(mAllianceIconBg, itemData.getBannerBackgroud());
   need_unload_.AddUnloadSprite(IconType::Alliance);
 }
+
+void AllianceMemberItemScript::OnDisable() {
+  HOTFIX(this);
+  need_unload_.UnloadAll();
+}
+
+void AllianceMemberItemScript::OnDestroy() {
+  HOTFIX(this);
+  need_unload_.UnloadAll();
+}
+
+void AllianceInfoItemScript::OnDisable() {
+  HOTFIX(this);
+  need_unload_.UnloadAll();
+}
+
+void AllianceInfoItemScript::OnDestroy() {
+  HOTFIX(this);
+  need_unload_.UnloadAll();
+}
+
+void AllianceIconItemScript::OnStart() {
+  HOTFIX(this);
+  Start();
+}
+
+void AllianceRankItem::OnDisable() {
+  HOTFIX(this);
+  need_unload_.UnloadAll();
+}
+
+void AllianceRankItem::OnDestroy() {
+  HOTFIX(this);
+  need_unload_.UnloadAll();
+}

@@ -34,8 +34,8 @@ class AllianceMemberItemScript final : public Component {
 
  private:
   void OnStart() override;
-  void OnDisable() override { need_unload_.UnloadAll(); }
-  void OnDestroy() override { need_unload_.UnloadAll(); }
+  void OnDisable() override;
+  void OnDestroy() override;
   void UpdateView();
 
   int index_ = 0;
@@ -63,8 +63,8 @@ class AllianceInfoItemScript final : public Component {
 
  private:
   void OnStart() override;
-  void OnDisable() override { need_unload_.UnloadAll(); }
-  void OnDestroy() override { need_unload_.UnloadAll(); }
+  void OnDisable() override;
+  void OnDestroy() override;
 
   int index_ = 0;
   AllianceInfo info_;
@@ -121,7 +121,7 @@ class AllianceIconItemScript final : public Component {
   void Describe(Fields& fields) override;
 
  private:
-  void OnStart() override { Start(); }
+  void OnStart() override;
 
   Ref<Node> Root;
   Ref<Image> Image_Icon;
@@ -174,8 +174,8 @@ class AllianceRankItem final : public Component {
   void Describe(Fields& fields) override;
 
  private:
-  void OnDisable() override { need_unload_.UnloadAll(); }
-  void OnDestroy() override { need_unload_.UnloadAll(); }
+  void OnDisable() override;
+  void OnDestroy() override;
 
   RecordUnloadAssetsTable need_unload_;
   Ref<Label> mRankText;

@@ -388,3 +388,8 @@ void Window_AllianceApplyForListScript::HideWindow() {
   HOTFIX(nullptr);
   Back(WindowType::Window_AllianceApplyForList);
 }
+
+void Window_AllianceNoticeScript::OnData() {
+  HOTFIX(this);
+  UpdateData();
+}

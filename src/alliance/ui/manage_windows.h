@@ -88,7 +88,7 @@ class Window_AllianceNoticeScript final : public UIWindow {
 
  private:
   void OnInit() override;
-  void OnData() override { UpdateData(); }
+  void OnData() override;
   void OnOpen() override;
   void Refresh();
   void SetEditing(bool editing);

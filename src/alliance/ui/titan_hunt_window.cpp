@@ -436,3 +436,13 @@ void AllianceTitanDamageItemScript3::SetData(int, const MemberDamageInfo& info) 
   HOTFIX(this, nullptr, info);
   Text_Value->SetText(fmt::format("{}  {}", info.MemberName, NumHelper::WholeNumber(info.Damage)));
 }
+
+void Window_AllianceTitanHuntScript::OnBack() {
+  HOTFIX(this);
+  HideWindow();
+}
+
+void Window_AllianceTitanHuntResultScript::OnBack() {
+  HOTFIX(this);
+  BackToHunt();
+}

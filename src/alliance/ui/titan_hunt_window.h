@@ -37,7 +37,7 @@ class Window_AllianceTitanHuntScript final : public UIWindow {
   void OnInit() override;
   void OnData() override;
   void OnOpen() override;
-  void OnBack() override { HideWindow(); }
+  void OnBack() override;
 
   void HideWindow();
   void UpdateData();
@@ -113,7 +113,7 @@ class Window_AllianceTitanHuntResultScript final : public UIWindow {
  private:
   void OnData() override;
   void OnOpen() override;
-  void OnBack() override { BackToHunt(); }
+  void OnBack() override;
   void UpdateView();
   static void BackToHunt();
   static void ToMap();

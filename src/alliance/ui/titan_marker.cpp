@@ -213,3 +213,13 @@ void AllianceTitanBossItemButtonScript::OnTitanClick() {
   LogInfo("#dizi# onTitan");
   Notify(ApplicationCMD::WorldMapMoveToTitan);
 }
+
+void AllianceTitanBossItemScript::OnDestroy() {
+  HOTFIX(this);
+  need_unload_.UnloadAll();
+}
+
+void AllianceTitanBossItemButtonScript::OnStart() {
+  HOTFIX(this);
+  m_IsFrist = false;
+}

@@ -25,7 +25,7 @@ class AllianceTitanBossItemScript final : public Component {
 
  private:
   void OnUpdate() override;
-  void OnDestroy() override { need_unload_.UnloadAll(); }
+  void OnDestroy() override;
   void UpdateData();
   void UpdateView();
   void SetEndTime();
@@ -68,7 +68,7 @@ class AllianceTitanBossItemButtonScript final : public Component {
 
  private:
   void OnCreate() override;
-  void OnStart() override { m_IsFrist = false; }
+  void OnStart() override;
   bool IsWanted() const;
   void UpdateView();
   void OnTitanClick();

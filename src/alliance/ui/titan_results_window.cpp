@@ -139,3 +139,8 @@ void Window_AllianceTitanHuntResultsScript::HideWindow() {
   HOTFIX(nullptr);
   WindowMemoryManager::HideWindow(WindowType::Window_AllianceTitanHuntResults);
 }
+
+void Window_AllianceTitanHuntResultsScript::OnBack() {
+  HOTFIX(this);
+  HideWindow();
+}

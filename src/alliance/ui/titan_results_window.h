@@ -20,7 +20,7 @@ class Window_AllianceTitanHuntResultsScript final : public RewardBoxWindow {
   void OnInit() override;
   void OnData() override;
   void OnOpen() override;
-  void OnBack() override { HideWindow(); }
+  void OnBack() override;
   void OnClose() override;
   void UpdateView();
   bool IsRewarded() const;

@@ -337,3 +337,18 @@ Ref<Node> AllianceTitansScript::Row(int index) {
       }));
   return row;
 }
+
+void AllianceTitanItemScript2::OnDestroy() {
+  HOTFIX(this);
+  need_unload_.UnloadAll();
+}
+
+void AllianceTitansScript::OnUpdateView() {
+  HOTFIX(this);
+  UpdateData();
+}
+
+void AllianceTitansScript::OnData() {
+  HOTFIX(this);
+  UpdateData();
+}

@@ -94,7 +94,7 @@ class AllianceTitanItemScript2 final : public Component {
   void OnCreate() override;
   void OnStart() override;
   void OnUpdate() override;
-  void OnDestroy() override { need_unload_.UnloadAll(); }
+  void OnDestroy() override;
   void UpdateView();
   void SetEndTime();
 
@@ -132,11 +132,11 @@ class AllianceTitansScript final : public UIInlineView {
  public:
   using UIInlineView::UIInlineView;
 
-  void OnUpdateView() override { UpdateData(); }
+  void OnUpdateView() override;
 
  private:
   void OnInit() override;
-  void OnData() override { UpdateData(); }
+  void OnData() override;
   void OnOpen() override;
   void UpdateData();
   Ref<Node> Row(int index);

@@ -144,3 +144,8 @@ int ArtifactModel::BestFreeArtifact(std::vector<int> taken, int relation, int he
   });
   return best == artifacts.end() ? 0 : (*best)->Id;
 }
+
+ArtifactList ArtifactModel::GetArtifactDatas() const {
+  HOTFIX_RETURN(this);
+  return m_ArtifactDataDict.Values();
+}

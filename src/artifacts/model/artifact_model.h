@@ -13,7 +13,7 @@ class ArtifactModel final : public Singleton<ArtifactModel> {
   // Teams are never given a lesser artifact unasked.
   static constexpr int BattleLowestStar = 3;
 
-  ArtifactList GetArtifactDatas() const { return m_ArtifactDataDict.Values(); }
+  ArtifactList GetArtifactDatas() const;
   ArtifactList GetArtifactDatas(int remove_id) const;
   // Null when it is not owned.
   ArtifactPtr GetArtifactData(int id) const;

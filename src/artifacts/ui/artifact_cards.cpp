@@ -209,3 +209,8 @@ void ArtifactItemRow::Describe(Fields& fields) {
   HOTFIX(this, fields);
   fields("mItemList", mItemList);
 }
+
+void ArtifactItem2Script::SetLightActive(bool active) {
+  HOTFIX(this, active);
+  Rect_Light->SetActive(active);
+}

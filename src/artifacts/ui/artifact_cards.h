@@ -67,7 +67,7 @@ class ArtifactItem2Script final : public ArtifactCard {
   // `canEvolve` counts for AS_Evolve, and `heroStar`, its wearer's, for AS_EditArtifact.
   void SetData(ArtifactPtr data, ArtifactState state, bool canEvolve, bool isShowTeam, int heroStar,
                Callback<void(const ArtifactPtr&)> callback = nullptr);
-  void SetLightActive(bool active) { Rect_Light->SetActive(active); }
+  void SetLightActive(bool active);
 
   void Describe(Fields& fields) override;
 

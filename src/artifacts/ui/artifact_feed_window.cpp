@@ -127,3 +127,8 @@ void ArtifactFeedWindow::OnLock(const msg::SCEquipmentLock& reply) {
   if (m_ArtifactDataDict->erase(reply.getTargetId()) == 0) return;
   RefreshChoice();
 }
+
+int64_t ArtifactFeedWindow::Cost(int each) const {
+  HOTFIX_RETURN(this, each);
+  return int64_t{each} * std::ssize(*m_ArtifactDataDict);
+}

@@ -36,7 +36,7 @@ class ArtifactFeedWindow : public UIWindow {
   bool Unchoose(const ArtifactPtr& artifact);
   ArtifactList Chosen() const;
   // The price of each chosen artifact, in ore.
-  int64_t Cost(int each) const { return int64_t{each} * std::ssize(*m_ArtifactDataDict); }
+  int64_t Cost(int each) const;
   void ShowCost(int64_t cost);
 
   ArtifactPtr m_CurArtifactData;

@@ -79,3 +79,8 @@ void ShowGrowth(const ArtifactPtr& grown, const ArtifactList& consumed, Action t
   WindowManager::ShowWindow(WindowType::Window_ArtifactAnimation,
                             ArtifactAnimationParam{grown, consumed, std::move(then)});
 }
+
+void SpendChecks::Arm() {
+  HOTFIX(this);
+  checkHaveInhale = checkInAllianceWarDefTeam = checkInMineWarTeam = true;
+}

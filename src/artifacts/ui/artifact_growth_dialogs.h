@@ -15,7 +15,7 @@ inline constexpr Color kShortOfOre{208 / 255.0F, 112 / 255.0F, 109 / 255.0F};
 // The questions before chosen material goes, each asked once per press of the button: a check is
 // cleared before it looks, and a yes runs `again`, which comes to the next one.
 struct SpendChecks {
-  void Arm() { checkHaveInhale = checkInAllianceWarDefTeam = checkInMineWarTeam = true; }
+  void Arm();
   // True when it asked.
   bool Ask(bool has_valuable, std::string_view valuable_key,
            const std::map<int, ArtifactPtr>& chosen, Action again);

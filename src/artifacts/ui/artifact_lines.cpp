@@ -131,3 +131,8 @@ void AddArtifactFigureLines(const Ref<Node>& rows, const ConfArtifacts& kind, in
         figure.icon, kind.*figure.base + now, times(kind.*figure.growth, later) - now, false, true);
   }
 }
+
+void ArtifactColorControl::PlayAnimation(std::string_view animName, Action callback) {
+  HOTFIX(this, animName, callback);
+  ImageColorControl::PlayAnimation(std::move(callback), animName);
+}

@@ -72,7 +72,5 @@ class ArtifactEvolveSkillItem2Script final : public ArtifactSkillLine {
 struct ArtifactColorControl final : ImageColorControl {
   ArtifactColorControl() : ImageColorControl("ArtifactImage") {}
 
-  void PlayAnimation(std::string_view animName, Action callback) {
-    ImageColorControl::PlayAnimation(std::move(callback), animName);
-  }
+  void PlayAnimation(std::string_view animName, Action callback);
 };

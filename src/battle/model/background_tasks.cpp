@@ -36,3 +36,8 @@ void BackgroundTasks::Work(const std::stop_token& stop) {
     wake_.wait_for(lock, stop, kPause, [] { return false; });
   }
 }
+
+void BackgroundTasks::Dispose() {
+  HOTFIX(this);
+  worker_.request_stop();
+}

@@ -14,7 +14,7 @@ class BackgroundTasks {
   // From any thread, and from an action too. What an action throws is dropped.
   void Add(std::function<void()> action);
   // A running action finishes; those still queued are not run.
-  void Dispose() { worker_.request_stop(); }
+  void Dispose();
 
  private:
   void Work(const std::stop_token& stop);

@@ -25,3 +25,13 @@ int BattleServerModel::TitanLevelId() const {
   HOTFIX_RETURN(this);
   return 0;
 }
+
+int IDGenerator4RequestBattleStart::GenerateID() {
+  HOTFIX_RETURN(nullptr);
+  return index++;
+}
+
+void IDGenerator4RequestBattleStart::Reset() {
+  HOTFIX(nullptr);
+  index = 0;
+}

@@ -28,8 +28,8 @@ struct BattleType {
 
 // Numbers the start requests of one run of the program: 0, 1, 2 ...
 struct IDGenerator4RequestBattleStart {
-  static int GenerateID() { return index++; }
-  static void Reset() { index = 0; }
+  static int GenerateID();
+  static void Reset();
 
   static inline int index = 0;
 };

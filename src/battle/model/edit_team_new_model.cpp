@@ -183,3 +183,38 @@ void EditTeamNewModel::SetHeroAndTroopTeamInfo() {
     Index(artifactInTeamDict, team->artifactDict, team->teamId, "artifact");
   }
 }
+
+void EditTeamNewModel::DeleteEditTeamData() {
+  HOTFIX(this);
+  editTeamDict.Clear();
+}
+
+void EditTeamNewModel::CancelEditTeamOperate() {
+  HOTFIX(this);
+  OperateTeamId = OperatePosition = OperateDataId = 0;
+}
+
+bool EditTeamNewModel::IsBuyTeam(int teamId) {
+  HOTFIX_RETURN(nullptr, teamId);
+  return TeamType::IsBought(teamId);
+}
+
+int EditTeamNewModel::DefendTeamId() const {
+  HOTFIX_RETURN(this);
+  return OrFirstTeam(defendTeamId);
+}
+
+int EditTeamNewModel::LastPveAttackTeamId() const {
+  HOTFIX_RETURN(this);
+  return OrFirstTeam(lastPveAttackTeamId);
+}
+
+int EditTeamNewModel::LastPvpAttackTeamId() const {
+  HOTFIX_RETURN(this);
+  return OrFirstTeam(lastPvpAttackTeamId);
+}
+
+int EditTeamNewModel::LastTitanAttackTeamId() const {
+  HOTFIX_RETURN(this);
+  return OrFirstTeam(lastTitanAttackTeamId);
+}

@@ -33,12 +33,12 @@ class EditTeamNewModel final : public Singleton<EditTeamNewModel> {
   TeamPtr GetEditTeamData(int teamId);
   // Whether any copy differs from its saved team.
   bool IsEditTeam() const;
-  void DeleteEditTeamData() { editTeamDict.Clear(); }
-  void CancelEditTeamOperate() { OperateTeamId = OperatePosition = OperateDataId = 0; }
+  void DeleteEditTeamData();
+  void CancelEditTeamOperate();
   // Leaves a team that is being edited alone.
   void CheckTeamInvalidHeroAndTroop(int teamId);
 
-  static bool IsBuyTeam(int teamId) { return TeamType::IsBought(teamId); }
+  static bool IsBuyTeam(int teamId);
   // A `defendTeamId` above 0 also picks the defence team.
   void CSSaveTeam(bool isDeleteEditTeamData, int defendTeamId);
   static void SCSaveTeam(const msg::SCSaveTeam& reply);
@@ -49,10 +49,10 @@ class EditTeamNewModel final : public Singleton<EditTeamNewModel> {
   void Clear();
 
   // Each is team 1 until another is set.
-  int DefendTeamId() const { return OrFirstTeam(defendTeamId); }
-  int LastPveAttackTeamId() const { return OrFirstTeam(lastPveAttackTeamId); }
-  int LastPvpAttackTeamId() const { return OrFirstTeam(lastPvpAttackTeamId); }
-  int LastTitanAttackTeamId() const { return OrFirstTeam(lastTitanAttackTeamId); }
+  int DefendTeamId() const;
+  int LastPveAttackTeamId() const;
+  int LastPvpAttackTeamId() const;
+  int LastTitanAttackTeamId() const;
   void SetDefendTeamId(int teamId) { defendTeamId = teamId; }
   void SetLastPveAttackTeamId(int teamId) { lastPveAttackTeamId = teamId; }
   void SetLastPvpAttackTeamId(int teamId) { lastPvpAttackTeamId = teamId; }

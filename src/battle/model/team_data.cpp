@@ -223,3 +223,13 @@ void TeamData::Clear() {
   artifactDict.Clear();
   itemList.clear();
 }
+
+void TeamSlots::Clear() {
+  HOTFIX(this);
+  slots_.clear();
+}
+
+bool TeamData::IsContainHero(int heroId) const {
+  HOTFIX_RETURN(this, heroId);
+  return heroId > 0 && heroDict.ContainsValue(heroId);
+}

@@ -25,7 +25,7 @@ class TeamSlots {
 
   void Set(int position, int id);
   void Swap(int a, int b);
-  void Clear() { slots_.clear(); }
+  void Clear();
 
  private:
   std::vector<std::pair<int, int>> slots_;
@@ -62,7 +62,7 @@ struct TeamData {
 
   bool TeamHeroIsEmpty() const;
   bool TeamHeroIsFull() const;
-  bool IsContainHero(int heroId) const { return heroId > 0 && heroDict.ContainsValue(heroId); }
+  bool IsContainHero(int heroId) const;
   // Whether this edit copy would change nothing in the saved team.
   bool Equals(const TeamData& saved) const;
 

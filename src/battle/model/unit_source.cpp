@@ -38,3 +38,13 @@ ArtifactPtr UnitSource::Artifact(int id) const {
   return balanced_ ? Find(BalanceCopies::Instance().BalanceArtifactData, id)
                    : ArtifactModel::Instance().GetArtifactData(id);
 }
+
+UnitSource UnitSource::Owned() {
+  HOTFIX_RETURN(nullptr);
+  return UnitSource(false);
+}
+
+UnitSource UnitSource::Balanced() {
+  HOTFIX_RETURN(nullptr);
+  return UnitSource(true);
+}

@@ -5,8 +5,8 @@
 
 class UnitSource {
  public:
-  static UnitSource Owned() { return UnitSource(false); }
-  static UnitSource Balanced() { return UnitSource(true); }
+  static UnitSource Owned();
+  static UnitSource Balanced();
   static UnitSource OfTeam(int team_id);
 
   // Null for an id that is not held.

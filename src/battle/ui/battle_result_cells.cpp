@@ -661,3 +661,33 @@ void TokenForPvpBattleResult::InitUI(const std::string& iconName, int num, bool 
   if (kind == "Ore") return;
   ShowStockBar();
 }
+
+void HeroOrTroopForBattleResult::OnDestroy() {
+  HOTFIX(this);
+  m_needUnload.UnloadAll();
+}
+
+void ResultItemCell::OnDestroy() {
+  HOTFIX(this);
+  m_needUnload.UnloadAll();
+}
+
+void ItemForDefeatBattleResultScript::OnDestroy() {
+  HOTFIX(this);
+  m_needUnload.UnloadAll();
+}
+
+void TokenCellBase::showthis() {
+  HOTFIX(this);
+  GetNode().SetActive(true);
+}
+
+void TokenCellBase::OnDestroy() {
+  HOTFIX(this);
+  m_needUnload.UnloadAll();
+}
+
+void TokenForPvpBattleResult::OnDisable() {
+  HOTFIX(this);
+  m_needUnload.UnloadAll();
+}

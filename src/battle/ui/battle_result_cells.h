@@ -41,7 +41,7 @@ class HeroOrTroopForBattleResult final : public Component {
 
  private:
   void OnCreate() override;
-  void OnDestroy() override { m_needUnload.UnloadAll(); }
+  void OnDestroy() override;
   void initHero();
   void initTroop();
   void initArtifact();
@@ -95,7 +95,7 @@ class ResultItemCell : public Component {
 
  private:
   void OnCreate() override;
-  void OnDestroy() override { m_needUnload.UnloadAll(); }
+  void OnDestroy() override;
 
   Ref<Image> Image_ItemIcon1;
   Ref<Node> Rect_Effect;
@@ -139,7 +139,7 @@ class ItemForDefeatBattleResultScript final : public Component {
 
  private:
   void OnCreate() override;
-  void OnDestroy() override { m_needUnload.UnloadAll(); }
+  void OnDestroy() override;
 
   Ref<GameButton> GameButton_Bg;
   Ref<Image> Image_ItemIcon;
@@ -162,14 +162,14 @@ class TokenCellBase : public Component {
   void changeWhite();
   void changeGray();
   void onHandleTips();
-  void showthis() { GetNode().SetActive(true); }
+  void showthis();
 
   int Amount() const { return tokennum; }
   void Describe(Fields& fields) override;
 
  protected:
   void OnCreate() override;
-  void OnDestroy() override { m_needUnload.UnloadAll(); }
+  void OnDestroy() override;
   virtual const std::string& IconName() const = 0;
   virtual bool HasOre() const = 0;
   // The colours of the static look; `red_label` is the full marker's label.
@@ -226,7 +226,7 @@ class TokenForPvpBattleResult final : public TokenCellBase {
   void Describe(Fields& fields) override;
 
  private:
-  void OnDisable() override { m_needUnload.UnloadAll(); }
+  void OnDisable() override;
   const std::string& IconName() const override { return GetNode().Name(); }
   bool HasOre() const override { return true; }
 

@@ -172,3 +172,13 @@ void ItemUsePost::OnPointerUp(const PointerEvent& event) {
   GetNode().SetActive(false);
   Notify(ApplicationCMD::BattleClearTap);
 }
+
+void Window_BuyBattleItemScript::OnOpen() {
+  HOTFIX(this);
+  initUI();
+}
+
+void Window_BuyBattleItemScript::closeUI() {
+  HOTFIX(this);
+  Close();
+}

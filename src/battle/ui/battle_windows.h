@@ -25,13 +25,13 @@ class Window_BuyBattleItemScript final : public UIWindow {
  private:
   void OnInit() override;
   void OnData() override;
-  void OnOpen() override { initUI(); }
+  void OnOpen() override;
 
   void initUI();
   void onHandleAddNum();
   void onHandleRemoveNum();
   void onHandleClickBuy();
-  void closeUI() { Close(); }
+  void closeUI();
 
   int consumeGem = 0;
   int64_t haveGem = 0;

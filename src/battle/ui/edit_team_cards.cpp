@@ -282,3 +282,18 @@ void EditTeamArtifactItem::OnInfoClick() const {
                                               .ArtifactData = m_ArtifactData,
                                               .CurteamID = CurteamID});
 }
+
+void EditTeamTroopsItem::SetItemBright(bool isShow) {
+  HOTFIX(this, isShow);
+  Rect_Light->SetActive(isShow);
+}
+
+void EditTeamTroopsItem::OnDisable() {
+  HOTFIX(this);
+  m_needUnload.UnloadAll();
+}
+
+void EditTeamArtifactItem::SetItemBright(bool isShow) {
+  HOTFIX(this, isShow);
+  Rect_Light->SetActive(isShow);
+}

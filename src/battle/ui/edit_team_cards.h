@@ -25,7 +25,7 @@ class EditTeamTroopsItem final : public Component {
   // `position` is the card's in the formation; the operated one is lit.
   void InitUI(TroopPtr data, OpenTroopItemType type, int position, TroopAction action,
               int CurteamID);
-  void SetItemBright(bool isShow) { Rect_Light->SetActive(isShow); }
+  void SetItemBright(bool isShow);
 
   void onHandleClick();
   void showInfo() const;
@@ -35,7 +35,7 @@ class EditTeamTroopsItem final : public Component {
 
  private:
   void OnCreate() override;
-  void OnDisable() override { m_needUnload.UnloadAll(); }
+  void OnDisable() override;
   void PaintLegend(const ConfTroops& row);
 
   Ref<Node> Image_NoTouch;
@@ -72,7 +72,7 @@ class EditTeamArtifactItem final : public Component {
                ArtifactAction callback, int CurteamID);
   void UpdateView();
   void SetStars(int star);
-  void SetItemBright(bool isShow) { Rect_Light->SetActive(isShow); }
+  void SetItemBright(bool isShow);
 
   void OnHandleClick();
   void OnInfoClick() const;

@@ -335,3 +335,8 @@ void HeroAndSoldierItem_New::OperateArtifact(const ArtifactPtr& artifact) {
   HOTFIX(this, artifact);
   EventHelper::Do(PositionAction(OnClickArtifact), position);
 }
+
+void HeroAndSoldierItem_New::OnDisable() {
+  HOTFIX(this);
+  m_needToUnload.UnloadAll();
+}

@@ -47,7 +47,7 @@ class HeroAndSoldierItem_New final : public Component {
 
  private:
   void OnCreate() override;
-  void OnDisable() override { m_needToUnload.UnloadAll(); }
+  void OnDisable() override;
 
   void ShowEmpty();
   void ShowParts();

@@ -268,3 +268,13 @@ void BattleTouch::Start() {
 void BattleTouch::OnDestroy() { touches_.End(); }
 
 void DamageUIManager::OnUpdate() { HOTFIX(this); }
+
+void DamageUIManager::AddDamageUI(Action callBack) {
+  HOTFIX(this, callBack);
+  callBackList.push_back(std::move(callBack));
+}
+
+void DamageUIManager::Clear() {
+  HOTFIX(this);
+  callBackList.clear();
+}

@@ -156,8 +156,8 @@ class BattleTouch final : public SimpleSingleton<BattleTouch> {
 // The damage numbers waiting to be shown.
 class DamageUIManager final : public Singleton<DamageUIManager> {
  public:
-  void AddDamageUI(Action callBack) { callBackList.push_back(std::move(callBack)); }
-  void Clear() { callBackList.clear(); }
+  void AddDamageUI(Action callBack);
+  void Clear();
   void OnUpdate();
 
   std::vector<Action> callBackList;

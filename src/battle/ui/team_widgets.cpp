@@ -282,3 +282,23 @@ void ItemForEditTeamListItem_New::OnClickTip() {
   if (!itemData || GuideFacts::Instance().IsGuide()) return;
   TipManager::ShowItemTip(itemData, GetNode().WorldPosition(), 0, false, PageTipType::EditTeam);
 }
+
+void EditTeamChangeName::OnClickName() {
+  HOTFIX(this);
+  ActivateInputField(true);
+}
+
+void ItemForEditTeam_New::OnDisable() {
+  HOTFIX(this);
+  m_needUnload.UnloadAll();
+}
+
+void ItemForEditTeamTop_New::OnDisable() {
+  HOTFIX(this);
+  m_needUnload.UnloadAll();
+}
+
+void ItemForEditTeamListItem_New::OnDisable() {
+  HOTFIX(this);
+  m_needUnload.UnloadAll();
+}

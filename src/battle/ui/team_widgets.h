@@ -28,7 +28,7 @@ class EditTeamChangeName final : public Object {
   // `operateText` shows the name now, and is copied into the input when it opens.
   void OnOpen(NameAction changeNameCallback, Ref<Label> operateText);
   void OnClose();
-  void OnClickName() { ActivateInputField(true); }
+  void OnClickName();
   void ActivateInputField(bool activate);
   void OnNameCharactersLeft(int curLength, int remainingLength);
   // Hands over the name with its filtered words masked.
@@ -80,7 +80,7 @@ class ItemForEditTeam_New final : public Component {
 
  private:
   void OnCreate() override;
-  void OnDisable() override { m_needUnload.UnloadAll(); }
+  void OnDisable() override;
 
   Ref<GameButton> Image_Bg;
   Ref<Image> Image_Icon;
@@ -104,7 +104,7 @@ class ItemForEditTeamTop_New final : public Component {
 
  private:
   void OnCreate() override;
-  void OnDisable() override { m_needUnload.UnloadAll(); }
+  void OnDisable() override;
 
   Ref<GameButton> GameButton_Down;
   Ref<Image> Image_ItemIcon;
@@ -137,7 +137,7 @@ class ItemForEditTeamListItem_New final : public Component {
 
  private:
   void OnCreate() override;
-  void OnDisable() override { m_needUnload.UnloadAll(); }
+  void OnDisable() override;
 
   Ref<GameButton> Image_Bg;
   Ref<Image> Image_ItemIcon;

@@ -121,3 +121,8 @@ void ChapterMissionModel::ClearData() {
   CompleteMissionNum = 0;
   CompleteMissionClaimedNum = 0;
 }
+
+const msg::SCSyncChapterInfo* ChapterMissionModel::ChapterInfo() const {
+  HOTFIX_RETURN(this);
+  return chapter_.get();
+}

@@ -14,7 +14,7 @@ class ChapterMissionModel final : public DataDictionary<int, MissionPtr>,
                                   public SimpleSingleton<ChapterMissionModel> {
  public:
   // Null without a report.
-  const msg::SCSyncChapterInfo* ChapterInfo() const { return chapter_.get(); }
+  const msg::SCSyncChapterInfo* ChapterInfo() const;
   void SetChapterInfo(const msg::SCSyncChapterInfo& value);
   // A report of another chapter replaces the one held; one of the same chapter is merged into it.
   void SetNewChapterInfo(bool isNewChapter, const msg::SCSyncChapterInfo& newValue);

@@ -43,3 +43,8 @@ void NewPveModel::ClearData() {
   HOTFIX(nullptr);
   Clear();
 }
+
+void QuestMapModel::ClearData() {
+  HOTFIX(nullptr);
+  Clear();
+}

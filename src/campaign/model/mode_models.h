@@ -21,7 +21,7 @@ class QuestMapModel final : public Singleton<QuestMapModel> {
   // Makes the next entry show the mine war.
   void SetMineWarQuestPoint();
   void SetNewbieQuestLevelInfo(const std::vector<msg::DBeginnerQuestInfo>& infos);
-  static void ClearData() { Clear(); }
+  static void ClearData();
 
   int questRedDot = 0;  // Added to the quest button's badge.
   int NewbieQuestId = 0;

@@ -186,3 +186,53 @@ void WorldMapModel::RefreshWorldMapPoint() {
   HOTFIX(this);
   if (const ChapterPtr chapter = CurChapterInfo()) SetWorldMapPoint(chapter->Pos());
 }
+
+int WorldMapData::GetLastChapterId() const {
+  HOTFIX_RETURN(this);
+  return ChapterIds.empty() ? 0 : ChapterIds.back();
+}
+
+void WorldMapModel::ClearData() {
+  HOTFIX(nullptr);
+  Clear();
+}
+
+Ptr<const WorldMapData> WorldMapModel::CurWorldMapData() const {
+  HOTFIX_RETURN(this);
+  return GetWorldMapData(CurMapId);
+}
+
+std::vector<ChapterPtr> WorldMapModel::CurChapterInfoList() const {
+  HOTFIX_RETURN(this);
+  return ChaptersOf(CurMapId);
+}
+
+bool WorldMapModel::IsMapReached(int mapId) const {
+  HOTFIX_RETURN(this, mapId);
+  return mapId == 1 || GetCurChapterInfo(mapId) != nullptr;
+}
+
+bool WorldMapModel::IsPassLevel(int levelId) const {
+  HOTFIX_RETURN(this, levelId);
+  return passed_.contains(levelId);
+}
+
+bool WorldMapModel::IsReceiveChapterBox(int chapterId) const {
+  HOTFIX_RETURN(this, chapterId);
+  return claimed_boxes_.contains(chapterId);
+}
+
+void WorldMapModel::SetReceiveChapterBox(int chapterId) {
+  HOTFIX(this, chapterId);
+  claimed_boxes_.insert(chapterId);
+}
+
+Vec2 WorldMapModel::CurWorldMapPoint(Season season) const {
+  HOTFIX_RETURN(this, season);
+  return points_.at(Slot(season));
+}
+
+void WorldMapModel::SetWorldMapPoint(Vec2 point, Season season) {
+  HOTFIX(this, point, season);
+  points_.at(Slot(season)) = point;
+}

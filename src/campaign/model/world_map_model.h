@@ -17,7 +17,7 @@ enum class Season { S1 = 1, S2, S3, S4, S5 };
 
 struct WorldMapData {
   void SetChapterInfo(const ChapterInfo& chapter);
-  int GetLastChapterId() const { return ChapterIds.empty() ? 0 : ChapterIds.back(); }
+  int GetLastChapterId() const;
 
   int Id = 0;
   std::vector<int> ChapterIds;
@@ -31,26 +31,26 @@ class WorldMapModel final : public Singleton<WorldMapModel> {
 
   // Builds the records from the tables. Those that exist already are kept.
   void InitConfig();
-  static void ClearData() { Clear(); }
+  static void ClearData();
 
   // Empty for an unknown id.
   Ptr<const WorldMapData> GetWorldMapData(int mapId) const;
-  Ptr<const WorldMapData> CurWorldMapData() const { return GetWorldMapData(CurMapId); }
+  Ptr<const WorldMapData> CurWorldMapData() const;
   ChapterPtr GetChapterInfo(int chapterId) const;
   LevelPtr GetLevelInfo(int levelId) const;
-  std::vector<ChapterPtr> CurChapterInfoList() const { return ChaptersOf(CurMapId); }
+  std::vector<ChapterPtr> CurChapterInfoList() const;
 
   // The map's last chapter that is unlocked, else its last that is passed, else null.
   ChapterPtr GetCurChapterInfo(int mapId) const;
   // True once one of the map's chapters is open; the first map always is.
-  bool IsMapReached(int mapId) const { return mapId == 1 || GetCurChapterInfo(mapId) != nullptr; }
+  bool IsMapReached(int mapId) const;
   // That of the first map, as it was when first read after the login.
   ChapterPtr CurChapterInfo();
   int CurChapterId();
   LevelPtr CurLevelInfo();
   int CurLevelId();
 
-  bool IsPassLevel(int levelId) const { return passed_.contains(levelId); }
+  bool IsPassLevel(int levelId) const;
   void SetPassLevel(int levelId);
   // Of the first map only.
   const std::vector<int>& PassNomalLevelIds() const { return passed_normal_; }
@@ -62,8 +62,8 @@ class WorldMapModel final : public Singleton<WorldMapModel> {
   int CompleteLevelId(Season season) const;
   bool IsComplete(Season season) const;
 
-  bool IsReceiveChapterBox(int chapterId) const { return claimed_boxes_.contains(chapterId); }
-  void SetReceiveChapterBox(int chapterId) { claimed_boxes_.insert(chapterId); }
+  bool IsReceiveChapterBox(int chapterId) const;
+  void SetReceiveChapterBox(int chapterId);
 
   void SCStageLevelInfoInit(const msg::SCStageLevelInfoInit& init);
   void SCObtainChapterBoxReward(const msg::SCObtainChapterBoxReward& reply);
@@ -73,10 +73,8 @@ class WorldMapModel final : public Singleton<WorldMapModel> {
   WorldMapState CurWorldMapState() const { return state_; }
   void SetWorldMapState(WorldMapState state) { state_ = state; }
   // Where the season's map was last scrolled to.
-  Vec2 CurWorldMapPoint(Season season = Season::S1) const { return points_.at(Slot(season)); }
-  void SetWorldMapPoint(Vec2 point, Season season = Season::S1) {
-    points_.at(Slot(season)) = point;
-  }
+  Vec2 CurWorldMapPoint(Season season = Season::S1) const;
+  void SetWorldMapPoint(Vec2 point, Season season = Season::S1);
   // Moves the first map's view to the current chapter.
   void RefreshWorldMapPoint();
 

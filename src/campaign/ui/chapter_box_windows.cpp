@@ -108,3 +108,8 @@ void Window_ChapterBoxGetRewardScript::OnOpen() {
   Child<Label>("Text_Title")->SetText(Tr(TitleKey(box->FromType)));
   Reveal(box->DDropInfo);
 }
+
+void Window_ChapterBoxGetRewardScript::OnClose() {
+  HOTFIX(this);
+  Dispose();
+}

@@ -25,5 +25,5 @@ class Window_ChapterBoxGetRewardScript final : public RewardBoxWindow {
  private:
   void OnInit() override;
   void OnOpen() override;
-  void OnClose() override { Dispose(); }
+  void OnClose() override;
 };

@@ -85,3 +85,8 @@ void ResourcesItem::Describe(Fields& fields) {
   fields.Optional("Slider", slider);
   fields.Optional("GameButton_Buy", btnBuy);
 }
+
+void ResourcesItem::OnEnable() {
+  HOTFIX(this);
+  UpdateValue();
+}

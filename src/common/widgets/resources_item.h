@@ -27,7 +27,7 @@ class ResourcesItem final : public Component {
   Action OnShopClose;
 
  private:
-  void OnEnable() override { UpdateValue(); }
+  void OnEnable() override;
   void OnStart() override;
   void ShowTip();
   void OpenShop() const;

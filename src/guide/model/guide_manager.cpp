@@ -490,3 +490,28 @@ void GuideManager::SendGM() {
   command.addParams("10104");
   Net::Send(command, true);
 }
+
+bool GuideManager::IsForceGuide() const {
+  HOTFIX_RETURN(this);
+  return IsGuide() && !IsAccwiz();
+}
+
+bool GuideManager::IsLocalGuideBattle() const {
+  HOTFIX_RETURN(this);
+  return IsGuide() && nowId <= GuideId::kLastLocalBattleStep;
+}
+
+void GuideManager::NextIfGuide() {
+  HOTFIX(this);
+  if (IsGuide()) Next();
+}
+
+GuideMaskOverlay* GuideManager::Mask() const {
+  HOTFIX_RETURN(this);
+  return guideMask.get();
+}
+
+GuideDialogOverlay* GuideManager::Dialog() const {
+  HOTFIX_RETURN(this);
+  return guideDialog.get();
+}

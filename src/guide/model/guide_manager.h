@@ -32,8 +32,8 @@ class GuideManager final : public SimpleSingleton<GuideManager> {
   int Id() const { return nowId; }
   bool IsGuide() const { return nowId > 0; }
   bool IsAccwiz() const { return nowId > GuideId::kLastTutorialStep; }
-  bool IsForceGuide() const { return IsGuide() && !IsAccwiz(); }
-  bool IsLocalGuideBattle() const { return IsGuide() && nowId <= GuideId::kLastLocalBattleStep; }
+  bool IsForceGuide() const;
+  bool IsLocalGuideBattle() const;
   bool IsChapterMissionGuide() const {
     return nowId >= GuideId::kFirstMissionStep && nowId <= GuideId::kLastMissionStep;
   }
@@ -71,9 +71,7 @@ class GuideManager final : public SimpleSingleton<GuideManager> {
   void Next();
   void Skip();
   // For the features' "the player has done it".
-  void NextIfGuide() {
-    if (IsGuide()) Next();
-  }
+  void NextIfGuide();
   // Reports the steps that a skip from `id` passes over.
   static void SkipSendEvent(int id);
   void RemoveGuide();
@@ -85,8 +83,8 @@ class GuideManager final : public SimpleSingleton<GuideManager> {
 
   // How the overlays are made, once, at the first Init.
   static void SetOverlayMaker(GuideOverlayMaker maker);
-  GuideMaskOverlay* Mask() const { return guideMask.get(); }
-  GuideDialogOverlay* Dialog() const { return guideDialog.get(); }
+  GuideMaskOverlay* Mask() const;
+  GuideDialogOverlay* Dialog() const;
 
   static void SendGuideEvent(int sn);
   static void SendGM();

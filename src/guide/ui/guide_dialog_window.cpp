@@ -242,3 +242,8 @@ void Window_GuideDialog::DestroyRole() {
   leftRole.figure->DestroySkeleton();
   rightRole.figure->DestroySkeleton();
 }
+
+bool Window_GuideDialog::IsAlive() const {
+  HOTFIX_RETURN(this);
+  return static_cast<bool>(ViewRoot());
+}

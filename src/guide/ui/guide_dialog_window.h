@@ -24,7 +24,7 @@ class Window_GuideDialog final : public ViewBase, public GuideDialogOverlay {
   // On the guide layer.
   static std::unique_ptr<GuideDialogOverlay> Create();
 
-  bool IsAlive() const override { return static_cast<bool>(ViewRoot()); }
+  bool IsAlive() const override;
   bool IsOpen() const override { return static_cast<bool>(guideConfig); }
   void SetDialog(Ptr<const ConfGuideClient> row) override;
   void Clear() override;

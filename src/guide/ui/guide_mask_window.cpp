@@ -334,3 +334,8 @@ void Window_GuideMask::OnClickText1() {
   }
   LogUtil::LogInfo(std::to_string(clickVersionTimes));
 }
+
+bool Window_GuideMask::IsAlive() const {
+  HOTFIX_RETURN(this);
+  return static_cast<bool>(ViewRoot());
+}

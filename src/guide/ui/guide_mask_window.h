@@ -21,7 +21,7 @@ class Window_GuideMask final : public ViewBase, public GuideMaskOverlay {
   // On the guide layer.
   static std::unique_ptr<GuideMaskOverlay> Create();
 
-  bool IsAlive() const override { return static_cast<bool>(ViewRoot()); }
+  bool IsAlive() const override;
   void SetMask(Ref<Node> target, bool isBlack, float targetScale, bool isRayPenetration,
                eGuideBattleOperate handType) override;
   void SetArrow(Ref<Node> target, float arrowRotate) override;

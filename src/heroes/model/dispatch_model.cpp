@@ -540,3 +540,13 @@ void SendTakeDispatchReward(const DispatchTask& task) {
 }
 
 void SendTakeAllDispatchReward() { Net::Send(msg::CSTakeAllDispatchReward(), true); }
+
+bool DispatchTask::CanFetch() const {
+  HOTFIX_RETURN(this);
+  return IsEnd() && LastTime() == 0 && !CanDispatch();
+}
+
+void DispatchModel::UIModelData::ClearUIData() {
+  HOTFIX(this);
+  SetCurrentTask(nullptr);
+}

@@ -78,7 +78,7 @@ class DispatchTask {
   std::string LastTimeString() const;
   bool IsEnd() const;
   bool CanDispatch() const { return TaskState == State::CanDispatch; }
-  bool CanFetch() const { return IsEnd() && LastTime() == 0 && !CanDispatch(); }
+  bool CanFetch() const;
   void InitCondition(const std::vector<int>& taskType, const std::vector<int>& value);
 
   Ptr<const ConfDispatchTask> conf;
@@ -113,7 +113,7 @@ class DispatchModel final : public Singleton<DispatchModel> {
     int GetPowerIndex() const;
     int ShowExp() const;
     std::string ShowRank() const;
-    void ClearUIData() { SetCurrentTask(nullptr); }
+    void ClearUIData();
     void RequestDispatch() const;
     bool HasSameHeroDisplay(const HeroData& hero) const;
     bool IsHeroEnough() const;

@@ -210,3 +210,13 @@ void EvolutionChoice::Clear() {
   model.IsAllDataFull = model.IsMainCardEnough = model.IsAssistantCardEnough =
       model.IsItemUseEnough = false;
 }
+
+bool EvolutionChoice::UsesSpecialItem() const {
+  HOTFIX_RETURN(this);
+  return consume_.contains(ConsumeType::SPECIAL_ITEM);
+}
+
+bool EvolutionChoice::Has(ConsumeType type) const {
+  HOTFIX_RETURN(this, type);
+  return consume_.contains(type);
+}

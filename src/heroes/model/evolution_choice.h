@@ -39,8 +39,8 @@ class EvolutionChoice {
   bool AssistantCardDataContain(int id) const;
   bool MainCardDataEnough() const;
   bool AssistantCardDataEnough() const;
-  bool UsesSpecialItem() const { return consume_.contains(ConsumeType::SPECIAL_ITEM); }
-  bool Has(ConsumeType type) const { return consume_.contains(type); }
+  bool UsesSpecialItem() const;
+  bool Has(ConsumeType type) const;
   int Count(ConsumeType type) const;
 
   // A tap on the hero's card.

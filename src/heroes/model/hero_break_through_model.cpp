@@ -63,3 +63,8 @@ bool HeroBreakThroughModel::IsHeroBreak34Open() const {
     return false;
   }
 }
+
+void HeroBreakThroughModel::ClearHeroBreakTaskData() {
+  HOTFIX(this);
+  mHeroBreakTaskInfos.clear();
+}

@@ -13,7 +13,7 @@ class HeroBreakThroughModel final : public Singleton<HeroBreakThroughModel> {
   void OnSCHeroBreakTask(const msg::SCHeroBreakTask& tasks);
   void OnSCHeroBreakFuncNotice(const msg::SCHeroBreakFuncNotice& notice);
 
-  void ClearHeroBreakTaskData() { mHeroBreakTaskInfos.clear(); }
+  void ClearHeroBreakTaskData();
   // Whether the day has come from which three- and four-star heroes can break through.
   bool IsHeroBreak34Open() const;
 

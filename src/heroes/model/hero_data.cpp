@@ -296,3 +296,13 @@ int HeroData::LevelWithRanks(int64_t completed_ranks) const {
   for (int64_t i = 0; i < std::min(completed_ranks, std::ssize(caps)); ++i) level += caps[i];
   return SaturateCast<int>(level);
 }
+
+void HeroData::ClearNewState() {
+  HOTFIX(this);
+  IsNew = false;
+}
+
+bool HeroData::IsInTeam(const HeroData& hero) {
+  HOTFIX_RETURN(nullptr, hero);
+  return TeamSort(hero) != kNoTeam;
+}

@@ -49,7 +49,7 @@ struct HeroData {
 
   // Stats and power depend on the server's switches.
   void RefreshHeroData();
-  void ClearNewState() { IsNew = false; }
+  void ClearNewState();
   void SetLevel();
 
   // The learned nodes, as keys of ConfTalentGrid.
@@ -66,7 +66,7 @@ struct HeroData {
 
   // The lowest of the normal teams and the tournament team that hold the hero, else kNoTeam.
   static int TeamSort(const HeroData& hero);
-  static bool IsInTeam(const HeroData& hero) { return TeamSort(hero) != kNoTeam; }
+  static bool IsInTeam(const HeroData& hero);
 
   std::shared_ptr<const msg::DHero> Dhero;
   int ID = 0;  // 0 in previews.

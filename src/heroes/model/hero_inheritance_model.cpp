@@ -91,3 +91,8 @@ void HeroInheritanceModel::OnSCHeroInherit(const msg::SCHeroInherit& data) {
   mSCHeroInherit = std::make_shared<msg::SCHeroInherit>(data);
   Notify(ApplicationCMD::HERO_INHERITANCE_REFRESH);
 }
+
+void HeroInheritanceModel::ClearRemaindData() {
+  HOTFIX(this);
+  remainHeroData = nullptr;
+}

@@ -30,7 +30,7 @@ class HeroInheritanceModel final : public Singleton<HeroInheritanceModel> {
   // Forgets the choice, but not the heir.
   void ResetData();
   void SetRemaindData(HeroPtr data) { remainHeroData = std::move(data); }
-  void ClearRemaindData() { remainHeroData = nullptr; }
+  void ClearRemaindData();
   // Whether `data` may give its growth to InheritanceHeroData; false without an heir.
   bool CompareRemainData(const HeroData& data) const;
 

@@ -100,3 +100,23 @@ void HeroModel::SCHeroGrowUp(const msg::SCHeroGrowUp& reply) {
   WindowManager::ShowWindow(WindowType::WINDOW_HEROEVOLUTIONRESULT,
                             HeroEvolutionResultParam{std::make_shared<msg::SCHeroGrowUp>(reply)});
 }
+
+Ptr<const ConfHeroEvolve> HeroModel::GetHeroEvolveInfo(int star, int relation, int evolve_level) {
+  HOTFIX_RETURN(nullptr, star, relation, evolve_level);
+  return HeroData::GetHeroEvolveInfo(star, relation, evolve_level);
+}
+
+bool HeroModel::IsSelectHero(int id) const {
+  HOTFIX_RETURN(this, id);
+  return _dicHeroIDs.contains(id);
+}
+
+void HeroModel::RemoveHeroIDs(int id) {
+  HOTFIX(this, id);
+  _dicHeroIDs.erase(id);
+}
+
+void HeroModel::ClearHeroIDs() {
+  HOTFIX(this);
+  _dicHeroIDs.clear();
+}

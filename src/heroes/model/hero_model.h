@@ -27,16 +27,14 @@ class HeroModel final : public DataDictionary<int, HeroPtr>, public SimpleSingle
   static std::string GetEffectName(int relation);
   // A card that is only good for its experience. So is a missing hero.
   static bool IsTrainerCard(const HeroPtr& hero);
-  static Ptr<const ConfHeroEvolve> GetHeroEvolveInfo(int star, int relation, int evolve_level) {
-    return HeroData::GetHeroEvolveInfo(star, relation, evolve_level);
-  }
+  static Ptr<const ConfHeroEvolve> GetHeroEvolveInfo(int star, int relation, int evolve_level);
 
   // The heroes picked as evolution material.
-  bool IsSelectHero(int id) const { return _dicHeroIDs.contains(id); }
+  bool IsSelectHero(int id) const;
   // Picks the hero, or drops it if it is picked.
   void RefreshHeroIDInfo(int id);
-  void RemoveHeroIDs(int id) { _dicHeroIDs.erase(id); }
-  void ClearHeroIDs() { _dicHeroIDs.clear(); }
+  void RemoveHeroIDs(int id);
+  void ClearHeroIDs();
   // Another copy of the evolving hero.
   bool IsSameNameCard(const HeroData& hero) const;
   // Of the evolving hero's element and star grade.

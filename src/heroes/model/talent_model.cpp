@@ -208,3 +208,13 @@ void SendResetTalent(int hero_id, int reset_type) {
   request.setResetType(reset_type);
   Net::Send(request, true);
 }
+
+void TalentTreeData::SetNode(int row, int column) {
+  HOTFIX(this, row, column);
+  treeRowDict[row].push_back(column);
+}
+
+int TalentModel::Addition::Of(StatType type) const {
+  HOTFIX_RETURN(this, type);
+  return stats.contains(type) ? stats.at(type) : 0;
+}

@@ -46,7 +46,7 @@ struct TalentTreeData {
 
   // The positions of a row's nodes, in table order; empty when the tree has no such row.
   Ptr<const std::vector<int>> GetTreeRowNodeList(int row) const;
-  void SetNode(int row, int column) { treeRowDict[row].push_back(column); }
+  void SetNode(int row, int column);
 
   int treeId = 0;
   std::map<int, std::vector<int>> treeRowDict;
@@ -68,7 +68,7 @@ class TalentModel final : public Singleton<TalentModel> {
   };
 
   struct Addition {
-    int Of(StatType type) const { return stats.contains(type) ? stats.at(type) : 0; }
+    int Of(StatType type) const;
 
     std::map<StatType, int> stats;
     int skillId = 0;     // Of the last passive-skill node.

@@ -19,3 +19,8 @@ void Window_ExtenHeroBagScript::OnData() {
   Child<Label>("Image/Text_BeFore")->SetText(std::to_string(sizes.oldNum));
   Child<Label>("Image/Text_Now")->SetText(std::to_string(sizes.newNum));
 }
+
+void Window_ExtenHeroBagScript::OnClose() {
+  HOTFIX(this);
+  Dispose();
+}

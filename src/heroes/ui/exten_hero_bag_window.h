@@ -11,5 +11,5 @@ class Window_ExtenHeroBagScript final : public UIWindow {
  private:
   void OnInit() override;
   void OnData() override;
-  void OnClose() override { Dispose(); }
+  void OnClose() override;
 };

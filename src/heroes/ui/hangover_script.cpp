@@ -62,3 +62,18 @@ void HangoverScript::MakeEffect() {
   pos->SetActive(false);
   go = Instantiate(effect, pos);
 }
+
+void HangoverScript::setEffect() {
+  HOTFIX(this);
+  pos->DestroyChildren();
+}
+
+void HangoverScript::OnPointerDown(const PointerEvent&) {
+  HOTFIX(this, nullptr);
+  isDrag = true;
+}
+
+void HangoverScript::OnPointerUp(const PointerEvent&) {
+  HOTFIX(this, nullptr);
+  isDrag = false;
+}

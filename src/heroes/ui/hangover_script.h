@@ -8,10 +8,10 @@ class HangoverScript final : public Component, public PressHandler {
  public:
   void InitData(int element);
   // Removes the effect; the next press makes a new one.
-  void setEffect() { pos->DestroyChildren(); }
+  void setEffect();
 
-  void OnPointerDown(const PointerEvent&) override { isDrag = true; }
-  void OnPointerUp(const PointerEvent&) override { isDrag = false; }
+  void OnPointerDown(const PointerEvent&) override;
+  void OnPointerUp(const PointerEvent&) override;
   void Describe(Fields& fields) override;
 
  private:

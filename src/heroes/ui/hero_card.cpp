@@ -113,3 +113,13 @@ void HeroCard::OpenInfo(OpenHeroInfoType type, int team_id) const {
   if (!HeroData) return;
   WindowManager::ShowWindow(WindowType::WINDOW_HEROINFO, HeroInfoParam{HeroData, type, team_id});
 }
+
+void HeroCard::Show(const Ref<Node>& part, bool shown) {
+  HOTFIX(nullptr, part, shown);
+  if (part) part->SetActive(shown);
+}
+
+void HeroCard::OnDisable() {
+  HOTFIX(this);
+  m_unloadTable.UnloadAll();
+}

@@ -26,15 +26,13 @@ class HeroCard : public Component {
 
  protected:
   // These accept a part that the template leaves out.
-  static void Show(const Ref<Node>& part, bool shown) {
-    if (part) part->SetActive(shown);
-  }
+  static void Show(const Ref<Node>& part, bool shown);
   template <class T>
   static void Show(const Ref<T>& part, bool shown) {
     if (part) part->GetNode().SetActive(shown);
   }
 
-  void OnDisable() override { m_unloadTable.UnloadAll(); }
+  void OnDisable() override;
 
   // Paints all but the portrait and gives the hero's element. An empty slot gives nothing and is
   // left blank, as is a hero whose rows are missing.

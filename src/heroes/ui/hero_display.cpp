@@ -169,3 +169,23 @@ void HeroDisplayHandlePool::DestroyHeroSkeleton(bool for_good) {
     PoolInstantiater::UnSpawn(body, for_good);
   }
 }
+
+void HeroDisplayBase::OnDisable() {
+  HOTFIX(this);
+  Release();
+}
+
+void HeroDisplayHandlePool::DestroySkeleton() {
+  HOTFIX(this);
+  Release();
+}
+
+void HeroDisplayHandlePool::ResetParentPos(float x, float y) {
+  HOTFIX(this, x, y);
+  skeletonParentTf->SetPosition({x, y});
+}
+
+void HeroDisplayHandlePool::OnDestroy() {
+  HOTFIX(this);
+  Release();
+}

@@ -41,7 +41,7 @@ class HeroDisplayBase : public Component {
 
  protected:
   virtual void DestroyHeroSkeleton(bool for_good) = 0;
-  void OnDisable() override { Release(); }
+  void OnDisable() override;
 
   Node& ShowStill(std::string_view sprite, Vec2 position);
   void ShowBody();
@@ -71,12 +71,12 @@ class HeroDisplayHandlePool final : public HeroDisplayBase {
   void SetMonsterRes(const std::string& templateName, float smallScale, Action on_loaded = nullptr);
   void LoadAssetCallback(const LoadAssetItem& item);
   // Disposes, and releases what was loaded.
-  void DestroySkeleton() { Release(); }
-  void ResetParentPos(float x, float y) { skeletonParentTf->SetPosition({x, y}); }
+  void DestroySkeleton();
+  void ResetParentPos(float x, float y);
 
  private:
   void DestroyHeroSkeleton(bool for_good) override;
-  void OnDestroy() override { Release(); }
+  void OnDestroy() override;
 
   void Expect(const std::string& name, Action on_loaded);
   void Load();

@@ -268,3 +268,8 @@ void Window_HeroListScript::AfterSlide(UTweenPosition& bar, std::function<void()
                         next();
                       }});
 }
+
+void Window_HeroListScript::OnBack() {
+  HOTFIX(this);
+  Leave();
+}

@@ -21,7 +21,7 @@ class Window_HeroListScript final : public UIWindow {
   void OnInit() override;
   void OnData() override;
   void OnOpen() override;
-  void OnBack() override { Leave(); }
+  void OnBack() override;
   void OnClose() override;
 
   void SortHeroList();

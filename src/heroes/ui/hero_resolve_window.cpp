@@ -335,3 +335,13 @@ void Window_HeroBreakUp::refreshUI(const HeroPtr& hero) {
     ClickHero(hero);
   }
 }
+
+void Window_HeroBreakUp::OnBack() {
+  HOTFIX(this);
+  closeUI();
+}
+
+void Window_HeroBreakUp::closeUI() {
+  HOTFIX(this);
+  Close();
+}

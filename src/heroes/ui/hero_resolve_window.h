@@ -50,7 +50,7 @@ class Window_HeroBreakUp final : public UIWindow {
   void OnData() override;
   void OnOpen() override;
   void OnClose() override;
-  void OnBack() override { closeUI(); }
+  void OnBack() override;
 
   void SetItemInfo();
   void SetHeroInfo();
@@ -69,7 +69,7 @@ class Window_HeroBreakUp final : public UIWindow {
   void Confirm(std::string_view key, Action yes);
   void RefreshShow();
   void refreshUI(const HeroPtr& hero);
-  void closeUI() { Close(); }
+  void closeUI();
 
   std::map<int, Ref<HeroBreakUpItem>> itemDict;
   HeroListSortType heroListSortType = HeroListSortType::Power;

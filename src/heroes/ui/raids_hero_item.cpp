@@ -184,3 +184,13 @@ void RaidsHeroItemInfoScript::showHeroInfo() {
     default: return;
   }
 }
+
+void RaidsHeroItemInfoScript::justShowHeroInfo() const {
+  HOTFIX(this);
+  OpenInfo(OpenHeroInfoType::FromHeroLevelUp, 0);
+}
+
+void RaidsHeroItemInfoScript::OnHeroInfo() {
+  HOTFIX(this);
+  OpenInfo(OpenHeroInfoType::FromRaids, CurteamID);
+}

@@ -24,7 +24,7 @@ class RaidsHeroItemInfoScript final : public HeroCard {
 
   bool Selected() const { return selected; }
   void SetSelected(bool value);
-  void justShowHeroInfo() const { OpenInfo(OpenHeroInfoType::FromHeroLevelUp, 0); }
+  void justShowHeroInfo() const;
 
   void Describe(Fields& fields) override;
 
@@ -37,7 +37,7 @@ class RaidsHeroItemInfoScript final : public HeroCard {
   void StripToMaterial();
   void loadEffectEvolution();
   void showHeroInfo();
-  void OnHeroInfo() { OpenInfo(OpenHeroInfoType::FromRaids, CurteamID); }
+  void OnHeroInfo();
 
   OpenHeroInfoFrom curFromType = OpenHeroInfoFrom::Own;
   Action onClickHero;

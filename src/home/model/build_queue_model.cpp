@@ -175,3 +175,18 @@ void BuildQueueModel::CheckQueueJumpCD(int costGem, int buildingId, int endTime,
   if (JumpCD(costGem, buildingId, endTime)) EventHelper::Do(jumpCallback);
   WindowManager::HideWindow(WindowType::Window_TokTwiceNotarize);
 }
+
+void BuildQueueData::Clear() {
+  HOTFIX(this);
+  *this = {queueType};
+}
+
+bool BuildQueueModel::IsIdle() const {
+  HOTFIX_RETURN(this);
+  return !freeQueue.IsBusy() || (vipQueue.IsActive() && !vipQueue.IsBusy());
+}
+
+void BuildQueueModel::WithBuilder(const Action& request) {
+  HOTFIX(this, request);
+  if (CheckBuildQueue(request)) request();
+}

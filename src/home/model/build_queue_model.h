@@ -12,7 +12,7 @@ enum class eBuildQueueType { Free, Vip };
 struct BuildQueueData {
   void SetQueue(const msg::DBuildingWorker& worker);
   void RemoveQueue();
-  void Clear() { *this = {queueType}; }
+  void Clear();
 
   // A job whose time is up counts as over before the server says so.
   bool IsBusy() const;
@@ -36,7 +36,7 @@ class BuildQueueModel final : public SimpleSingleton<BuildQueueModel> {
   BuildQueueData& GetQueue(eBuildQueueType type) {
     return type == eBuildQueueType::Free ? freeQueue : vipQueue;
   }
-  bool IsIdle() const { return !freeQueue.IsBusy() || (vipQueue.IsActive() && !vipQueue.IsBusy()); }
+  bool IsIdle() const;
   int GetBusyQueueCount() const;
   static int GetBuildQueueAllTime(const HomeBuildingData& building);
   void SetBuildQueueSound() const;
@@ -45,9 +45,7 @@ class BuildQueueModel final : public SimpleSingleton<BuildQueueModel> {
   // which the callback runs.
   bool CheckBuildQueue(Action jumpCDCallback);
   // Sends the request now, or after such a finish.
-  void WithBuilder(const Action& request) {
-    if (CheckBuildQueue(request)) request();
-  }
+  void WithBuilder(const Action& request);
 
   // Finishes a job with gems. False when the player has too few, and is told so.
   static bool JumpCD(int costGem, int buildingId, int endTime);

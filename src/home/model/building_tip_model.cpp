@@ -83,3 +83,13 @@ void LackResourcesUsageModel::ShowUsageView() {
   HOTFIX(nullptr);
   WindowManager::ShowWindow(WindowType::Window_ResourceUsage);
 }
+
+bool BuildingTipModel::IsBusyFunction(int bId) const {
+  HOTFIX_RETURN(this, bId);
+  return IsCountDown(bId) != nullptr;
+}
+
+bool BuildingTipModel::IsBalloon(int bId) const {
+  HOTFIX_RETURN(this, bId);
+  return balloons_.contains(bId);
+}

@@ -32,11 +32,11 @@ class BuildingTipModel final : public SimpleSingleton<BuildingTipModel> {
                        std::string icon = "", Action action = nullptr);
   // That timer while it runs; otherwise null.
   Timer IsCountDown(int bId) const;
-  bool IsBusyFunction(int bId) const { return IsCountDown(bId) != nullptr; }
+  bool IsBusyFunction(int bId) const;
 
   // Whether something finished waits to be collected.
   void SetFunctionBalloon(int buildingId, bool isShow);
-  bool IsBalloon(int bId) const { return balloons_.contains(bId); }
+  bool IsBalloon(int bId) const;
 
   void Clear();
 

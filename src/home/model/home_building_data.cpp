@@ -143,3 +143,13 @@ int HomeBuildingData::SkipPrice(int base, int seconds_left, int total_seconds) {
   HOTFIX_RETURN(nullptr, base, seconds_left, total_seconds);
   return std::max(CeilToInt(static_cast<float>(base) * Share(seconds_left, total_seconds)), 1);
 }
+
+bool HomeBuildingData::IsShowCollectBtn() const {
+  HOTFIX_RETURN(this);
+  return !IsBusy() && CurrentCollect() > 0;
+}
+
+bool HomeBuildingData::IsResFull() const {
+  HOTFIX_RETURN(this);
+  return !IsBusy() && IsNearlyFull(CurrentCollect(), MaxStoredResource());
+}

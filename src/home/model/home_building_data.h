@@ -30,10 +30,8 @@ struct HomeBuildingData {
   int MaxStoredResource() const;
   // Whether its balloon is due.
   bool IsHarvest() const;
-  bool IsShowCollectBtn() const { return !IsBusy() && CurrentCollect() > 0; }
-  bool IsResFull() const {
-    return !IsBusy() && IsNearlyFull(CurrentCollect(), MaxStoredResource());
-  }
+  bool IsShowCollectBtn() const;
+  bool IsResFull() const;
   float ResourceFullRemainTime() const;
 
   static bool IsNearlyFull(int stock, int capacity);

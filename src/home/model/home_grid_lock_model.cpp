@@ -36,3 +36,8 @@ int HomeGridLockModel::GetNextAreaStrongholdLevel(int nextArea) {
   HOTFIX_RETURN(nullptr, nextArea);
   return StrongholdLevelOpening(nextArea);
 }
+
+void HomeGridLockModel::Clear() {
+  HOTFIX(this);
+  unlock_area_ = 0;
+}

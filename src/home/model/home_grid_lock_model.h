@@ -12,7 +12,7 @@ class HomeGridLockModel final : public SimpleSingleton<HomeGridLockModel> {
   void SetUnlockArea(int strongholdLevel);
   // The highest open area; 0 until the stronghold is known, and then no slot counts as locked.
   int UnlockArea() const { return unlock_area_; }
-  void Clear() { unlock_area_ = 0; }
+  void Clear();
 
   bool IsUnlockGrid(int gridId) const;
   // The first open, empty slot of that type; 0 when there is none.

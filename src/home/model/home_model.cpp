@@ -250,3 +250,43 @@ void HomeModel::Clear() {
   forceConvertAccwiz = false;
   WatchtowerModel::Instance().Clear();
 }
+
+BuildingRecord HomeModel::GetBuildingByBId(int id) const {
+  HOTFIX_RETURN(this, id);
+  return placed_.Find(id);
+}
+
+bool HomeModel::HasBuilding(int gridId) const {
+  HOTFIX_RETURN(this, gridId);
+  return GetBuildingByGId(gridId) != nullptr;
+}
+
+std::vector<BuildingRecord> HomeModel::GetBuildings(eBuildingType type) const {
+  HOTFIX_RETURN(this, type);
+  return placed_.OfType(type);
+}
+
+int HomeModel::GetBuildingCount(eBuildingType type) const {
+  HOTFIX_RETURN(this, type);
+  return std::ssize(GetBuildings(type));
+}
+
+BuildingRecord HomeModel::GetBackupBuildingByBId(int id) const {
+  HOTFIX_RETURN(this, id);
+  return backups_.Find(id);
+}
+
+int HomeModel::GetBackupBuildingCount(eBuildingType type) const {
+  HOTFIX_RETURN(this, type);
+  return std::ssize(backups_.OfType(type));
+}
+
+void HomeModel::SetBackupBuilding(const msg::DCommonBuilding& building) {
+  HOTFIX(this, building);
+  backups_.Apply(building);
+}
+
+int HomeModel::OwnedCount(eBuildingType type) const {
+  HOTFIX_RETURN(this, type);
+  return GetBuildingCount(type) + GetBackupBuildingCount(type);
+}

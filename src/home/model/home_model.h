@@ -35,14 +35,12 @@ class HomeModel final : public SimpleSingleton<HomeModel> {
 
   const BuildingRecord& StrongholdData() const { return stronghold_; }
   int StrongholdLevel() const { return stronghold_ ? stronghold_->level : 1; }
-  BuildingRecord GetBuildingByBId(int id) const { return placed_.Find(id); }
+  BuildingRecord GetBuildingByBId(int id) const;
   BuildingRecord GetBuildingByGId(int gridId) const;
-  bool HasBuilding(int gridId) const { return GetBuildingByGId(gridId) != nullptr; }
+  bool HasBuilding(int gridId) const;
   std::vector<BuildingRecord> GetBuildings() const;
-  std::vector<BuildingRecord> GetBuildings(eBuildingType type) const {
-    return placed_.OfType(type);
-  }
-  int GetBuildingCount(eBuildingType type) const { return std::ssize(GetBuildings(type)); }
+  std::vector<BuildingRecord> GetBuildings(eBuildingType type) const;
+  int GetBuildingCount(eBuildingType type) const;
   BuildingRecord GetMaxLevelBuilding(eBuildingType type) const;
   BuildingRecord GetUpgradableBuilding(eBuildingType type) const;
   bool IsShowUpgrade(const HomeBuildingData& building) const;
@@ -80,8 +78,8 @@ class HomeModel final : public SimpleSingleton<HomeModel> {
 
   // ---- Conversion
 
-  BuildingRecord GetBackupBuildingByBId(int id) const { return backups_.Find(id); }
-  int GetBackupBuildingCount(eBuildingType type) const { return std::ssize(backups_.OfType(type)); }
+  BuildingRecord GetBackupBuildingByBId(int id) const;
+  int GetBackupBuildingCount(eBuildingType type) const;
   static Ptr<const ConfConvertBuilding> GetConfConvertBuilding(eBuildingType type, int convertList);
   // The rule by which the building turns into that backup building.
   Ptr<const ConfConvertBuilding> RunningConversion(const HomeBuildingData& building,
@@ -107,7 +105,7 @@ class HomeModel final : public SimpleSingleton<HomeModel> {
   // ---- From the server
 
   BuildingRecord SetBuilding(const msg::DCommonBuilding& building);
-  void SetBackupBuilding(const msg::DCommonBuilding& building) { backups_.Apply(building); }
+  void SetBackupBuilding(const msg::DCommonBuilding& building);
   void SetBuildingTime(BuildQueueData& builder);
   void SetHomeBuildingData(int id, int targetBuildingId) const;
   void SetResourceBuilding(int buildingId, int collect) const;
@@ -127,9 +125,7 @@ class HomeModel final : public SimpleSingleton<HomeModel> {
 
  private:
   // Parked buildings count against the limits too.
-  int OwnedCount(eBuildingType type) const {
-    return GetBuildingCount(type) + GetBackupBuildingCount(type);
-  }
+  int OwnedCount(eBuildingType type) const;
   void buyBuilding(int confid, int gridId);
   void SendUpgradeBuilding(int buildingid);
   static void FakeCollect(HomeBuildingData& building);

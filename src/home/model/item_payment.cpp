@@ -82,3 +82,8 @@ int64_t ItemPayment::GetUpperLimit() const {
   if (resource_->resType == TokenType::Food) return player.Max_Food();
   return resource_->resType == TokenType::Mineral ? player.Max_Mineral() : 0;
 }
+
+bool ItemPayment::IsCovered() const {
+  HOTFIX_RETURN(this);
+  return RemainSum() >= lack_;
+}

@@ -27,7 +27,7 @@ class ItemPayment {
 
   // The amount that the chosen items add.
   int64_t RemainSum() const;
-  bool IsCovered() const { return RemainSum() >= lack_; }
+  bool IsCovered() const;
   // These two are 0 for anything but food and iron.
   int GetNeedGem() const;
   int64_t GetUpperLimit() const;

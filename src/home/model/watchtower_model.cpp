@@ -183,3 +183,23 @@ bool WatchtowerModel::IsGathering() const {
   const BuildingRecord tower = WatchtowerBuildingData();
   return tower && !tower->IsBusy();
 }
+
+int WatchtowerModel::FoodPerHour() const {
+  HOTFIX_RETURN(this);
+  return Food().per_hour;
+}
+
+int WatchtowerModel::IronPerHour() const {
+  HOTFIX_RETURN(this);
+  return Iron().per_hour;
+}
+
+int WatchtowerModel::CurrentCollectFood() const {
+  HOTFIX_RETURN(this);
+  return Food().stock;
+}
+
+int WatchtowerModel::CurrentCollectIron() const {
+  HOTFIX_RETURN(this);
+  return Iron().stock;
+}

@@ -19,10 +19,10 @@ class WatchtowerModel final : public SimpleSingleton<WatchtowerModel> {
   int CompleteOutpostsCount() const { return static_cast<int>(outposts_.size()); }
   float OutpostsAdd() const;
 
-  int FoodPerHour() const { return Food().per_hour; }
-  int IronPerHour() const { return Iron().per_hour; }
-  int CurrentCollectFood() const { return Food().stock; }
-  int CurrentCollectIron() const { return Iron().stock; }
+  int FoodPerHour() const;
+  int IronPerHour() const;
+  int CurrentCollectFood() const;
+  int CurrentCollectIron() const;
   bool IsResFull() const;
   float ResourceFullRemainTime() const;
 

@@ -39,3 +39,8 @@ ItemModel::Boost ItemModel::GetAddItemRes() const {
   }
   return nullptr;
 }
+
+bool ItemModel::HasItemData(int id) const {
+  HOTFIX_RETURN(this, id);
+  return GetNumByID(id) > 0;
+}

@@ -15,7 +15,7 @@ class ItemModel final : public DataDictionary<int, ItemPtr>, public SimpleSingle
   static constexpr int kResourceBoostType = 1;
 
   int GetNumByID(int id) const;
-  bool HasItemData(int id) const { return GetNumByID(id) > 0; }
+  bool HasItemData(int id) const;
   // The highest star grade first, then the highest `order`.
   std::vector<ItemPtr> GetItemForTypeAndStar(int type, int limit_star) const;
   // Leaves the bag's badge alone.

@@ -312,3 +312,13 @@ void AwardItemScript2::ShowEffect() {
   next_blink_ = Clock::Time() + m_Random;
   Rect_Effect->SetActive(!Rect_Effect->IsActive());
 }
+
+void AwardItemScript1::Show() {
+  HOTFIX(this);
+  GetNode().SetActive(true);
+}
+
+void AwardItemScript1::OnDestroy() {
+  HOTFIX(this);
+  DestroySelf();
+}

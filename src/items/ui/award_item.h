@@ -28,7 +28,7 @@ class AwardItemScript1 final : public Component {
   // The same, but a reward without a row leaves the empty cell in its place.
   void SetData1(int type, int id, int num, int weight, float scale, int showType);
 
-  void Show() { GetNode().SetActive(true); }
+  void Show();
   void Hide();
   // Empties the cell without hiding it.
   void Hide1();
@@ -58,7 +58,7 @@ class AwardItemScript1 final : public Component {
  private:
   void OnCreate() override;
   void OnDisable() override;
-  void OnDestroy() override { DestroySelf(); }
+  void OnDestroy() override;
 
   void Fill(const RewardEntry& reward, int weight, float scale, int showType, bool isSpecialToken);
 

@@ -90,3 +90,8 @@ void ItemBoxScript::ShowTip() const {
     TipManager::ShowItemTip(ItemModel::Instance()[sn], position, sn);
   }
 }
+
+void ItemBoxScript::OnDisable() {
+  HOTFIX(this);
+  m_needUnload.UnloadAll();
+}

@@ -26,7 +26,7 @@ class ItemBoxScript final : public Component {
 
  private:
   void OnCreate() override;
-  void OnDisable() override { m_needUnload.UnloadAll(); }
+  void OnDisable() override;
   void ShowTip() const;
 
   Ref<Image> Image_Icon;

@@ -174,3 +174,18 @@ void RewardUIItem::OnClickButtonBg() const {
   HOTFIX(this);
   ExplainReward(reward_, GetNode().WorldPosition(), {.item_tip_y = kPictureItemTipY});
 }
+
+void UIItem::OnDestroy() {
+  HOTFIX(this);
+  need_unload_.UnloadAll();
+}
+
+void CommonItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
+  models_.Describe(fields);
+}
+
+void RewardUIItem::OnDestroy() {
+  HOTFIX(this);
+  need_unload_.UnloadAll();
+}

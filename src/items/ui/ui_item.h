@@ -31,7 +31,7 @@ class UIItem : public Component {
 
  private:
   void OnCreate() override;
-  void OnDestroy() override { need_unload_.UnloadAll(); }
+  void OnDestroy() override;
 
   void ShowCount();
   void OnClickButtonBg() const;
@@ -86,7 +86,7 @@ class CommonItemScript final : public Component {
   void SetData(std::shared_ptr<Sprite> sprite, const std::string& name, int num);
   void Add(const RewardEntry& reward, bool showEffect);
 
-  void Describe(Fields& fields) override { models_.Describe(fields); }
+  void Describe(Fields& fields) override;
 
  private:
   UIItemModels models_;
@@ -100,7 +100,7 @@ class RewardUIItem final : public Component {
 
  private:
   void OnCreate() override;
-  void OnDestroy() override { need_unload_.UnloadAll(); }
+  void OnDestroy() override;
   void OnClickButtonBg() const;
 
   RewardFace face_;

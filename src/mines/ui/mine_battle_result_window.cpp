@@ -243,3 +243,18 @@ void Window_MineWarRecoverEnergy::GoToHeroList() {
   HOTFIX(nullptr);
   WindowManager::ShowWindow(WindowType::WINDOW_HEROLIST, {}, nullptr, kHeroListLevel);
 }
+
+void Window_MineBattleResultScript::OnData() {
+  HOTFIX(this);
+  param = DataAs<Param>();
+}
+
+void Window_MineBattleResultScript::OnBack() {
+  HOTFIX(this);
+  OnNextClick();
+}
+
+void Window_MineWarRecoverEnergy::OnBack() {
+  HOTFIX(this);
+  OnCloseClick();
+}

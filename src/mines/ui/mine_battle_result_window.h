@@ -29,9 +29,9 @@ class Window_MineBattleResultScript final : public UIWindow {
 
  private:
   void OnInit() override;
-  void OnData() override { param = DataAs<Param>(); }
+  void OnData() override;
   void OnOpen() override;
-  void OnBack() override { OnNextClick(); }
+  void OnBack() override;
   void OnClose() override;
 
   void ShowSide(const Ref<Node>& panel, bool own);
@@ -60,5 +60,5 @@ class Window_MineWarRecoverEnergy final : public RewardedAdWindow {
  private:
   void OnInit() override;
   void OnOpen() override;
-  void OnBack() override { OnCloseClick(); }
+  void OnBack() override;
 };

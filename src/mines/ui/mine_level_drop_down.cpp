@@ -196,3 +196,8 @@ void MineListLvAnim::CloseAnim() {
                          CloseAnim();
                        }});
 }
+
+void MineListLvItem::OnDestroy() {
+  HOTFIX(this);
+  need_unload_.UnloadAll();
+}

@@ -39,7 +39,7 @@ class MineListLvItem final : public Component {
 
  private:
   void OnCreate() override;
-  void OnDestroy() override { need_unload_.UnloadAll(); }
+  void OnDestroy() override;
 
   int level = 1;
   Ref<Label> lvText;

@@ -668,3 +668,13 @@ Ref<Node> Window_MineListScript::OnGetItemByIndex(int index) {
   page->SetData(index + 1);
   return page->GetNode();
 }
+
+void MineListItemElem::OnDestroy() {
+  HOTFIX(this);
+  need_unload_.UnloadAll();
+}
+
+void Window_MineListScript::OnBack() {
+  HOTFIX(this);
+  OnBackMapClick();
+}

@@ -31,7 +31,7 @@ class MineListItemElem final : public Component {
 
  private:
   void OnStart() override;
-  void OnDestroy() override { need_unload_.UnloadAll(); }
+  void OnDestroy() override;
 
   RecordUnloadAssetsTable need_unload_;
   Ref<GameButton> GameButton_Icon;
@@ -89,7 +89,7 @@ class Window_MineListScript final : public UIWindow {
   void OnInit() override;
   void OnData() override;
   bool IsAutoClose() const override { return false; }
-  void OnBack() override { OnBackMapClick(); }
+  void OnBack() override;
   void OnOpen() override;
   void OnLaterOpen() override;
   void OnClose() override;

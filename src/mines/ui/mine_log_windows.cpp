@@ -270,3 +270,13 @@ void Window_MineWarRule::CloseRules() {
   ruleToggle->SetOn(true);
   WindowManager::HideWindow(WindowType::Window_MineWarRule);
 }
+
+void MineBattleLogBonusItemScript::OnDisable() {
+  HOTFIX(this);
+  need_unload_.UnloadAll();
+}
+
+void MineBattleLogItemScript::OnDisable() {
+  HOTFIX(this);
+  need_unload_.UnloadAll();
+}

@@ -23,7 +23,7 @@ class MineBattleLogBonusItemScript final : public Component {
   void SetData(const msg::DBonus& bonus);
 
  private:
-  void OnDisable() override { need_unload_.UnloadAll(); }
+  void OnDisable() override;
   RecordUnloadAssetsTable need_unload_;
 };
 
@@ -34,7 +34,7 @@ class MineBattleLogItemScript final : public Component {
   int64_t targetId = 0;
 
  private:
-  void OnDisable() override { need_unload_.UnloadAll(); }
+  void OnDisable() override;
   void OpenPlayerInfo() const;
   void Revenge() const;
 

@@ -146,3 +146,13 @@ void Window_MineRank::ShowRanking() {
   Child<Label>("Text_Collected")
       ->SetText(Tr("UI_Windows_Minewar_rank_collected", RankModel::Instance().mineCollectNumber));
 }
+
+void MineRankItem::OnDisable() {
+  HOTFIX(this);
+  need_unload_.UnloadAll();
+}
+
+void Window_MineRank::OnBack() {
+  HOTFIX(this);
+  Leave();
+}

@@ -26,7 +26,7 @@ class MineRankItem final : public Component {
 
  private:
   void OnStart() override;
-  void OnDisable() override { need_unload_.UnloadAll(); }
+  void OnDisable() override;
 
   RecordUnloadAssetsTable need_unload_;
   Ref<Label> mRankText;
@@ -45,7 +45,7 @@ class Window_MineRank final : public UIWindow {
   bool IsAutoClose() const override { return false; }
 
  private:
-  void OnBack() override { Leave(); }
+  void OnBack() override;
   void Leave();
   void OnInit() override;
   void OnOpen() override;

@@ -301,3 +301,13 @@ void MineBattleReadyBonusItemScript::SetData(std::string_view rewards) {
   const std::string amount = AmountText(fields[2], fields[3]);
   if (!amount.empty()) GetNode().Child<Label>("num")->SetText(amount);
 }
+
+void Window_MineCar::OnCloseClick() {
+  HOTFIX(this);
+  Close();
+}
+
+void MineBattleReadyBonusItemScript::OnDisable() {
+  HOTFIX(this);
+  need_unload_.UnloadAll();
+}

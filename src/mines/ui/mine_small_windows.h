@@ -38,7 +38,7 @@ class Window_MineOperate final : public UIWindow {
 
 class Window_MineCar final : public UIWindow {
  public:
-  void OnCloseClick() { Close(); }
+  void OnCloseClick();
   void OnCollectClick();
 
  private:
@@ -88,6 +88,6 @@ class MineBattleReadyBonusItemScript final : public Component {
   void SetData(std::string_view rewards);
 
  private:
-  void OnDisable() override { need_unload_.UnloadAll(); }
+  void OnDisable() override;
   RecordUnloadAssetsTable need_unload_;
 };

@@ -453,3 +453,13 @@ void Window_MineWarReadyScript::OpenRemembered(int id, Payload data) {
       MineWarReadyParam{.OpenMineWarReadyType = OpenMineWarReadyType::FromNormal}, id,
       std::move(data));
 }
+
+void Window_MineWarReadyScript::closeUI() {
+  HOTFIX(this);
+  Close();
+}
+
+void Window_MineWarReadyScript::OnBack() {
+  HOTFIX(this);
+  Leave();
+}

@@ -59,14 +59,14 @@ class Window_MineWarReadyScript final : public UIWindow {
   static inline int playerSelectTeamId = 301;  // Shared by the rows; outlives the window.
 
   static int GetMineEnergyItemNum();
-  void closeUI() { Close(); }
+  void closeUI();
 
  private:
   void OnInit() override;
   void OnData() override;
   void OnOpen() override;
   bool IsAutoClose() const override { return false; }
-  void OnBack() override { Leave(); }
+  void OnBack() override;
   void OnClose() override;
 
   void ShowCounters();

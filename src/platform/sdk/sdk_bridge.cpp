@@ -61,3 +61,8 @@ SdkResult SdkBridge::Invoke(std::string_view method, const SdkArguments& argumen
   in_use_ = true;
   return host_->Call(method, arguments);
 }
+
+bool SdkBridge::TakeBack() {
+  HOTFIX_RETURN(this);
+  return host_ && host_->TakeBack();
+}

@@ -39,7 +39,7 @@ class SdkBridge final : public SimpleSingleton<SdkBridge> {
   void CallIfInUse(std::string_view method, const SdkArguments& arguments = {});
 
   // Whether a sheet of the platform's took the back key, before the game's windows may.
-  bool TakeBack() { return host_ && host_->TakeBack(); }
+  bool TakeBack();
 
   // For the host, from any thread. The callback of that name runs in the next frame.
   void Answer(std::string callback, std::string text = {});

@@ -103,3 +103,13 @@ void WindowNoticeScript::onClickClock() {
   Close();
   Notify(ApplicationCMD::NO_GAME_NOTICE);
 }
+
+void WindowNoticeScript::OnData() {
+  HOTFIX(this);
+  NoticeTimeChange(DataAs<Param>());
+}
+
+void WindowNoticeScript::OnBack() {
+  HOTFIX(this);
+  onClickCloseBtn();
+}

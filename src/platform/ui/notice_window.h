@@ -12,9 +12,9 @@ class WindowNoticeScript final : public UIWindow {
 
  private:
   void OnInit() override;
-  void OnData() override { NoticeTimeChange(DataAs<Param>()); }
+  void OnData() override;
   void OnOpen() override;
-  void OnBack() override { onClickCloseBtn(); }
+  void OnBack() override;
   void OnClose() override;
 
   void NoticeTimeChange(const Param& notice);

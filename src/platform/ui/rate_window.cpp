@@ -50,3 +50,23 @@ void Window_RateScript::Choose(Choice choice) {
   Net::Send(request, true);
   if (choice == Choice::kYes) SDKManager::Instance().GoMarket();
 }
+
+void Window_RateScript::OnClose() {
+  HOTFIX(this);
+  Dispose();
+}
+
+void Window_RateScript::OnYesClick() {
+  HOTFIX(this);
+  Choose(Choice::kYes);
+}
+
+void Window_RateScript::OnNoClick() {
+  HOTFIX(this);
+  Choose(Choice::kNo);
+}
+
+void Window_RateScript::OnCloseClick() {
+  HOTFIX(this);
+  Choose(Choice::kClosed);
+}

@@ -11,11 +11,11 @@ class Window_RateScript final : public UIWindow {
 
   void OnInit() override;
   void OnOpen() override;
-  void OnClose() override { Dispose(); }
+  void OnClose() override;
 
   void ShowFigure(const LoadAssetItem& loaded);
-  void OnYesClick() { Choose(Choice::kYes); }
-  void OnNoClick() { Choose(Choice::kNo); }
-  void OnCloseClick() { Choose(Choice::kClosed); }
+  void OnYesClick();
+  void OnNoClick();
+  void OnCloseClick();
   void Choose(Choice choice);
 };

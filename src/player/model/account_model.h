@@ -9,21 +9,17 @@
 
 class AccountModel {
  public:
-  static void Init() { RunSlot("AccountModel.Init"); }
-  static void Login() { RunSlot("AccountModel.Login"); }
-  static void Logout() { RunSlot("AccountModel.Logout"); }
-  static void Binding() { RunSlot("AccountModel.Binding"); }
-  static void SubmitGameData() { RunSlot("AccountModel.SubmitGameData"); }
+  static void Init();
+  static void Login();
+  static void Logout();
+  static void Binding();
+  static void SubmitGameData();
   static void SendRequestToGameCentralServer(const std::string& open_id, const std::string& token,
-                                             const std::string& platform, const Action& callback) {
-    RunSlot("AccountModel.SendRequestToGameCentralServer", open_id, token, platform, callback);
-  }
-  static void OnRequestFinished(const std::string& request, const std::string& response) {
-    RunSlot("AccountModel.OnRequestFinished", request, response);
-  }
+                                             const std::string& platform, const Action& callback);
+  static void OnRequestFinished(const std::string& request, const std::string& response);
 
-  static void OnLoginTimeOut() { ++Service<AccountModel>().login_time_outs_; }
-  static int LoginTimeOutTimes() { return Service<AccountModel>().login_time_outs_; }
+  static void OnLoginTimeOut();
+  static int LoginTimeOutTimes();
 
  private:
   int login_time_outs_ = 0;

@@ -89,3 +89,13 @@ std::shared_ptr<Sprite> PlayerAvatarModel::HeadPinSprite() const {
   const Ptr<const ConfHeadPhoto> row = ConfHeadPhoto::Get(GetAcatarPinId());
   return row ? IconUtil::GetPinSprite(row->image) : nullptr;
 }
+
+int PlayerAvatarModel::GetAcatarPinId() const {
+  HOTFIX_RETURN(this);
+  return AvatarParts::Unpack(avatar_info_).pin;
+}
+
+int PlayerAvatarModel::GetAcatarBgId() const {
+  HOTFIX_RETURN(this);
+  return AvatarParts::Unpack(avatar_info_).background;
+}

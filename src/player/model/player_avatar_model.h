@@ -19,8 +19,8 @@ class PlayerAvatarModel final : public Singleton<PlayerAvatarModel> {
   int64_t AvatarInfo() const { return avatar_info_; }
   void SetAvatarInfo(int64_t avatar_info) { avatar_info_ = avatar_info; }
 
-  int GetAcatarPinId() const { return AvatarParts::Unpack(avatar_info_).pin; }
-  int GetAcatarBgId() const { return AvatarParts::Unpack(avatar_info_).background; }
+  int GetAcatarPinId() const;
+  int GetAcatarBgId() const;
   // The effect that is worn, and the one owned for a head. Both are 0 while effects are switched
   // off.
   int GetAvatarEffectId() const;

@@ -42,3 +42,23 @@ int PlayerInfoModel::onlineTime() const {
 void PlayerInfoModel::SetOnlineTime(int seconds) { HOTFIX(this, seconds); }
 
 PlayerModel& PlayerInfoModel::Pd() { return PlayerModel::Instance(); }
+
+DateTime PlayerInfoModel::ServerTime() const {
+  HOTFIX_RETURN(this);
+  return DateTime::Now() + server_time_span_;
+}
+
+DateTime PlayerInfoModel::NewServerTime() const {
+  HOTFIX_RETURN(this);
+  return ServerTime();
+}
+
+DateTime PlayerInfoModel::NeedSendServerTime() const {
+  HOTFIX_RETURN(this);
+  return ServerTime();
+}
+
+void PlayerInfoModel::Logout() {
+  HOTFIX(this);
+  OnLogout.Emit();
+}

@@ -25,9 +25,9 @@ class PlayerInfoModel final : public Singleton<PlayerInfoModel> {
   int64_t CurrentTimestampMiSecond() const;
 
   // In the device's time zone. Between two loads it follows the device's clock.
-  DateTime ServerTime() const { return DateTime::Now() + server_time_span_; }
-  DateTime NewServerTime() const { return ServerTime(); }
-  DateTime NeedSendServerTime() const { return ServerTime(); }
+  DateTime ServerTime() const;
+  DateTime NewServerTime() const;
+  DateTime NeedSendServerTime() const;
 
   // Seconds since the clock was last set.
   int GetOnLineTime() const;
@@ -41,7 +41,7 @@ class PlayerInfoModel final : public Singleton<PlayerInfoModel> {
   // Kept nowhere: it reads 0 and takes nothing, unless the script layer gives it bodies.
   int onlineTime() const;
   void SetOnlineTime(int seconds);
-  void Logout() { OnLogout.Emit(); }
+  void Logout();
 
   // The push topics that the server last named, apart by commas.
   void NewTopics(std::string topics) { newTopics = std::move(topics); }

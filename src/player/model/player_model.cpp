@@ -110,3 +110,78 @@ void PlayerModel::ClearSessionData() {
   mShortCodeTime = -1;
   mShortToken.clear();
 }
+
+void PlayerModel::AddTokMax(std::string_view, int) {
+  HOTFIX(this, nullptr, nullptr);
+  OnTokenChange.Emit();
+}
+
+bool PlayerModel::IsFoodMax() const {
+  HOTFIX_RETURN(this);
+  return food_ >= Max_Food();
+}
+
+bool PlayerModel::IsMineralMax() const {
+  HOTFIX_RETURN(this);
+  return mineral_ >= Max_Mineral();
+}
+
+bool PlayerModel::IsPeopleMax() const {
+  HOTFIX_RETURN(this);
+  return people_num_ >= Max_PeopleNum();
+}
+
+void PlayerModel::SetLastPveEnergyTime(int64_t value) {
+  HOTFIX(this, value);
+  last_pve_energy_time_ = std::max<int64_t>(value, 0);
+}
+
+void PlayerModel::SetLastRaidEnergyTime(int64_t value) {
+  HOTFIX(this, value);
+  last_raid_energy_time_ = std::max<int64_t>(value, 0);
+}
+
+void PlayerModel::SetLastBossEnergyTime(int64_t value) {
+  HOTFIX(this, value);
+  last_boss_energy_time_ = std::max<int64_t>(value, 0);
+}
+
+void PlayerModel::SetLastBTEnergyTime(int64_t value) {
+  HOTFIX(this, value);
+  last_bt_energy_time_ = std::max<int64_t>(value, 0);
+}
+
+void PlayerModel::SetLastBTNewEnergyTime(int64_t value) {
+  HOTFIX(this, value);
+  last_bt_new_energy_time_ = std::max<int64_t>(value, 0);
+}
+
+void PlayerModel::AddRaidEnergy(int num) {
+  HOTFIX(this, num);
+  AddEnergy(raid_energy_, num);
+}
+
+void PlayerModel::AddBossEnergy(int num) {
+  HOTFIX(this, num);
+  AddEnergy(boss_energy_, num);
+}
+
+void PlayerModel::AddRecoverPveEnergy(int value) {
+  HOTFIX(this, value);
+  AddPveEnergy(value);
+}
+
+void PlayerModel::AddRecoverRaidEnergy(int value) {
+  HOTFIX(this, value);
+  AddRaidEnergy(value);
+}
+
+void PlayerModel::AddRecoverBossEnergy(int value) {
+  HOTFIX(this, value);
+  AddBossEnergy(value);
+}
+
+void PlayerModel::SetLastVipRewardTime(int64_t milliseconds) {
+  HOTFIX(this, milliseconds);
+  last_vip_reward_time_ = milliseconds / 1000;
+}

@@ -69,7 +69,7 @@ class PlayerModel final : public SimpleSingleton<PlayerModel> {
   std::string GetTokText(std::string_view model) const;
   int GetTokMax(std::string_view model) const;
   // Limits follow from buildings and levels, so this only has the displays refreshed.
-  void AddTokMax(std::string_view, int) { OnTokenChange.Emit(); }
+  void AddTokMax(std::string_view, int);
 
   // ---- Resources
 
@@ -88,9 +88,9 @@ class PlayerModel final : public SimpleSingleton<PlayerModel> {
   int64_t Max_Food() const;
   int64_t Max_Mineral() const;
   int64_t Max_PeopleNum() const;
-  bool IsFoodMax() const { return food_ >= Max_Food(); }
-  bool IsMineralMax() const { return mineral_ >= Max_Mineral(); }
-  bool IsPeopleMax() const { return people_num_ >= Max_PeopleNum(); }
+  bool IsFoodMax() const;
+  bool IsMineralMax() const;
+  bool IsPeopleMax() const;
 
   void InitDiamondPairs();
   // The gems that buy `amount` missing units by TableFood or TableIron; -1 if the list is unsorted.
@@ -103,44 +103,38 @@ class PlayerModel final : public SimpleSingleton<PlayerModel> {
   int Max_PveEnergy() const { return max_pve_energy_; }
   void SetMaxPveEnergy(int value) { max_pve_energy_ = value; }
   int64_t Last_PveEnergy_Time() const { return last_pve_energy_time_; }
-  void SetLastPveEnergyTime(int64_t value) { last_pve_energy_time_ = std::max<int64_t>(value, 0); }
+  void SetLastPveEnergyTime(int64_t value);
 
   int RaidEnergy() const { return raid_energy_; }
   void SetRaidEnergy(int value) { raid_energy_ = value; }
   int Max_RaidEnergy() const { return max_raid_energy_; }
   void SetMaxRaidEnergy(int value) { max_raid_energy_ = value; }
   int64_t Last_RaidEnergy_Time() const { return last_raid_energy_time_; }
-  void SetLastRaidEnergyTime(int64_t value) {
-    last_raid_energy_time_ = std::max<int64_t>(value, 0);
-  }
+  void SetLastRaidEnergyTime(int64_t value);
 
   int BossEnergy() const { return boss_energy_; }
   void SetBossEnergy(int value) { boss_energy_ = value; }
   int Max_BossEnergy() const { return max_boss_energy_; }
   void SetMaxBossEnergy(int value) { max_boss_energy_ = value; }
   int64_t Last_BossEnergy_Time() const { return last_boss_energy_time_; }
-  void SetLastBossEnergyTime(int64_t value) {
-    last_boss_energy_time_ = std::max<int64_t>(value, 0);
-  }
+  void SetLastBossEnergyTime(int64_t value);
 
   int BTEnergy() const { return bt_energy_; }
   void SetBTEnergy(int value) { bt_energy_ = value; }
   int64_t Last_BTEnergy_Time() const { return last_bt_energy_time_; }
-  void SetLastBTEnergyTime(int64_t value) { last_bt_energy_time_ = std::max<int64_t>(value, 0); }
+  void SetLastBTEnergyTime(int64_t value);
   int BTNewEnergy() const { return bt_new_energy_; }
   void SetBTNewEnergy(int value) { bt_new_energy_ = value; }
   int64_t Last_BTNewEnergy_Time() const { return last_bt_new_energy_time_; }
-  void SetLastBTNewEnergyTime(int64_t value) {
-    last_bt_new_energy_time_ = std::max<int64_t>(value, 0);
-  }
+  void SetLastBTNewEnergyTime(int64_t value);
 
   // A negative number spends, down to 0 at most.
   void AddPveEnergy(int num);
-  void AddRaidEnergy(int num) { AddEnergy(raid_energy_, num); }
-  void AddBossEnergy(int num) { AddEnergy(boss_energy_, num); }
-  void AddRecoverPveEnergy(int value) { AddPveEnergy(value); }
-  void AddRecoverRaidEnergy(int value) { AddRaidEnergy(value); }
-  void AddRecoverBossEnergy(int value) { AddBossEnergy(value); }
+  void AddRaidEnergy(int num);
+  void AddBossEnergy(int num);
+  void AddRecoverPveEnergy(int value);
+  void AddRecoverRaidEnergy(int value);
+  void AddRecoverBossEnergy(int value);
   void RefreshPveEnergyMax();
 
   // ---- Level
@@ -175,7 +169,7 @@ class PlayerModel final : public SimpleSingleton<PlayerModel> {
   int64_t VipExpireTime() const { return vip_expire_time_; }
   void SetVipExpireTime(int64_t milliseconds);
   int64_t LastVipRewardTime() const { return last_vip_reward_time_; }
-  void SetLastVipRewardTime(int64_t milliseconds) { last_vip_reward_time_ = milliseconds / 1000; }
+  void SetLastVipRewardTime(int64_t milliseconds);
   int VipSn() const { return vip_sn_; }
   void SetVipSn(int value) { vip_sn_ = value; }
   int64_t totalCost() const { return total_cost_; }

@@ -9,12 +9,7 @@
 
 class SCAccountHandler final : public IMessageHandler {
  public:
-  void Register() override {
-    RegisterSession();
-    RegisterRecord();
-    RegisterServices();
-    RegisterAds();
-  }
+  void Register() override;
 
   // The offline tutorial calls these two with answers of its own.
   static void OnSCHumanUpdate(const msg::SCHumanUpdate& update);

@@ -81,3 +81,13 @@ void Window_TwiceNotarizeDeleteActScript::LeadOn() {
   HOTFIX(this);
   Service<Engine>().Quit();
 }
+
+void AccountNotice::OnBlockerClick() {
+  HOTFIX(this);
+  Dismiss();
+}
+
+void AccountNotice::OnBack() {
+  HOTFIX(this);
+  Dismiss();
+}

@@ -10,12 +10,12 @@ class Label;
 
 class AccountNotice : public UIWindow {
  public:
-  void OnBlockerClick() final { Dismiss(); }
+  void OnBlockerClick() final;
 
  protected:
   void OnInit() override;
   void OnOpen() override;
-  void OnBack() final { Dismiss(); }
+  void OnBack() final;
   void OnClose() final;
 
  private:

@@ -39,3 +39,8 @@ int AlchemyLabData::FinishedNum() const {
   HOTFIX_RETURN(this);
   return static_cast<int>(std::ranges::count(m_SCBuildingCraft->getItemSmlterSn(), CraftId));
 }
+
+void AlchemyLabData::ChangeAlchemyLabData(int state) {
+  HOTFIX(this, state);
+  ChangeCraftData(state);
+}

@@ -13,7 +13,7 @@ class AlchemyLabData final : public CraftData {
                          Ptr<const ::ConfCraftFormula> confCraftFormula);
 
   ::CraftState CraftState() const override;
-  void ChangeAlchemyLabData(int state) { ChangeCraftData(state); }
+  void ChangeAlchemyLabData(int state);
   // The formula's finished entries that wait to be collected.
   int FinishedNum() const;
 

@@ -389,3 +389,8 @@ void CraftModel::GoShop(int buildingId, bool show) {
   });
   ShowNotEnoughGems(reopen);
 }
+
+bool CraftModel::HasPreviewRow(int level, int buildingClass) const {
+  HOTFIX_RETURN(this, level, buildingClass);
+  return level + 2 < GetCraftMaxLevel(buildingClass);
+}

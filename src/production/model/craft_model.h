@@ -48,9 +48,7 @@ class CraftModel final : public Singleton<CraftModel> {
   Formulas GetConfCraftFormulas(int level, int buildingClass);
   int GetCraftMaxLevel(int buildingClass) const;
   // Whether the list of that level and class ends in the preview of the top level.
-  bool HasPreviewRow(int level, int buildingClass) const {
-    return level + 2 < GetCraftMaxLevel(buildingClass);
-  }
+  bool HasPreviewRow(int level, int buildingClass) const;
 
   // ---- The buildings. A building without a snapshot gives null, false or 0
 

@@ -207,3 +207,13 @@ void FurnaceBuildings::AddOutput(Snapshot& snapshot, int sn) {
 }
 
 template class UnitBuildings<FurnaceBuildings>;
+
+int FurnaceModel::FurnaceMaxLevel() const {
+  HOTFIX_RETURN(this);
+  return m_Buildings.MaxLevel();
+}
+
+bool FurnaceModel::HasPreviewRow(int level) const {
+  HOTFIX_RETURN(this, level);
+  return level + 2 < FurnaceMaxLevel();
+}

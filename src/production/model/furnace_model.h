@@ -45,11 +45,11 @@ class FurnaceModel final : public Singleton<FurnaceModel> {
   // ---- The formulas
 
   // The level of the table's last row.
-  int FurnaceMaxLevel() const { return m_Buildings.MaxLevel(); }
+  int FurnaceMaxLevel() const;
   // Those up to two levels above the building, and the last of the top level while it is farther.
   // Remembers where each is in the list, for GetFurnaceingIndex.
   Formulas GetConfArtifactFormulas(int level);
-  bool HasPreviewRow(int level) const { return level + 2 < FurnaceMaxLevel(); }
+  bool HasPreviewRow(int level) const;
 
   // ---- The buildings. A building without a snapshot gives null, false or 0
 

@@ -21,3 +21,13 @@ void TrainData::ChangeTrainData(int units) {
   HOTFIX(this, units);
   Change(units);
 }
+
+int TrainData::CanTrainNum() const {
+  HOTFIX_RETURN(this);
+  return CanNum();
+}
+
+bool TrainData::IsTokenMax() const {
+  HOTFIX_RETURN(this);
+  return IsOverStorage(true);
+}

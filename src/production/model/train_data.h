@@ -31,11 +31,11 @@ class TrainData final
                     Ptr<const ::ConfTrainningFormula> formula);
 
   ::TrainState TrainState() const;
-  int CanTrainNum() const { return CanNum(); }
+  int CanTrainNum() const;
   const ::ConfTrainningFormula& ConfTrainningFormula() const { return *m_Formula; }
 
   // -1 for one more unit, +1 for one fewer, 0 only to tell the windows.
   void ChangeTrainData(int units);
   // Whether giving one unit back would push food or trainees past their storage.
-  bool IsTokenMax() const { return IsOverStorage(true); }
+  bool IsTokenMax() const;
 };

@@ -264,3 +264,13 @@ void TrainBuildings::AddOutput(Snapshot& snapshot, int sn) {
 }
 
 template class UnitBuildings<TrainBuildings>;
+
+int TrainModel::TrainMaxLevel() const {
+  HOTFIX_RETURN(this);
+  return m_Buildings.MaxLevel();
+}
+
+bool TrainModel::HasPreviewRow(int level) const {
+  HOTFIX_RETURN(this, level);
+  return level + 2 < TrainMaxLevel();
+}

@@ -52,11 +52,11 @@ class TrainModel final : public Singleton<TrainModel> {
   // ---- The formulas
 
   // The level of the table's last row.
-  int TrainMaxLevel() const { return m_Buildings.MaxLevel(); }
+  int TrainMaxLevel() const;
   // Those up to two levels above the building, and the last of the top level while it is farther.
   // Remembers where each is in the list, for GetTrainingIndex.
   Formulas GetConfTrainningFormulas(int level);
-  bool HasPreviewRow(int level) const { return level + 2 < TrainMaxLevel(); }
+  bool HasPreviewRow(int level) const;
 
   // ---- The buildings. A building without a snapshot gives null, false or 0
 

@@ -7,6 +7,7 @@
 #include "engine/base/geometry.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "script/hot_fix.h"
 
 class GameButton;
 class Image;
@@ -52,6 +53,7 @@ struct FunctionItemLoadUtil {
   // A new cell of the template below `parent`, and its T.
   template <class T>
   static Ref<T> GetFunctionItem(const Ref<Node>& parent, std::string_view name) {
+    HOTFIX_RETURN(nullptr, parent, name);
     return AddFunctionItem(parent, name)->template Require<T>();
   }
 

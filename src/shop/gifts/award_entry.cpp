@@ -63,3 +63,8 @@ void HeroAscendedGiftAwardItem::Hide() {
   HOTFIX(this);
   GetNode().SetActive(false);
 }
+
+void HeroAscendedGiftAwardItem::SetData(const RewardData& reward) {
+  HOTFIX(this, reward);
+  SetData(reward.rewardType, reward.rewardId, reward.rewardCount);
+}

@@ -21,9 +21,7 @@ struct RewardData {
 
 class HeroAscendedGiftAwardItem final : public Component {
  public:
-  void SetData(const RewardData& reward) {
-    SetData(reward.rewardType, reward.rewardId, reward.rewardCount);
-  }
+  void SetData(const RewardData& reward);
   void SetData(int type, int id, int num);
   void Show();
   void Hide();

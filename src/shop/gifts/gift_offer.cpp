@@ -48,3 +48,23 @@ int GiftOffer::SecondsLeft(Rounding rounding) const {
       static_cast<double>(info->getDispearTime()) * 0.001 - static_cast<double>(now);
   return SaturateCast<int>(std::trunc(left));
 }
+
+GiftOffer GiftOffer::Of(const msg::DGiftInfo& info) {
+  HOTFIX_RETURN(nullptr, info);
+  return Read(info.getSn());
+}
+
+bool GiftOffer::SoldOut() const {
+  HOTFIX_RETURN(this);
+  return Stock() < 1;
+}
+
+void GiftOffer::Reread() {
+  HOTFIX(this);
+  *this = Read(Sn());
+}
+
+void GiftOffer::Clear() {
+  HOTFIX(this);
+  *this = GiftOffer();
+}

@@ -24,18 +24,18 @@ struct GiftOffer {
 
   // The held offer of `sn`, or one with its row and package but no record.
   static GiftOffer Read(int sn);
-  static GiftOffer Of(const msg::DGiftInfo& info) { return Read(info.getSn()); }
+  static GiftOffer Of(const msg::DGiftInfo& info);
 
   bool IsHeld() const { return info.has_value() && sell; }
   int Sn() const;
   // What may still be bought; 0 or less once sold out, and 0 when not held.
   int Stock() const;
-  bool SoldOut() const { return Stock() < 1; }
+  bool SoldOut() const;
   // Below 0 once it has ended, and when it is not held.
   int SecondsLeft(Rounding rounding) const;
   // After the server changed it: a record that is gone leaves the offer ended.
-  void Reread() { *this = Read(Sn()); }
-  void Clear() { *this = GiftOffer(); }
+  void Reread();
+  void Clear();
 
   std::optional<msg::DGiftInfo> info;
   Ptr<const ConfSell> sell;

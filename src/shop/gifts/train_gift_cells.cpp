@@ -108,3 +108,13 @@ void TrainGiftPropItem::OnItemClick() {
   const Vec2 at = GetNode().WorldPosition();
   TipManager::ShowItemTip(item, {at.x, at.y - kTipBelow});
 }
+
+void TrainGiftPropItem::OnDisable() {
+  HOTFIX(this);
+  _needUnload.UnloadAll();
+}
+
+void TrainGiftPropItem::OnDestroy() {
+  HOTFIX(this);
+  _needUnload.UnloadAll();
+}

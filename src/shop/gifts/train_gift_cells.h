@@ -42,8 +42,8 @@ class TrainGiftPropItem final : public Component {
 
  private:
   void OnItemClick();
-  void OnDisable() override { _needUnload.UnloadAll(); }
-  void OnDestroy() override { _needUnload.UnloadAll(); }
+  void OnDisable() override;
+  void OnDestroy() override;
 
   Ref<Image> Image_Icon;
   Ref<Label> Text_Num;

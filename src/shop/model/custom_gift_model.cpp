@@ -213,3 +213,13 @@ void CustomGiftModel::ClearData() {
   HOTFIX(this);
   for (const auto& [kind, activity] : customActivityDataDic) activity->ClearData();
 }
+
+void CustomGift::RefreshData() {
+  HOTFIX(this);
+  SetValue(Sn);
+}
+
+bool CustomActivityData::IsInTime() const {
+  HOTFIX_RETURN(this);
+  return RemainTime() > 0;
+}

@@ -27,7 +27,7 @@ class CustomGift {
   explicit CustomGift(int sn) { SetValue(sn); }
 
   void SetValue(int sn);
-  void RefreshData() { SetValue(Sn); }
+  void RefreshData();
   // The candidates of a pool that the player's stronghold and campaign have reached.
   static std::vector<Ptr<const ConfCustomPackage>> GetAvailableItemPool(
       const std::vector<int>& pool);
@@ -58,7 +58,7 @@ class CustomActivityData {
 
   int64_t RemainTime() const;
   std::string RemainTimeString() const;
-  bool IsInTime() const { return RemainTime() > 0; }
+  bool IsInTime() const;
   bool IsOpen() const;
 
   void InitCustomGiftData(const std::vector<msg::DCustomPackageInfo>& infos);

@@ -255,3 +255,38 @@ Ptr<const msg::DAvatarGiftInfo> GiftModel::AvatarGift(int (msg::DAvatarGiftInfo:
   const auto found = std::ranges::find(m_AvatarGiftInfos, value, field);
   return found == m_AvatarGiftInfos.end() ? nullptr : &*found;
 }
+
+GiftModel::Offer GiftModel::GetGift(GiftType type) const {
+  HOTFIX_RETURN(this, type);
+  return GetGiftByTypeValue(static_cast<int>(type));
+}
+
+GiftModel::Offers GiftModel::GetGiftInfoList(GiftType type) const {
+  HOTFIX_RETURN(this, type);
+  return GetGiftInfoList(static_cast<int>(type));
+}
+
+std::vector<int> GiftModel::GetShowGiftList(int type) const {
+  HOTFIX_RETURN(this, type);
+  return GetShowGiftListBysubtype(type, std::nullopt);
+}
+
+int64_t GiftModel::GetWillOpenGiftTime(int sn) const {
+  HOTFIX_RETURN(this, sn);
+  return willOpenGiftDict && willOpenGiftDict->contains(sn) ? willOpenGiftDict->at(sn) : 0;
+}
+
+Ptr<const msg::DAvatarGiftInfo> GiftModel::AvatarGiftInfo1() const {
+  HOTFIX_RETURN(this);
+  return AvatarGift(&msg::DAvatarGiftInfo::getStall, 1);
+}
+
+Ptr<const msg::DAvatarGiftInfo> GiftModel::AvatarGiftInfo2() const {
+  HOTFIX_RETURN(this);
+  return AvatarGift(&msg::DAvatarGiftInfo::getStall, 2);
+}
+
+void GiftModel::ClearData() {
+  HOTFIX(nullptr);
+  Clear();
+}

@@ -21,36 +21,28 @@ class GiftModel final : public Singleton<GiftModel> {
 
   Offer GetGift(int sn) const;
   // The first of its kind that came.
-  Offer GetGift(GiftType type) const { return GetGiftByTypeValue(static_cast<int>(type)); }
+  Offer GetGift(GiftType type) const;
   Offer GetGiftByTypeValue(int type) const;
   // By priority.
   Offers GetGiftInfoList(int type, std::optional<int> subtype = std::nullopt) const;
-  Offers GetGiftInfoList(GiftType type) const { return GetGiftInfoList(static_cast<int>(type)); }
+  Offers GetGiftInfoList(GiftType type) const;
   // For the two sides of the main screen.
   Offers GetLeftGift() const;
   Offers GetRightGift() const;
   // The sale numbers that the server wants shown, ascending.
-  std::vector<int> GetShowGiftList(int type) const {
-    return GetShowGiftListBysubtype(type, std::nullopt);
-  }
+  std::vector<int> GetShowGiftList(int type) const;
   std::vector<int> GetShowGiftListBysubtype(int type, std::optional<int> subtype) const;
   // The server's, or else the best that the tables promise, built once.
   std::optional<msg::DDropInfo> GetGiftDrop(int sn) const;
 
   // Offers that are announced, and when each opens in milliseconds; 0 for any other.
   std::vector<int> GetWillOpenSnList() const;
-  int64_t GetWillOpenGiftTime(int sn) const {
-    return willOpenGiftDict && willOpenGiftDict->contains(sn) ? willOpenGiftDict->at(sn) : 0;
-  }
+  int64_t GetWillOpenGiftTime(int sn) const;
 
   // By location.
   const std::vector<msg::DAvatarGiftInfo>& AvatarGiftInfos() const { return m_AvatarGiftInfos; }
-  Ptr<const msg::DAvatarGiftInfo> AvatarGiftInfo1() const {
-    return AvatarGift(&msg::DAvatarGiftInfo::getStall, 1);
-  }
-  Ptr<const msg::DAvatarGiftInfo> AvatarGiftInfo2() const {
-    return AvatarGift(&msg::DAvatarGiftInfo::getStall, 2);
-  }
+  Ptr<const msg::DAvatarGiftInfo> AvatarGiftInfo1() const;
+  Ptr<const msg::DAvatarGiftInfo> AvatarGiftInfo2() const;
 
   void OnSCGiftInit(const msg::SCGiftInit& init);
   void OnSCGiftUpdate(const msg::SCGiftUpdate& update);
@@ -60,7 +52,7 @@ class GiftModel final : public Singleton<GiftModel> {
   void OnSCFirstPayGiftUpdate(const msg::SCFirstPayGiftUpdate& update);
   static void OnSCObtainFirstPayGift(const msg::SCObtainFirstPayGift& reply);
 
-  static void ClearData() { Clear(); }
+  static void ClearData();
 
   Offers giftDict;  // In the order they came.
   std::vector<int> giftShowList;

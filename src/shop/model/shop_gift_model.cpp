@@ -171,3 +171,13 @@ void ShopGiftModel::OnSCBuyDiamondGiftbag(const msg::SCBuyDiamondGiftbag& reply)
   }
   DataCollectionManager::Instance().GiftBagBuyCollection(reply.getSn());
 }
+
+bool DiamondGiftBagInfo::IsSoldOut() const {
+  HOTFIX_RETURN(this);
+  return BuyMaxNum() - BuyNum < 1;
+}
+
+void ShopGiftModel::SetDiamondGiftBagInfo(GiftBag bag) {
+  HOTFIX(this, bag);
+  m_DiamondGiftBagInfoDict[bag->Id] = std::move(bag);
+}

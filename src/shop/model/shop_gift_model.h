@@ -29,7 +29,7 @@ struct DiamondGiftBagInfo {
   // Bags of 1 and 2 may be advertised; the lists go by this.
   int Priority() const;
   int BuyMaxNum() const;
-  bool IsSoldOut() const { return BuyMaxNum() - BuyNum < 1; }
+  bool IsSoldOut() const;
   Ptr<const ::ConfGiftDrop> ConfGiftDrop() const;
   // One line per possible drop with its chance, numbered by its place.
   std::string DropDesc1() const;
@@ -59,7 +59,7 @@ class ShopGiftModel final : public Singleton<ShopGiftModel> {
 
  private:
   static GiftBag Build(const msg::DShopGiftBag& record);
-  void SetDiamondGiftBagInfo(GiftBag bag) { m_DiamondGiftBagInfoDict[bag->Id] = std::move(bag); }
+  void SetDiamondGiftBagInfo(GiftBag bag);
   void RemoveDiamondGiftBagInfo(int id);
 
   std::map<int, GiftBag> m_DiamondGiftBagInfoDict;

@@ -19,8 +19,8 @@ class ShopModel final : public Singleton<ShopModel> {
   // ---- Packages, by priority
 
   ShopPackage GetShopGemsItem(int sn) const;
-  std::vector<ShopPackage> GetShopGemsItems() const { return OfType(ShopGemsItem::kGems); }
-  std::vector<ShopPackage> GetShopVoucherItems() const { return OfType(ShopGemsItem::kVouchers); }
+  std::vector<ShopPackage> GetShopGemsItems() const;
+  std::vector<ShopPackage> GetShopVoucherItems() const;
 
   void SCRechargePackageList(const msg::SCRechargePackageList& list);
   // The packages whose first purchase is doubled. An empty list changes nothing.

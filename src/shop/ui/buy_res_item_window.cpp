@@ -157,3 +157,8 @@ void Window_BuyResItemScript::onHandleClickBuy() {
   shop.CSBuyShopItem(param.Sn, param.IconType, param.IconName, param.Add - param.Now, currentNum,
                      spent);
 }
+
+void Window_BuyResItemScript::closeUI() {
+  HOTFIX(this);
+  Close();
+}

@@ -30,7 +30,7 @@ class Window_BuyResItemScript final : public UIWindow {
   void ReduceRefresh();
   void ShowChoice();
   void onHandleClickBuy();
-  void closeUI() { Close(); }
+  void closeUI();
 
   Param param;
   bool isEnoughGem = false;

@@ -463,3 +463,8 @@ void CustomGiftSelectWindow::OnCancelClick() {
   InitCache();
   WindowManager::HideWindow(Id());
 }
+
+void CustomGiftItemPos::OnRootBtnClick() {
+  HOTFIX(this);
+  if (OnClickAction) OnClickAction();
+}

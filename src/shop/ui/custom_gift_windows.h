@@ -38,9 +38,7 @@ class CustomGiftItemPos : public Component {
 
  private:
   void OnCreate() override;
-  void OnRootBtnClick() {
-    if (OnClickAction) OnClickAction();
-  }
+  void OnRootBtnClick();
 
   Ref<Node> goEmpty;
   Ref<AwardItemScript1> AwardItem;

@@ -265,3 +265,18 @@ void ShopHeadItemScript::OnGetClick() {
   HOTFIX(this);
   WindowManager::ShowWindow(WindowType::Window_BuyHead);
 }
+
+void ShopGiftItemScript::Show() {
+  HOTFIX(this);
+  GetNode().SetActive(true);
+}
+
+void ShopGiftItemScript::Hide() {
+  HOTFIX(this);
+  GetNode().SetActive(false);
+}
+
+void ShopGiftItemScript::OnDestroy() {
+  HOTFIX(this);
+  DestroySelf();
+}

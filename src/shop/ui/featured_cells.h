@@ -22,15 +22,15 @@ class ShopGiftItemScript final : public Component {
   // `end` runs once when the bag's offer runs out while it is shown.
   void SetData(GiftBag bag, Action end);
   void DestroySelf();
-  void Show() { GetNode().SetActive(true); }
-  void Hide() { GetNode().SetActive(false); }
+  void Show();
+  void Hide();
 
   void Describe(Fields& fields) override;
 
  private:
   void OnStart() override;
   void OnUpdate() override;
-  void OnDestroy() override { DestroySelf(); }
+  void OnDestroy() override;
 
   void UpdateView();
   void SetEndTime();

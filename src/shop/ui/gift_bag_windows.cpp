@@ -273,3 +273,13 @@ void GiftBagButton::OnItemClick() {
   ShopGiftModel::Instance().PushDiamondGiftBagInfo = nullptr;
   WindowManager::ShowWindow(WindowType::Window_Shop, ShopParam{OpenShopType::Featured});
 }
+
+void GiftBagButton::Init() {
+  HOTFIX(this);
+  SetData();
+}
+
+void GiftBagButton::OnDestroy() {
+  HOTFIX(this);
+  need_unload_.UnloadAll();
+}

@@ -62,7 +62,7 @@ class Window_BuyGiftBagScript final : public UIWindow {
 // the shop on its featured tab.
 class GiftBagButton final : public Component {
  public:
-  void Init() { SetData(); }
+  void Init();
   void SetData();
 
   void Describe(Fields& fields) override;
@@ -72,7 +72,7 @@ class GiftBagButton final : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnUpdate() override;
-  void OnDestroy() override { need_unload_.UnloadAll(); }
+  void OnDestroy() override;
 
   void UpdateView();
   void SetEndTime();

@@ -444,3 +444,13 @@ void Window_CustomizedGiftPackage::OnClose() {
   HOTFIX(this);
   MessageQueueManager::Instance().CheckMessageQueue(Id());
 }
+
+void Window_CommonRevealGiftPackage::HideWindow() {
+  HOTFIX(this);
+  WindowManager::HideWindow(Id());
+}
+
+void Window_CustomizedGiftPackage::OnData() {
+  HOTFIX(this);
+  RefreshData();
+}

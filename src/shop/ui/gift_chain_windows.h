@@ -68,7 +68,7 @@ class Window_CommonRevealGiftPackage final : public UIWindow {
   void RefrshData();
   void OnConfirmClick();
   void OnClickVoucherPay();
-  void HideWindow() { WindowManager::HideWindow(Id()); }
+  void HideWindow();
 
   GiftChainStepView view_;
   Ref<GameButton> GameButton_Confirm;
@@ -117,7 +117,7 @@ class Window_CustomizedGiftPackage final : public UIWindow {
 
  private:
   void OnInit() override;
-  void OnData() override { RefreshData(); }
+  void OnData() override;
   void OnOpen() override;
   void OnClose() override;
 

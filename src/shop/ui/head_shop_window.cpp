@@ -240,3 +240,13 @@ void Window_BuyHeadScript::OnOpen() {
   Listen(ApplicationCMD::SCHumanRecordUpdate, &Window_BuyHeadScript::UpdateData);
   DataCollectionManager::Instance().EnterPayDataCollection(kPayEntry, "", "");
 }
+
+void BuyHeadItemScript::Init() {
+  HOTFIX(this);
+  GetNode().SetActive(false);
+}
+
+void Window_BuyHeadScript::OnData() {
+  HOTFIX(this);
+  UpdateData();
+}

@@ -17,7 +17,7 @@ class VirtualList;
 // One offer: its title, the item, its kind, and its price or that it is owned.
 class BuyHeadItemScript : public Component {
  public:
-  virtual void Init() { GetNode().SetActive(false); }
+  virtual void Init();
   virtual void SetData(const msg::DAvatarGiftInfo& offer);
 
   void Describe(Fields& fields) override;
@@ -80,7 +80,7 @@ class Window_BuyHeadScript final : public UIWindow {
   static constexpr int m_ItemCountPerRow = 4;
 
   void OnInit() override;
-  void OnData() override { UpdateData(); }
+  void OnData() override;
   void OnOpen() override;
 
   void UpdateData();

@@ -207,3 +207,13 @@ void HomeVipReceive::OnVipupdate() {
   SetVipState();
   SetVipModel();
 }
+
+void HomeVipReceive::OnDestroy() {
+  HOTFIX(this);
+  need_unload_.UnloadAll();
+}
+
+void HomeVipReceive::SetVipState() {
+  HOTFIX(this);
+  m_VipState = ShopModel::GetVipState();
+}

@@ -31,11 +31,11 @@ class HomeVipReceive final : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnUpdate() override;
-  void OnDestroy() override { need_unload_.UnloadAll(); }
+  void OnDestroy() override;
 
   void Open();
   void Close();
-  void SetVipState() { m_VipState = ShopModel::GetVipState(); }
+  void SetVipState();
   void SetVipModel();
   void UpdateView();
   void SetModelAnimation(const std::string& animationName, bool loop);

@@ -31,3 +31,8 @@ void Window_RechargeError::OnOpen() {
   // Help with a charge is for a payment that failed, not for one the player called off.
   Child("Image_Bg/GameButton_Claim")->SetActive(!cancelled);
 }
+
+void Window_RechargeError::OnData() {
+  HOTFIX(this);
+  m_Param = DataOrDefault<Param>();
+}

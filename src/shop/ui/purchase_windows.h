@@ -18,7 +18,7 @@ class Window_RechargeError final : public UIWindow {
 
  private:
   void OnInit() override;
-  void OnData() override { m_Param = DataOrDefault<Param>(); }
+  void OnData() override;
   void OnOpen() override;
 
   Param m_Param;

@@ -227,3 +227,8 @@ void Window_SevenDayGift::OnClose() {
   MessageQueueManager::Instance().RemoveMessage(MessageQueueType::SevenDayGift);
   MessageQueueManager::Instance().CheckMessageQueue(Id());
 }
+
+void Window_SevenDayGift::OnOpen() {
+  HOTFIX(this);
+  FillContent();
+}

@@ -39,7 +39,7 @@ class Window_SevenDayGift final : public UIWindow {
  private:
   void OnInit() override;
   void OnData() override;
-  void OnOpen() override { FillContent(); }
+  void OnOpen() override;
   void OnClose() override;
 
   void FillContent();

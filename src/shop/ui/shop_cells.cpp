@@ -511,3 +511,18 @@ void ShopFeatureGiftRowScript::Init() {
   HOTFIX(this);
   for (const Ref<ShopFeatureGiftItemScript>& cell : mItemList) cell->Init();
 }
+
+void ShopGemsItemScript::OnDestroy() {
+  HOTFIX(this);
+  need_unload_.UnloadAll();
+}
+
+void ShopGemsRowScript::DestroySelf() {
+  HOTFIX(this);
+  mItemList.clear();
+}
+
+void GeneralShopItemScript::OnDestroy() {
+  HOTFIX(this);
+  m_needUnload.UnloadAll();
+}

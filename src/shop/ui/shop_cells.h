@@ -33,7 +33,7 @@ class ShopGemsItemScript final : public Component {
   void Describe(Fields& fields) override;
 
  private:
-  void OnDestroy() override { need_unload_.UnloadAll(); }
+  void OnDestroy() override;
   void OnPayEvent();
   void OnClickVoucherPay();
 
@@ -56,7 +56,7 @@ class ShopGemsItemScript final : public Component {
 class ShopGemsRowScript final : public Component {
  public:
   const std::vector<Ref<ShopGemsItemScript>>& Items() const { return mItemList; }
-  void DestroySelf() { mItemList.clear(); }
+  void DestroySelf();
 
   void Describe(Fields& fields) override;
 
@@ -81,7 +81,7 @@ class GeneralShopItemScript final : public Component {
 
  private:
   void OnStart() override;
-  void OnDestroy() override { m_needUnload.UnloadAll(); }
+  void OnDestroy() override;
   void ShowAmounts(const ConfShop& row);
   void SetFull(bool full);
   void onHandleClickBuy();

@@ -672,3 +672,8 @@ void Window_ShopScript::OnClose() {
   _voucherrow.clear();
   Dispose();
 }
+
+void Window_ShopScript::StopTokens() {
+  HOTFIX(this);
+  token_listener_.End();
+}

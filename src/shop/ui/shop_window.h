@@ -77,7 +77,7 @@ class Window_ShopScript final : public UIWindow {
   void OnTabChanged(Tab tab, bool on);
   void SwitchOn(Tab tab);
   void ListenToTokens();
-  void StopTokens() { token_listener_.End(); }
+  void StopTokens();
   void UpdateToggleSize();
   void SetLabelColours(bool gems_only);
 

@@ -428,3 +428,18 @@ void Window_VipReminder::OnClose() {
   HOTFIX(this);
   MessageQueueManager::Instance().CheckMessageQueue(Id());
 }
+
+void ShopVipItemScript::OnDestroy() {
+  HOTFIX(this);
+  need_unload_.UnloadAll();
+}
+
+void ShopBuyVipItemScript::OnDestroy() {
+  HOTFIX(this);
+  need_unload_.UnloadAll();
+}
+
+void ShopVipAwardItemScript::OnDisable() {
+  HOTFIX(this);
+  need_unload_.UnloadAll();
+}

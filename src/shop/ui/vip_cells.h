@@ -28,7 +28,7 @@ class ShopVipItemScript final : public Component {
  private:
   void OnStart() override;
   void OnUpdate() override;
-  void OnDestroy() override { need_unload_.UnloadAll(); }
+  void OnDestroy() override;
   void UpdateView();
   void SetVipTime();
 
@@ -55,7 +55,7 @@ class ShopBuyVipItemScript final : public Component {
 
  private:
   void OnStart() override;
-  void OnDestroy() override { need_unload_.UnloadAll(); }
+  void OnDestroy() override;
   Ref<Node> OnGetAwardByIndex(int index);
   bool WithinLimit() const;
   void OnGetClick();
@@ -88,7 +88,7 @@ class ShopVipAwardItemScript final : public Component {
   void Describe(Fields& fields) override;
 
  private:
-  void OnDisable() override { need_unload_.UnloadAll(); }
+  void OnDisable() override;
 
   RecordUnloadAssetsTable need_unload_;
   Ref<Image> Image_Icon;

@@ -186,3 +186,13 @@ void Window_VoucherGetWayScript::onGooglePayClick() {
   WindowManager::HideWindow(Id());
   ShopNetManager::RequestVoucherRechargeOrder(*package, nullptr);
 }
+
+void ShopVoucherItemScript::OnDestroy() {
+  HOTFIX(this);
+  need_unload_.UnloadAll();
+}
+
+void ShopVoucherRowScript::DestroySelf() {
+  HOTFIX(this);
+  mItemList.clear();
+}

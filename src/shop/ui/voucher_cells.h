@@ -24,7 +24,7 @@ class ShopVoucherItemScript final : public Component {
 
  private:
   void OnStart() override;
-  void OnDestroy() override { need_unload_.UnloadAll(); }
+  void OnDestroy() override;
   void UpdateView();
   void OnBuyClick();
 
@@ -43,7 +43,7 @@ class ShopVoucherRowScript final : public Component {
  public:
   void SetData(int index);
   const std::vector<Ref<ShopVoucherItemScript>>& Items() const { return mItemList; }
-  void DestroySelf() { mItemList.clear(); }
+  void DestroySelf();
 
   void Describe(Fields& fields) override;
 

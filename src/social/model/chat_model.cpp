@@ -42,3 +42,13 @@ void SCChatHandler::Register() {
   On<msg::SCBlackList>([](const auto& list) { Chat().SCBlackList(&list); });
   On<msg::SCGainRoomListMessage>([](const auto& list) { Chat().SCGainRoomListMessage(&list); });
 }
+
+void ChatModel::SCBlackList(const msg::SCBlackList* list) {
+  HOTFIX(this, list);
+  StoreBlackList(list);
+}
+
+void ChatModel::SCGainRoomListMessage(const msg::SCGainRoomListMessage* list) {
+  HOTFIX(this, list);
+  StoreRoomList(list);
+}

@@ -18,8 +18,8 @@ class ChatModel final
 
   void OnSCGainChatMessage(const msg::SCGainChatMessage& list);
   void SCSendChatMessage(const msg::SCSendChatMessage& push);
-  void SCBlackList(const msg::SCBlackList* list) { StoreBlackList(list); }
-  void SCGainRoomListMessage(const msg::SCGainRoomListMessage* list) { StoreRoomList(list); }
+  void SCBlackList(const msg::SCBlackList* list);
+  void SCGainRoomListMessage(const msg::SCGainRoomListMessage* list);
 
   // Ordered by sub-room.
   std::vector<msg::DChatRoomInfo> GetSubChatRoom() const;

@@ -203,3 +203,8 @@ std::string MailLink(std::string_view url) {
   const std::string trimmed(Trim(url));
   return ReplaceAll(trimmed, "{0}", PlayerModel::Instance().Uid());
 }
+
+void EmailModel::GetEmail() {
+  HOTFIX(this);
+  isGet = true;
+}

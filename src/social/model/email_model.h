@@ -50,7 +50,7 @@ class EmailModel final : public SimpleSingleton<EmailModel>,
   static void GetOperationMail();
 
   int GetAllUnReadMail();
-  void GetEmail() { isGet = true; }
+  void GetEmail();
   bool IsGet() const { return is_get_; }
   void SetIsGet(bool value) { is_get_ = value; }
 

@@ -87,3 +87,8 @@ void NewChatModel::OnSCChatChangeChatRoom(const msg::SCPelChatChangeChatRoom& re
   if (reply.getResultCode() < 1) return TipManager::ShowErrorTip("already full");
   Notify(ApplicationCMD::CHAT_ROOM_CHANGED);
 }
+
+std::vector<msg::DPelChatRoomInfo> NewChatModel::GetSubChatRoom() const {
+  HOTFIX_RETURN(this);
+  return SubRoomsOpenToPlayer();
+}

@@ -17,7 +17,7 @@ class NewChatModel final
   void SCGainRoomListMessage(const msg::SCPelChatGainRoomListMessage* list);
   static void OnSCChatChangeChatRoom(const msg::SCPelChatChangeChatRoom& reply);
 
-  std::vector<msg::DPelChatRoomInfo> GetSubChatRoom() const { return SubRoomsOpenToPlayer(); }
+  std::vector<msg::DPelChatRoomInfo> GetSubChatRoom() const;
 
   bool isChatLoginResult = false;
 

@@ -944,3 +944,8 @@ void SummonPoolWindow::OnHeroInfoBtn() {
                                            .OpenTroopInfoType = OpenTroopInfoType::FromSummon});
   ReportClick(clickHeroInfo, "Click TroopInfo", id, 0);
 }
+
+void SummonPoolWindow::OnCloseShowPanel() {
+  HOTFIX(this);
+  IsStopAutoRun = false;
+}

@@ -163,7 +163,7 @@ class SummonPoolWindow : public UIWindow {
   void DrawBox(bool at_open);
   bool CanShowSoldOut() const;
   std::string GetDropBoxDesc() const;
-  void OnCloseShowPanel() { IsStopAutoRun = false; }
+  void OnCloseShowPanel();
   void OnAutoRun(const bool& autoRun) { canAutoRun = autoRun; }
   void ShowBackground();
   void OnCloseUI();

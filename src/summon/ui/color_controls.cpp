@@ -108,3 +108,13 @@ void SummonHeroColorControl::OnUpdate() {
   material->SetFloat(Material::kFillPhase, ColorFillPhase);
   if (skeletonGraphic) skeletonGraphic->SetTint(kWhite.WithAlpha(ColorAlpha));
 }
+
+void ImageColorControl::OnUpdate() {
+  HOTFIX(this);
+  Write(ColorFillPhase, ColorAlpha);
+}
+
+void SummonHeroColorControl::Clear() {
+  HOTFIX(this);
+  callBack = nullptr;
+}

@@ -45,7 +45,7 @@ class ImageColorControl : public ColorControl {
   explicit ImageColorControl(std::string_view image_field) : image_field_(image_field) {}
 
  private:
-  void OnUpdate() override { Write(ColorFillPhase, ColorAlpha); }
+  void OnUpdate() override;
   void Write(float fill_phase, float alpha);
 
   std::string_view image_field_;
@@ -72,7 +72,7 @@ class SummonHeroColorControl final : public ColorControl {
   // Also shows the body, a frame later.
   void PlayAnimation(Action action, std::string_view animName);
   // Forgets the callback.
-  void Clear() { callBack = nullptr; }
+  void Clear();
 
  private:
   void OnUpdate() override;

@@ -252,3 +252,13 @@ void SummonFeatureHeroGroup::SetData(const ConfSummonGroups& row) {
                           static_cast<int>(featureCards.size())});
   for (int i = 0; i < n; ++i) featureCards.at(i)->Init(row.otherFeatureHeroId.at(i));
 }
+
+void SummonFeatureCard::OnDisable() {
+  HOTFIX(this);
+  _needUnload.UnloadAll();
+}
+
+void SummonFeatureCard::OnDestroy() {
+  HOTFIX(this);
+  _needUnload.UnloadAll();
+}

@@ -23,8 +23,8 @@ void ShowSummonHeroInfo(int heroSn, OpenHeroInfoType type);
 // What the feature cards share: what they loaded goes with them.
 class SummonFeatureCard : public Component {
  protected:
-  void OnDisable() override { _needUnload.UnloadAll(); }
-  void OnDestroy() override { _needUnload.UnloadAll(); }
+  void OnDisable() override;
+  void OnDestroy() override;
 
   RecordUnloadAssetsTable _needUnload;
 };

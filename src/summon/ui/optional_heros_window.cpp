@@ -188,3 +188,13 @@ void Window_SummonOptionalHeros::closeUI() {
 
 // The tip has no body of its own: the script layer says what the heroes of choice are.
 void Window_SummonOptionalHeros::ShowTip() { HOTFIX(this); }
+
+void HeroItemOptional::OnDisable() {
+  HOTFIX(this);
+  m_unloadTable.UnloadAll();
+}
+
+void Window_SummonOptionalHeros::OnBack() {
+  HOTFIX(this);
+  closeUI();
+}

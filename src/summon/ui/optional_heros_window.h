@@ -29,7 +29,7 @@ class HeroItemOptional final : public Component {
 
  private:
   void OnCreate() override;
-  void OnDisable() override { m_unloadTable.UnloadAll(); }
+  void OnDisable() override;
   void OnClickHero();
   void ShowHeroInfo();
 
@@ -54,7 +54,7 @@ class Window_SummonOptionalHeros final : public UIWindow {
   void OnInit() override;
   void OnData() override;
   void OnOpen() override;
-  void OnBack() override { closeUI(); }
+  void OnBack() override;
   void OnClose() override;
 
   void initHeroList();

@@ -268,3 +268,13 @@ void SummonArtifactItem::Tint(Color color) {
   HOTFIX(this, color);
   BodyImage->SetTint(color);
 }
+
+void SummonPreviewCard::OnDisable() {
+  HOTFIX(this);
+  _needUnload.UnloadAll();
+}
+
+void SummonPreviewCard::OnDestroy() {
+  HOTFIX(this);
+  _needUnload.UnloadAll();
+}

@@ -66,8 +66,8 @@ class SummonPreviewCard : public Component {
   virtual void Tint(Color color) = 0;
   virtual bool CanTint() const { return true; }
 
-  void OnDisable() override { _needUnload.UnloadAll(); }
-  void OnDestroy() override { _needUnload.UnloadAll(); }
+  void OnDisable() override;
+  void OnDestroy() override;
 
   Ref<Node> EffectObj, mContentRootObj, _imgNewMark;
   std::string effectName;

@@ -587,3 +587,8 @@ void Window_SummonShowS5::OnOverrideData() {
   effectUISummonEndLight = "effect_ui_summon_end_light_{0}_3";
   effectPosition_Y = -10;
 }
+
+void Window_SummonShow::OnBack() {
+  HOTFIX(this);
+  OnClickNext();
+}

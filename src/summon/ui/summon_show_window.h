@@ -47,7 +47,7 @@ class Window_SummonShow : public UIWindow {
   void OnInit() override;
   void OnData() override;
   void OnOpen() override;
-  void OnBack() override { OnClickNext(); }
+  void OnBack() override;
   void OnClose() override;
 
   void StartLoadCardSkeleton(int index);

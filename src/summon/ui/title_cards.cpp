@@ -297,3 +297,8 @@ void AtlanTitleCard::OnFilled() {
   Herosn2 = others.size() > 1 ? others.at(1) : 0;
   HeroInfoBtn2->GetNode().Parent()->SetActive(_yearHeroSn > 0);
 }
+
+void SummonPoolTitleCard::OnDisable() {
+  HOTFIX(this);
+  _needUnload.UnloadAll();
+}

@@ -83,7 +83,7 @@ class SummonPoolTitleCard : public Component {
  protected:
   virtual void OnFilled() {}
   void OnCreate() override;
-  void OnDisable() override { _needUnload.UnloadAll(); }
+  void OnDisable() override;
 
   Ref<Image> HeroImg;
   Ref<GameButton> Hero1Btn, HeroInfoBtn;

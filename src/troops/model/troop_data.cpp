@@ -87,3 +87,13 @@ void TroopData::SetGrowth(int level, int grade) {
   GradeLevel = grade;
   TeamPower = SaturateCast<int>((int64_t{Star} + grade) * kPowerPerGrade + level);
 }
+
+void TroopData::InitDataByListID(int sn, int level) {
+  HOTFIX(this, sn, level);
+  InitTroopDataBySnAndLevel(sn, level, 0);
+}
+
+void TroopData::ClearNewState() {
+  HOTFIX(this);
+  IsNew = false;
+}

@@ -26,11 +26,11 @@ struct TroopData {
   void CreateBalanceTroopData(const TroopData& owned);
   // For display: ID is the sn, and ConfTroops the only row.
   void InitTroopDataBySnAndLevel(int sn, int level, int grade);
-  void InitDataByListID(int sn, int level) { InitTroopDataBySnAndLevel(sn, level, 0); }
+  void InitDataByListID(int sn, int level);
   // Ignores the grade of a troop that cannot evolve.
   void InitDataByListIDForAwardEmail(int sn, int level, int grade);
 
-  void ClearNewState() { IsNew = false; }
+  void ClearNewState();
 
   // The first normal team that holds the troop, else the largest int.
   static int TeamSort(const TroopData& troop);

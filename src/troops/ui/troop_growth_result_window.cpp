@@ -211,3 +211,8 @@ void Window_TroopConvertResult::closeUI() {
       WindowType::Window_TroopList,
       TroopListParam{TroopListFromType::Convert, TroopSelection::Instance().list.IsShowConvert});
 }
+
+void TroopGrowthResultWindow::OnBack() {
+  HOTFIX(this);
+  closeUI();
+}

@@ -22,7 +22,7 @@ class TroopGrowthResultWindow : public UIWindow {
   void OnData() override;
   void OnOpen() override;
   void OnClose() override;
-  void OnBack() override { closeUI(); }
+  void OnBack() override;
 
   virtual void initUI() = 0;
   virtual void closeUI() = 0;

@@ -105,3 +105,8 @@ void TroopGrowthWindow::OnMyIronTipClick() {
       Tr("ui_tips_content_Iron", NumHelper::ToNumberString(PlayerModel::Instance().Max_Mineral())),
       button->WorldPosition() + kTipOffset, kTipPivot, false);
 }
+
+void TroopGrowthWindow::OnBack() {
+  HOTFIX(this);
+  closeUI();
+}

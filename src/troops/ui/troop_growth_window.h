@@ -26,7 +26,7 @@ class TroopGrowthWindow : public UIWindow {
   explicit TroopGrowthWindow(TroopGrowthLook look) : look_(look) {}
 
   void OnInit() override;
-  void OnBack() override { closeUI(); }
+  void OnBack() override;
 
   void SetText(std::string_view label, const std::string& text) const;
   // The food and iron held, as read now, in the top bar.

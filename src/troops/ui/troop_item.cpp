@@ -312,3 +312,13 @@ void TroopsItem_New::RunAction() const {
   HOTFIX(this);
   EventHelper::Do(TroopAction(action_), TroopPtr(troopData));
 }
+
+void TroopsItem_New::SetItemBright(bool isShow) {
+  HOTFIX(this, isShow);
+  Rect_Light->SetActive(isShow);
+}
+
+void TroopsItem_New::OnDisable() {
+  HOTFIX(this);
+  m_needUnload.UnloadAll();
+}

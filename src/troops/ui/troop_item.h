@@ -46,7 +46,7 @@ class TroopsItem_New final : public Component {
       Ref<Node> parent, std::string_view templateName = "Window_EditTeam/TroopsItem_New");
 
   void InitUI(TroopPtr data, const TroopCardOptions& options, TroopAction action = nullptr);
-  void SetItemBright(bool isShow) { Rect_Light->SetActive(isShow); }
+  void SetItemBright(bool isShow);
   int TroopID() const { return troopData ? troopData->ID : 0; }
 
   void onHandleClick();
@@ -58,7 +58,7 @@ class TroopsItem_New final : public Component {
 
  private:
   void OnCreate() override;
-  void OnDisable() override { m_needUnload.UnloadAll(); }
+  void OnDisable() override;
 
   void PaintFace();
   void PaintLegend();

@@ -147,3 +147,8 @@ void Window_TroopLevelUpResultScript::closeUI() {
   const TroopPtr stored = TroopModel::Instance()[grown->ID];
   WindowManager::ShowWindow(WindowType::Window_TroopLevelUp, TroopParam{stored ? stored : grown});
 }
+
+void Window_TroopLevelUpResultScript::OnBack() {
+  HOTFIX(this);
+  closeUI();
+}

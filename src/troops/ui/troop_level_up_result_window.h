@@ -16,7 +16,7 @@ class Window_TroopLevelUpResultScript final : public UIWindow {
   void OnData() override;
   void OnOpen() override;
   // The back key leads where the close button does, not past it to the city.
-  void OnBack() override { closeUI(); }
+  void OnBack() override;
   void OnClose() override;
 
   void initUI();

@@ -421,3 +421,8 @@ void Window_TroopLevelUpScript::troopUpgrade() {
   for (const TroopPtr& troop : Selection().ReturnTroopDatas) request.addUseIds(troop->ID);
   Net::Send(request, true);
 }
+
+void Window_TroopLevelUpScript::OnBack() {
+  HOTFIX(this);
+  closeUI();
+}

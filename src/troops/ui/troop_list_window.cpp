@@ -232,3 +232,13 @@ void Window_TroopListScript::InitRedDotItemActive() {
   rect_RedDotItem->SetActive(!TroopSelection::Instance().list.isTroopTransCD &&
                              HasConvertibleTroop());
 }
+
+void Window_TroopListScript::sortByRaRity() {
+  HOTFIX(this);
+  SortBy(TroopListSortType::Rarity);
+}
+
+void Window_TroopListScript::sortByElement() {
+  HOTFIX(this);
+  SortBy(TroopListSortType::Element);
+}

@@ -25,8 +25,8 @@ class Window_TroopListScript final : public UIWindow {
   void initData();
   void OnToggleTroopLevelUpClick();
   void OnToggleTroopConvertClick();
-  void sortByRaRity() { SortBy(TroopListSortType::Rarity); }
-  void sortByElement() { SortBy(TroopListSortType::Element); }
+  void sortByRaRity();
+  void sortByElement();
   void SortBy(TroopListSortType type);
   void initUI();
   void UpdateTroopsItem(int index, Ref<Node> item);

@@ -89,3 +89,10 @@ void BlackTransitionsManager::FinishFadingBack() {
   transitionsGo->SetActive(false);
   for (const Action& callback : std::exchange(on_clear_, {})) EventHelper::Do(callback);
 }
+
+void BlackTransitionsManager::ShowBlackAutoHide(Action hideCallback, float showDuration,
+                                                float hideDelay, float hideDuration,
+                                                int sortingOrder) {
+  HOTFIX(this, hideCallback, showDuration, hideDelay, hideDuration, sortingOrder);
+  ShowBlackAutoHide(nullptr, hideCallback, showDuration, hideDelay, hideDuration, sortingOrder);
+}

@@ -20,9 +20,7 @@ class BlackTransitionsManager final : public Singleton<BlackTransitionsManager> 
   void HideBlack(Action hideCallback, float delay, float duration);
 
   void ShowBlackAutoHide(Action hideCallback, float showDuration, float hideDelay,
-                         float hideDuration, int sortingOrder) {
-    ShowBlackAutoHide(nullptr, hideCallback, showDuration, hideDelay, hideDuration, sortingOrder);
-  }
+                         float hideDuration, int sortingOrder);
   void ShowBlackAutoHide(Action showCallback, Action hideCallback, float showDuration,
                          float hideDelay, float hideDuration, int sortingOrder);
 

@@ -136,3 +136,8 @@ void MessageQueueManager::ClearAllData() {
   ClearData();
   delayList.clear();
 }
+
+void MessageQueueManager::CheckMessageQueue(MessageQueueType msgType) {
+  HOTFIX(this, msgType);
+  CheckMessageQueueById(msgType);
+}

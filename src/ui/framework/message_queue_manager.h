@@ -36,7 +36,7 @@ class MessageQueueManager final : public Singleton<MessageQueueManager> {
   // Two frames from now, shows the first pop-up that can be shown, if the player is idle then.
   void CheckMessageQueue(int exitWindow = 0);
   // Shows a type that was queued with data at once, wherever the player is.
-  void CheckMessageQueue(MessageQueueType msgType) { CheckMessageQueueById(msgType); }
+  void CheckMessageQueue(MessageQueueType msgType);
   void CheckMessageQueueById(PopUpType type);
   // The order of the queue: below 0 when `t1` comes first, 0 for the same place.
   static int SortMessage(int t1, int t2);

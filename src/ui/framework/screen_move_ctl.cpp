@@ -316,3 +316,13 @@ void ScreenMoveCtl::SpringScaleBack() {
   }
   SetScale(CurrentScale);
 }
+
+FloatRange ScreenMoveCtl::XRange() const {
+  HOTFIX_RETURN(this);
+  return MoveRange(kHorizontal);
+}
+
+FloatRange ScreenMoveCtl::YRange() const {
+  HOTFIX_RETURN(this);
+  return MoveRange(kVertical);
+}

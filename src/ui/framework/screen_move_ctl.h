@@ -43,8 +43,8 @@ class ScreenMoveCtl final : public Object {
   void SetIntertia();
 
   // The move bounds at the present zoom.
-  FloatRange XRange() const { return MoveRange(kHorizontal); }
-  FloatRange YRange() const { return MoveRange(kVertical); }
+  FloatRange XRange() const;
+  FloatRange YRange() const;
   float RectRangeScaleRate() const;
 
   ScreenMoveParam moveParam;

@@ -354,3 +354,38 @@ int AllianceWarData::MaxChestScore() {
   HOTFIX_RETURN(nullptr);
   return ConfigExtend::GetInteger("ALLIANCE_WAR_CHEST_MAX_NUMBER");
 }
+
+void AllianceWarInfo::SetMyWarButtleInfo(const msg::DLeagueWarInfo& info) {
+  HOTFIX(this, info);
+  SetSide(MyWarButtleInfo, info);
+}
+
+void AllianceWarInfo::SetEnemyWarButtleInfo(const msg::DLeagueWarInfo& info) {
+  HOTFIX(this, info);
+  SetSide(EnemyWarButtleInfo, info);
+}
+
+void AllianceWarData::SCAddWarLog(const msg::SCAddWarLog& push) {
+  HOTFIX(this, push);
+  AllianceWarInfo.SCAddWarLog(push);
+}
+
+void AllianceWarData::SCUpdateWarGrid(const msg::SCUpdateWarGrid& push) {
+  HOTFIX(this, push);
+  AllianceWarInfo.SCUpdateWarGrid(push);
+}
+
+void AllianceWarData::SCDeleteWarGrid(const msg::SCDeleteWarGrid& push) {
+  HOTFIX(this, push);
+  AllianceWarInfo.SCDeleteWarGrid(push);
+}
+
+void AllianceWarData::SCLeagueWarReward(const msg::SCLeagueWarReward& push) {
+  HOTFIX(this, push);
+  AllianceWarResultData.SCLeagueWarReward(push);
+}
+
+void AllianceWarData::UpdateWarRedPoint() const {
+  HOTFIX(this);
+  AllianceWarInfo.UpdateWarRedPoint();
+}

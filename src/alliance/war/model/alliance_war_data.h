@@ -51,8 +51,8 @@ class AllianceWarInfo {
   void SCAddWarLog(const msg::SCAddWarLog& push);
   void SCUpdateWarGrid(const msg::SCUpdateWarGrid& push);
   void SCDeleteWarGrid(const msg::SCDeleteWarGrid& push);
-  void SetMyWarButtleInfo(const msg::DLeagueWarInfo& info) { SetSide(MyWarButtleInfo, info); }
-  void SetEnemyWarButtleInfo(const msg::DLeagueWarInfo& info) { SetSide(EnemyWarButtleInfo, info); }
+  void SetMyWarButtleInfo(const msg::DLeagueWarInfo& info);
+  void SetEnemyWarButtleInfo(const msg::DLeagueWarInfo& info);
   void SetAllianceWarLog(WarLogPtr log);
   void Clear();
   void UpdateWarRedPoint() const;
@@ -147,13 +147,11 @@ class AllianceWarData {
 
   void SCLeagueWarInit(const msg::SCLeagueWarInit* push);
   void SCLeagueWarUpdate(const msg::SCLeagueWarUpdate& push);
-  void SCAddWarLog(const msg::SCAddWarLog& push) { AllianceWarInfo.SCAddWarLog(push); }
-  void SCUpdateWarGrid(const msg::SCUpdateWarGrid& push) { AllianceWarInfo.SCUpdateWarGrid(push); }
-  void SCDeleteWarGrid(const msg::SCDeleteWarGrid& push) { AllianceWarInfo.SCDeleteWarGrid(push); }
-  void SCLeagueWarReward(const msg::SCLeagueWarReward& push) {
-    AllianceWarResultData.SCLeagueWarReward(push);
-  }
-  void UpdateWarRedPoint() const { AllianceWarInfo.UpdateWarRedPoint(); }
+  void SCAddWarLog(const msg::SCAddWarLog& push);
+  void SCUpdateWarGrid(const msg::SCUpdateWarGrid& push);
+  void SCDeleteWarGrid(const msg::SCDeleteWarGrid& push);
+  void SCLeagueWarReward(const msg::SCLeagueWarReward& push);
+  void UpdateWarRedPoint() const;
   void Clear();
 
   // 0 when the constant is missing or no number.

@@ -143,3 +143,18 @@ void EditTeamAllianceWarEnemy::Open(int64_t playerId) {
                                                            : nullptr);
   }
 }
+
+void WarEnemyHeroCell::Show() {
+  HOTFIX(this);
+  GetNode().SetActive(true);
+}
+
+void WarEnemyHeroCell::Hide() {
+  HOTFIX(this);
+  GetNode().SetActive(false);
+}
+
+void EditTeamAllianceWarEnemy::OnClickBack() {
+  HOTFIX(this);
+  PlayTween(false);
+}

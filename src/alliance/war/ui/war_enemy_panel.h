@@ -30,8 +30,8 @@ class WarEnemyHeroCell : public Component {
   static constexpr float kHpWidth = 145;
 
   void SetData(WarHeroPtr warHeroInfo);
-  void Show() { GetNode().SetActive(true); }
-  void Hide() { GetNode().SetActive(false); }
+  void Show();
+  void Hide();
   void Describe(Fields& fields) override;
 
   void OnHeroInfoClick() const;
@@ -73,7 +73,7 @@ class EditTeamAllianceWarEnemy final : public Component {
  public:
   void Open(int64_t playerId);
   void PlayTween(bool forward);
-  void OnClickBack() { PlayTween(false); }
+  void OnClickBack();
   void Describe(Fields& fields) override;
 
  private:

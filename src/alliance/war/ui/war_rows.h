@@ -28,8 +28,8 @@ enum class WarTeamItemState { None = 0, Select = 1 };
 class AllianceWarMemberTeamItemScript1 final : public Component {
  public:
   void SetData(WarHeroPtr warHeroInfo);
-  void Show() { GetNode().SetActive(true); }
-  void Hide() { GetNode().SetActive(false); }
+  void Show();
+  void Hide();
   void Describe(Fields& fields) override;
 
  private:
@@ -129,8 +129,8 @@ class AllianceWarMemberAttackItemScript final : public Component {
   void BeganAttack(Vec2 localPosition, std::vector<Vec2> path, float duration, Action callback);
   // Ends a run on its way without calling back, so that the token is free again.
   void StopAttack();
-  void Show() { GetNode().SetActive(true); }
-  void Hide() { GetNode().SetActive(false); }
+  void Show();
+  void Hide();
   void Describe(Fields& fields) override;
 
  private:
@@ -144,8 +144,8 @@ class AllianceWarMemberAttackItemScript final : public Component {
 class AllianceWarLogItemScript final : public Component {
  public:
   void SetData(WarLogPtr allianceWarLog, Action callback);
-  void Show() { GetNode().SetActive(true); }
-  void Hide() { GetNode().SetActive(false); }
+  void Show();
+  void Hide();
   void Describe(Fields& fields) override;
 
  private:

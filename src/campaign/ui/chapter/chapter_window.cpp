@@ -91,3 +91,8 @@ void Window_ChapterInfoScript::OnClose() {
   for (const int step : kGuideSteps) GuideFacts::Instance().Remove(step);
   CustomizedGiftPackageMessageQueue::Instance().CheckMessageQueue();
 }
+
+void Window_ChapterInfoScript::OnBack() {
+  HOTFIX(this);
+  BackToMap();
+}

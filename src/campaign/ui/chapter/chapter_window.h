@@ -21,7 +21,7 @@ class Window_ChapterInfoScript final : public UIWindow {
   void OnInit() override;
   void OnData() override;
   void OnOpen() override;
-  void OnBack() override { BackToMap(); }
+  void OnBack() override;
   void OnClose() override;
   bool IsAutoClose() const override { return false; }
 

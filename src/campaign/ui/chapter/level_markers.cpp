@@ -363,3 +363,13 @@ void MainCityPoint::onUpdate(int index, int curLevel, int maxLevel) {
   const std::string_view dot = index < curLevel ? kOpenDot : kLockedDot;
   for (const Ref<Image>& image : miniPointList) SetIcon(image, IconType::WorldMap, dot);
 }
+
+void ChapterLevelItemScript::OnBoxLockClick() {
+  HOTFIX(this);
+  OpenBox(false);
+}
+
+void ChapterLevelItemScript::OnBoxUnlockClick() {
+  HOTFIX(this);
+  OpenBox(true);
+}

@@ -28,8 +28,8 @@ class ChapterLevelItemScript final : public Component {
   void OnCompleteTimer();
 
   void OnAtkClick();
-  void OnBoxLockClick() { OpenBox(false); }
-  void OnBoxUnlockClick() { OpenBox(true); }
+  void OnBoxLockClick();
+  void OnBoxUnlockClick();
   static bool CheckArmySummonAccwiz(int levelId);
 
   const LevelPtr& Level() const { return m_LevelInfo; }

@@ -350,3 +350,8 @@ void Window_NewChapterOpen::CloseUI() {
   ShowPendingLevelUp();
   WindowManager::HideWindow(WindowType::Window_NewChapterOpen, true);
 }
+
+void Window_NewChapterOpen::OnBack() {
+  HOTFIX(this);
+  CloseUI();
+}

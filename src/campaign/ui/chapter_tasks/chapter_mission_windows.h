@@ -113,7 +113,7 @@ class Window_NewChapterOpen final : public UIWindow {
  private:
   void OnInit() override;
   void OnOpen() override;
-  void OnBack() override { CloseUI(); }
+  void OnBack() override;
   bool IsAutoClose() const override { return false; }
 
   Ref<Label> _chapterTitle;

@@ -308,3 +308,13 @@ void Window_PveGiveUpAd::gotoSummon() {
   HOTFIX(nullptr);
   WindowManager::ShowWindow(WindowType::Window_Summon, SummonHubParam{});
 }
+
+Ref<Node> RewardedAdWindow::WatchButton() const {
+  HOTFIX_RETURN(this);
+  return Child(watch_button_);
+}
+
+void Window_PveGiveUpAd::OnData() {
+  HOTFIX(this);
+  param = DataAs<Param>();
+}

@@ -31,7 +31,7 @@ class RewardedAdWindow : public UIWindow {
   void PlayWhileOpen();
   void CheckWatchBtnState();
   void OnClickButtonWatch();
-  Ref<Node> WatchButton() const { return Child(watch_button_); }
+  Ref<Node> WatchButton() const;
 
  private:
   int ad_type_;
@@ -72,7 +72,7 @@ class Window_PveGiveUpAd final : public RewardedAdWindow {
 
  private:
   void OnInit() override;
-  void OnData() override { param = DataAs<Param>(); }
+  void OnData() override;
   void OnOpen() override;
   void OnClose() override;
 

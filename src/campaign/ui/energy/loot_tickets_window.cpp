@@ -124,3 +124,8 @@ void Window_UseLootTicketsScript::onHandleUse() {
   request.setAmount(pitchNum);
   Net::Send(request, true);
 }
+
+void Window_UseLootTicketsScript::OnOpen() {
+  HOTFIX(this);
+  initUI();
+}

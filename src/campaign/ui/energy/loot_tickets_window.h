@@ -21,7 +21,7 @@ class Window_UseLootTicketsScript final : public UIWindow {
  private:
   void OnInit() override;
   void OnData() override;
-  void OnOpen() override { initUI(); }
+  void OnOpen() override;
 
   void initUI();
   void onHandleAddNum();

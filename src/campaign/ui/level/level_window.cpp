@@ -740,3 +740,18 @@ void Window_LevelInfoScript::OnClose() {
   ClearLoots();
   need_unload_.UnloadAll();
 }
+
+void LevelEnemyItemScript::OnDisable() {
+  HOTFIX(this);
+  _needUnload.UnloadAll();
+}
+
+void LevelEnemyItemScript::OnDestroy() {
+  HOTFIX(this);
+  _needUnload.UnloadAll();
+}
+
+void Window_LevelInfoScript::OnData() {
+  HOTFIX(this);
+  OpenData();
+}

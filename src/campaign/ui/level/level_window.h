@@ -34,8 +34,8 @@ class LevelEnemyItemScript final : public Component {
 
  private:
   void OnStart() override;
-  void OnDisable() override { _needUnload.UnloadAll(); }
-  void OnDestroy() override { _needUnload.UnloadAll(); }
+  void OnDisable() override;
+  void OnDestroy() override;
   void SetHead(const std::shared_ptr<Sprite>& sprite);
 
   bool m_IsBoss = false;
@@ -82,7 +82,7 @@ class Window_LevelInfoScript final : public UIWindow {
 
  private:
   void OnInit() override;
-  void OnData() override { OpenData(); }
+  void OnData() override;
   void OnOpen() override;
   void OnClose() override;
 

@@ -445,3 +445,8 @@ void WorldMapScreen::SavePoint(Vec2 point) {
   HOTFIX(this, point);
   WorldMapModel::Instance().SetWorldMapPoint(point, CurSeason());
 }
+
+Ref<ScreenMoveCtl> WorldMapScreen::MoveCtl() const {
+  HOTFIX_RETURN(this);
+  return m_ScreenMoveCtl.get();
+}

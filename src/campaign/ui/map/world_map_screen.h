@@ -44,7 +44,7 @@ class WorldMapScreen : public UIScreen {
   void EnterMapChapter(const ChapterPtr& chapterInfo, bool isEffect);
 
   ::WorldMapState CurrentState() const { return m_WorldMapState; }
-  Ref<ScreenMoveCtl> MoveCtl() const { return m_ScreenMoveCtl.get(); }
+  Ref<ScreenMoveCtl> MoveCtl() const;
 
  private:
   void OnInit() override;

@@ -386,3 +386,28 @@ void MissionBoxTipsScript::OnSkip() {
   TipManager::HideMissonBosTip();
   if (CheckGems(diamond)) ConfirmGemCost(diamond, CallBack);
 }
+
+void MissionRewardCell::OnDisable() {
+  HOTFIX(this);
+  m_needUnload.UnloadAll();
+}
+
+void ItemBoxForMission::OnDestroy() {
+  HOTFIX(this);
+  m_needUnload.UnloadAll();
+}
+
+void MissionItemScript::OnDisable() {
+  HOTFIX(this);
+  m_unloadTable.UnloadAll();
+}
+
+void Window_MissionScript::OnOpen() {
+  HOTFIX(this);
+  initUI();
+}
+
+void Window_MissionGetRewardScript::OnBack() {
+  HOTFIX(this);
+  RunClaim();
+}

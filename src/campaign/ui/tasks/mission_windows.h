@@ -33,7 +33,7 @@ class MissionRewardCell : public Component {
 
  private:
   void OnStart() override;
-  void OnDisable() override { m_needUnload.UnloadAll(); }
+  void OnDisable() override;
 
   Ref<Image> Image_Icon;
   Ref<Label> Text_Nums;
@@ -56,7 +56,7 @@ class ItemBoxForMission final : public MissionRewardCell {
  private:
   std::string AmountText(int amount) const override;
   void ShowTip(Vec2 at) const override;
-  void OnDestroy() override { m_needUnload.UnloadAll(); }
+  void OnDestroy() override;
 };
 
 class MissionItemScript final : public Component {
@@ -68,7 +68,7 @@ class MissionItemScript final : public Component {
 
  private:
   void OnStart() override;
-  void OnDisable() override { m_unloadTable.UnloadAll(); }
+  void OnDisable() override;
   void OnGo();
   void OnGetAward();
   void Claim();
@@ -105,7 +105,7 @@ class Window_MissionScript final : public UIWindow {
  private:
   void OnInit() override;
   void OnData() override;
-  void OnOpen() override { initUI(); }
+  void OnOpen() override;
   void OnClose() override;
 
   void initUI();
@@ -128,7 +128,7 @@ class Window_MissionGetRewardScript final : public UIWindow {
  private:
   void OnInit() override;
   void OnOpen() override;
-  void OnBack() override { RunClaim(); }
+  void OnBack() override;
   void OnClose() override;
   void RunClaim();
 };

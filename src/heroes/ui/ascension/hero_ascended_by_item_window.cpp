@@ -111,3 +111,8 @@ void Window_HeroAscendedByItem::OnClose() {
   ClearPanels();
   OnCloseClearRes();
 }
+
+void Window_HeroAscendedByItem::OnBack() {
+  HOTFIX(this);
+  closeUI();
+}

@@ -14,7 +14,7 @@ class Window_HeroAscendedByItem final : public HeroComparisonWindow {
   void OnInit() override;
   void OnOpen() override;
   // The back key leads where the close button does, not past it to the city.
-  void OnBack() override { closeUI(); }
+  void OnBack() override;
   void OnClose() override;
 
   void initUI();

@@ -176,3 +176,8 @@ void HeroAscensionWindow::OnClose() {
   ClearPanels();
   OnCloseClearRes();
 }
+
+void HeroAscensionWindow::OnBack() {
+  HOTFIX(this);
+  closeUI();
+}

@@ -16,7 +16,7 @@ class HeroAscensionWindow : public HeroComparisonWindow {
   void OnData() override;
   void OnOpen() override;
   // The back key leads where the close button does, not past it to the city.
-  void OnBack() override { closeUI(); }
+  void OnBack() override;
   void OnClose() override;
 
   void ShowHero();

@@ -224,3 +224,8 @@ void Window_HeroBreakThrough::OnClose() {
   ClearPanels();
   OnCloseClearRes();
 }
+
+void Window_HeroBreakThrough::OnBack() {
+  HOTFIX(this);
+  closeUI();
+}

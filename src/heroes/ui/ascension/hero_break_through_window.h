@@ -19,7 +19,7 @@ class Window_HeroBreakThrough final : public HeroComparisonWindow {
   void OnOpen() override;
   // The hero list closed when this window opened; the back key leads there as the close button
   // does.
-  void OnBack() override { closeUI(); }
+  void OnBack() override;
   void OnClose() override;
 
   void ShowHero();

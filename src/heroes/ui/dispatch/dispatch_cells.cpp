@@ -347,3 +347,8 @@ void LevelDisplay::SetData(const ConfTaskRefresh& row) {
     for (size_t i = 0; i < lit; ++i) stars[r][i]->SetActive(true);
   }
 }
+
+bool BaseConditionComponent::Match(const HeroData& hero) const {
+  HOTFIX_RETURN(this, hero);
+  return condition && condition->Match(hero);
+}

@@ -88,7 +88,7 @@ class BaseConditionComponent {
   virtual void SetData(std::shared_ptr<const Condition> data);
   virtual void OnClick() {}
 
-  bool Match(const HeroData& hero) const { return condition && condition->Match(hero); }
+  bool Match(const HeroData& hero) const;
   void Check(bool checked);
   bool IsChecked() const;
   const Ref<Node>& Root() const { return root; }

@@ -217,3 +217,8 @@ void Window_HeroAnimationScriptNew::OnClose() {
   Notify(ApplicationCMD::PLAT_HEROANIMATION_FINISH);
   OnCloseClearRes();
 }
+
+void Window_HeroAnimationScriptNew::OnBack() {
+  HOTFIX(this);
+  closeUI();
+}

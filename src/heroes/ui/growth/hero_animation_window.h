@@ -25,7 +25,7 @@ class Window_HeroAnimationScriptNew final : public UIWindow {
   void OnInit() override;
   void OnData() override;
   void OnOpen() override;
-  void OnBack() override { closeUI(); }
+  void OnBack() override;
   void OnClose() override;
 
   bool FliesHeroes() const;

@@ -130,3 +130,13 @@ void Window_HeroBreakLevelUp::refreshItemBox(int useHeroCount) {
     }
   }
 }
+
+LevelUpPreview Window_HeroBreakLevelUp::Preview() const {
+  HOTFIX_RETURN(this);
+  return PreviewBreakLevelUp(*hero_, Picked());
+}
+
+bool Window_HeroBreakLevelUp::CanGrow() const {
+  HOTFIX_RETURN(this);
+  return CanStillBreakGrow(*hero_->ConfHero, *hero_->Dhero);
+}

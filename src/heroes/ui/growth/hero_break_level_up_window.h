@@ -14,9 +14,9 @@ class Window_HeroBreakLevelUp final : public HeroFeedWindow {
   void OnData() override;
   void OnOpen() override;
 
-  LevelUpPreview Preview() const override { return PreviewBreakLevelUp(*hero_, Picked()); }
+  LevelUpPreview Preview() const override;
   int LevelsLeft() const override;
-  bool CanGrow() const override { return CanStillBreakGrow(*hero_->ConfHero, *hero_->Dhero); }
+  bool CanGrow() const override;
   int ShownLevel() const override;
   int Requirement() const override;
   bool IsCandidate(const HeroPtr& hero) const override;

@@ -470,3 +470,8 @@ void Window_HeroEvolutionScript::closeSort() {
   HOTFIX(this);
   ShowSortMenu(*this, false, heroListSortType);
 }
+
+void Window_HeroEvolutionScript::OnBack() {
+  HOTFIX(this);
+  closeUI();
+}

@@ -23,7 +23,7 @@ class Window_HeroEvolutionScript final : public UIWindow {
   void OnInit() override;
   void OnData() override;
   void OnOpen() override;
-  void OnBack() override { closeUI(); }
+  void OnBack() override;
   void OnClose() override;
 
   void closeUI();

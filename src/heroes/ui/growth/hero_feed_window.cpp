@@ -381,3 +381,18 @@ void HeroFeedWindow::closeSort() {
   HOTFIX(this);
   ShowSortMenu(*this, false, heroListSortType);
 }
+
+void HeroFeedWindow::OnBack() {
+  HOTFIX(this);
+  closeUI();
+}
+
+std::string HeroFeedWindow::CostText(int64_t food) const {
+  HOTFIX_RETURN(this, food);
+  return std::to_string(food);
+}
+
+void HeroFeedWindow::StopFollowingRoster() {
+  HOTFIX(this);
+  roster_.End();
+}

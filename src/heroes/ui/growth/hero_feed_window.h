@@ -29,7 +29,7 @@ class HeroFeedWindow : public UIWindow {
   void OnInit() override;
   void OnData() override;
   void OnOpen() override;
-  void OnBack() override { closeUI(); }
+  void OnBack() override;
   void OnClose() override;
 
   // --- What the two kinds of growth do differently ---
@@ -49,12 +49,12 @@ class HeroFeedWindow : public UIWindow {
   // What only one window shows, after the rest of the preview.
   virtual void ShowMore(const LevelUpPreview&) {}
   virtual bool CanPay() const { return true; }
-  virtual std::string CostText(int64_t food) const { return std::to_string(food); }
+  virtual std::string CostText(int64_t food) const;
 
   HeroSelection::Materials& Materials() const { return materials_(); }
   const HeroList& Picked() const { return Materials().ReturnHeroDatas; }
   // The subscription to the roster, which ends when the request goes.
-  void StopFollowingRoster() { roster_.End(); }
+  void StopFollowingRoster();
   // After the preview.
   virtual void ClickHeroItem(const HeroPtr& hero);
   void closeUI();

@@ -89,3 +89,8 @@ void HeroGrowthResultWindow::SetGain(std::string_view label, int64_t gain) {
   HOTFIX(this, label, gain);
   Child<Label>(label)->SetText(Tr("UI_Window_HeroLevelUp_12", gain));
 }
+
+void HeroGrowthResultWindow::OnBack() {
+  HOTFIX(this);
+  closeUI();
+}

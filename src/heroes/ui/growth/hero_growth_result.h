@@ -15,7 +15,7 @@ class HeroGrowthResultWindow : public UIWindow {
 
  protected:
   void OnInit() override;
-  void OnBack() override { closeUI(); }
+  void OnBack() override;
   void OnClose() override;
 
   // Fills the skill panel; the colour of its background is that of `element_of`.

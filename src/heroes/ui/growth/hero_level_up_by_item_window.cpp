@@ -147,3 +147,8 @@ void Window_HeroLevelUpByItem::OnClose() {
   ClearPanels();
   OnCloseClearRes();
 }
+
+void Window_HeroLevelUpByItem::OnBack() {
+  HOTFIX(this);
+  closeUI();
+}

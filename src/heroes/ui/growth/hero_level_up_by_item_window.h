@@ -17,7 +17,7 @@ class Window_HeroLevelUpByItem final : public HeroComparisonWindow {
   void OnData() override;
   void OnOpen() override;
   // The back key leads where the close button does, not past it to the city.
-  void OnBack() override { closeUI(); }
+  void OnBack() override;
   void OnClose() override;
 
   void initUI();

@@ -91,3 +91,18 @@ void Window_HeroLevelUpScript::onHandleUseItem() {
   if (LevelsLeftInRank(*hero_) == 0) return TipManager::ShowErrorTip("promote_item_des2");
   WindowManager::ShowWindow(WindowType::Window_LevelUpUseItem, HeroParam{hero_});
 }
+
+LevelUpPreview Window_HeroLevelUpScript::Preview() const {
+  HOTFIX_RETURN(this);
+  return PreviewLevelUp(*hero_, Picked());
+}
+
+int Window_HeroLevelUpScript::LevelsLeft() const {
+  HOTFIX_RETURN(this);
+  return LevelsLeftInRank(*hero_);
+}
+
+bool Window_HeroLevelUpScript::CanGrow() const {
+  HOTFIX_RETURN(this);
+  return CanStillGrow(*hero_);
+}

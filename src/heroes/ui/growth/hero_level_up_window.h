@@ -13,9 +13,9 @@ class Window_HeroLevelUpScript final : public HeroFeedWindow {
   void OnOpen() override;
   void OnClose() override;
 
-  LevelUpPreview Preview() const override { return PreviewLevelUp(*hero_, Picked()); }
-  int LevelsLeft() const override { return LevelsLeftInRank(*hero_); }
-  bool CanGrow() const override { return CanStillGrow(*hero_); }
+  LevelUpPreview Preview() const override;
+  int LevelsLeft() const override;
+  bool CanGrow() const override;
   int ShownLevel() const override { return hero_->HeroLevel; }
   int Requirement() const override;
   bool IsCandidate(const HeroPtr&) const override { return true; }

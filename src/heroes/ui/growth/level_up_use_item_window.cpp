@@ -170,3 +170,8 @@ void Window_LevelUpUseItem::UpdateItemForBag(int index, Ref<Node> cell) {
   cell->SetActive(shown);
   if (shown) cell->Require<ItemForHeroScript>()->InitUI(itemDatas[index], m_Param.HeroData);
 }
+
+void Window_LevelUpUseItem::OnClose() {
+  HOTFIX(this);
+  OnCloseClearRes();
+}

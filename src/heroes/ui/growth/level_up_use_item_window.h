@@ -53,7 +53,7 @@ class Window_LevelUpUseItem final : public UIWindow {
   void OnInit() override;
   void OnData() override;
   void OnOpen() override;
-  void OnClose() override { OnCloseClearRes(); }
+  void OnClose() override;
 
   void initItemList();
   void UpdateItemForBag(int index, Ref<Node> cell);

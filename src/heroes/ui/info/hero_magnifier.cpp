@@ -62,3 +62,23 @@ void HeroMagnifier::EnableCornerButtons(bool enabled) {
     Rect_SetActive2->Child<GameButton>(name)->IsButtonEnable = enabled;
   }
 }
+
+bool HeroMagnifier::IsMagnified() const {
+  HOTFIX_RETURN(this);
+  return GameButton_Retreat->IsActive();
+}
+
+void HeroMagnifier::onHandleMagnify() {
+  HOTFIX(this);
+  Switch(true, seconds_);
+}
+
+void HeroMagnifier::onHandleRetreat() {
+  HOTFIX(this);
+  Switch(false, seconds_);
+}
+
+void HeroMagnifier::Reset() {
+  HOTFIX(this);
+  Switch(false, 0);
+}

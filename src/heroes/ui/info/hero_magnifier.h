@@ -7,11 +7,11 @@ class HeroDisplayHandle;
 
 class HeroMagnifier final : public Component {
  public:
-  bool IsMagnified() const { return GameButton_Retreat->IsActive(); }
-  void onHandleMagnify() { Switch(true, seconds_); }
-  void onHandleRetreat() { Switch(false, seconds_); }
+  bool IsMagnified() const;
+  void onHandleMagnify();
+  void onHandleRetreat();
   // Shows the facts at once, also in the middle of a switch.
-  void Reset() { Switch(false, 0); }
+  void Reset();
 
   void Describe(Fields& fields) override;
 

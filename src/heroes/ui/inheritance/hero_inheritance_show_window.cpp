@@ -177,3 +177,8 @@ void Window::OnInheritanceClick() {
   Close();
   WindowManager::ShowWindow(WindowType::Window_HeroInheritance, pair);
 }
+
+void Window_HeroInheritanceShow::OnBack() {
+  HOTFIX(this);
+  closeUI();
+}

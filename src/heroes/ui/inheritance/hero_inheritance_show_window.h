@@ -20,7 +20,7 @@ class Window_HeroInheritanceShow final : public UIWindow {
   void OnInit() override;
   void OnData() override;
   void OnOpen() override;
-  void OnBack() override { closeUI(); }
+  void OnBack() override;
   void OnClose() override;
 
   void setData();

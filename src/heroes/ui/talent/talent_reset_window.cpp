@@ -103,3 +103,8 @@ void Window_TalentReset::OnClickQuestion() {
   TipManager::ShowCommonTip(Tr("talents_reset_tips_title"), Tr("talents_reset_tips_desc"),
                             Child("GameButton_Question")->WorldPosition() + kQuestionOffset);
 }
+
+void Window_TalentReset::OnData() {
+  HOTFIX(this);
+  param = DataAs<Param>();
+}

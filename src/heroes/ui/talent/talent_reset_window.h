@@ -12,7 +12,7 @@ class Window_TalentReset final : public UIWindow {
 
  private:
   void OnInit() override;
-  void OnData() override { param = DataAs<Param>(); }
+  void OnData() override;
   void OnOpen() override;
 
   void ClickGemReset();

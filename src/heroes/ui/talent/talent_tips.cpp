@@ -312,3 +312,8 @@ void TalentItemTipsScript::SetPos(Vec2 pos) {
   KeepOnScreen(panel);
   RebuildLayoutNow(panel);
 }
+
+void TalentItemTipsScript::OnDisable() {
+  HOTFIX(this);
+  OnClose();
+}

@@ -75,7 +75,7 @@ class TalentItemTipsScript final : public Component {
 
  private:
   void OnCreate() override;
-  void OnDisable() override { OnClose(); }
+  void OnDisable() override;
   void SetPos(Vec2 pos);
 
   Ref<Node> itemGo;

@@ -196,3 +196,8 @@ void Window_Talent::ShowTip(std::string_view button, std::string title, std::str
   HOTFIX(this, button, title, info, offset);
   TipManager::ShowCommonTip(title, info, Child(button)->WorldPosition() + offset);
 }
+
+void Window_Talent::UpdateData() {
+  HOTFIX(this);
+  OrbItemData = FindOrbItem();
+}

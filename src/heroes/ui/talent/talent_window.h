@@ -25,7 +25,7 @@ class Window_Talent final : public UIWindow {
   void OnOpen() override;
   void OnClose() override;
 
-  void UpdateData() { OrbItemData = FindOrbItem(); }
+  void UpdateData();
   void ShowHeroCard();
   void SetInfo();
   void refreshUI();

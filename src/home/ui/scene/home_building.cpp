@@ -149,3 +149,18 @@ void HomeBuilding::Brighten(float rate) const {
   light->SetSprite(GetNode().Child<Image>(data_->IsBusy() ? "BusyIcon" : "Icon")->GetSprite());
   light->SetAlpha((rate - 1) * 0.7F);
 }
+
+void HomeBuilding::SetFlicker() {
+  HOTFIX(this);
+  flickers_ = true;
+}
+
+void HomeBuilding::HarvestRes(int value) {
+  HOTFIX(this, value);
+  balloons_.SetHarvestAnimation(value, data_, GetNode());
+}
+
+void HomeBuilding::HideScreen() {
+  HOTFIX(this);
+  effects_.Remove(BuildingEffectMgr::kDone);
+}

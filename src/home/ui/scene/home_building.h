@@ -28,11 +28,11 @@ class HomeBuilding final : public HomeScreenElement {
 
   // Chosen; and one of those that it may change places with.
   void SetBright(bool isBright);
-  void SetFlicker() { flickers_ = true; }
+  void SetFlicker();
 
-  void HarvestRes(int value) { balloons_.SetHarvestAnimation(value, data_, GetNode()); }
+  void HarvestRes(int value);
   void SetBuildDoneEffect();
-  void HideScreen() { effects_.Remove(BuildingEffectMgr::kDone); }
+  void HideScreen();
 
  private:
   void OnCreate() override;

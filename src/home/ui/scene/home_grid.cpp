@@ -43,3 +43,13 @@ void HomeGridLockMgr::SetGridLockShow(const Node& near_group) {
     text->GetNode().SetCanvasPosition(lock->CanvasPosition());
   }
 }
+
+Ref<Node> HomeGrid::GetWastelandObj() const {
+  HOTFIX_RETURN(this);
+  return GetNode().Child("Wasteland");
+}
+
+void HomeGrid::SetActive(bool state) const {
+  HOTFIX(this, state);
+  GetWastelandObj()->SetActive(state);
+}

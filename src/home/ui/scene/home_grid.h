@@ -9,8 +9,8 @@ class HomeGrid final : public HomeScreenElement {
   void SetData(int id, Action on_click);
 
   // The art of the empty slot, which a building hides.
-  Ref<Node> GetWastelandObj() const { return GetNode().Child("Wasteland"); }
-  void SetActive(bool state) const { GetWastelandObj()->SetActive(state); }
+  Ref<Node> GetWastelandObj() const;
+  void SetActive(bool state) const;
 
   int gridId = 0;
   eBuildingGrid gridType = eBuildingGrid::Other;

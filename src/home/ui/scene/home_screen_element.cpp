@@ -52,3 +52,8 @@ Routine HomeScreenElement::WatchForLongPress() {
   ScreenMoveCtl::isElementOperate() = false;
   OnLongPress();
 }
+
+void HomeScreenElement::OnBeginDrag(const PointerEvent& event) {
+  HOTFIX(this, event);
+  dragging_ = true;
+}

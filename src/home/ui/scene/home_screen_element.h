@@ -19,7 +19,7 @@ class HomeScreenElement : public Component, public PressHandler, public DragHand
   // Whether a press posts SCREEN_DOWN_EVENT.
   virtual bool IsDownEvent() const { return true; }
 
-  void OnBeginDrag(const PointerEvent& event) override { dragging_ = true; }
+  void OnBeginDrag(const PointerEvent& event) override;
 
  private:
   void OnPointerDown(const PointerEvent& event) override;

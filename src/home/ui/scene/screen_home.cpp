@@ -139,3 +139,8 @@ void ScreenHome::GetServiceUnReadMsg(int count) {
   Child("ServiceBuilding/Chat")->SetActive(count > 0);
   PlayerModel::Instance().serviceUnReadMsgCount = count;
 }
+
+BuildingMgr* ScreenHome::GetBuildingMgr() const {
+  HOTFIX_RETURN(this);
+  return buildings_.get();
+}

@@ -11,7 +11,7 @@
 class ScreenHome final : public UIScreen {
  public:
   // Null while the screen is closed.
-  BuildingMgr* GetBuildingMgr() const { return buildings_.get(); }
+  BuildingMgr* GetBuildingMgr() const;
   // Keeps track of the windows that cover the city, whether it is open or not.
   static void FollowCover();
 

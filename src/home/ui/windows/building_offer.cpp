@@ -74,3 +74,8 @@ void BuildingOfferWindow::refreshTok() {
   food_->ShowInFull();
   iron_->ShowInFull();
 }
+
+void BuildingOfferRow::OnDisable() {
+  HOTFIX(this);
+  m_needToUnload.UnloadAll();
+}

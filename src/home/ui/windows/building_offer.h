@@ -34,7 +34,7 @@ class BuildingOfferRow : public Component {
 
  private:
   void OnCreate() final;
-  void OnDisable() final { m_needToUnload.UnloadAll(); }
+  void OnDisable() final;
 
   Ref<Image> Image_BuildIcon;
   Ref<Label> Text_BuildName;

@@ -137,3 +137,8 @@ void Window_BuildingUpGradeScript::onHandleClickUpGrade() {
                          .OKID = "insufficient_gems_panel_btn_001",
                          .OpenType = OpenTwiceNotarizeType::OneOK});
 }
+
+eBuildingType BuildingDialog::Kind() const {
+  HOTFIX_RETURN(this);
+  return DataAs<Param>().eBuildingType;
+}

@@ -15,7 +15,7 @@ class BuildingDialog : public DialogWindow {
  protected:
   BuildingDialog() = default;
 
-  eBuildingType Kind() const { return DataAs<Param>().eBuildingType; }
+  eBuildingType Kind() const;
   const ConfBuilding& Row() const { return *DataAs<Param>().ConfBuilding; }
   // The picture, and below it the stats or the summary. A kind needs one of the two.
   void ShowBuilding(std::span<const BuildingStat> stats, const std::string& summary);

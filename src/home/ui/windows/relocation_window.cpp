@@ -41,3 +41,8 @@ void Window_BuildingRelocate::CancelOperate() {
   bar_slide_->PlayBackward();
   title_slide_->onFinished.Add({WhileOpen(), [this] { Close(); }});
 }
+
+void Window_BuildingRelocate::OnBack() {
+  HOTFIX(this);
+  CancelOperate();
+}

@@ -8,7 +8,7 @@ class UTweenPosition;
 class Window_BuildingRelocate final : public UIWindow {
   void OnInit() override;
   void OnOpen() override;
-  void OnBack() override { CancelOperate(); }
+  void OnBack() override;
   void OnClose() override;
   void CancelOperate();
 

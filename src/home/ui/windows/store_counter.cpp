@@ -61,3 +61,8 @@ void StoreCounter::ShowTip() {
                                NumHelper::ToNumberString(Capacity())),
                             GetNode().WorldPosition() + tip_offset_, kPivot);
 }
+
+void StoreCounter::Add(int amount) {
+  HOTFIX(this, amount);
+  Show(shown_ + amount);
+}

@@ -17,7 +17,7 @@ class StoreCounter final : public Component {
   // The same to the unit. The bar stays.
   void ShowInFull();
   // Counts on from what it shows, while a harvest lands.
-  void Add(int amount) { Show(shown_ + amount); }
+  void Add(int amount);
 
   void Describe(Fields& fields) override;
 

@@ -209,3 +209,8 @@ void Self::Done() {
   slide_->PlayBackward();
   SendChoiceIfNew();
 }
+
+void Window_SetHeadScript::OnBack() {
+  HOTFIX(this);
+  Done();
+}

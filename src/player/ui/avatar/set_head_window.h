@@ -26,7 +26,7 @@ class Window_SetHeadScript final : public UIWindow {
   void OnInit() override;
   void OnData() override;
   void OnOpen() override;
-  void OnBack() override { Done(); }
+  void OnBack() override;
   void OnClose() override;
 
   void GatherRows();

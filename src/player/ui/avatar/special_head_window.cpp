@@ -32,3 +32,8 @@ void Window_SpecialHeadInfo::ShowPortrayedPlayer() {
   WindowMemoryManager::ShowWindow(Id(), Data(), WindowType::WINDOW_PLAYERINFO,
                                   RaidPlayerInfoParam{.targetId = *player});
 }
+
+void Window_SpecialHeadInfo::OnClose() {
+  HOTFIX(this);
+  Dispose();
+}

@@ -11,7 +11,7 @@ class Window_SpecialHeadInfo final : public DialogWindow {
  private:
   void OnInit() override;
   void OnData() override;
-  void OnClose() override { Dispose(); }
+  void OnClose() override;
 
   void ShowPortrayedPlayer();
 };

@@ -145,3 +145,8 @@ void Self::Continue() {
   Close();
   EventHelper::Do(next);
 }
+
+void Window_PlayerLevelUpScript::OnBack() {
+  HOTFIX(this);
+  Continue();
+}

@@ -16,7 +16,7 @@ class Window_PlayerLevelUpScript final : public UIWindow {
   void OnInit() override;
   void OnData() override;
   void OnOpen() override;
-  void OnBack() override { Continue(); }
+  void OnBack() override;
   void OnClose() override;
 
   void ShowIcons();

@@ -223,3 +223,8 @@ void Window_ChangeNameScript::AskToPay() {
     ConfirmGemCost(tokenNum, {this, &Window_ChangeNameScript::Rename});
   }
 }
+
+void Window_SetNameScript::OnClose() {
+  HOTFIX(this);
+  Dispose();
+}

@@ -39,7 +39,7 @@ class Window_SetNameScript final : public NameWindow {
  private:
   void OnInit() override;
   void OnData() override;
-  void OnClose() override { Dispose(); }
+  void OnClose() override;
 
   void LoadBackdrop(const std::string& picture);
   void ShowHeads();

@@ -64,3 +64,8 @@ void Self::ChangeAvatar() {
       SetHeadParam{.ac = {avatar_, [this](int sn) { avatar_->TryOn(sn); }},
                    .ac2 = {change_, [this] { change_->SetButtonEnable(true); }}});
 }
+
+void Window_SetNameAndHeadScript::OnClose() {
+  HOTFIX(this);
+  OnCloseClearRes();
+}

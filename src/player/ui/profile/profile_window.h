@@ -13,7 +13,7 @@ class Window_SetNameAndHeadScript final : public UIWindow {
  private:
   void OnInit() override;
   void OnOpen() override;
-  void OnClose() override { OnCloseClearRes(); }
+  void OnClose() override;
 
   void ShowName();
   void ShowRecords();

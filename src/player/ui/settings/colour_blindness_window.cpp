@@ -25,3 +25,8 @@ void Window_ColorBlindnessScript::ShowSetting() {
   Child("Rect_MatchItem_Color")->SetActive(on);
   Child("Rect_MatchItem_Nomarl")->SetActive(!on);
 }
+
+void Window_ColorBlindnessScript::OnOpen() {
+  HOTFIX(this);
+  ShowSetting();
+}

@@ -5,6 +5,6 @@
 
 class Window_ColorBlindnessScript final : public UIWindow {
   void OnInit() override;
-  void OnOpen() override { ShowSetting(); }
+  void OnOpen() override;
   void ShowSetting();
 };

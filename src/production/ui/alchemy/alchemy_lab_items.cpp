@@ -348,3 +348,13 @@ void Row::CSCraftChangeCount() const {
   if (m_CraftState != CraftState::Crafting || m_CraftingCurNum < 0) return;
   AlchemyLabModel::CSSmlterChangeCount(m_BuildingId, m_CraftId);
 }
+
+void AlchemyLabCraftItemScript::Show() {
+  HOTFIX(this);
+  GetNode().SetActive(true);
+}
+
+void AlchemyLabCraftItemScript::Hide() {
+  HOTFIX(this);
+  GetNode().SetActive(false);
+}

@@ -48,8 +48,8 @@ class AlchemyLabCraftItemScript final : public Component, private CraftRowWidget
   void IniteData(Ptr<const ConfCraftFormula> configData,
                  std::shared_ptr<msg::SCBuildingSmelter> buildingCraft, int buildingLevel,
                  bool isLast, Flag onCraftingClick, Flag onLongPress);
-  void Show() { GetNode().SetActive(true); }
-  void Hide() { GetNode().SetActive(false); }
+  void Show();
+  void Hide();
 
   ::CraftState CraftState() const { return m_CraftState; }
   void Describe(Fields& fields) override;

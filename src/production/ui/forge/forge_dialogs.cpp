@@ -267,3 +267,8 @@ void Window_BuildCraftDone::OnConfirm() {
   WindowManager::HideWindow(WindowType::Window_BuildCraft);
   guide.Next();
 }
+
+void CraftResultWindow::OnConfirm() {
+  HOTFIX(this);
+  Close();
+}

@@ -62,7 +62,7 @@ class CraftResultWindow : public UIWindow {
   // An item's result names it in capitals; a trained hero's or artifact's name stands as it is.
   void ShowResult(int item_sn, const std::string& name);
   void ShowResult(IconType type, std::string_view icon, const std::string& name);
-  virtual void OnConfirm() { Close(); }
+  virtual void OnConfirm();
 
  private:
   std::string icon_;

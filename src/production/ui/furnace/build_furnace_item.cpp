@@ -104,3 +104,13 @@ void FurnaceRowSpec::ChangeCount(int buildingId, int count) {
 }
 
 template class FormulaRow<FurnaceRowSpec>;
+
+int BuildFurnaceItemScript::CraftingCurNum() const {
+  HOTFIX_RETURN(this);
+  return CurNum();
+}
+
+int BuildFurnaceItemScript::CraftingMaxNum() const {
+  HOTFIX_RETURN(this);
+  return MaxNum();
+}

@@ -45,6 +45,6 @@ extern template class FormulaRow<FurnaceRowSpec>;
 class BuildFurnaceItemScript final : public FormulaRow<FurnaceRowSpec> {
  public:
   ::FurnaceState FurnaceState() const { return static_cast<::FurnaceState>(State()); }
-  int CraftingCurNum() const { return CurNum(); }
-  int CraftingMaxNum() const { return MaxNum(); }
+  int CraftingCurNum() const;
+  int CraftingMaxNum() const;
 };

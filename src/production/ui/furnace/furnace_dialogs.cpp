@@ -231,3 +231,18 @@ bool MadeArtifacts::OpenPage(const Record& artifact, Action ok, Action ok_all) {
 }
 
 template class CollectedPages<MadeArtifacts>;
+
+void BuildFurnaceArtifactItemScript::Show() {
+  HOTFIX(this);
+  GetNode().SetActive(true);
+}
+
+void BuildFurnaceArtifactItemScript::Hide() {
+  HOTFIX(this);
+  GetNode().SetActive(false);
+}
+
+void MadeArtifacts::Fill(Cell& cell, const Record& artifact) {
+  HOTFIX(nullptr, cell, artifact);
+  cell.SetData(artifact);
+}

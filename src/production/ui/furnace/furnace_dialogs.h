@@ -69,8 +69,8 @@ class BuildFurnaceArtifactItemScript final : public CollectedCard {
   void SetData(const ArtifactPtr& artifact);
   // Only redraws.
   void SetData(const ConfArtifacts& artifact);
-  void Show() { GetNode().SetActive(true); }
-  void Hide() { GetNode().SetActive(false); }
+  void Show();
+  void Hide();
 };
 
 // The artifacts just collected: each kind in the artifact window, then all in a grid.
@@ -84,7 +84,7 @@ struct MadeArtifacts {
   static Record Make(int sn);
   // False for an artifact without a table row, which has no page.
   static bool OpenPage(const Record& artifact, Action ok, Action ok_all);
-  static void Fill(Cell& cell, const Record& artifact) { cell.SetData(artifact); }
+  static void Fill(Cell& cell, const Record& artifact);
 };
 
 extern template class CollectedPages<MadeArtifacts>;

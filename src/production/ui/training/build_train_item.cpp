@@ -107,3 +107,13 @@ void TrainRowSpec::ChangeCount(int buildingId, int count) {
 }
 
 template class FormulaRow<TrainRowSpec>;
+
+int BuildTrainItemScript::TrainingCurNum() const {
+  HOTFIX_RETURN(this);
+  return CurNum();
+}
+
+int BuildTrainItemScript::TrainingMaxNum() const {
+  HOTFIX_RETURN(this);
+  return MaxNum();
+}

@@ -45,6 +45,6 @@ extern template class FormulaRow<TrainRowSpec>;
 class BuildTrainItemScript final : public FormulaRow<TrainRowSpec> {
  public:
   ::TrainState TrainState() const { return static_cast<::TrainState>(State()); }
-  int TrainingCurNum() const { return CurNum(); }
-  int TrainingMaxNum() const { return MaxNum(); }
+  int TrainingCurNum() const;
+  int TrainingMaxNum() const;
 };

@@ -227,3 +227,8 @@ bool TrainedHeroes::OpenPage(const Record& hero, Action ok, Action ok_all) {
 }
 
 template class CollectedPages<TrainedHeroes>;
+
+void TrainedHeroes::Fill(Cell& cell, const Record& hero) {
+  HOTFIX(nullptr, cell, hero);
+  cell.SetData(hero);
+}

@@ -79,7 +79,7 @@ struct TrainedHeroes {
   static Record Make(int sn);
   // False when the record has no page.
   static bool OpenPage(const Record& hero, Action ok, Action ok_all);
-  static void Fill(Cell& cell, const Record& hero) { cell.SetData(hero); }
+  static void Fill(Cell& cell, const Record& hero);
 };
 
 extern template class CollectedPages<TrainedHeroes>;

@@ -558,3 +558,13 @@ void Window_ChatScript::StopFlicker() {
   arrow->SetMaterial(nullptr);
   if (FlickerImage() == arrow) FlickerImage() = nullptr;
 }
+
+void Window_ChatScript::OnGetAllRoomMsgInfo() {
+  HOTFIX(this);
+  EndLoading();
+}
+
+void Window_ChatScript::OnGetAllianceAllRoomMsgInfo() {
+  HOTFIX(this);
+  UpdateAllianceMsgList();
+}

@@ -67,9 +67,9 @@ class Window_ChatScript final : public UIWindow {
   void StartLoading();
   void EndLoading();
 
-  void OnGetAllRoomMsgInfo() { EndLoading(); }
+  void OnGetAllRoomMsgInfo();
   void OnAddRoomMsgInfo();
-  void OnGetAllianceAllRoomMsgInfo() { UpdateAllianceMsgList(); }
+  void OnGetAllianceAllRoomMsgInfo();
   void OnAddAllianceRoomMsgInfo();
   void OnClickEmoji(int sn);
   void OnChatRoomChange();

@@ -201,3 +201,8 @@ void Window_AwardEmailScript::setButtonState() {
   GameButton_UpdateTop->GetNode().SetActive(update && !mail.Url.empty());
   GameButton_UpdateRow->GetNode().SetActive(update && mail.Url.empty());
 }
+
+void EmailDetailWindow::closeUI() {
+  HOTFIX(this);
+  Close();
+}

@@ -22,7 +22,7 @@ class EmailDetailWindow : public UIWindow {
 
   void OpenLink(const std::string& url, bool logs);
   void Delete();
-  void closeUI() { Close(); }
+  void closeUI();
 
   std::shared_ptr<EmailData> mail_;
   Ref<GameButton> GameButton_Delete;
