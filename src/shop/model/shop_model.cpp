@@ -22,6 +22,7 @@
 #include "player/model/player_model.h"
 #include "protocol/player_services.pb.h"
 #include "protocol/shop.pb.h"
+#include "script/hot_fix.h"
 #include "shop/params.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
@@ -102,25 +103,30 @@ int64_t UntilVipEnds() { return PlayerModel::Instance().VipExpireTime() - Now();
 }  // namespace
 
 bool ShopGemsItem::IsDouble() const {
+  HOTFIX_RETURN(this);
   return isDouble && ApplicationModel::Instance().IsFirstDoubleOpen();
 }
 
 std::string ShopGemsItem::GoodsName() const {
+  HOTFIX_RETURN(this);
   return Tr(name, coinNumber);
 }
 
 ShopPackage ShopModel::GetShopGemsItem(int sn) const {
+  HOTFIX_RETURN(this, sn);
   const auto found = std::ranges::find(shopGemsItems, sn, &ShopGemsItem::sn);
   return found == shopGemsItems.end() ? nullptr : *found;
 }
 
 std::vector<ShopPackage> ShopModel::OfType(int type) const {
+  HOTFIX_RETURN(this, type);
   std::vector<ShopPackage> packages = shopGemsItems;
   std::erase_if(packages, [type](const ShopPackage& each) { return each->type != type; });
   return packages;
 }
 
 void ShopModel::SCRechargePackageList(const msg::SCRechargePackageList& list) {
+  HOTFIX(this, list);
   payCallbackUrl = list.getPayCallbackUrl();
   shopGemsItems.clear();
   const auto add_all = [this](std::string_view source, const auto& packages) {
@@ -138,12 +144,14 @@ void ShopModel::SCRechargePackageList(const msg::SCRechargePackageList& list) {
 
 // Kept sorted, so that each package is looked up in it rather than counted through it.
 void ShopModel::OnSCDoubleRewardUpdate(std::vector<int> sns) {
+  HOTFIX(this, sns);
   std::ranges::sort(sns);
   doubled_ = std::move(sns);
   UpdateShopGemsItemsDoubleState();
 }
 
 void ShopModel::UpdateShopGemsItemsDoubleState() const {
+  HOTFIX(this);
   if (doubled_.empty()) return;
   for (const ShopPackage& package : shopGemsItems)
     package->isDouble = std::ranges::binary_search(doubled_, package->sn);
@@ -151,45 +159,55 @@ void ShopModel::UpdateShopGemsItemsDoubleState() const {
 }
 
 int ShopModel::VipMaxDays() {
+  HOTFIX_RETURN(nullptr);
   return Constant("VIP_MAX_TIME");
 }
 
 int64_t ShopModel::GetVipRemainTime() {
+  HOTFIX_RETURN(nullptr);
   return std::max<int64_t>(UntilVipEnds(), 0);
 }
 
 int ShopModel::GetVipReceiveTime() {
+  HOTFIX_RETURN(nullptr);
   return SaturateCast<int>(VipDay() > 0 ? GetVipRemainTime() % VipDay() : GetVipRemainTime());
 }
 
 int ShopModel::GetVipRemainDay() {
+  HOTFIX_RETURN(nullptr);
   if (UntilVipEnds() < 1) return -1;
   return VipDay() > 0 ? SaturateCast<int>((UntilVipEnds() + VipDay() - 1) / VipDay()) : 1;
 }
 
 bool ShopModel::IsVipReceive() {
+  HOTFIX_RETURN(nullptr);
   const int64_t day_began = int64_t{Now()} + GetVipReceiveTime() - VipDay();
   return UntilVipEnds() > 0 && PlayerModel::Instance().LastVipRewardTime() < day_began;
 }
 
 bool ShopModel::IsVipInvalid() {
+  HOTFIX_RETURN(nullptr);
   return UntilVipEnds() >= 0 && UntilVipEnds() <= Constant("VIP_INVALID_TIME");
 }
 
 bool ShopModel::IsVipInvalided() {
+  HOTFIX_RETURN(nullptr);
   return UntilVipEnds() <= 0 && -UntilVipEnds() <= Constant("VIP_INVALIDED_TIME");
 }
 
 VipState ShopModel::GetVipState() {
+  HOTFIX_RETURN(nullptr);
   if (PlayerModel::Instance().IsVip()) return IsVipInvalid() ? VipState::VipInvalid : VipState::Vip;
   return IsVipInvalided() ? VipState::VipInvalided : VipState::None;
 }
 
 void ShopModel::CSObtainVipDailyReward() {
+  HOTFIX(nullptr);
   Net::Send(msg::CSObtainVipDailyReward(), true);
 }
 
 void ShopModel::SCObtainVipDailyReward(const msg::SCObtainVipDailyReward& reply) {
+  HOTFIX(nullptr, reply);
   if (!reply.getResult()) return;
   Notify(ApplicationCMD::RemoveRefreshTokenNotify);
   Notify(ApplicationCMD::HARVEST_Gem, reply);
@@ -197,6 +215,7 @@ void ShopModel::SCObtainVipDailyReward(const msg::SCObtainVipDailyReward& reply)
 
 void ShopModel::CSBuyShopItem(int sn, IconType iconType, std::string iconName, int num, int count,
                               int costGemcount) {
+  HOTFIX(this, sn, iconType, iconName, num, count, costGemcount);
   pending_ = {sn, iconType, std::move(iconName), num, costGemcount};
   msg::CSBuyShopItem request;
   request.setSn(sn);
@@ -205,6 +224,7 @@ void ShopModel::CSBuyShopItem(int sn, IconType iconType, std::string iconName, i
 }
 
 void ShopModel::SCBuyShopItemResult() {
+  HOTFIX(this);
   const auto entry = ConfShop::Get(pending_.shopSn);
   const std::string& goods =
       entry->shopName.empty() ? ConfItem::Get(entry->value)->name : entry->shopName;
@@ -224,6 +244,7 @@ void ShopModel::SCBuyShopItemResult() {
 }
 
 void ShopModel::ShowHeroBagExtension() {
+  HOTFIX(this);
   constexpr int kUsualExtension = 5;
   const int bought = std::exchange(RemainBuyHeroCapacity, 0);
   const int size = PlayerModel::Instance().MaxHeroBagNum();
@@ -233,12 +254,13 @@ void ShopModel::ShowHeroBagExtension() {
 }
 
 void ShopModel::CSIsMeetTolvuPay() {
+  HOTFIX(nullptr);
   Net::Send(msg::CSIsMeetTolvuPay(), false);
 }
 
-void ShopModel::getAward() {}
+void ShopModel::getAward() { HOTFIX(this); }
 
-void ShopModel::ResetGoodsInfoBySDK() {}
+void ShopModel::ResetGoodsInfoBySDK() { HOTFIX(this); }
 
 std::vector<ShopPackage> ShopModel::GetShopGemsItems() const {
   HOTFIX_RETURN(this);
