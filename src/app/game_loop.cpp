@@ -39,3 +39,13 @@ void GameLoop::handleOnEventException(const std::exception& error) {
   HOTFIX(nullptr, error);
   LogUtil::LogError(error.what());
 }
+
+void GameLoop::handleOnFocus(bool has_focus) {
+  HOTFIX(this, has_focus);
+  OnFocus.Emit(has_focus);
+}
+
+void GameLoop::handleOnGameExit() {
+  HOTFIX(this);
+  OnExit.Emit();
+}

@@ -22,8 +22,8 @@ class GameLoop final : public SimpleSingleton<GameLoop> {
   // Its body, if any, is the script layer's.
   static void initFirstExcelTableData();
   static void handleOnEventException(const std::exception& error);
-  void handleOnFocus(bool has_focus) { OnFocus.Emit(has_focus); }
-  void handleOnGameExit() { OnExit.Emit(); }
+  void handleOnFocus(bool has_focus);
+  void handleOnGameExit();
 
   bool is_init_ = false;
 };

@@ -55,3 +55,8 @@ std::string GetSizeShow(std::int64_t bytes) {
   }
   return fmt::format("{}B", bytes);
 }
+
+void StartProgress::Reset() {
+  HOTFIX(this);
+  current_progress_ = 0;
+}

@@ -14,7 +14,7 @@ class StartProgress {
 
   // From 0 to 1.
   float Value() const { return current_progress_; }
-  void Reset() { current_progress_ = 0; }
+  void Reset();
 
   // `tables` is the downloaded fraction of the table update. False when the bar stayed where it
   // was.

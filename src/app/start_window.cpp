@@ -93,3 +93,8 @@ float StartWindow::ShowSizes(int64_t downloaded, int64_t total) {
   state_text_->SetText(Tr("system_download_file_txt", GetSizeShow(done), GetSizeShow(total)));
   return static_cast<float>(done) / static_cast<float>(total);
 }
+
+void StartWindow::OnClose() {
+  HOTFIX(this);
+  Dispose();
+}

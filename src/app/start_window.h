@@ -24,7 +24,7 @@ class StartWindow final : public UIWindow {
  private:
   void OnInit() override;
   void OnOpen() override;
-  void OnClose() override { Dispose(); }
+  void OnClose() override;
 
   void OnUpdate();
   // Shows the bundle update by its bytes. False when there is none to show.
