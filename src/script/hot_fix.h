@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "engine/base/strings.h"
@@ -111,14 +112,27 @@ inline const void* KeyOf(std::nullptr_t) { return nullptr; }
 // follows when `keep` is set, and dropped otherwise.
 bool Call(Site& site, const char* function, bool keep, ScriptValue::List call, const void* object);
 
+// How an argument reaches the ask: a number, a flag or a pointer by value, so that the method
+// need not put it in memory for the call; anything else by reference.
+template <class T>
+using Passed = std::conditional_t<std::is_scalar_v<T>, T, const T&>;
+
 // The hooked method's part of an ask, out of line so that the method itself holds only the test
 // of `Active()` and one call: an instance serves every method with the same kind of object and
-// arguments.
+// arguments. It keeps every register the method holds, so that the method saves none of its own
+// on its way in.
 template <bool kKeeps, class Self, class... Args>
-[[gnu::noinline, gnu::cold]] bool Ask(Site& site, const char* function, Self self,
-                                      const Args&... args) {
+[[gnu::noinline, gnu::cold, clang::preserve_most]] bool Ask(Site& site, const char* function,
+                                                            Self self, Passed<Args>... args) {
   if (site.Replacement(function) == nullptr) return false;
   return Call(site, function, kKeeps, {SelfOf(self), ToScript(args)...}, KeyOf(self));
+}
+
+// Names the argument types for `Ask`, and is gone once inlined.
+template <bool kKeeps, class Self, class... Args>
+[[gnu::always_inline]] inline bool AskFor(Site& site, const char* function, Self self,
+                                          const Args&... args) {
+  return Ask<kKeeps, Self, Args...>(site, function, self, args...);
 }
 
 // What the last ask that keeps its answer was given, once: it is taken straight after.
@@ -138,7 +152,7 @@ struct Result {
 
 #define HOTFIX_ASK_(keeps, ...)                   \
   static constinit ::hot_fix::Site hot_fix_site_; \
-  if (::hot_fix::Ask<keeps>(hot_fix_site_, __PRETTY_FUNCTION__, __VA_ARGS__))
+  if (::hot_fix::AskFor<keeps>(hot_fix_site_, __PRETTY_FUNCTION__, __VA_ARGS__))
 
 #define HOTFIX(...)                         \
   if (::hot_fix::Active()) [[unlikely]] {   \
