@@ -320,17 +320,20 @@ TEST_F(Layouts, GermanPicturesWriteNumbersAndWordsTheGermanWay) {
   }
 }
 
+// How many of the problems that a check of the gallery finds on the screen name `what`.
+template <class Check>
+long found(Check check, std::string_view what) {
+  Problems problems;
+  check(Service<Scene>().Root(), problems);
+  return std::ranges::count_if(problems,
+                               [&](const std::string& it) { return it.find(what) != it.npos; });
+}
+void covered(Node& root, Problems& problems) { CheckCoveredTexts(root, problems); }
+void cut(Node& root, Problems& problems) { CheckCutTexts(root, problems); }
+
 // The gallery sees a text that a button of its window lies over, texts that the screen's edge
 // cuts, and mark-up that a plain text shows as it is.
 TEST_F(Layouts, TheChecksSeeCoveredAndCutTextsAndMarkUp) {
-  const auto found = [](auto check, std::string_view what) {
-    Problems problems;
-    check(Service<Scene>().Root(), problems);
-    return std::ranges::count_if(problems,
-                                 [&](const std::string& it) { return it.find(what) != it.npos; });
-  };
-  const auto covered = [](Node& root, Problems& problems) { CheckCoveredTexts(root, problems); };
-  const auto cut = [](Node& root, Problems& problems) { CheckCutTexts(root, problems); };
   const auto texts = [](Node& root, Problems& problems) { CheckTexts(root, {}, problems); };
   Show("1805");
   EXPECT_EQ(found(covered, "covered"), 0);
@@ -371,14 +374,6 @@ TEST_F(Layouts, TheNewcomersChestMarksItsBestValueInsideItsFrame) {
 // What a list brings in by scrolling, though it runs on to the screen's edge, is not cut; a panel
 // that slides in over the window hides whole what it covers, but half a text that it leaves is.
 TEST_F(Layouts, TheChecksLeaveWhatAListBringsInAndADrawerHidesWhole) {
-  const auto found = [](auto check, std::string_view what) {
-    Problems problems;
-    check(Service<Scene>().Root(), problems);
-    return std::ranges::count_if(problems,
-                                 [&](const std::string& it) { return it.find(what) != it.npos; });
-  };
-  const auto covered = [](Node& root, Problems& problems) { CheckCoveredTexts(root, problems); };
-  const auto cut = [](Node& root, Problems& problems) { CheckCutTexts(root, problems); };
   Show("2301-resources");
   EXPECT_EQ(found(cut, "scrollViewLoop_ResList"), 0);
   player.Quit();
