@@ -30,6 +30,31 @@ TEST(RichText, OnlyWellFormedTagsAreTakenOut) {
   EXPECT_EQ(MakeLabel(nullptr, {0, 0}, "<b>a", {{"rich", "false"}})->PlainText(), "<b>a");
 }
 
+// Names and chat lines are put into mark-up; whatever tags they hold, they read as written, and
+// the mark-up around them still works.
+TEST(RichText, EscapedTextIsShownAsWritten) {
+  const std::string_view kWritten[] = {
+      "<b>Bold</b>",
+      "<color=red>Red</color>",
+      "<size=200>Big",
+      "<br>x",
+      "<sprite=0>",
+      "a<<b>>",
+      "<",
+      "<\u200Bb>",
+      "Jürgen <i>Größ</i>",
+  };
+  for (const std::string_view written : kWritten) {
+    const Ref<Label> label =
+        MakeLabel(nullptr, {0, 0}, "<color=#FF0000>" + EscapeMarkup(written) + "</color>");
+    EXPECT_EQ(label->PlainText(), written);
+    for (const StyledChar& each : ParseRichText(label->Text(), {})) {
+      EXPECT_EQ(each.style.color, kRed) << written;
+      EXPECT_FALSE(each.style.bold || each.style.italic || each.sprite) << written;
+    }
+  }
+}
+
 TEST(RichText, StylesNest) {
   const auto chars = ParseRichText(
       "<color=red>a<size=20><color=\"#0000ff\">b</color><size=+4>c</size></size><size=50%>d</color>"

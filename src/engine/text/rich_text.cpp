@@ -17,6 +17,7 @@ constexpr char32_t kReplacementMark = 0xFFFD;
 constexpr char32_t kObjectMark = 0xFFFC;
 constexpr float kMaxFontSize = 400;
 constexpr size_t kMaxTagLength = 128;
+constexpr std::string_view kTagBreaker = "\u200B";
 constexpr std::array<std::string_view, 5> kDroppedTags = {"style", "font", "scale", "link",
                                                           "align"};
 
@@ -52,6 +53,11 @@ class Parser {
 
   std::vector<StyledChar> Parse(std::string_view text) && {
     while (offset_ < text.size()) {
+      if (text[offset_] == '<' && text.substr(offset_ + 1).starts_with(kTagBreaker)) {
+        chars_.push_back({U'<', offset_, style_});
+        offset_ += 1 + kTagBreaker.size();
+        continue;
+      }
       if (text[offset_] == '<' && ReadTag(text.substr(offset_, kMaxTagLength))) continue;
       const size_t start = offset_;
       chars_.push_back({NextCode(text, offset_), start, style_});
@@ -155,6 +161,16 @@ std::vector<StyledChar> ParsePlainText(std::string_view text, const TextStyle& s
     chars.push_back({NextCode(text, offset), start, style});
   }
   return chars;
+}
+
+std::string EscapeMarkup(std::string_view text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const char each : text) {
+    escaped += each;
+    if (each == '<') escaped += kTagBreaker;
+  }
+  return escaped;
 }
 
 std::vector<StyledChar> ParseRichText(std::string_view text, const TextStyle& style,

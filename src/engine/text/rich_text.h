@@ -2,12 +2,14 @@
 //
 // Tags: <b>, <i>, <u>, <color=#RGB[A]|#RRGGBB[AA]|name>, <size=40|+4|-4|80%>, <br>, and
 // <sprite=INDEX> or <sprite name="NAME">. A few others that texts carry (style, font, scale, link,
-// align) are dropped; anything else between angle brackets is ordinary text.
+// align) are dropped; anything else between angle brackets is ordinary text. A "<" followed by a
+// zero-width space is a "<" that starts no tag, and the space is left out.
 #pragma once
 
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,5 +37,8 @@ struct StyledChar {
 
 // Invalid UTF-8 becomes replacement marks in both.
 std::vector<StyledChar> ParsePlainText(std::string_view text, const TextStyle& style);
+// Text from outside (a player's or an alliance's name, a line of chat), made ready to be put into
+// mark-up: it is drawn as it was written, whatever tags it holds.
+std::string EscapeMarkup(std::string_view text);
 std::vector<StyledChar> ParseRichText(std::string_view text, const TextStyle& style,
                                       std::span<const std::shared_ptr<Sprite>> sprites = {});

@@ -8,6 +8,7 @@
 #include "core/switch_constants.h"
 #include "engine/base/strings.h"
 #include "engine/storage/preferences.h"
+#include "engine/text/rich_text.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "script/hot_fix.h"
@@ -18,8 +19,6 @@
 namespace {
 
 constexpr std::string_view kLineBreak = "<br>";
-// Put after "<", it keeps the rich text from reading a tag there, and is not drawn.
-constexpr std::string_view kTagBreaker = "\u200B";
 
 struct Patterns {
   Regex line_ends[3] = {Regex("(\r\n)+"), Regex("\n+"), Regex("\r+")};
@@ -39,9 +38,7 @@ std::string WithoutSizeAndStyle(std::string text) {
   return text;
 }
 
-std::string Escaped(std::string_view text) {
-  return ReplaceAll(text, "<", std::string("<").append(kTagBreaker));
-}
+std::string Escaped(std::string_view text) { return EscapeMarkup(text); }
 
 std::string DateKey() { return PlayerModel::Instance().Uid() + "ChatAstrictTime"; }
 std::string CountKey() { return PlayerModel::Instance().Uid() + "ChatAstrictCount"; }
