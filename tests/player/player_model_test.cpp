@@ -80,12 +80,21 @@ TEST_F(PlayerRecord, APushChangesOnlyItsFieldsAndKeepsWideAmounts) {
   msg::DHuman changes;
   changes.setDiamond(5'000'000'000);
   changes.setAddRaidEnergyTime(-1);
+  changes.setAddPveEnergyTime(-7);
+  changes.setAddBossEnergyTime(1'700'000'000'000);
+  changes.setAddBabelEnergyTime(-1);
+  changes.setAddNewBabelEnergyTime(42);
   Push(changes);
 
   EXPECT_EQ(player.Gem(), 5'000'000'000);
   EXPECT_EQ(player.GetTokForString(TokenType::Gem), kIntMax);
   EXPECT_EQ(player.GetTokText(TokenType::Gem), "5000M");
+  // The recovery start times are kept as sent, one before the epoch as 0.
   EXPECT_EQ(player.Last_RaidEnergy_Time(), 0);
+  EXPECT_EQ(player.Last_PveEnergy_Time(), 0);
+  EXPECT_EQ(player.Last_BossEnergy_Time(), 1'700'000'000'000);
+  EXPECT_EQ(player.Last_BTEnergy_Time(), 0);
+  EXPECT_EQ(player.Last_BTNewEnergy_Time(), 42);
   EXPECT_EQ(player.Food(), 40);
   EXPECT_EQ(player.Name(), "Ann Lee");
   EXPECT_EQ(player.ImageId(), PlayerModel::kDefaultHead);

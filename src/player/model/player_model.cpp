@@ -29,6 +29,9 @@ std::string Translate(std::string_view value, LanguageColumn from, LanguageColum
   return fallback;
 }
 
+// The server counts an energy's recovery from this time; one before the epoch is taken as 0.
+void StoreRecoveryStart(int64_t& start, int64_t value) { start = std::max<int64_t>(value, 0); }
+
 }  // namespace
 
 std::string PlayerModel::Name() const {
@@ -133,27 +136,27 @@ bool PlayerModel::IsPeopleMax() const {
 
 void PlayerModel::SetLastPveEnergyTime(int64_t value) {
   HOTFIX(this, value);
-  last_pve_energy_time_ = std::max<int64_t>(value, 0);
+  StoreRecoveryStart(last_pve_energy_time_, value);
 }
 
 void PlayerModel::SetLastRaidEnergyTime(int64_t value) {
   HOTFIX(this, value);
-  last_raid_energy_time_ = std::max<int64_t>(value, 0);
+  StoreRecoveryStart(last_raid_energy_time_, value);
 }
 
 void PlayerModel::SetLastBossEnergyTime(int64_t value) {
   HOTFIX(this, value);
-  last_boss_energy_time_ = std::max<int64_t>(value, 0);
+  StoreRecoveryStart(last_boss_energy_time_, value);
 }
 
 void PlayerModel::SetLastBTEnergyTime(int64_t value) {
   HOTFIX(this, value);
-  last_bt_energy_time_ = std::max<int64_t>(value, 0);
+  StoreRecoveryStart(last_bt_energy_time_, value);
 }
 
 void PlayerModel::SetLastBTNewEnergyTime(int64_t value) {
   HOTFIX(this, value);
-  last_bt_new_energy_time_ = std::max<int64_t>(value, 0);
+  StoreRecoveryStart(last_bt_new_energy_time_, value);
 }
 
 void PlayerModel::AddRaidEnergy(int num) {
