@@ -133,7 +133,7 @@ function EditTeam:Refresh()
       function(at) self:Operate(at) end, function(at) self:Operate(at) end,
       function(at) self:Operate(at) end, slot_mode, position)
   end
-  self.view:Child("Text_TeamName"):SetText(TitleOf(team))
+  self.view:Child("Text_TeamName"):SetText(EscapeMarkup(TitleOf(team)))
   local totals = team:GetTeamCostAndPower()
   self.view:Child("Text_Cost"):SetText(("%d/%d"):format(totals:cost(), EditTeamNewModel.TeamCostLimit()))
   self.view:Child("Text_TeamPower"):SetText(tostring(totals:power()))

@@ -179,7 +179,7 @@ function Ready:Show()
     return
   end
   self.shown = match
-  view:Child("Text_Name"):SetText(opponent.name)
+  view:Child("Text_Name"):SetText(EscapeMarkup(opponent.name))
   view:Child("Text_Level"):SetText(Tr("raids_ready_level", opponent.level, opponent.medal))
   raids.ShowOpponent(view, opponent)
   self:ShowOwnTeam()
@@ -363,7 +363,7 @@ function ContestReady:OnOpen()
   view:Child("Image_Title/Text_Title"):SetText(Tr("main_menu_tournament"))
   view:Child("GameButton_Another"):SetActive(false)
   view:Child("Rect_Stakes"):SetActive(false)
-  view:Child("Text_Name"):SetText(opponent.name)
+  view:Child("Text_Name"):SetText(EscapeMarkup(opponent.name))
   -- A tournament match puts points at stake where a raid puts medals.
   view:Child("Text_Level"):SetText(Tr("raids_tournament_ready_stakes", opponent.level,
     opponent.winMedal or 0, opponent.lossMedal or 0))

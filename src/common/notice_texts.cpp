@@ -6,6 +6,7 @@
 
 #include "config/tables/conf_alliance_notice.h"
 #include "core/language_manager.h"
+#include "engine/text/rich_text.h"
 #include "script/hot_fix.h"
 #include "util/text_util.h"
 
@@ -28,17 +29,20 @@ std::string ListAttackers(const json& attackers, bool br) {
     ++place;
     if (!attacker.is_object() || attacker.empty()) continue;
     if (br) text += "<br>";
-    text +=
-        Tr("alliance_notice_damage_007", place,
-           TextUtil::FilterFontSizeTag(TextOf(attacker.at("name"))), TextOf(attacker.at("damage")));
+    text += Tr("alliance_notice_damage_007", place,
+               EscapeMarkup(TextUtil::FilterFontSizeTag(TextOf(attacker.at("name")))),
+               EscapeMarkup(TextOf(attacker.at("damage"))));
   }
   return text;
 }
 
+// The names in a notice are the players' own, and are shown as they wrote them.
 std::string FillIn(std::string_view key, const json& params) {
   if (params.size() > kMostArguments) return {};
   std::vector<std::string> texts;
-  for (const json& param : params) texts.push_back(TextUtil::FilterFontSizeTag(TextOf(param)));
+  for (const json& param : params) {
+    texts.push_back(EscapeMarkup(TextUtil::FilterFontSizeTag(TextOf(param))));
+  }
   const std::vector<FormatArg> arguments(texts.begin(), texts.end());
   return LanguageManager::Instance().GetLanguageText(key, arguments);
 }

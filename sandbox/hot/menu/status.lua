@@ -41,7 +41,7 @@ end
 
 function status.ShowPlayer(view)
   AvatarItem.ShowOwn(view:Child("AvatarItem"))
-  view:Child("Text_PlayerName"):SetText(PlayerModel.Name())
+  view:Child("Text_PlayerName"):SetText(EscapeMarkup(PlayerModel.Name()))
   view:Child("Image_Level/Text_Level"):SetText(tostring(PlayerModel.Level()))
   view:Child("Slider_Exp"):SetValue(Fraction(PlayerModel.Exp(), PlayerModel.MaxExp()))
 end

@@ -9,6 +9,7 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/storage/preferences.h"
+#include "engine/text/rich_text.h"
 #include "protocol/codec.h"
 #include "protocol/league.pb.h"
 #include "script/hot_fix.h"
@@ -124,7 +125,7 @@ std::string& WaitingNotice() {
 
 std::string Param(const msg::SCLeagueNotice& notice, int index) {
   return index < notice.getParams().size()
-             ? TextUtil::FilterFontSizeTag(notice.getParams().Get(index), true)
+             ? EscapeMarkup(TextUtil::FilterFontSizeTag(notice.getParams().Get(index), true))
              : "";
 }
 

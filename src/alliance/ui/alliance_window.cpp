@@ -13,6 +13,7 @@
 #include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
+#include "engine/text/rich_text.h"
 #include "player/model/player_model.h"
 #include "protocol/chat.pb.h"
 #include "script/hot_fix.h"
@@ -292,13 +293,13 @@ void Window_AllianceScript::Leave() {
   const bool leader = Model().MyAllianceMemberInfo().IsLeader();
   if (leader && m_AllianceInfo.CurMemberNum > 1) {
     return AllianceNotificationModel::ShowAllianceTwiceNotarizeOneOK(
-        title, Tr("alliance_leave_panel_desc_003", m_AllianceInfo.Name), kOkKey);
+        title, Tr("alliance_leave_panel_desc_003", EscapeMarkup(m_AllianceInfo.Name)), kOkKey);
   }
   const int64_t id = m_AllianceInfo.Id;
   AllianceNotificationModel::ShowAllianceTwiceNotarizeOneTwoButton(
       title,
       Tr(leader ? "alliance_leave_panel_desc_002" : "alliance_leave_panel_desc_001",
-         m_AllianceInfo.Name),
+         EscapeMarkup(m_AllianceInfo.Name)),
       "alliance_main_panel_btn_002", "UI_Window_TwiceNotarize_04",
       {Owner::Forever(), [id] { AllianceModel::CSLeagueLeave(id); }});
 }

@@ -7,6 +7,7 @@
 #include "core/language_manager.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
+#include "engine/text/rich_text.h"
 #include "heroes/params.h"
 #include "heroes/ui/raids_hero_item.h"
 #include "player/model/player_model.h"
@@ -70,7 +71,7 @@ void BattleSidePanel::ShowOpponent(const std::string& name, int level,
 void BattleSidePanel::Show(const std::string& name, int level, int64_t power,
                            const std::vector<HeroPtr>& heroes) {
   HOTFIX(this, name, level, power, heroes);
-  Text_Name->SetText(name);
+  Text_Name->SetText(EscapeMarkup(name));
   Text_Level->SetText(Tr("battle_side_level", level));
   Text_Power->SetText(NumHelper::ToNumberString(power));
   Rect_Heroes->DestroyChildren();

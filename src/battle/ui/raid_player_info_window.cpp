@@ -22,6 +22,7 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
+#include "engine/text/rich_text.h"
 #include "heroes/params.h"
 #include "heroes/ui/raids_hero_item.h"
 #include "net/net.h"
@@ -208,11 +209,11 @@ void PvpPlayerInfoAutoSize::SetContent(int imageId, int64_t avatarInfo, int meda
                            .MedalLevel = medalLv,
                            .PlayerLevel = -1,
                            .AvatarEffectId = 0});
-  nameText->SetText(name);
+  nameText->SetText(EscapeMarkup(name));
   nameLength = CharLength(name);
   if (!allianceName.empty()) {
     allianceNameText->GetNode().SetActive(true);
-    allianceNameText->SetText(allianceName);
+    allianceNameText->SetText(EscapeMarkup(allianceName));
     allianceLength = CharLength(allianceName);
   } else {
     // Without an alliance the name alone is measured.
@@ -402,7 +403,7 @@ void Window_RaidPlayerInfo::InitPlayerInfo() {
   playerCupText->SetText(std::to_string(other.medal));
   medalNumAutoSize->ReSize();
   playerLvText->SetText(std::to_string(other.level));
-  playerNameText->SetText(other.Name);
+  playerNameText->SetText(EscapeMarkup(other.Name));
   IconUtil::SetPlayerBg(playerBg, other.avatarInfo);
   IconUtil::SetPlayerPin(playerPin, other.avatarInfo);
   PortraitEffects::SetAvatarEffect(playerBg, other.avatarInfo, 1, 1);
@@ -432,7 +433,7 @@ void Window_RaidPlayerInfo::InitSelfPlayerInfo() {
   playerCupText->SetText(std::to_string(me.MedalNum()));
   medalNumAutoSize->ReSize();
   playerLvText->SetText(std::to_string(me.Level()));
-  playerNameText->SetText(me.Name());
+  playerNameText->SetText(EscapeMarkup(me.Name()));
   const int64_t avatar = PlayerAvatarModel::Instance().AvatarInfo();
   IconUtil::SetPlayerBg(playerBg, avatar);
   IconUtil::SetPlayerPin(playerPin, avatar);
@@ -494,7 +495,7 @@ void Window_RaidPlayerInfo::ShowAlliance(int bannerBack, int banner, const std::
   HOTFIX(this, bannerBack, banner, name, rank, joinTime);
   IconUtil::SetAllianceIconBg(Image_AllianceIcon, bannerBack);
   IconUtil::SetAllianceIcon(Image_Alliance, banner);
-  Text_AllianceName->SetText(name);
+  Text_AllianceName->SetText(EscapeMarkup(name));
   if (ConfAllianceRank::Get(rank)) Text_AllianceRank->SetText(RankName(rank));
   Text_Joined->SetText(Tr("player_info_alliance_join_desc_001", DateOf(joinTime)));
   SetShown(gameButton_View, AllianceModel::IsOpenAlliance());
@@ -571,7 +572,7 @@ void Window_RaidPlayerInfo::onHandleClickView() {
 
 void Window_RaidPlayerInfo::onHandleClickLeftButton() {
   HOTFIX(this);
-  const std::string& name = Other().Name;
+  const std::string name = EscapeMarkup(Other().Name);
   const int viewed = Other().rank;
   AllianceConfirm request;
   if (viewed == static_cast<int>(AllianceMemberType::Member)) {
@@ -588,7 +589,7 @@ void Window_RaidPlayerInfo::onHandleClickLeftButton() {
 
 void Window_RaidPlayerInfo::onHandleClickRightButton() {
   HOTFIX(this);
-  const std::string& name = Other().Name;
+  const std::string name = EscapeMarkup(Other().Name);
   const int viewed = Other().rank;
   AllianceConfirm request;
   if (viewed == static_cast<int>(AllianceMemberType::CoLeader) &&
@@ -620,7 +621,7 @@ void Window_RaidPlayerInfo::onHandleClickLeagueDismiss() {
     request.CancelID.clear();
     request.only_ok = true;
   } else {
-    request.InfoID = Tr("alliance_recall_panel_desc_001", Other().Name);
+    request.InfoID = Tr("alliance_recall_panel_desc_001", EscapeMarkup(Other().Name));
     request.NotarizeID = "player_info_alliance_officer_btn_004";
     request.NotarizeAc = {WhileOpen(), [this] { cSLeagueDismiss(); }};
   }

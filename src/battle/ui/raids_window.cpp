@@ -19,6 +19,7 @@
 #include "engine/graphics/image.h"
 #include "engine/layout/layout_group.h"
 #include "engine/text/label.h"
+#include "engine/text/rich_text.h"
 #include "heroes/params.h"
 #include "heroes/ui/hero_item.h"
 #include "home/model/watchtower_model.h"
@@ -134,7 +135,7 @@ void Window_RaidsScript::InitUIData() {
   const int power = defenseTeamData ? defenseTeamData->GetTeamCostAndPower().power : 0;
   teamPower->SetText(Tr("raids_rank_panel_desc_005", power));
   globalRank->SetText(TextUtil::SetGlobalRankFormat(me.globalRank()));
-  teamName->SetText(defenseTeamData ? defenseTeamData->TeamName() : std::string());
+  teamName->SetText(defenseTeamData ? EscapeMarkup(defenseTeamData->TeamName()) : std::string());
 
   const int64_t avatar = PlayerAvatarModel::Instance().AvatarInfo();
   IconUtil::SetPlayerBg(avatarBg, avatar);
@@ -146,9 +147,9 @@ void Window_RaidsScript::InitUIData() {
   const AllianceModel& alliance = AllianceModel::Instance();
   Node& name = playerName->GetNode();
   allianceName->GetNode().SetActive(alliance.HasLeague());
-  if (alliance.HasLeague()) allianceName->SetText(alliance.MyAllianceInfo().Name);
+  if (alliance.HasLeague()) allianceName->SetText(EscapeMarkup(alliance.MyAllianceInfo().Name));
   name.SetPosition({name.Position().x, alliance.HasLeague() ? kNameWithAlliance : kNameAlone});
-  playerName->SetText(me.Name());
+  playerName->SetText(EscapeMarkup(me.Name()));
 
   medalCount->SetText(std::to_string(me.MedalNum()));
   medalPanel->ReSize();

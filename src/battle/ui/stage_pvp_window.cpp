@@ -6,6 +6,7 @@
 #include "core/language_manager.h"
 #include "engine/base/log.h"
 #include "engine/text/label.h"
+#include "engine/text/rich_text.h"
 #include "net/net.h"
 #include "player/ui/energy/energy_bar.h"
 #include "protocol/pvp.pb.h"
@@ -19,7 +20,7 @@ namespace {
 // The opponent's name, or nothing when no match is known.
 std::string OpponentName() {
   const auto& match = RaidsModel::Instance().dMatchInfo;
-  return match ? match->getName() : std::string();
+  return match ? EscapeMarkup(match->getName()) : std::string();
 }
 
 }  // namespace

@@ -78,7 +78,8 @@ void EditTeamChangeName::ActivateInputField(bool activate) {
   Text_NameCharactersLeft->GetNode().SetActive(false);
   if (!activate) return;
   InputField_Name->Focus();
-  if (operateText) InputField_Name->SetText(operateText->Text());
+  // The name as it is shown, without the escape that keeps it from being read as mark-up.
+  if (operateText) InputField_Name->SetText(operateText->PlainText());
   ValidateInput_Name->SetLimitLength(characterNum);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/graphics/raycast.h"
 #include "engine/scene/scene.h"
+#include "engine/text/rich_text.h"
 #include "hotupdate/exports/exports.h"
 #include "hotupdate/expose.h"
 #include "hotupdate/interpreter.h"
@@ -199,6 +200,8 @@ void ExposeHotUtil() {
 
 void ExposeCore() {
   ExposeVariadic("Tr", &Translate);
+  // For a player's or an alliance's name put into a label: it shows as it was written.
+  Expose("EscapeMarkup", [](std::string_view text) { return EscapeMarkup(text); });
   // Called with a colon as well, on the instance itself.
   Service<ScriptExports>().functions["LanguageManager.Instance.GetLanguageText"] = {
       Owner::Forever(), [](List args) {

@@ -19,6 +19,7 @@
 #include "engine/graphics/image.h"
 #include "engine/layout/layout.h"
 #include "engine/text/label.h"
+#include "engine/text/rich_text.h"
 #include "mines/model/mine_battle_model.h"
 #include "player/model/player_avatar_model.h"
 #include "player/model/player_model.h"
@@ -151,10 +152,10 @@ void Window_MineBattleResultScript::ShowSide(const Ref<Node>& panel, bool own) {
     level->SetText("");
     icon->SetSprite(IconUtil::GetPlayerIcon(PlayerModel::kDefaultHead));
   }
-  name->SetText(TextUtil::FilterFontSizeTag(shown_name, true));
+  name->SetText(EscapeMarkup(TextUtil::FilterFontSizeTag(shown_name, true)));
   name->SetFontSize(NameSize(shown_name));
   alliance->GetNode().SetActive(!league.empty());
-  alliance->SetText(TextUtil::FilterFontSizeTag(league, true));
+  alliance->SetText(EscapeMarkup(TextUtil::FilterFontSizeTag(league, true)));
   name->GetNode().SetLocalPosition({0, league.empty() ? 0.0F : kNameAboveAlliance});
   alliance->GetNode().SetLocalPosition({0, kAllianceBelowName});
 }

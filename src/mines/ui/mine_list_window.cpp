@@ -21,6 +21,7 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
+#include "engine/text/rich_text.h"
 #include "home/model/home_model.h"
 #include "mines/model/mine_battle_model.h"
 #include "mines/params.h"
@@ -121,7 +122,7 @@ void MineListItemElem::SetData(std::shared_ptr<const msg::DMineInfo> mine, int k
     fireObj->SetActive(true);
     GameButton_PowerBg->GetNode().SetActive(true);
     nameText->SetText(Tr("UI_Windows_Minewar_defender_player",
-                         Window_MineListScript::CheckName(info.getTargetName())));
+                         EscapeMarkup(Window_MineListScript::CheckName(info.getTargetName()))));
     powerText->SetText(std::to_string(info.getPower()));
     SetCdTime();
   }

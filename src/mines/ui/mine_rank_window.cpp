@@ -11,6 +11,7 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
+#include "engine/text/rich_text.h"
 #include "mines/model/mine_battle_model.h"
 #include "player/ui/avatar/avatar_item.h"
 #include "protocol/mines.pb.h"
@@ -97,9 +98,9 @@ void MineRankItem::SetItemData(const msg::DRankingInfo& itemData, int index) {
   SetIcon(mItemBg, IconType::Public, mine ? "Ui_rank_frame_001" : "Ui_raids_frame_019",
           &need_unload_);
   mPlayerNameText->SetFontSize(NameSize(itemData.getName()));
-  mPlayerNameText->SetText(TextUtil::FilterFontSizeTag(itemData.getName(), true));
+  mPlayerNameText->SetText(EscapeMarkup(TextUtil::FilterFontSizeTag(itemData.getName(), true)));
   const std::string& league = itemData.getLeagueName();
-  mAllianceNameText->SetText(TextUtil::FilterFontSizeTag(league, true));
+  mAllianceNameText->SetText(EscapeMarkup(TextUtil::FilterFontSizeTag(league, true)));
   mAllianceNameText->GetNode().SetActive(!league.empty());
   if (!league.empty()) mAllianceNameText->SetFontSize(AllianceSize(league));
   Node& name = mPlayerNameText->GetNode();

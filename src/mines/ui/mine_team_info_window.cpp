@@ -11,6 +11,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/format.h"
 #include "engine/text/label.h"
+#include "engine/text/rich_text.h"
 #include "heroes/model/hero_data.h"
 #include "heroes/ui/raids_hero_item.h"
 #include "mines/model/mine_battle_model.h"
@@ -60,7 +61,8 @@ void Window_MineTeamInfo::OnData() {
   Child<Label>("Text_Power")->SetText(Tr("raids_rank_panel_desc_005", mine->getPower()));
   Child<Label>("Text_Status")
       ->SetText(mine->getIsNpc() ? Tr("UI_Windows_Minewar_defender_npc")
-                                 : Tr("UI_Windows_Minewar_defender_player", mine->getTargetName()));
+                                 : Tr("UI_Windows_Minewar_defender_player",
+                                      EscapeMarkup(mine->getTargetName())));
 }
 
 void Window_MineTeamInfo::OnOpen() {
@@ -94,9 +96,9 @@ void Window_MineTeamInfo::ShowDefender() {
   SetHeldTime();
   const auto& defender = Mines().mMineViewInfo;
   if (!defender) return;
-  Child<Label>("Text_Owner")->SetText(defender->getName());
+  Child<Label>("Text_Owner")->SetText(EscapeMarkup(defender->getName()));
   const auto alliance = Child<Label>("Text_Alliance");
-  alliance->SetText(defender->getLeagueName());
+  alliance->SetText(EscapeMarkup(defender->getLeagueName()));
   alliance->SetTint(UIColor::red2);
 
   HeroList heroes(TeamData::kPositions);

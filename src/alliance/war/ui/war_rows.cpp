@@ -18,6 +18,7 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
+#include "engine/text/rich_text.h"
 #include "player/model/player_info_model.h"
 #include "player/ui/avatar/avatar_item.h"
 #include "script/hot_fix.h"
@@ -420,12 +421,12 @@ void AllianceWarLogItemScript::SetData(WarLogPtr allianceWarLog, Action callback
   Text_DefenderName->SetText("");
   if (!m_AllianceWarLog) return;
   if (const WarMemberPtr attacker = m_AllianceWarLog->AttackMemberInfo()) {
-    Text_AttackName->SetText(WarSideColoured(*attacker, attacker->Name()));
+    Text_AttackName->SetText(WarSideColoured(*attacker, EscapeMarkup(attacker->Name())));
     Text_AttackPoint->SetText(
         WarSideColoured(*attacker, std::to_string(static_cast<int>(m_AllianceWarLog->Point))));
   }
   if (const WarMemberPtr defender = m_AllianceWarLog->DefenderMemberInfo())
-    Text_DefenderName->SetText(WarSideColoured(*defender, defender->Name()));
+    Text_DefenderName->SetText(WarSideColoured(*defender, EscapeMarkup(defender->Name())));
   Rect_Content->SetActive(true);
 }
 

@@ -1,6 +1,7 @@
 #include "player/ui/profile/profile_window.h"
 
 #include "engine/text/label.h"
+#include "engine/text/rich_text.h"
 #include "player/model/player_model.h"
 #include "player/model/profile_draft.h"
 #include "player/model/profile_records.h"
@@ -42,7 +43,7 @@ void Self::OnOpen() {
 
 void Self::ShowName() {
   HOTFIX(this);
-  Child<Label>("Text_Name")->SetText(PlayerModel::Instance().Name());
+  Child<Label>("Text_Name")->SetText(EscapeMarkup(PlayerModel::Instance().Name()));
 }
 
 void Self::ShowRecords() {

@@ -3,6 +3,7 @@
 #include "config/config_extend.h"
 #include "core/language_manager.h"
 #include "engine/text/label.h"
+#include "engine/text/rich_text.h"
 #include "platform/sdk_manager.h"
 #include "player/model/player_model.h"
 #include "script/hot_fix.h"
@@ -80,5 +81,5 @@ void AccountLinks::ShowFacebook() {
   const char* unlinked = OffersReward() ? "game_setting_btn_facebook_getrewards"
                                         : "game_setting_btn_facebook_status_disconnected";
   Child<Label>("Text_FaceBook")
-      ->SetText(name.empty() ? Tr(unlinked) : Tr("game_setting_desc_006", name));
+      ->SetText(name.empty() ? Tr(unlinked) : Tr("game_setting_desc_006", EscapeMarkup(name)));
 }

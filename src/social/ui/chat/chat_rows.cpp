@@ -61,8 +61,7 @@ std::vector<std::shared_ptr<Sprite>> ChatEmojiSprites() {
 void ShowChatLineInStrip(Label& label, const msg::DPelChatMessageInfo& message) {
   label.SetRich(true);
   if (message.getContentType() != kPlayerLine) {
-    label.SetText(
-        Tr("chat_system_title_001", ChatText::Plain(SystemText(message.getContent(), false))));
+    label.SetText(Tr("chat_system_title_001", SystemText(message.getContent(), false)));
     return;
   }
   std::string line = message.getContent();
