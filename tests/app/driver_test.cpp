@@ -11,6 +11,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"
 #include "engine/text/label.h"
+#include "engine/text/rich_text.h"
 #include "tests/support/played_game.h"
 #include "tools/driver/drive_script.h"
 #include "tools/gallery/exhibit.h"
@@ -186,6 +187,9 @@ TEST(Gallery, FindsWhatAPlayerWouldSeeAsWrong) {
                  [](Driver&) {
                    const Ref<Node> panel = AddPanel();
                    AddText("Title", {0, 300}, {600, 60}, "Clear words");
+                   // A player's name shows its tags as they were typed, and is meant to.
+                   AddText("Written", {0, 200}, {600, 60},
+                           "<color=#FFFFFF>" + EscapeMarkup("<b>Bold</b>") + "</color>");
                    // Made small, not shrunk; and on the face of its ribbon.
                    AddText("Small", {0, -100}, {600, 40}, "Small words")->SetFontSize(16);
                    AddRibbon("Ribbon", {0, -180}, {500, 100}, "Title");

@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include <utf8.h>
 #include <glm/geometric.hpp>
 
 #include <algorithm>
@@ -28,6 +29,7 @@
 #include "engine/graphics/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
+#include "engine/text/rich_text.h"
 #include "engine/text/text_mesh.h"
 #include "sandbox/server/rules/sample_names.h"
 #include "tools/driver/target.h"
@@ -123,6 +125,18 @@ float PastRibbon(const Label& label) {
   return std::max(face.min.x - text.min.x, text.max.x - face.max.x);
 }
 
+// The text as shown, less what players wrote: a name or a chat line is escaped so that it shows as
+// it was typed, tags and all, and only the game's own texts can show mark-up by mistake.
+std::string OwnWords(const Label& label) {
+  if (!label.IsRich()) return label.PlainText();
+  const std::string written = ReplaceAll(label.Text(), EscapeMarkup("<"), "\u2039");
+  std::string words;
+  for (const StyledChar& character : ParseRichText(written, {})) {
+    utf8::append(character.code, std::back_inserter(words));
+  }
+  return words;
+}
+
 void CheckText(const Label& label, const std::set<std::string>& missing_keys, Problems& problems) {
   const std::string text = label.PlainText();
   const auto report = [&](std::string_view what) {
@@ -134,7 +148,7 @@ void CheckText(const Label& label, const std::set<std::string>& missing_keys, Pr
   }
   if (std::regex_search(text, kPlaceholder)) return report("unfilled text");
   // A plain text shows its tags as they are, as a rich one does those that it does not know.
-  if (std::regex_search(text, kMarkUp)) return report("mark-up shown as it is");
+  if (std::regex_search(OwnWords(label), kMarkUp)) return report("mark-up shown as it is");
   if (std::regex_search(text, kKey)) return report("text key shown as it is");
   if (label.Shown().truncated) return report("cut text");
   // A text that was made for a size of its own and had to shrink below what a player can read in

@@ -13,11 +13,11 @@
 #include "engine/graphics/image.h"
 #include "engine/layout/layout.h"
 #include "engine/text/label.h"
+#include "engine/text/rich_text.h"
 #include "guide/model/guide_manager.h"
 #include "heroes/ui/hero_display.h"
 #include "player/model/player_model.h"
 #include "script/hot_fix.h"
-#include "social/model/chat_text.h"
 #include "ui/framework/layer_manager.h"
 #include "ui/widgets/animation/u_tweens.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -85,7 +85,7 @@ void Window_GuideDialog::SetDialog(Ptr<const ConfGuideClient> row) {
   for (const Box* box : {&leftDialog, &rightDialog, &middleDialog}) box->root->SetActive(false);
 
   // The player chose the name on this device alone; it is shown as plain text.
-  const std::string text = Tr(row->msg, ChatText::Plain(PlayerModel::Instance().Name()));
+  const std::string text = Tr(row->msg, EscapeMarkup(PlayerModel::Instance().Name()));
   switch (row->msgPos) {
     case kMiddle:
       DestroyRole();

@@ -38,8 +38,6 @@ std::string WithoutSizeAndStyle(std::string text) {
   return text;
 }
 
-std::string Escaped(std::string_view text) { return EscapeMarkup(text); }
-
 std::string DateKey() { return PlayerModel::Instance().Uid() + "ChatAstrictTime"; }
 std::string CountKey() { return PlayerModel::Instance().Uid() + "ChatAstrictCount"; }
 
@@ -76,17 +74,13 @@ std::string ChatText::UnRegexSprite(std::string_view value) {
 
 std::string ChatText::ForDisplay(std::string_view content) {
   HOTFIX_RETURN(nullptr, content);
-  std::string text = Escaped(WithoutSizeAndStyle(MaskWhenAsked(content)));
-  text = ReplaceAll(text, Escaped(kLineBreak), kLineBreak);
+  std::string text = EscapeMarkup(WithoutSizeAndStyle(MaskWhenAsked(content)));
+  text = ReplaceAll(text, EscapeMarkup(kLineBreak), kLineBreak);
   for (const ConfEmoji& row : ConfEmoji::array()) {
-    if (!row.spriteCode.empty()) text = ReplaceAll(text, Escaped(row.spriteCode), row.spriteCode);
+    if (!row.spriteCode.empty())
+      text = ReplaceAll(text, EscapeMarkup(row.spriteCode), row.spriteCode);
   }
   return text;
-}
-
-std::string ChatText::Plain(std::string_view text) {
-  HOTFIX_RETURN(nullptr, text);
-  return Escaped(text);
 }
 
 ChatLimitRules ChatLimitRules::FromConstants() {

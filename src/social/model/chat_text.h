@@ -14,8 +14,6 @@ struct ChatText {
   // A line that another player wrote, for a rich label: line breaks and the emoji of the table
   // stay, and any other mark-up is shown as the characters that were written.
   static std::string ForDisplay(std::string_view content);
-  // A name or other text of a player, to be put into a rich text: shown as written.
-  static std::string Plain(std::string_view text);
   // Masks sensitive words when the server switch asks for it.
   static std::string MaskWhenAsked(std::string_view text);
 };

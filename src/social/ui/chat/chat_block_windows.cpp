@@ -7,6 +7,7 @@
 #include "engine/controls/virtual_list.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
+#include "engine/text/rich_text.h"
 #include "heroes/ui/hero_display.h"
 #include "net/net.h"
 #include "protocol/social.pb.h"
@@ -48,7 +49,7 @@ void ChatBlockListItem::AskToUnblock() {
       WindowType::Window_TwiceNotarize,
       TwiceNotarizeParam{
           .TitleID = Tr("unblock_player_panel_title_001"),
-          .InfoID = Tr("unblock_player_panel_desc_001", ChatText::Plain(user_.getName())),
+          .InfoID = Tr("unblock_player_panel_desc_001", EscapeMarkup(user_.getName())),
           .NotarizeAc = {Owner::Forever(),
                          [uid] {
                            ChatNetManager::RequestModifyBlackList(

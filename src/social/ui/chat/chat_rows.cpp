@@ -14,6 +14,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/routine.h"
 #include "engine/text/label.h"
+#include "engine/text/rich_text.h"
 #include "player/ui/avatar/avatar_item.h"
 #include "script/hot_fix.h"
 #include "social/model/chat_text.h"
@@ -68,7 +69,7 @@ void ShowChatLineInStrip(Label& label, const msg::DPelChatMessageInfo& message) 
   for (const char* br : {"<br>", "<BR>", "<Br>", "<bR>"}) line = ReplaceAll(line, br, " ");
   label.SetSprites(ChatEmojiSprites());
   label.SetText(Tr("chat_player_title_001",
-                   ChatText::Plain(TextUtil::FilterFontSizeTag(message.uidinfo().getName())),
+                   EscapeMarkup(TextUtil::FilterFontSizeTag(message.uidinfo().getName())),
                    ChatText::ForDisplay(line)));
 }
 

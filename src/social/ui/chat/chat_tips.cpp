@@ -13,9 +13,9 @@
 #include "engine/layout/layout.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
+#include "engine/text/rich_text.h"
 #include "script/hot_fix.h"
 #include "social/model/chat_net_manager.h"
-#include "social/model/chat_text.h"
 #include "ui/framework/game_ui_names.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
@@ -93,8 +93,7 @@ void ChatTipScript::OnShowBlock() {
       WindowType::Window_TwiceNotarize,
       TwiceNotarizeParam{
           .TitleID = Tr("block_player_panel_title_001"),
-          .InfoID =
-              Tr("block_player_panel_desc_001", ChatText::Plain(mItemData->uidinfo().getName())),
+          .InfoID = Tr("block_player_panel_desc_001", EscapeMarkup(mItemData->uidinfo().getName())),
           .NotarizeAc = {Owner::Forever(),
                          [uid] {
                            ChatNetManager::RequestModifyBlackList(

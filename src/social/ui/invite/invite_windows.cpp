@@ -8,10 +8,10 @@
 #include "core/language_manager.h"
 #include "engine/animation/skeleton_body.h"
 #include "engine/text/label.h"
+#include "engine/text/rich_text.h"
 #include "heroes/ui/hero_display.h"
 #include "items/ui/box_reward.h"
 #include "script/hot_fix.h"
-#include "social/model/chat_text.h"
 #include "social/model/invite_model.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/tip_manager.h"
@@ -75,7 +75,7 @@ void Window_Friend::OnOpen() {
     button->SetText(Tr("Invite_Ok_button"));
   } else if (param.type == FriendParam::kInvited) {
     content->SetText(Tr("Mail.invited.dialog.message",
-                        ChatText::Plain(InviteModel::Instance().introducerName),
+                        EscapeMarkup(InviteModel::Instance().introducerName),
                         BeInvitedLevelLimit()));
     title->SetText(Tr("Mail.invited.dialog.title"));
     button->SetText(Tr("Mail.invited.dialog.confirm.button"));

@@ -22,13 +22,13 @@
 #include "engine/scene/fields.h"
 #include "engine/system/desktop.h"
 #include "engine/text/label.h"
+#include "engine/text/rich_text.h"
 #include "items/ui/award_item.h"
 #include "platform/analytics/data_collection_manager.h"
 #include "platform/sdk_manager.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "script/hot_fix.h"
-#include "social/model/chat_text.h"
 #include "social/model/email_model.h"
 #include "social/model/invite_model.h"
 #include "social/ui/chat/chat_window.h"
@@ -387,7 +387,7 @@ void Window_EmailScript::ShowIntroducerReward(int level_limit, const std::string
   rewardContent->Child("cover")->SetActive(taken);
   validInvite->SetText(
       Tr(taken ? "Mail.inviteRSatus.rewardsclaimed" : "Mail.inviteRSatus.validinvite"));
-  const std::string name = ChatText::Plain(invites.introducerName);
+  const std::string name = EscapeMarkup(invites.introducerName);
   desc->SetText(
       taken ? Tr("Mail.inviteRSatusDisp.rewardsclaimed", level_limit, name, request)
             : Tr("Mail.inviteRSatusDisp.validationsuccess", name, level_limit, name, request));
