@@ -129,10 +129,17 @@ float PastRibbon(const Label& label) {
 // it was typed, tags and all, and only the game's own texts can show mark-up by mistake.
 std::string OwnWords(const Label& label) {
   if (!label.IsRich()) return label.PlainText();
-  const std::string written = ReplaceAll(label.Text(), EscapeMarkup("<"), "\u2039");
+  const std::string_view text = label.Text();
+  const std::string escaped = EscapeMarkup("<");
   std::string words;
-  for (const StyledChar& character : ParseRichText(written, {})) {
-    utf8::append(character.code, std::back_inserter(words));
+  for (const TextLine& line : label.Shown().lines) {
+    for (const PlacedChar& character : label.Shown().CharsOf(line)) {
+      if (character.sprite) continue;
+      const bool written =
+          character.offset < text.size() && text.substr(character.offset).starts_with(escaped);
+      utf8::append(written ? U'\u2039' : character.code, std::back_inserter(words));
+    }
+    words += '\n';
   }
   return words;
 }
