@@ -18,6 +18,7 @@
 #include "config/tables/conf_human.h"
 #include "core/application_cmd.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "core/timer_manager.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
@@ -41,6 +42,7 @@
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/rendering/ui_color.h"
 #include "ui/widgets/text/label_fitters.h"
+#include "util/num_helper.h"
 #include "util/text_util.h"
 #include "util/time_helper.h"
 
@@ -397,11 +399,11 @@ void Window_RaidPlayerInfo::InitPlayerInfo() {
   SetShown(empty, other.leagueId == 0);
   SetShown(Rect_AllianceInfo, other.leagueId != 0);
   gbRankText->SetText(TextUtil::SetGlobalRankFormat(other.globalRank));
-  teamPowerText->SetText(std::to_string(other.teamPower));
+  teamPowerText->SetText(NumHelper::WholeNumber(other.teamPower));
   teamTitleText->SetText(Tr(TeamTitleKey(param.OpenRaidPlayerInfoType)));
-  playerCupText->SetText(std::to_string(other.medal));
+  playerCupText->SetText(NumHelper::WholeNumber(other.medal));
   medalNumAutoSize->ReSize();
-  playerLvText->SetText(std::to_string(other.level));
+  playerLvText->SetText(NumHelper::WholeNumber(other.level));
   playerNameText->SetText(other.Name);
   IconUtil::SetPlayerBg(playerBg, other.avatarInfo);
   IconUtil::SetPlayerPin(playerPin, other.avatarInfo);
@@ -410,7 +412,7 @@ void Window_RaidPlayerInfo::InitPlayerInfo() {
   ShowMedal(medalIcon, other.medal);
   ShowLastActive(other.lastActiveTime);
   if (const auto level = ConfHuman::Get(other.level)) {
-    costText->SetText(fmt::format("{}/{}", other.teamCost, level->teamCost));
+    costText->SetText(FormatShown("{0}/{1}", other.teamCost, level->teamCost));
   }
   InitTeamHeroList();
   if (other.leagueId != 0) initAllianceInfo();
@@ -429,9 +431,9 @@ void Window_RaidPlayerInfo::InitSelfPlayerInfo() {
       param.OpenRaidPlayerInfoType == Mode::FromWorldBoss) {
     teamTitleText->SetText(Tr(TeamTitleKey(param.OpenRaidPlayerInfoType)));
   }
-  playerCupText->SetText(std::to_string(me.MedalNum()));
+  playerCupText->SetText(NumHelper::WholeNumber(me.MedalNum()));
   medalNumAutoSize->ReSize();
-  playerLvText->SetText(std::to_string(me.Level()));
+  playerLvText->SetText(NumHelper::WholeNumber(me.Level()));
   playerNameText->SetText(me.Name());
   const int64_t avatar = PlayerAvatarModel::Instance().AvatarInfo();
   IconUtil::SetPlayerBg(playerBg, avatar);

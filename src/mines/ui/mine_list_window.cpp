@@ -11,6 +11,7 @@
 #include "core/language_manager.h"
 #include "core/log_util.h"
 #include "core/run_timer.h"
+#include "core/shown_numbers.h"
 #include "core/timer_manager.h"
 #include "engine/base/clock.h"
 #include "engine/base/format.h"
@@ -105,7 +106,7 @@ void MineListItemElem::SetData(std::shared_ptr<const msg::DMineInfo> mine, int k
   }
   const msg::DMineInfo& info = *mMineInfo;
   const int level = Mines().curMineLv;
-  lvText->SetText(std::to_string(level));
+  lvText->SetText(NumHelper::WholeNumber(level));
   SetIcon(leftBg, IconType::MineBattle, level == 1 || info.getIsNpc() ? kNpcPlate : kPlayerPlate,
           &need_unload_);
   if (const auto row = ConfMineTemplate::Get(info.getMineSn())) {
@@ -122,7 +123,7 @@ void MineListItemElem::SetData(std::shared_ptr<const msg::DMineInfo> mine, int k
     GameButton_PowerBg->GetNode().SetActive(true);
     nameText->SetText(Tr("UI_Windows_Minewar_defender_player",
                          Window_MineListScript::CheckName(info.getTargetName())));
-    powerText->SetText(std::to_string(info.getPower()));
+    powerText->SetText(NumHelper::WholeNumber(info.getPower()));
     SetCdTime();
   }
   weaponObj->SetActive(info.getIsLock());
@@ -486,7 +487,7 @@ void Window_MineListScript::OnClickPageSpeed() {
 
 void Window_MineListScript::ShowPageSpeed() {
   HOTFIX(this);
-  for (const Ref<Label>& text : Text_PageSpeedList) text->SetText(Format("X {0}", pageSpeed));
+  for (const Ref<Label>& text : Text_PageSpeedList) text->SetText(FormatShown("X {0}", pageSpeed));
 }
 
 void Window_MineListScript::RefreshMineList() {
