@@ -258,8 +258,8 @@ void Window_TarotDrawCard::SetEndTime() {
   const int dayLeft = SecondsTo(Activities().tarotDayEndTime);
   if (left < kLeastSecondsLeft || dayLeft < kLeastSecondsLeft || !Activities().TarotSwitch())
     return OnCloseUI();
-  Text_EndTime->SetText(Tr("summon_main_panel_desc_002") + TimeHelper::ToTimeText4(left));
-  const std::string reset = Tr("tarot_suit_reset_in_txt_002") + TimeHelper::ToTimeText4(dayLeft);
+  Text_EndTime->SetText(Tr("summon_main_panel_desc_002", TimeHelper::ToTimeText4(left)));
+  const std::string reset = Tr("tarot_suit_reset_in_txt_002", TimeHelper::ToTimeText4(dayLeft));
   Text_ResetTime->SetText(reset);
   if (diamonShowResetTime) (Activities().isOnlyAd ? Text_AdDesc : Text_DiamondDesc)->SetText(reset);
 }

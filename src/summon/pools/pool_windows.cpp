@@ -194,8 +194,7 @@ void FreeSummonPoolWindow::OnInit() {
 void FreeSummonPoolWindow::WriteFreeTime() {
   HOTFIX(this);
   const int seconds = static_cast<int>(serverData->getNextFreeSummonTime() / 1000);
-  FreeTimeTxt->SetText(
-      FormatShown("{0} {1}", Tr("summon_main_panel_desc_003"), TimeHelper::ToTimeText4(seconds)));
+  FreeTimeTxt->SetText(Tr("summon_main_panel_desc_003", TimeHelper::ToTimeText4(seconds)));
 }
 
 void FreeSummonPoolWindow::RefreshBtn() {
