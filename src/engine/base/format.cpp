@@ -88,8 +88,8 @@ std::optional<std::string> WritePicture(Decimal number, std::string_view picture
          std::string(percent ? style.percent : "");
 }
 
-// A fraction's point as the style writes it, and the thousands of a whole part as long as those
-// that the style groups unasked.
+// A fraction's point as the style writes it, and the thousands marked where the whole part is as
+// long as the style groups without being asked.
 std::string Marked(std::string plain, const NumberStyle& numbers) {
   const std::size_t start = plain.starts_with('-') ? 1 : 0;
   const std::size_t point = std::min(plain.find('.'), plain.size());
