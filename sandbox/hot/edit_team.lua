@@ -136,7 +136,7 @@ function EditTeam:Refresh()
   self.view:Child("Text_TeamName"):SetText(EscapeMarkup(TitleOf(team)))
   local totals = team:GetTeamCostAndPower()
   self.view:Child("Text_Cost"):SetText(("%d/%d"):format(totals:cost(), EditTeamNewModel.TeamCostLimit()))
-  self.view:Child("Text_TeamPower"):SetText(tostring(totals:power()))
+  self.view:Child("Text_TeamPower"):SetText(NumHelper.WholeNumber(totals:power()))
   self:RefreshItems(team)
   self:RefillList()
 end

@@ -1,5 +1,7 @@
 #include "core/language_manager.h"
 
+#include <algorithm>
+#include <cctype>
 #include <utility>
 
 #include "config/tables/conf_key.h"
@@ -28,9 +30,10 @@ const TableText& Cell(const ConfKey& row, std::string_view language) {
   return row.English;
 }
 
-// Of the languages that write numbers otherwise than English does.
+// Of the languages that write numbers otherwise than English does. German marks the thousands of
+// every amount from 1.000 on, as its prices and counts already do.
 constexpr std::pair<std::string_view, NumberStyle> kNumberStyles[] = {
-    {"German", {.decimal_mark = ',', .group_mark = '.', .percent = " %"}},
+    {"German", {.decimal_mark = ',', .group_mark = '.', .group_from = 4, .percent = " %"}},
 };
 
 NumberStyle NumbersOf(std::string_view language) {
@@ -38,6 +41,32 @@ NumberStyle NumbersOf(std::string_view language) {
     if (language == name) return style;
   }
   return {};
+}
+
+bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) || (c & 0x80) != 0; }
+
+// German takes the dative after "in", "vor", "seit" and "nach": "in 28 Tagen". A count of days
+// ("28 Tage") comes into such a sentence whole, so its plural is mended where it follows one.
+std::string WithDativeDays(std::string text) {
+  constexpr std::string_view kDays = " Tage";
+  constexpr std::string_view kPrepositions[] = {"in ", "In ", "vor ", "seit ", "nach ", "binnen "};
+  for (std::size_t at = text.find(kDays); at != std::string::npos; at = text.find(kDays, at + 1)) {
+    const std::size_t end = at + kDays.size();
+    if (end < text.size() && IsLetter(text[end])) continue;
+    std::size_t start = at;
+    while (start > 0 &&
+           (std::isdigit(static_cast<unsigned char>(text[start - 1])) || text[start - 1] == '.')) {
+      --start;
+    }
+    if (start == at) continue;
+    const std::string_view before = std::string_view(text).substr(0, start);
+    const bool after_preposition = std::ranges::any_of(kPrepositions, [&](std::string_view word) {
+      return before.ends_with(word) &&
+             (before.size() == word.size() || !IsLetter(before[before.size() - word.size() - 1]));
+    });
+    if (after_preposition) text.insert(end, "n");
+  }
+  return text;
 }
 
 }  // namespace
@@ -61,7 +90,8 @@ std::string ShownNumberText(std::string_view text) {
   const int places = point == number.npos ? 0 : static_cast<int>(number.size() - point - 1);
   if (percent) return ShownPercent(*value, places);
   const FormatArg arg[] = {*value};
-  return FormatList(Format("{{0:F{0}}}", places), arg, ShownNumbers());
+  return FormatList(places == 0 ? std::string("{0}") : Format("{{0:F{0}}}", places), arg,
+                    ShownNumbers());
 }
 
 bool HasText(std::string_view key) { return static_cast<bool>(ConfKey::Get(key)); }
@@ -80,7 +110,7 @@ std::string LanguageManager::OwnLanguageText(std::string_view key,
   const TableText& text = Cell(*row, language);
   if (args.empty()) return text;
   if (auto formatted = TryFormatList(text, args, NumbersOf(language))) {
-    return std::move(*formatted);
+    return language == "German" ? WithDativeDays(std::move(*formatted)) : std::move(*formatted);
   }
   LogUtil::LogErrorFormat("key表 文本{0}Error:{1}", key,
                           Format("\"{0}\" does not fit {1} argument(s)", text, args.size()));

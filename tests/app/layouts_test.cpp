@@ -303,6 +303,9 @@ TEST_F(Layouts, GermanPicturesWriteNumbersAndWordsTheGermanWay) {
       {"1,5%", "a percent sign"},
       {"Punkte: 7,430", "thousands marked with commas"},
       {"x10000", "a long number"},
+      {"x2000", "a long number"},
+      {"4518 / 5060", "a long number"},
+      {"+10.00 %", "a decimal point"},
       {"100K", "an English abbreviation"},
       {"1800s", "an English unit of time"},
       {"Lv5", "an English level"},
@@ -314,7 +317,8 @@ TEST_F(Layouts, GermanPicturesWriteNumbersAndWordsTheGermanWay) {
     EXPECT_THAT(english(Service<Scene>().Root()), testing::ElementsAre(testing::HasSubstr(what)))
         << text;
   }
-  for (const char* text : {"Lädt 50,00 %", "x10.000", "4 Min 10 Sek", "St. 5", "1.0.3", "31.12."}) {
+  for (const char* text : {"Lädt 50,00 %", "x10.000", "x2.000", "999", "4 Min 10 Sek", "St. 5",
+                           "1.0.3", "31.12.2026", "12:30", "Konto: F4241"}) {
     label->SetText(text);
     EXPECT_THAT(english(Service<Scene>().Root()), testing::IsEmpty()) << text;
   }

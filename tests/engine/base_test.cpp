@@ -112,15 +112,18 @@ TEST(Format, WritesEachStyle) {
 }
 
 // German marks decimals with a comma and thousands with a point, and sets a percent sign apart;
-// whole numbers stay as they are unless a style groups them.
+// a plain placeholder groups from four digits on, and "D" keeps an id or a year bare.
 TEST(Format, WritesNumbersInTheStyleItIsGiven) {
-  const NumberStyle german{.decimal_mark = ',', .group_mark = '.', .percent = " %"};
+  const NumberStyle german{
+      .decimal_mark = ',', .group_mark = '.', .group_from = 4, .percent = " %"};
   const auto in_german = [&](std::string_view pattern, auto... values) {
     const std::initializer_list<FormatArg> args = {FormatArg(values)...};
     return FormatList(pattern, args, german);
   };
   const std::pair<std::string, std::string_view> cases[] = {
-      {in_german("{0} {1} {2}", 1.5F, 20000, "7.5"), "1,5 20000 7.5"},
+      {in_german("{0} {1} {2}", 1.5F, 20000, "7.5"), "1,5 20.000 7.5"},
+      {in_german("{0} {1} {2} {3}", 999, 1200, -4518, 1234567.5), "999 1.200 -4.518 1.234.567,5"},
+      {in_german("{0:D} {1:D}", 2026, 12345678), "2026 12345678"},
       {in_german("{0:F2} {1:N1} {2:N0}", 50.0, 1234567.25, 40733), "50,00 1.234.567,3 40.733"},
       {in_german("{0:P2} {0:0.#%} {1:#,##0}", 0.125, 7430), "12,50 % 12,5 % 7.430"},
       {in_german("{0:D2}:{1:00} {2:X2}", 5, 7, 10), "05:07 0A"},

@@ -54,6 +54,23 @@ TEST_F(InGerman, DurationsUseTheGermanUnits) {
   for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 }
 
+// "in" and "vor" take the dative: "in 28 Tagen", however the count of days came into the text.
+TEST_F(InGerman, DaysAfterInTakeTheDative) {
+  using T = TimeHelper;
+  const std::pair<std::string, std::string_view> cases[] = {
+      {Tr("custom_gift_deadline", T::GetDateText5(DateTime::Now().AddDays(28.5))),
+       "Endet in 28 Tagen"},
+      {Tr("mail_main_panel_desc_002", T::ToTimeText4(2 * 86'400 + 3'600)),
+       "Läuft ab in 2 Tagen 1 Std "},
+      {Tr("custom_gift_deadline", T::ToTimeText4(86'400 + 60)), "Endet in 1 Tag 0 Std "},
+      {Tr("summon_main_panel_desc_002", T::ToTimeText4(28 * 86'400)), "Endet in 28 Tagen 0 Std "},
+      {Tr("use_relic_panel_desc", "Schild", T::GetDateText5(DateTime::Now().AddDays(3.5))),
+       "Dein Schild läuft noch 3 Tage, und ein neuer Verstärker würde ihn ersetzen. Gegenstand "
+       "trotzdem benutzen?"},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+}
+
 // Decimals take a comma, thousands a point, a percent sign stands apart, and counts are written
 // whole or in millions ("Mio."), never with an English "K".
 TEST_F(InGerman, NumbersAreWrittenTheGermanWay) {
@@ -69,6 +86,12 @@ TEST_F(InGerman, NumbersAreWrittenTheGermanWay) {
       {ShownNumberText("1.5%"), "1,5 %"},
       {ShownNumberText("70%"), "70 %"},
       {ShownNumberText("0.25"), "0,25"},
+      {ShownNumberText("1200"), "1.200"},
+      // Every amount from 1.000 on, whether a text or the code writes it; a year or an id that
+      // asks for bare digits keeps them.
+      {Tr("use_item_desc_food", 1200), "Gibt <color=#8cf06a>1.200</color> Nahrung."},
+      {FormatShown("x{0} {1}/{2}", 2000, 4518, 5060), "x2.000 4.518/5.060"},
+      {FormatShown("{0} {1:D}", 999, 2026), "999 2026"},
       {ShownNumberText("Held"), "Held"},
       {FormatShown("{0:P2}", 0.5), "50,00 %"},
       {Tr("shop_recharge_gems_more_001", 10.5), "+10,5 %"},

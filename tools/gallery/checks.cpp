@@ -193,17 +193,20 @@ struct EnglishForm {
   std::string_view what;
 };
 
-// What German writes otherwise: "1,5", "50 %", "7.430", "20.000", "100.000", "4 Min 10 Sek",
-// "St. 5". Dates and versions ("31.12.", "1.0.3") are none of these.
+// What German writes otherwise: "1,5", "50 %", "7.430", "2.000", "100.000", "4 Min 10 Sek",
+// "St. 5". Dates, times and versions ("31.12.", "12:30", "1.0.3") are none of these.
 const std::vector<EnglishForm>& EnglishForms() {
   static const std::vector<EnglishForm> forms = {
       {Regex(R"((?<![\d.,])\d+\.\d{1,2}(?![\d.]))"), "a decimal point"},
       {Regex(R"((?<![\d.,])[1-9]\d{0,2}(,\d{3})+(?![\d,]))"), "thousands marked with commas"},
-      {Regex(R"((?<![\d.,:])\d{5,}(?![\d.,:]))"), "a long number without thousands points"},
       {Regex(R"(\d%)"), "a percent sign without a space before it"},
       {Regex(R"((?<![\w.,])\d+[KkM](?!\w))"), "an English abbreviation of a count"},
       {Regex(R"((?<![\w.,])\d+[smhd](?!\w))"), "an English unit of time"},
       {Regex(R"((?<!\w)Lv\.?\s?\d)"), "an English level"},
+      // Last, since a unit or an abbreviation says more. A code such as "F4241" is no amount; a
+      // count such as "x2000" is.
+      {Regex(R"((?<![\d.,:]|[A-WYZa-wyz])\d{4,}(?![\d.,:]))"),
+       "a long number without thousands points"},
   };
   return forms;
 }

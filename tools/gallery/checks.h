@@ -23,7 +23,7 @@ void CheckCoveredTexts(Node& root, Problems& problems);
 // Texts that a clip or the screen's edge cuts, or a clip hides whole, where no scrolling of the
 // list that they lie in brings them into view.
 void CheckCutTexts(Node& root, Problems& problems);
-// In a picture in German: numbers written the English way ("1.5", "50%", "7,430", "20000",
+// In a picture in German: numbers written the English way ("1.5", "50%", "7,430", "2000",
 // "100K"), English units ("4m 10s", "Lv5"), and English texts that have a German one.
 void CheckGerman(Node& root, Problems& problems);
 

@@ -54,7 +54,7 @@ function status.ShowCounters(view)
     if counter.filled then
       local most = PlayerModel.GetTokMax(token)
       node:Child("Slider"):SetValue(Fraction(amount, most))
-      if counter.of_max then text = text .. "/" .. most end
+      if counter.of_max then text = text .. "/" .. NumHelper.ToNumberString(most) end
     end
     node:Child("Text_Amount"):SetText(text)
   end

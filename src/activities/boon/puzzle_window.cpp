@@ -30,6 +30,7 @@
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/animation/u_tweens.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "util/num_helper.h"
 #include "util/time_helper.h"
 
 namespace {
@@ -87,7 +88,7 @@ void PuzzleItemScript::SetData(int index) {
 
 void PuzzleItemScript::RefreshUI(int count) {
   HOTFIX(this, count);
-  Text_Num->SetText(count < 1 ? std::string() : std::to_string(count));
+  Text_Num->SetText(count < 1 ? std::string() : NumHelper::WholeNumber(count));
 }
 
 // ---- The window

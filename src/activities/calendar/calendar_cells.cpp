@@ -15,6 +15,7 @@
 #include "shop/model/gift_model.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "util/num_helper.h"
 #include "util/text_util.h"
 
 namespace {
@@ -250,7 +251,7 @@ void AllianceCalendarGiftItem::SetData(Ptr<const ConfSell> confSell, int gird, i
                                        int status, bool isFree) {
   HOTFIX(this, confSell, gird, pos, giftSn, status, isFree);
   state = status;
-  Day->SetText(std::to_string(pos));
+  Day->SetText(NumHelper::WholeNumber(pos));
   Day->GetNode().SetActive(true);
   DayText->GetNode().SetActive(true);
   FreeImg->SetActive(isFree);

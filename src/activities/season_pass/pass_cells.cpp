@@ -7,6 +7,7 @@
 #include "core/language_manager.h"
 #include "core/log_util.h"
 #include "core/run_timer.h"
+#include "core/shown_numbers.h"
 #include "core/sound_manager.h"
 #include "engine/animation/clip_player.h"
 #include "engine/base/clock.h"
@@ -24,6 +25,7 @@
 #include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "util/num_helper.h"
 #include "util/text_util.h"
 #include "util/time_helper.h"
 
@@ -123,7 +125,7 @@ void BattlePassChallengsSubItem::UpdateView() {
     SetIcon(Image_Icon, IconType::BattlePassIcon, quest.Icon);
   }
   const int shown = ShownProgress(quest);
-  Text_Progress->SetText(Format("{0}/{1}", shown, quest.ObjectiveValue));
+  Text_Progress->SetText(FormatShown("{0}/{1}", shown, quest.ObjectiveValue));
   UIImageSlider_Progress->SetValue(Fraction(quest));
   Text_Desc->SetText(Tr(quest.Description));
   if (!quest.IsDone()) {
@@ -139,7 +141,7 @@ void BattlePassChallengsSubItem::UpdateView() {
     Text_Desc->GetNode().SetActive(false);
     GameButton_Watch->GetNode().SetActive(false);
   }
-  Text_Exp->SetText(std::to_string(quest.RewardExpCount));
+  Text_Exp->SetText(NumHelper::WholeNumber(quest.RewardExpCount));
   const bool video = quest.ObjectiveType == BattlepassQuestInfo::kWatchVideo;
   if (video) {
     Rect_None->SetActive(quest.Flag == 1);
@@ -389,7 +391,7 @@ void BattlePassRewardsItem2::SetData(const BattlePassData* battlePassData,
   AwardItem_2->SetData(row.FreePassRewardType, row.FreePassRewardId, row.FreePassRewardCount, 0,
                        kRewardScale, kRewardLayout);
   AwardItem_2->GetNode().SetActive(row.HasFreeReward());
-  Text_Level->SetText(std::to_string(row.Level));
+  Text_Level->SetText(NumHelper::WholeNumber(row.Level));
   Rect_AwardItemEffect1->SetActive(row.BattlePassUIFlag == 1);
   Rect_AwardItemEffect2->SetActive(row.FreePassUIFlag == 1);
   Rect_Lock1->SetActive(true);

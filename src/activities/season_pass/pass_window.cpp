@@ -15,6 +15,7 @@
 #include "core/log_util.h"
 #include "core/player_facts.h"
 #include "core/run_timer.h"
+#include "core/shown_numbers.h"
 #include "core/sound_manager.h"
 #include "engine/base/clock.h"
 #include "engine/base/strings.h"
@@ -38,6 +39,7 @@
 #include "ui/widgets/badges/red_dot_type.h"
 #include "ui/widgets/bars/slider_progress.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "util/num_helper.h"
 #include "util/text_util.h"
 #include "util/time_helper.h"
 
@@ -252,11 +254,11 @@ void Window_BattlePassScript::OpenView() {
     const Ref<Label> level = Child<Label>("Rect_Top/Rect_Level/Image_Level/Text_Level");
     const Ref<Label> exp = Child<Label>("Rect_Top/Rect_Level/Text_Exp");
     if (next->ReqExp != 0) {
-      level->SetText(std::to_string(season.Level + 1));
-      exp->SetText(Format("{0}/{1}", season.Exp, next->ReqExp));
+      level->SetText(NumHelper::WholeNumber(season.Level + 1));
+      exp->SetText(FormatShown("{0}/{1}", season.Exp, next->ReqExp));
       bar_->Slider->SetValue(static_cast<float>(season.Exp) / static_cast<float>(next->ReqExp));
     } else {
-      level->SetText(std::to_string(season.Level));
+      level->SetText(NumHelper::WholeNumber(season.Level));
       exp->SetText(Tr("ui_battlepass_expbar_txt_maxlevel"));
       bar_->Slider->SetValue(1);
     }

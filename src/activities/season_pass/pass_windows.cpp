@@ -5,6 +5,7 @@
 #include "core/application_model.h"
 #include "core/language_manager.h"
 #include "core/run_timer.h"
+#include "core/shown_numbers.h"
 #include "engine/base/clock.h"
 #include "engine/base/numeric.h"
 #include "engine/base/strings.h"
@@ -210,7 +211,8 @@ void Window_BattlePassTwiceNotarizeScript::OnOpen() {
   });
   Child<Label>("Text_Title")->SetText(m_Param.TitleText);
   Child<Label>("Image_Bg2/Text_Info")->SetText(m_Param.DecsText);
-  Child<Label>("Image_Bg2/Text_Num")->SetText(m_Param.Exp > 0 ? Format("+{0}", m_Param.Exp) : "");
+  Child<Label>("Image_Bg2/Text_Num")
+      ->SetText(m_Param.Exp > 0 ? FormatShown("+{0}", m_Param.Exp) : "");
   Child("GameButton_Notarize")->SetActive(static_cast<bool>(m_Param.OnNotarize));
 }
 

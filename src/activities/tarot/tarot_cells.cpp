@@ -48,7 +48,7 @@ constexpr float kCardAmountWithoutStars = 280;
 constexpr int kCardSound = 8;
 
 std::string Amount(int amount) {
-  return Format("<color=#A1CAEC>x</color> {0}", NumHelper::WholeNumber(amount));
+  return FormatShown("<color=#A1CAEC>x</color> {0}", NumHelper::WholeNumber(amount));
 }
 
 bool Holds(const std::vector<int32_t>& list, int sn) { return std::ranges::count(list, sn) > 0; }
@@ -161,7 +161,7 @@ void TarotSelectGroupItem::SetGroupName() {
   const int picked = static_cast<int>(selectedList.size());
   const std::string count =
       Format(picked < maxSelectCount ? "<color=#F65356>{0}</color>" : "<color=#ADFF31>{0}</color>",
-             Format("{0}/{1}", picked, maxSelectCount));
+             FormatShown("{0}/{1}", picked, maxSelectCount));
   groupNameText->SetText(Tr(groupName) + "  " + count);
 }
 

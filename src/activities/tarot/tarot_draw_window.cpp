@@ -16,6 +16,7 @@
 #include "core/language_manager.h"
 #include "core/log_util.h"
 #include "core/run_timer.h"
+#include "core/shown_numbers.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/clip_player.h"
 #include "engine/animation/node_tweens.h"
@@ -95,7 +96,7 @@ void Window_TarotGainDiamond::OnInit() {
 void Window_TarotGainDiamond::OnOpen() {
   HOTFIX(this);
   param = DataAs<Param>();
-  Text_Diamond->SetText(Format("x {0}", param.dayGainDiamond - param.lastDiamond));
+  Text_Diamond->SetText(FormatShown("x {0}", param.dayGainDiamond - param.lastDiamond));
   flayCount = -1;
 }
 
@@ -257,8 +258,8 @@ void Window_TarotDrawCard::SetEndTime() {
   const int dayLeft = SecondsTo(Activities().tarotDayEndTime);
   if (left < kLeastSecondsLeft || dayLeft < kLeastSecondsLeft || !Activities().TarotSwitch())
     return OnCloseUI();
-  Text_EndTime->SetText(Tr("summon_main_panel_desc_002") + TimeHelper::ToTimeText4(left));
-  const std::string reset = Tr("tarot_suit_reset_in_txt_002") + TimeHelper::ToTimeText4(dayLeft);
+  Text_EndTime->SetText(Tr("summon_main_panel_desc_002", TimeHelper::ToTimeText4(left)));
+  const std::string reset = Tr("tarot_suit_reset_in_txt_002", TimeHelper::ToTimeText4(dayLeft));
   Text_ResetTime->SetText(reset);
   if (diamonShowResetTime) (Activities().isOnlyAd ? Text_AdDesc : Text_DiamondDesc)->SetText(reset);
 }
@@ -338,7 +339,7 @@ void Window_TarotDrawCard::SetDiamondTaskInfo(float value) {
   const TaskState state = GetDiamondTaskState(SaturateCast<int>(std::ceil(value)));
   Text_DiamondState->SetText(state.needDiamond < 1
                                  ? Tr("tarot_suit_all_task_complete")
-                                 : Format("{0}/{1}", state.remainDiamond, state.needDiamond));
+                                 : FormatShown("{0}/{1}", state.remainDiamond, state.needDiamond));
   Slider_Diamond->SetValue(state.needDiamond < 1 ? 1.0F
                                                  : static_cast<float>(state.remainDiamond) /
                                                        static_cast<float>(state.needDiamond));
@@ -408,7 +409,7 @@ void Window_TarotDrawCard::SetFlopKeyInfo(int finishTaskNum) {
   remainFlopKeyCount =
       finishTaskNum + Activities().currentPlayAdvertCount - Activities().currentFlopCount;
   const int shown = std::max(remainFlopKeyCount, 0);
-  Text_FlopCount->SetText(remainFlopKeyCount < 1 ? Format("<color=#FF5A5A>x{0}</color>", shown)
+  Text_FlopCount->SetText(remainFlopKeyCount < 1 ? FormatShown("<color=#FF5A5A>x{0}</color>", shown)
                                                  : "x" + NumHelper::WholeNumber(shown));
   ShowNode(effectObj, remainFlopKeyCount > 0);
   // Grey without a key; a tap still says why.

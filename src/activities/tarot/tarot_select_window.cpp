@@ -212,7 +212,7 @@ void Window_TarotSelect::SetEndTime() {
   const int left =
       SaturateCast<int>(static_cast<double>(Activities().tarotEndTime) * 0.001 - Now());
   if (left < 1 || !Activities().TarotSwitch()) return OnCloseUI();
-  Text_Time->SetText(Tr("summon_main_panel_desc_002") + TimeHelper::ToTimeText4(left));
+  Text_Time->SetText(Tr("summon_main_panel_desc_002", TimeHelper::ToTimeText4(left)));
 }
 
 void Window_TarotSelect::OnCloseUI() {

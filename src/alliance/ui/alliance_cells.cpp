@@ -11,6 +11,7 @@
 #include "config/tables/conf_alliance_rank.h"
 #include "core/application_model.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/base/color.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
@@ -96,7 +97,7 @@ void AllianceMemberItemScript::Hide() {
 void AllianceMemberItemScript::UpdateView() {
   HOTFIX(this);
   const AllianceMemberInfo& member = *member_;
-  Text_Rank->SetText(std::to_string(index_ + 1));
+  Text_Rank->SetText(NumHelper::WholeNumber(index_ + 1));
   Avatar->SetItemData({.AvatarInfo = member.AvatarInfo,
                        .ImageId = member.IconId,
                        .MedalLevel = IconUtil::CalculateMedalLv(member.Trophies),
@@ -104,7 +105,7 @@ void AllianceMemberItemScript::UpdateView() {
   Text_Name->SetText(member.Name);
   const auto rank = ConfAllianceRank::Get(static_cast<int>(member.Type));
   Text_Title->SetText(rank ? Tr(rank->name) : "");
-  Text_Trophies->SetText(std::to_string(member.Trophies));
+  Text_Trophies->SetText(NumHelper::WholeNumber(member.Trophies));
   if (!Image_Online) return;
   const bool hidden =
       ApplicationModel::Instance().GetSwitch("league_online_state_special_control") == "1";
@@ -144,7 +145,7 @@ void AllianceInfoItemScript::SetData(int index, const AllianceInfo& info, Action
   ShowFlag(info_, IconBg, Icon);
   Text_Name->SetText(info_.Name);
   Text_Leader->SetText(info_.LeaderName);
-  Text_Members->SetText(fmt::format("{}/{}", info_.CurMemberNum, AllianceInfo::MaxMemberNum));
+  Text_Members->SetText(FormatShown("{0}/{1}", info_.CurMemberNum, AllianceInfo::MaxMemberNum));
   Text_Score->SetText(NumHelper::WholeNumber(info_.Score()));
   Text_Type->SetText(AllianceModel::GetAllianceTypeString(info_.Type));
   GetNode().SetActive(true);
@@ -272,7 +273,7 @@ void AllianceApplyItemScript::InitUI(const AllianceMemberRequestInfo& request,
                        .MedalLevel = IconUtil::CalculateMedalLv(data.RaidsScore),
                        .PlayerLevel = data.Level});
   // The avatar's own badge.
-  Text_Level->SetText(std::to_string(data.Level));
+  Text_Level->SetText(NumHelper::WholeNumber(data.Level));
   Text_Name->SetText(data.Name);
   Text_Request->SetText(data.RequestDesc);
 }
@@ -340,7 +341,7 @@ void AllianceRankItem::SetItemData(const msg::DLeagueRankingInfo& itemData, int)
   const bool own = model.HasLeague() && itemData.getName() == model.MyAllianceInfo().Name;
   SetIcon(mItemBg, IconType::Public, own ? "Ui_rank_frame_001" : "Ui_raids_frame_019",
           &need_unload_);
-  mRankText->SetText(std::to_string(ranking));
+  mRankText->SetText(NumHelper::WholeNumber(ranking));
   mRankText->SetFontSize(ranking > 99 ? 60 : 80);
   RankPlaceText::Apply(*mRankText, ranking);
   const std::string& name = itemData.getName();

@@ -10,6 +10,7 @@
 #include "config/tables/conf_alliance_activities_rank.h"
 #include "config/tables/conf_alliance_label.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/controls/edit_box.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
@@ -130,7 +131,7 @@ void AllianceInfoScript::UpdateView() {
   if (GverankInfo)
     SetIcon(Image_GveLevel, IconType::AllianceGve, GverankInfo->rankicon, &NeedUnload());
   Text_Leader->SetText(Tr("alliance_main_panel_leader_001", info.LeaderName));
-  Text_Members->SetText(fmt::format("{}/{}",
+  Text_Members->SetText(FormatShown("{0}/{1}",
                                     Tr("alliance_main_panel_members_001", info.CurMemberNum),
                                     AllianceInfo::MaxMemberNum));
   MembersButton->SetButtonEnable(m_InfoType == InfoType::Self);

@@ -16,6 +16,7 @@
 #include "script/hot_fix.h"
 #include "ui/widgets/dialogs/dialogs.h"
 #include "ui/widgets/text/input_helpers.h"
+#include "util/num_helper.h"
 #include "util/regex.h"
 #include "util/text_util.h"
 
@@ -255,7 +256,7 @@ void AllianceSettingsForm::SetAllianceType(AllianceType type) {
 void AllianceSettingsForm::SetRequiredTrophies(int trophies) {
   HOTFIX(this, trophies);
   m_RequiredTrophies = trophies;
-  Text_Trophies->SetText(std::to_string(trophies));
+  Text_Trophies->SetText(NumHelper::WholeNumber(trophies));
 }
 
 void AllianceSettingsForm::SetLanguage(int index) {

@@ -9,6 +9,7 @@
 #include "assets/icons/icon_dictionaries.h"
 #include "battle/raid_params.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/controls/toggle.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
@@ -23,6 +24,7 @@
 #include "ui/widgets/badges/red_dot.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
+#include "util/num_helper.h"
 #include "util/text_util.h"
 
 namespace {
@@ -234,7 +236,7 @@ void Window_AllianceScript::UpdateButtonView() {
                                     AllianceMemberType::Member);
   const int applications = Model().MyAllianceData().GetMemberRequestCount();
   Num->SetActive(applications > 0);
-  Text_Num->SetText(std::to_string(applications));
+  Text_Num->SetText(NumHelper::WholeNumber(applications));
 }
 
 void Window_AllianceScript::UpdateTokenView() {
@@ -245,11 +247,11 @@ void Window_AllianceScript::UpdateTokenView() {
     const AllianceWarInfo& war = war_->GetAllianceWarData()
                                      ? war_->GetAllianceWarData()->AllianceWarInfo
                                      : Model().AllianceWarInfo();
-    Text_BossEnergyNum->SetText(fmt::format("{}/{}", war.CurEnergy, war.MaxEnergy()));
+    Text_BossEnergyNum->SetText(FormatShown("{0}/{1}", war.CurEnergy, war.MaxEnergy()));
     return;
   }
   SetIcon(Image_BossEnergy, IconType::Token, "icon_token_alliance_boss", &NeedUnload());
-  Text_BossEnergyNum->SetText(fmt::format("{}/{}", me.BossEnergy(), me.Max_BossEnergy()));
+  Text_BossEnergyNum->SetText(FormatShown("{0}/{1}", me.BossEnergy(), me.Max_BossEnergy()));
 }
 
 void Window_AllianceScript::UpdateChat() {

@@ -20,6 +20,7 @@
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/text/input_helpers.h"
 #include "util/engine_util.h"
+#include "util/num_helper.h"
 #include "util/text_util.h"
 
 namespace {
@@ -94,7 +95,7 @@ void Window_AllianceOptionScript::Refresh() {
   look("GameButton_Requests", m_HaveInviteJurisdiction);
   const int count = Model().MyAllianceData().GetMemberRequestCount();
   Num->SetActive(count > 0);
-  Text_Num->SetText(std::to_string(count));
+  Text_Num->SetText(NumHelper::WholeNumber(count));
 }
 
 // ---- Settings

@@ -16,6 +16,7 @@
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
 #include "core/run_timer.h"
+#include "core/shown_numbers.h"
 #include "engine/base/clock.h"
 #include "engine/base/strings.h"
 #include "engine/controls/slider.h"
@@ -171,7 +172,7 @@ void Window_AllianceTitanHuntScript::UpdateData() {
 void Window_AllianceTitanHuntScript::UpdateTokenView() {
   HOTFIX(this);
   const PlayerModel& me = PlayerModel::Instance();
-  Text_BossEnergyNum->SetText(fmt::format("{}/{}", me.BossEnergy(), me.Max_BossEnergy()));
+  Text_BossEnergyNum->SetText(FormatShown("{0}/{1}", me.BossEnergy(), me.Max_BossEnergy()));
 }
 
 void Window_AllianceTitanHuntScript::UpdateView() {
@@ -211,7 +212,7 @@ void Window_AllianceTitanHuntScript::UpdateView() {
   const int max = titan.MaxHp();
   Slider_Hp->SetValue(max > 0 ? static_cast<float>(titan.CurHp) / static_cast<float>(max) : 1);
   Text_Hp->SetText(
-      Format("{0}/{1}", NumHelper::WholeNumber(titan.CurHp), NumHelper::WholeNumber(max)));
+      FormatShown("{0}/{1}", NumHelper::WholeNumber(titan.CurHp), NumHelper::WholeNumber(max)));
   ShowTitanDrop(Child("Rect_TitanInfo/Middle/Drop"),
                 Child<Image>("Rect_TitanInfo/Middle/Drop/Item/Icon"), titan.Id, NeedUnload());
   std::vector<Ref<Node>> drop_stars;
@@ -387,14 +388,14 @@ void Window_AllianceTitanHuntResultScript::UpdateView() {
   Child("FeedBackItem")->SetActive(CanReportBattle());
   const PlayerModel& me = PlayerModel::Instance();
   Child<Label>("Rect_Top/Rect_BossEnergy/Image_BossEnergyBg/Text_BossEnergyNum")
-      ->SetText(fmt::format("{}/{}", me.BossEnergy(), me.Max_BossEnergy()));
+      ->SetText(FormatShown("{0}/{1}", me.BossEnergy(), me.Max_BossEnergy()));
   Child<Label>("Rect_Results/Name")->SetText(result.TitanName());
   ShowTitanBody(Child<Image>("Image_Titan"), result.TitanId, NeedUnload());
   const int max = result.MaxTitanHp();
   Child<Slider>("Rect_Results/Slider_Hp")
       ->SetValue(max > 0 ? static_cast<float>(result.CurTitanHp) / static_cast<float>(max) : 1);
   Child<Label>("Rect_Results/Slider_Hp/Text")
-      ->SetText(fmt::format("{}/{}", NumHelper::WholeNumber(result.CurTitanHp),
+      ->SetText(FormatShown("{0}/{1}", NumHelper::WholeNumber(result.CurTitanHp),
                             NumHelper::WholeNumber(max)));
   Child<Label>("Rect_Results/Damage")
       ->SetText(Tr("titan_battle_result_desc_002") + NumHelper::WholeNumber(result.Damge));
@@ -434,7 +435,8 @@ void AllianceTitanDamageItemScript3::Describe(Fields& fields) {
 
 void AllianceTitanDamageItemScript3::SetData(int, const MemberDamageInfo& info) {
   HOTFIX(this, nullptr, info);
-  Text_Value->SetText(fmt::format("{}  {}", info.MemberName, NumHelper::WholeNumber(info.Damage)));
+  Text_Value->SetText(
+      FormatShown("{0}  {1}", info.MemberName, NumHelper::WholeNumber(info.Damage)));
 }
 
 void Window_AllianceTitanHuntScript::OnBack() {

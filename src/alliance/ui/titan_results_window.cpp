@@ -4,6 +4,7 @@
 #include "alliance/ui/titan_hunt_window.h"
 #include "alliance/ui/titans_panel.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "core/sound_manager.h"
 #include "engine/base/log.h"
 #include "engine/controls/slider.h"
@@ -96,7 +97,7 @@ void Window_AllianceTitanHuntResultsScript::UpdateView() {
   Child<Slider>("Rect_TitanInfo/Slider_Hp")
       ->SetValue(max > 0 ? static_cast<float>(result.CurTitanHp) / static_cast<float>(max) : 1);
   Child<Label>("Rect_TitanInfo/Slider_Hp/Text")
-      ->SetText(fmt::format("{}/{}", NumHelper::WholeNumber(result.CurTitanHp),
+      ->SetText(FormatShown("{0}/{1}", NumHelper::WholeNumber(result.CurTitanHp),
                             NumHelper::WholeNumber(max)));
   Child<Label>("Rect_Grade/Item1/Value")->SetText(result.ScoreRank);
   Child<Label>("Rect_Grade/Item2/Value")->SetText(NumHelper::WholeNumber(result.Damage));

@@ -8,6 +8,7 @@
 #include "config/tables/conf_monster.h"
 #include "config/tables/conf_relation.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/base/clock.h"
 #include "engine/controls/slider.h"
 #include "engine/controls/virtual_list.h"
@@ -156,8 +157,8 @@ void AllianceTitanDamageItemScript1::Describe(Fields& fields) {
 
 void AllianceTitanDamageItemScript1::SetData(int index, const AllianceTitanEvent& total) {
   HOTFIX(this, index, total);
-  Text_Name->SetText(fmt::format("{}. {}", index + 1, total.MemberName));
-  Text_Damage->SetText(fmt::format("{} ({})", total.Damage, total.AttackCount));
+  Text_Name->SetText(FormatShown("{0}. {1}", index + 1, total.MemberName));
+  Text_Damage->SetText(FormatShown("{0} ({1})", total.Damage, total.AttackCount));
 }
 
 void AllianceTitanItemScript1::Describe(Fields& fields) {
@@ -268,8 +269,8 @@ void AllianceTitanItemScript2::UpdateView() {
     Rect_Stars[star]->SetActive(star < titan.Star());
   }
   Slider_Hp->SetValue(Share(titan.CurHp, titan.MaxHp()));
-  Text_Hp->SetText(Format("{0}/{1}", NumHelper::WholeNumber(titan.CurHp),
-                          NumHelper::WholeNumber(titan.MaxHp())));
+  Text_Hp->SetText(FormatShown("{0}/{1}", NumHelper::WholeNumber(titan.CurHp),
+                               NumHelper::WholeNumber(titan.MaxHp())));
   card_.Show(titan.Id, need_unload_);
   ShowTitanBody(Image_Body, titan.Id, need_unload_);
   ShowTitanDrop(Rect_DropItem, Image_DropItemIcon, titan.Id, need_unload_);

@@ -17,6 +17,7 @@
 #include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "util/num_helper.h"
 #include "util/text_util.h"
 
 namespace {
@@ -102,9 +103,9 @@ bool ArtifactCard::Paint(ArtifactPtr data, bool isShowTeam) {
 
 void ArtifactCard::WriteFigures() {
   HOTFIX(this);
-  Text_Rank->SetText(std::to_string(artifact_->Rank));
-  Text_Level->SetText(std::to_string(artifact_->Level));
-  if (Text_Power) Text_Power->SetText(std::to_string(artifact_->Power()));
+  Text_Rank->SetText(NumHelper::WholeNumber(artifact_->Rank));
+  Text_Level->SetText(NumHelper::WholeNumber(artifact_->Level));
+  if (Text_Power) Text_Power->SetText(NumHelper::WholeNumber(artifact_->Power()));
 }
 
 Ref<ArtifactItem1Script> ArtifactItem1Script::GetArtifactItem2(Ref<Node> parent) {

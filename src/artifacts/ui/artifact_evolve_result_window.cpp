@@ -4,6 +4,7 @@
 #include "artifacts/ui/artifact_picture.h"
 #include "config/tables/conf_artifacts.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
 #include "script/hot_fix.h"
@@ -22,7 +23,7 @@ void Window_ArtifactEvolveResultScript::OnOpen() {
   const Ref<Label> gain = Child<Label>("Text_AddPower");
   gain->GetNode().SetActive(false);
   if (const ArtifactPtr& old = m_Param.OldArtifactData) {
-    Child<Label>("Text_Power")->SetText(Format("{0}", now->Power()));
+    Child<Label>("Text_Power")->SetText(FormatShown("{0}", now->Power()));
     const int added = now->Power() - old->Power();
     gain->GetNode().SetActive(added > 0);
     if (added > 0) gain->SetText(Tr("UI_Window_HeroLevelUp_12", added));

@@ -8,6 +8,7 @@
 #include "config/tables/conf_artifacts_evolve.h"
 #include "core/application_cmd.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/text/label.h"
 #include "hotupdate/script.h"
 #include "net/net.h"
@@ -82,7 +83,7 @@ void Window_ArtifactEvolveScript::SetProperty() {
   m_IsMaxRank = m_CurArtifactData->Rank > kHighestRank;
   m_MaxSelectedNum = m_ConfArtifactsEvolve->artifactsCost;
   const int chosen = static_cast<int>(m_ArtifactDataDict->size());
-  Child<Label>("Text_SelectNum")->SetText(Format("{0}/{1}", chosen, m_MaxSelectedNum));
+  Child<Label>("Text_SelectNum")->SetText(FormatShown("{0}/{1}", chosen, m_MaxSelectedNum));
   Child<Label>("Rect_SortList/Text")
       ->SetText(Tr("Artifact_Evolve_Panel_title_2", chosen, m_ConfArtifactsEvolve->artifactsCost));
   ShowCost(Cost());

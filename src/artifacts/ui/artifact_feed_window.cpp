@@ -6,6 +6,7 @@
 #include "common/stat_colors.h"
 #include "core/application_cmd.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/controls/slider.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
@@ -116,7 +117,7 @@ ArtifactList ArtifactFeedWindow::Chosen() const {
 void ArtifactFeedWindow::ShowCost(int64_t cost) {
   HOTFIX(this, cost);
   const Ref<Label> label = Child<Label>("Rect_Cost/Text_Cost");
-  label->SetText(Format("{0}", cost));
+  label->SetText(FormatShown("{0}", cost));
   label->SetTint(cost == 0 ? kWhite : m_HaveToken >= cost ? StatColors::kRaised : kShortOfOre);
 }
 

@@ -13,6 +13,7 @@
 #include "config/tables/conf_relation.h"
 #include "core/application_cmd.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/controls/slider.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
@@ -52,7 +53,7 @@ constexpr FigureTip kFigureTips[] = {
      "ui_tips_content_artifact_Ascension", 0.6F},
 };
 
-std::string Number(int value) { return Format("{0}", value); }
+std::string Number(int value) { return FormatShown("{0}", value); }
 
 }  // namespace
 
@@ -196,7 +197,7 @@ void Window_ArtifactInfoScript::ShowFigures() {
             is_top ? 1 : static_cast<float>(artifact.Exp) / static_cast<float>(level->upgradeExp));
     Child<Label>("Rect_Content/Slider_Exp/Text_Exp")
         ->SetText(is_top ? Tr("UI_Window_HeroLevelUp_13")
-                         : Format("{0}/{1}", artifact.Exp, level->upgradeExp));
+                         : FormatShown("{0}/{1}", artifact.Exp, level->upgradeExp));
   }
   Child<Label>("Rect_Content/GameButton_Power/Text_Power")->SetText(Number(artifact.Power()));
   Child<Label>("Text_Level")->SetText(Number(artifact.Level));

@@ -8,6 +8,7 @@
 #include "config/tables/conf_artifacts.h"
 #include "config/tables/conf_artifacts_up_level.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/base/numeric.h"
 #include "engine/controls/slider.h"
 #include "engine/graphics/image.h"
@@ -52,15 +53,16 @@ int Window_ArtifactLevelUpResultScript::SetProperty() {
   const Color tint = levels >= 1 ? StatColors::kRaised : kWhite;
   for (const auto& [label, value] :
        {std::pair{"Text_Power", now.Power()}, std::pair{"Text_Level", now.Level}}) {
-    Child<Label>(label)->SetText(Format("{0}", value));
+    Child<Label>(label)->SetText(FormatShown("{0}", value));
     Child<Label>(label)->SetTint(tint);
   }
   const bool full = m_IsMaxLevel || requirement <= 0;
   Child<Slider>("Slider_Exp")
       ->SetValue(full ? 1 : static_cast<float>(now.Exp) / static_cast<float>(requirement));
   Child<Label>("Slider_Exp/Text_Exp")
-      ->SetText(full ? Tr("UI_Window_HeroLevelUp_13") : Format("{0}/{1}", now.Exp, requirement));
-  Child<Label>("Text_Rank")->SetText(Format("{0}", now.Rank));
+      ->SetText(full ? Tr("UI_Window_HeroLevelUp_13")
+                     : FormatShown("{0}/{1}", now.Exp, requirement));
+  Child<Label>("Text_Rank")->SetText(FormatShown("{0}", now.Rank));
   return levels;
 }
 

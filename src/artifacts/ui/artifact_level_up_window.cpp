@@ -14,6 +14,7 @@
 #include "config/tables/conf_artifacts_up_level.h"
 #include "core/application_cmd.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/controls/slider.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
@@ -134,11 +135,11 @@ void Window_ArtifactLevelUpScript::SetProperty() {
                                           : 0;
   show_gain("Text_AddPower", added_power);
   const Ref<Label> power = Child<Label>("Rect_Numbers/Power/Text_Power");
-  power->SetText(Format("{0}", m_CurArtifactData->Power() + added_power));
+  power->SetText(FormatShown("{0}", m_CurArtifactData->Power() + added_power));
   power->SetTint(tint);
   const Ref<Label> level = Child<Label>("Rect_Numbers/Level/Text_Level");
   level->SetTint(tint);
-  if (levels <= 0) level->SetText(Format("{0}", m_CurArtifactData->Level));
+  if (levels <= 0) level->SetText(FormatShown("{0}", m_CurArtifactData->Level));
 
   if (has_rows) {
     const int requirement = m_ConfArtifactsUpLevel->upgradeExp;
@@ -149,20 +150,20 @@ void Window_ArtifactLevelUpScript::SetProperty() {
     } else if (levels == 0 && requirement > 0) {
       bar->Slider->SetValue(static_cast<float>(m_CurArtifactData->Exp) /
                             static_cast<float>(requirement));
-      bar->Text_Slider->SetText(Format("{0}/{1}", m_CurArtifactData->Exp, requirement));
+      bar->Text_Slider->SetText(FormatShown("{0}/{1}", m_CurArtifactData->Exp, requirement));
     }
     if (!m_IsFirstOpen) {
       bar->PlayNewAnim(levels, m_CurArtifactData->Exp, requirement, gain.remainder,
                        gain.end_requirement, m_CurArtifactData->Level, gain.consumed, m_IsMaxLevel);
     }
   }
-  Child<Label>("Rect_Numbers/Rank/Text_Rank")->SetText(Format("{0}", m_CurArtifactData->Rank));
+  Child<Label>("Rect_Numbers/Rank/Text_Rank")->SetText(FormatShown("{0}", m_CurArtifactData->Rank));
   Child<Label>("Text_SelectNum")
-      ->SetText(Format("{0}/{1}", m_ArtifactDataDict->size(), m_MaxSelectedNum));
+      ->SetText(FormatShown("{0}/{1}", m_ArtifactDataDict->size(), m_MaxSelectedNum));
 
   const int64_t cost = Cost();
   const Ref<Label> cost_label = Child<Label>("Rect_Cost/Text_Cost");
-  cost_label->SetText(Format("{0}", cost));
+  cost_label->SetText(FormatShown("{0}", cost));
   cost_label->SetTint(cost == 0 ? kWhite : m_HaveToken >= cost ? StatColors::kRaised : kShortOfOre);
   Child<GameButton>("GameButton_LevelUp")->SetButtonEnable(exp > 0);
   SetPropertyInfo(levels);

@@ -14,6 +14,7 @@
 #include "config/tables/conf_artifacts.h"
 #include "config/tables/conf_relation.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
@@ -45,7 +46,7 @@ void ArtifactPropertyItemScript::SetData(std::string_view iconName, int value, i
   const bool gains = addValue >= 1;
   SetIcon(Image_Icon, IconType::TroopsIcon, iconName);
   Text_Value->SetTint(gains ? StatColors::kRaised : kWhite);
-  Text_Value->SetText(fmt::format("+{}", value + (gains && isAdd ? addValue : 0)));
+  Text_Value->SetText(FormatShown("+{0}", value + (gains && isAdd ? addValue : 0)));
   Text_Add->GetNode().SetActive(gains || isShowGray);
   Text_Add->SetTint(gains ? StatColors::kGain : StatColors::kIdle);
   Text_Add->SetText(Tr("UI_Window_HeroLevelUp_12", addValue));

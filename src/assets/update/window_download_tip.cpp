@@ -2,6 +2,7 @@
 
 #include "config/config_extend.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "core/timer_manager.h"
 #include "engine/base/clock.h"
 #include "engine/scene/node.h"
@@ -34,7 +35,7 @@ void WindowDownloadTip::StopCheck() {
 }
 
 void WindowDownloadTip::SetProgress(int current, int max) {
-  progressText_->SetText(Format("({0}/{1})", current, max));
+  progressText_->SetText(FormatShown("({0}/{1})", current, max));
 }
 
 void WindowDownloadTip::OnUpdate() {

@@ -14,6 +14,7 @@
 #include "config/tables/conf_troops.h"
 #include "config/tables/conf_ui_help.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "core/sound_manager.h"
 #include "engine/animation/clip_player.h"
 #include "engine/base/numeric.h"
@@ -396,7 +397,7 @@ void ItemForDefeatBattleResultScript::InitUI(const ::ReqBaseData& data) {
     Text_Name->SetText(Tr(resource->name));
   }
   SetIcon(Image_ItemIcon, data.IconType, data.IconName, &m_needUnload);
-  Text_Nums->SetText(std::to_string(data.NeedNum));
+  Text_Nums->SetText(NumHelper::WholeNumber(data.NeedNum));
 }
 
 void ItemForDefeatBattleResultScript::onHandleClick() {
@@ -517,7 +518,7 @@ void TokenCellBase::setSliderEffect(int value) {
 void TokenCellBase::ShowCount(float value) {
   HOTFIX(this, value);
   const float whole = std::floor(value);
-  Text_Nums->SetText(fmt::format("x{:.0f}", whole));
+  Text_Nums->SetText(FormatShown("x{0}", SaturateCast<int64_t>(whole)));
   // A count near the largest integer is a float past it.
   setSliderEffect(FloorToInt(value));
 }

@@ -21,6 +21,7 @@
 #include "ui/framework/ui_event_listener.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -71,14 +72,14 @@ void Window_BuyBattleItemScript::initUI() {
   }
   Text_Max->SetText(
       Tr("shop_buy_item_have_num_001", ItemModel::Instance().GetNumByID(param.ItemSn)));
-  Text_PitchOnNum->SetText(std::to_string(pitchNum));
+  Text_PitchOnNum->SetText(NumHelper::WholeNumber(pitchNum));
   GameButton_AddNum->GetNode().SetActive(isCanAdd());
   GameButton_AddNumUnEnable->SetActive(!isCanAdd());
   GameButton_RemoveNum->GetNode().SetActive(isCanRemove());
   GameButton_RemoveNumUnEnable->SetActive(!isCanRemove());
   const int64_t price = static_cast<int64_t>(pitchNum) * param.NeedGem;
   isEnoughGem = haveGem >= price;
-  Text_Token->SetText(std::to_string(price));
+  Text_Token->SetText(NumHelper::WholeNumber(price));
 }
 
 void Window_BuyBattleItemScript::onHandleAddNum() {

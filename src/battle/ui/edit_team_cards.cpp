@@ -21,6 +21,7 @@
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "util/num_helper.h"
 #include "util/text_util.h"
 
 namespace {
@@ -101,7 +102,7 @@ void EditTeamTroopsItem::PaintLegend(const ConfTroops& row) {
   HOTFIX(this, row);
   const bool legend = row.star >= kLegendStar;
   Image_Evolution->SetActive(legend);
-  Text_EvolutionLevel->SetText(std::to_string(troopData->GradeLevel));
+  Text_EvolutionLevel->SetText(NumHelper::WholeNumber(troopData->GradeLevel));
   ShowClass(Image_TroopsMainClass, legend ? row.mainHeroClass : 0, &m_needUnload);
   ShowClass(Image_TroopsMinorClass, legend ? row.minorHeroClass : 0, &m_needUnload);
 }
@@ -215,8 +216,8 @@ void EditTeamArtifactItem::PaintArtifact() {
   const bool experience = row.exp == 1;
   Rect_XP->SetActive(experience);
   Rect_Rank->SetActive(!experience);
-  Text_Level->SetText(std::to_string(m_ArtifactData->Level));
-  Text_Rank->SetText(std::to_string(m_ArtifactData->Rank));
+  Text_Level->SetText(NumHelper::WholeNumber(m_ArtifactData->Level));
+  Text_Rank->SetText(NumHelper::WholeNumber(m_ArtifactData->Rank));
 }
 
 void EditTeamArtifactItem::PaintEmpty() {

@@ -25,6 +25,7 @@
 #include "items/ui/reward_face.h"
 #include "script/hot_fix.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -176,7 +177,7 @@ void HeroAndSoldierItem_New::ShowEmpty() {
 void HeroAndSoldierItem_New::ShowParts() {
   HOTFIX(this);
   Show(Rect_Light, false);
-  Text_TeamCost->SetText(std::to_string(heroData->TeamCost));
+  Text_TeamCost->SetText(NumHelper::WholeNumber(heroData->TeamCost));
   const ShowHeroAndSoldierType type = reamainType;
   const bool hero = type == ShowHero || type == Both || type == Designate;
   const bool unit_panel = type == ShowTroop || type == ShowArtifact;
@@ -215,9 +216,9 @@ void HeroAndSoldierItem_New::InitArtifact(ArtifactState artifactState) {
                         {this, &HeroAndSoldierItem_New::OperateArtifact}, 0);
   artifactItem->GetNode().SetActive(true);
   if (!artifactData || !artifactData->ConfArtifacts) return;
-  Text_Level->SetText(std::to_string(artifactData->Level));
-  Text_Rank->SetText(std::to_string(artifactData->Rank));
-  Text_Power->SetText(std::to_string(artifactData->Power()));
+  Text_Level->SetText(NumHelper::WholeNumber(artifactData->Level));
+  Text_Rank->SetText(NumHelper::WholeNumber(artifactData->Rank));
+  Text_Power->SetText(NumHelper::WholeNumber(artifactData->Power()));
   ShowStars(Rect_Stars, artifactData->ConfArtifacts->star);
 }
 

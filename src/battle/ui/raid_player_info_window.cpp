@@ -18,6 +18,7 @@
 #include "config/tables/conf_human.h"
 #include "core/application_cmd.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "core/timer_manager.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
@@ -33,7 +34,6 @@
 #include "protocol/babel_tower.pb.h"
 #include "protocol/mines.pb.h"
 #include "protocol/social.pb.h"
-#include "script/hot_fix.h"
 #include "social/model/other_player_info_model.h"
 #include "troops/params.h"
 #include "troops/ui/troop_item.h"
@@ -42,6 +42,7 @@
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/rendering/ui_color.h"
 #include "ui/widgets/text/label_fitters.h"
+#include "util/num_helper.h"
 #include "util/text_util.h"
 #include "util/time_helper.h"
 
@@ -124,20 +125,17 @@ void AskAlliance(const AllianceConfirm& request) {
 // --- A hero of the team ---
 
 Ref<RaidHeroTroopInfoScript> RaidHeroTroopInfoScript::GetListItemBox(const Ref<Node>& parent) {
-  HOTFIX_RETURN(nullptr, parent);
   const Ref<Node> row = InstantiateUI(kTemplate, parent);
   return row ? row->Require<RaidHeroTroopInfoScript>() : nullptr;
 }
 
 void RaidHeroTroopInfoScript::OnStart() {
-  HOTFIX(this);
   troopHolder->Require<GameButton>()->AddListener(
       {this, [this](GameButton&) { onHandleClickTroop(); }});
 }
 
 void RaidHeroTroopInfoScript::initUI(int ind, HeroPtr data, Action onClickHero,
                                      Callback<void(int)> onClickTroop, int teamId) {
-  HOTFIX(this, ind, data, onClickHero, onClickTroop, teamId);
   troopHolder->SetActive(true);
   heroData = std::move(data);
   CurteamID = teamId;
@@ -151,7 +149,6 @@ void RaidHeroTroopInfoScript::initUI(int ind, HeroPtr data, Action onClickHero,
 }
 
 void RaidHeroTroopInfoScript::initHero() {
-  HOTFIX(this);
   heroHolder->DestroyChildren();
   HeroItem =
       RaidsHeroItemInfoScript::GetHeroItem(heroHolder, RaidsHeroItemInfoScript::kTemplate, 1);
@@ -162,7 +159,6 @@ void RaidHeroTroopInfoScript::initHero() {
 }
 
 void RaidHeroTroopInfoScript::initTroops() {
-  HOTFIX(this);
   troopHolder->DestroyChildren();
   troopData = heroData->carryTroop;
   if (!troopData) return;
@@ -172,7 +168,6 @@ void RaidHeroTroopInfoScript::initTroops() {
 }
 
 void RaidHeroTroopInfoScript::initArtifact() {
-  HOTFIX(this);
   artifactHolder->DestroyChildren();
   artifactData = heroData->carryArtifact;
   ArtifactItem = EditTeamArtifactItem::GetEditTeamArtifactItem(artifactHolder);
@@ -181,7 +176,6 @@ void RaidHeroTroopInfoScript::initArtifact() {
 }
 
 void RaidHeroTroopInfoScript::onHandleClickTroop() {
-  HOTFIX(this);
   if (!troopData) return;
   WindowManager::ShowWindow(
       WindowType::Window_TroopInfo,
@@ -191,7 +185,6 @@ void RaidHeroTroopInfoScript::onHandleClickTroop() {
 }
 
 void RaidHeroTroopInfoScript::Describe(Fields& fields) {
-  HOTFIX(this, fields);
   fields("GameButton_NoData", GameButton_NoData);
   fields("Hero", heroHolder);
   fields("Troop", troopHolder);
@@ -202,7 +195,6 @@ void RaidHeroTroopInfoScript::Describe(Fields& fields) {
 
 void PvpPlayerInfoAutoSize::SetContent(int imageId, int64_t avatarInfo, int medalLv,
                                        const std::string& name, const std::string& allianceName) {
-  HOTFIX(this, imageId, avatarInfo, medalLv, name, allianceName);
   _avatarInfo = avatarInfo;
   avatarItem->SetItemData({.AvatarInfo = avatarInfo,
                            .ImageId = imageId,
@@ -226,7 +218,6 @@ void PvpPlayerInfoAutoSize::SetContent(int imageId, int64_t avatarInfo, int meda
 }
 
 void PvpPlayerInfoAutoSize::ReSize() {
-  HOTFIX(this);
   const float width = static_cast<float>(std::max(nameLength, allianceLength) * kCharWidth);
   nameText->GetNode().SetWidth(width);
   allianceNameText->GetNode().SetWidth(width);
@@ -234,7 +225,6 @@ void PvpPlayerInfoAutoSize::ReSize() {
 }
 
 void PvpPlayerInfoAutoSize::Describe(Fields& fields) {
-  HOTFIX(this, fields);
   fields("AvatarItem", avatarItem);
   fields("NamePanel", namePanel);
   fields("Name", nameText);
@@ -244,7 +234,6 @@ void PvpPlayerInfoAutoSize::Describe(Fields& fields) {
 // --- The window ---
 
 const char* Window_RaidPlayerInfo::TeamTitleKey(Mode mode) {
-  HOTFIX_RETURN(nullptr, mode);
   switch (mode) {
     case Mode::FromeMonthRace:
     case Mode::FromeRadodivTower:
@@ -257,12 +246,10 @@ const char* Window_RaidPlayerInfo::TeamTitleKey(Mode mode) {
 }
 
 bool Window_RaidPlayerInfo::IsOwnMode(Mode mode) {
-  HOTFIX_RETURN(nullptr, mode);
   return mode == Mode::FromeTournament || mode == Mode::FromWorldBoss;
 }
 
 void Window_RaidPlayerInfo::OnInit() {
-  HOTFIX(this);
   UseScaleBackEffect();
   constexpr std::string_view kPlayer = "GameButton_BlackBg/Rect_Player/";
   const auto in_player = [&](std::string_view path) { return std::string(kPlayer) + path.data(); };
@@ -316,22 +303,19 @@ void Window_RaidPlayerInfo::OnInit() {
 }
 
 void Window_RaidPlayerInfo::OnData() {
-  HOTFIX(this);
   param = DataOrDefault<Param>();
   SetLoadingState(true);
 }
 
 void Window_RaidPlayerInfo::OnOpen() {
-  HOTFIX(this);
   Listen(ApplicationCMD::GetOtherPlayerInfo, &Window_RaidPlayerInfo::GetOtherPlayerInfo);
   sendCSGetPlayerInfo();
 }
 
 // The listener ends with the window's open span.
-void Window_RaidPlayerInfo::OnClose() { HOTFIX(this); }
+void Window_RaidPlayerInfo::OnClose() {}
 
 void Window_RaidPlayerInfo::sendCSGetPlayerInfo() {
-  HOTFIX(this);
   switch (param.OpenRaidPlayerInfoType) {
     case Mode::FromeRadodivTower: {
       msg::CSGetBabelRankHumanInfo request;
@@ -361,13 +345,11 @@ void Window_RaidPlayerInfo::sendCSGetPlayerInfo() {
 }
 
 void Window_RaidPlayerInfo::GetOtherPlayerInfo() {
-  HOTFIX(this);
   InitPlayerInfo();
   SetLoadingState(false);
 }
 
 void Window_RaidPlayerInfo::SetLoadingState(bool show) {
-  HOTFIX(this, show);
   if (show) {
     loadingObj->SetActive(true);
     playerObj->SetActive(false);
@@ -378,13 +360,11 @@ void Window_RaidPlayerInfo::SetLoadingState(bool show) {
 }
 
 void Window_RaidPlayerInfo::OnCompleteTimer_HideLoading() {
-  HOTFIX(this);
   playerObj->SetActive(true);
   loadingObj->SetActive(false);
 }
 
 void Window_RaidPlayerInfo::ShowLastActive(int64_t lastActiveTime) {
-  HOTFIX(this, lastActiveTime);
   SetShown(playerAllianceText, lastActiveTime != -1);
   if (lastActiveTime == -1) return;
   playerAllianceText->SetText(
@@ -393,16 +373,15 @@ void Window_RaidPlayerInfo::ShowLastActive(int64_t lastActiveTime) {
 }
 
 void Window_RaidPlayerInfo::InitPlayerInfo() {
-  HOTFIX(this);
   const OtherPlayerInfoModel& other = Other();
   SetShown(empty, other.leagueId == 0);
   SetShown(Rect_AllianceInfo, other.leagueId != 0);
   gbRankText->SetText(TextUtil::SetGlobalRankFormat(other.globalRank));
-  teamPowerText->SetText(std::to_string(other.teamPower));
+  teamPowerText->SetText(NumHelper::WholeNumber(other.teamPower));
   teamTitleText->SetText(Tr(TeamTitleKey(param.OpenRaidPlayerInfoType)));
-  playerCupText->SetText(std::to_string(other.medal));
+  playerCupText->SetText(NumHelper::WholeNumber(other.medal));
   medalNumAutoSize->ReSize();
-  playerLvText->SetText(std::to_string(other.level));
+  playerLvText->SetText(NumHelper::WholeNumber(other.level));
   playerNameText->SetText(EscapeMarkup(other.Name));
   IconUtil::SetPlayerBg(playerBg, other.avatarInfo);
   IconUtil::SetPlayerPin(playerPin, other.avatarInfo);
@@ -411,14 +390,13 @@ void Window_RaidPlayerInfo::InitPlayerInfo() {
   ShowMedal(medalIcon, other.medal);
   ShowLastActive(other.lastActiveTime);
   if (const auto level = ConfHuman::Get(other.level)) {
-    costText->SetText(fmt::format("{}/{}", other.teamCost, level->teamCost));
+    costText->SetText(FormatShown("{0}/{1}", other.teamCost, level->teamCost));
   }
   InitTeamHeroList();
   if (other.leagueId != 0) initAllianceInfo();
 }
 
 void Window_RaidPlayerInfo::InitSelfPlayerInfo() {
-  HOTFIX(this);
   const PlayerModel& me = PlayerModel::Instance();
   const bool has_league = Alliance().HasLeague();
   SetShown(empty, !has_league);
@@ -430,9 +408,9 @@ void Window_RaidPlayerInfo::InitSelfPlayerInfo() {
       param.OpenRaidPlayerInfoType == Mode::FromWorldBoss) {
     teamTitleText->SetText(Tr(TeamTitleKey(param.OpenRaidPlayerInfoType)));
   }
-  playerCupText->SetText(std::to_string(me.MedalNum()));
+  playerCupText->SetText(NumHelper::WholeNumber(me.MedalNum()));
   medalNumAutoSize->ReSize();
-  playerLvText->SetText(std::to_string(me.Level()));
+  playerLvText->SetText(NumHelper::WholeNumber(me.Level()));
   playerNameText->SetText(EscapeMarkup(me.Name()));
   const int64_t avatar = PlayerAvatarModel::Instance().AvatarInfo();
   IconUtil::SetPlayerBg(playerBg, avatar);
@@ -446,13 +424,11 @@ void Window_RaidPlayerInfo::InitSelfPlayerInfo() {
 }
 
 int Window_RaidPlayerInfo::CalculateTeamPower(int teamId) {
-  HOTFIX_RETURN(nullptr, teamId);
   const TeamPtr team = EditTeamNewModel::Instance().GetTeamData(teamId);
   return team ? team->GetTeamCostAndPower().power : 0;
 }
 
 void Window_RaidPlayerInfo::AddHeroRows(const HeroList& heroes) {
-  HOTFIX(this, heroes);
   int rows = 0;
   for (const HeroPtr& hero : heroes) {
     if (!hero) continue;
@@ -465,7 +441,6 @@ void Window_RaidPlayerInfo::AddHeroRows(const HeroList& heroes) {
 }
 
 void Window_RaidPlayerInfo::InitTeamHeroList() {
-  HOTFIX(this);
   const HeroList heroes(Other().teamHeros.begin(), Other().teamHeros.end());
   EditTeamNewModel::GetTeamFamiy(heroes);
   playerScrollViewLoop_HeroLoopList->DestroyChildren();
@@ -473,7 +448,6 @@ void Window_RaidPlayerInfo::InitTeamHeroList() {
 }
 
 void Window_RaidPlayerInfo::InitSelfTeamHeroList() {
-  HOTFIX(this);
   playerScrollViewLoop_HeroLoopList->DestroyChildren();
   EditTeamNewModel& teams = EditTeamNewModel::Instance();
   EditTeamNewModel::GetTeamFamiy(teams.GetTeamHeroList(param.teamId));
@@ -492,7 +466,6 @@ void Window_RaidPlayerInfo::InitSelfTeamHeroList() {
 
 void Window_RaidPlayerInfo::ShowAlliance(int bannerBack, int banner, const std::string& name,
                                          int rank, int64_t joinTime) {
-  HOTFIX(this, bannerBack, banner, name, rank, joinTime);
   IconUtil::SetAllianceIconBg(Image_AllianceIcon, bannerBack);
   IconUtil::SetAllianceIcon(Image_Alliance, banner);
   Text_AllianceName->SetText(EscapeMarkup(name));
@@ -503,7 +476,6 @@ void Window_RaidPlayerInfo::ShowAlliance(int bannerBack, int banner, const std::
 }
 
 void Window_RaidPlayerInfo::initAllianceInfo() {
-  HOTFIX(this);
   const OtherPlayerInfoModel& other = Other();
   ShowAlliance(other.bannerBack, other.banner, other.LeagueName, other.rank, other.joinTime);
   if (param.OpenRaidPlayerInfoType == Mode::FromAlliance && Alliance().HasLeague() &&
@@ -515,14 +487,12 @@ void Window_RaidPlayerInfo::initAllianceInfo() {
 }
 
 void Window_RaidPlayerInfo::initSelfAllianceInfo() {
-  HOTFIX(this);
   const AllianceInfo& mine = Alliance().MyAllianceInfo();
   const AllianceMemberInfo& me = Alliance().MyAllianceMemberInfo();
   ShowAlliance(mine.IconBgId, mine.IconId, mine.Name, static_cast<int>(me.Type), me.JoinTime);
 }
 
 void Window_RaidPlayerInfo::setButtonState() {
-  HOTFIX(this);
   const int mine = static_cast<int>(Alliance().MyAllianceMemberInfo().Type);
   const int viewed = Other().rank;
   SetShown(GameButton_LeagueDismiss, false);
@@ -543,24 +513,20 @@ void Window_RaidPlayerInfo::setButtonState() {
 }
 
 void Window_RaidPlayerInfo::closeUI() {
-  HOTFIX(this);
   WindowMemoryManager::HideWindow(WindowType::WINDOW_PLAYERINFO);
 }
 
 void Window_RaidPlayerInfo::onHandleTeamPower() {
-  HOTFIX(this);
   TipManager::ShowBigCommonTip(Tr("ui_tips_title_TeamPower"), Tr("ui_tips_content_TeamPower"),
                                kPowerTip);
 }
 
 void Window_RaidPlayerInfo::onHandleTeamCost() {
-  HOTFIX(this);
   TipManager::ShowBigCommonTip(Tr("ui_tips_title_TeamCost"), Tr("ui_tips_content_TeamCost"),
                                kCostTip);
 }
 
 void Window_RaidPlayerInfo::onHandleClickView() {
-  HOTFIX(this);
   const Mode mode = param.OpenRaidPlayerInfoType;
   const int64_t alliance = mode == Mode::FromeTournament || mode == Mode::FromWorldBoss
                                ? Alliance().MyAllianceInfo().Id
@@ -571,7 +537,6 @@ void Window_RaidPlayerInfo::onHandleClickView() {
 }
 
 void Window_RaidPlayerInfo::onHandleClickLeftButton() {
-  HOTFIX(this);
   const std::string name = EscapeMarkup(Other().Name);
   const int viewed = Other().rank;
   AllianceConfirm request;
@@ -588,7 +553,6 @@ void Window_RaidPlayerInfo::onHandleClickLeftButton() {
 }
 
 void Window_RaidPlayerInfo::onHandleClickRightButton() {
-  HOTFIX(this);
   const std::string name = EscapeMarkup(Other().Name);
   const int viewed = Other().rank;
   AllianceConfirm request;
@@ -612,7 +576,6 @@ void Window_RaidPlayerInfo::onHandleClickRightButton() {
 }
 
 void Window_RaidPlayerInfo::onHandleClickLeagueDismiss() {
-  HOTFIX(this);
   AllianceConfirm request;
   const int64_t joined = NowMillis() - Alliance().MyAllianceMemberInfo().JoinTime;
   if (joined < ConfigExtend::GetInteger("RECELL_LEADER_NEED_JOIN_TIME")) {
@@ -629,22 +592,18 @@ void Window_RaidPlayerInfo::onHandleClickLeagueDismiss() {
 }
 
 void Window_RaidPlayerInfo::cSLeagueKick() {
-  HOTFIX(this);
   AllianceModel::CSLeagueKick(Other().id, Other().leagueId);
 }
 
 void Window_RaidPlayerInfo::cSLeagueChangeRankDown() {
-  HOTFIX(this);
   type = AllianceError::Error10;
   Alliance().CSLeagueChangeRank(Other().id, Other().rank + 1, Other().leagueId, type);
 }
 
 void Window_RaidPlayerInfo::cSLeagueChangeRankUp() {
-  HOTFIX(this);
   Alliance().CSLeagueChangeRank(Other().id, Other().rank - 1, Other().leagueId, type);
 }
 
 void Window_RaidPlayerInfo::cSLeagueDismiss() {
-  HOTFIX(this);
   AllianceModel::CSLeagueDismiss(Other().leagueId, Other().id);
 }

@@ -36,6 +36,7 @@
 #include "ui/widgets/lists/page_view.h"
 #include "ui/widgets/rendering/ui_color.h"
 #include "ui/widgets/text/label_fitters.h"
+#include "util/num_helper.h"
 #include "util/text_util.h"
 #include "util/time_helper.h"
 
@@ -142,7 +143,7 @@ void Window_RaidsScript::InitUIData() {
   IconUtil::SetPlayerPin(avatarPin, avatar);
   PortraitEffects::SetAvatarEffect(avatarBg, avatar, 1, 1);
   avatarIcon->SetSprite(IconUtil::GetPlayerIcon(me.ImageId()));
-  level->SetText(std::to_string(me.Level()));
+  level->SetText(NumHelper::WholeNumber(me.Level()));
 
   const AllianceModel& alliance = AllianceModel::Instance();
   Node& name = playerName->GetNode();
@@ -151,11 +152,11 @@ void Window_RaidsScript::InitUIData() {
   name.SetPosition({name.Position().x, alliance.HasLeague() ? kNameWithAlliance : kNameAlone});
   playerName->SetText(EscapeMarkup(me.Name()));
 
-  medalCount->SetText(std::to_string(me.MedalNum()));
+  medalCount->SetText(NumHelper::WholeNumber(me.MedalNum()));
   medalPanel->ReSize();
   const WatchtowerModel& tower = WatchtowerModel::Instance();
-  foodStock->SetText(std::to_string(tower.CurrentCollectFood()));
-  ironStock->SetText(std::to_string(tower.CurrentCollectIron()));
+  foodStock->SetText(NumHelper::WholeNumber(tower.CurrentCollectFood()));
+  ironStock->SetText(NumHelper::WholeNumber(tower.CurrentCollectIron()));
   if (const auto rank = ConfRaidRank::Get(me.MedalLevel())) {
     SetIcon(boxImage, IconType::MainUI, rank->boxImage);
   }
@@ -190,7 +191,9 @@ void Window_RaidsScript::InitRaidsRankItem(int index, const Ref<Node>& item,
   HOTFIX(this, index, item, row);
   const Ref<Label> name = item->Child("rank_icon/top_bg/rank_name")->Require<Label>();
   name->SetText(Tr(row.name));
-  item->Child("rank_icon/rect_medal/num")->Require<Label>()->SetText(std::to_string(row.min) + "+");
+  item->Child("rank_icon/rect_medal/num")
+      ->Require<Label>()
+      ->SetText(NumHelper::WholeNumber(row.min) + "+");
   const Ref<Image> picture = item->Child("rank_icon")->Require<Image>();
   const Ref<Image> sign = item->Child("rank_icon/sign")->Require<Image>();
   const Ref<Image> top = item->Child("rank_icon/top_bg")->Require<Image>();

@@ -7,6 +7,7 @@
 #include "core/event_helper.h"
 #include "core/guide_facts.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/base/strings.h"
 #include "engine/controls/edit_box.h"
 #include "engine/graphics/image.h"
@@ -18,6 +19,7 @@
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/text/input_helpers.h"
+#include "util/num_helper.h"
 #include "util/text_util.h"
 
 namespace {
@@ -172,7 +174,7 @@ void ItemForEditTeam_New::InitUI(int index, ItemPtr data, Action ac) {
   Rect_Info->SetActive(held);
   if (!held) return;
   SetIcon(Image_Icon, IconType::Item, data->ConfItem->icon, &m_needUnload);
-  Text_Nums->SetText(fmt::format("x {}", data->CanFittingNum));
+  Text_Nums->SetText(FormatShown("x {0}", data->CanFittingNum));
   ShowStars(Rect_Stars, data->ConfItem->star);
 }
 
@@ -269,7 +271,7 @@ void ItemForEditTeamListItem_New::InitUI(ItemPtr data, bool isInTeam,
   const ConfItem& row = *itemData->ConfItem;
   Text_Name->SetText(ToUpper(Tr(row.name)));
   SetIcon(Image_ItemIcon, IconType::Item, row.icon, &m_needUnload);
-  Text_Nums->SetText(std::to_string(FreeCount(*itemData, isInTeam)));
+  Text_Nums->SetText(NumHelper::WholeNumber(FreeCount(*itemData, isInTeam)));
   ShowStars(Rect_Stars, row.star);
 }
 

@@ -88,9 +88,15 @@ std::optional<std::string> WritePicture(Decimal number, std::string_view picture
          std::string(percent ? style.percent : "");
 }
 
-// A fraction's point as the style writes it.
+// A fraction's point as the style writes it, and the thousands marked where the whole part is as
+// long as the style groups without being asked.
 std::string Marked(std::string plain, const NumberStyle& numbers) {
+  const std::size_t start = plain.starts_with('-') ? 1 : 0;
+  const std::size_t point = std::min(plain.find('.'), plain.size());
   std::ranges::replace(plain, '.', numbers.decimal_mark);
+  const bool grouped = numbers.group_from > 0 && point - start >= numbers.group_from;
+  for (std::size_t at = point; grouped && at > start + 3;)
+    plain.insert(at -= 3, 1, numbers.group_mark);
   return plain;
 }
 

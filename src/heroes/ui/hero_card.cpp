@@ -12,6 +12,7 @@
 #include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -65,7 +66,8 @@ Ptr<const ConfRelation> HeroCard::PaintFace(float talent_lift) {
   ShowIcon(Image_AvatarBg, IconType::HeroFrame, element->avatarBg);
   Show(Image_BalanceIcon, IsBalanceTeam(CurteamID));
   const msg::DHero& record = *HeroData->Dhero;
-  Text_HeroLevel->SetText(std::to_string(int64_t{record.getLevel()} + record.getBreakHeroLevel()));
+  Text_HeroLevel->SetText(
+      NumHelper::WholeNumber(int64_t{record.getLevel()} + record.getBreakHeroLevel()));
   ShowFirst(Image_Stars, HeroData->ConfHero->star);
   PaintRanks(talent_lift);
   return element;
@@ -89,7 +91,7 @@ void HeroCard::PaintRanks(float talent_lift) {
 
   const size_t talents = HeroData->Talents().size();
   Show(Image_TalentLevel, talents > 0 && TalentModel::Instance().TalentSwitch());
-  Text_TalentLevel->SetText(std::to_string(talents));
+  Text_TalentLevel->SetText(NumHelper::WholeNumber(talents));
   if (!top) return;
   Image_TalentLevel->SetCanvasPosition(top->CanvasRect().Center());
   Image_TalentLevel->SetPosition(Image_TalentLevel->Position() + Vec2{0, talent_lift});

@@ -25,6 +25,7 @@
 #include "protocol/heroes.pb.h"
 #include "script/hot_fix.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -199,7 +200,7 @@ void HeroItem_New::PaintTexts() {
   if (GameConfigManager::Instance().TestPattern)
     name += fmt::format("[{}]", HeroData->ConfHero->sn);
   Text_HeroName->SetText(std::move(name));
-  Text_PowerNums->SetText(std::to_string(HeroData->FightNum));
+  Text_PowerNums->SetText(NumHelper::WholeNumber(HeroData->FightNum));
 }
 
 void HeroItem_New::PaintColourMark() {

@@ -8,6 +8,7 @@
 #include "config/tables/conf_item.h"
 #include "core/application_cmd.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/base/format.h"
 #include "engine/controls/slider.h"
 #include "engine/graphics/image.h"
@@ -80,7 +81,7 @@ void HeroBreakUpItem::ShowInfo() {
   if (!confItem) return;
   itemNum = ItemModel::Instance().GetNumByID(confItem->sn);
   SetIcon(icon, IconType::Item, confItem->icon);
-  numText->SetText(std::to_string(itemNum));
+  numText->SetText(NumHelper::WholeNumber(itemNum));
   addNum = 0;
 }
 
@@ -88,7 +89,7 @@ void HeroBreakUpItem::ChangeItemNum(int num) {
   HOTFIX(this, num);
   addNum += num;
   std::string text = std::to_string(itemNum);
-  if (addNum >= 1) text += Format("  + <color=#ADFF31>{0}</color>", addNum);
+  if (addNum >= 1) text += FormatShown("  + <color=#ADFF31>{0}</color>", addNum);
   numText->SetText(text);
 }
 
@@ -216,7 +217,8 @@ void Window_HeroBreakUp::SetCostTok() {
   costFood = 0;
   costIron = 0;
   for (const char* part : {"Image_Food", "Image_Iron"}) {
-    Child<Label>(Format("Rect_Top/Rect_Info/CostBg/{0}/Text", part))->SetText(Format(CostWhite, 0));
+    Child<Label>(Format("Rect_Top/Rect_Info/CostBg/{0}/Text", part))
+        ->SetText(FormatShown(CostWhite, 0));
   }
 }
 
@@ -224,18 +226,18 @@ void Window_HeroBreakUp::ChangeCostFoodNum(int food) {
   HOTFIX(this, food);
   costFood = std::max(0, costFood + food);
   const Ref<Label> text = Child<Label>("Rect_Top/Rect_Info/CostBg/Image_Food/Text");
-  if (costFood < 1) return text->SetText(Format(CostWhite, 0));
+  if (costFood < 1) return text->SetText(FormatShown(CostWhite, 0));
   const bool short_of = PlayerModel::Instance().Food() < costFood;
-  text->SetText(Format(short_of ? CostRed : CostGreen, NumHelper::ToNumberString(costFood)));
+  text->SetText(FormatShown(short_of ? CostRed : CostGreen, NumHelper::ToNumberString(costFood)));
 }
 
 void Window_HeroBreakUp::ChangeCostIronNum(int iron) {
   HOTFIX(this, iron);
   costIron = std::max(0, costIron + iron);
   const Ref<Label> text = Child<Label>("Rect_Top/Rect_Info/CostBg/Image_Iron/Text");
-  if (costIron < 1) return text->SetText(Format(CostWhite, 0));
+  if (costIron < 1) return text->SetText(FormatShown(CostWhite, 0));
   const bool short_of = PlayerModel::Instance().Mineral() < costIron;
-  text->SetText(Format(short_of ? CostRed : CostGreen, NumHelper::ToNumberString(costIron)));
+  text->SetText(FormatShown(short_of ? CostRed : CostGreen, NumHelper::ToNumberString(costIron)));
 }
 
 void Window_HeroBreakUp::RefreshTokenUI() {

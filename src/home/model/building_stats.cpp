@@ -5,6 +5,7 @@
 #include "config/tables/conf_game_resource.h"
 #include "core/application_model.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "home/model/watchtower_model.h"
 #include "util/num_helper.h"
 
@@ -99,13 +100,13 @@ std::string WithGain(const ConfBuilding& row, const ConfBuilding& next, Column c
   const std::string plain = std::to_string(now);
   switch (KindOf(row)) {
     case ArtifactFurnace:
-      return gain > 0 ? Format("{0} <color=#ADFF31>+{1}</color>", now, gain) : plain;
+      return gain > 0 ? FormatShown("{0} <color=#ADFF31>+{1}</color>", now, gain) : plain;
     case AdvancedHouse:
       if (gain <= 0 && column == &ConfBuilding::resource2PerHour) return plain;
-      return Format("{0} <color=#ADFF31>+ {1}</color>", now, gain);
+      return FormatShown("{0} <color=#ADFF31>+ {1}</color>", now, gain);
     default:
-      return Format("{0} <color=#ADFF31>+{1}</color>", NumHelper::ToNumberString(now),
-                    NumHelper::ToNumberString(gain));
+      return FormatShown("{0} <color=#ADFF31>+{1}</color>", NumHelper::ToNumberString(now),
+                         NumHelper::ToNumberString(gain));
   }
 }
 

@@ -218,6 +218,7 @@ void ExposeCore() {
       {Owner::Forever(), [](const List&) { return LayersLanguageInstance(); }},
       script_detail::Wrap<void, ScriptValue>(Owner::Forever(), &SetLanguageInstance)};
   Expose("NumHelper.ToNumberString", &NumHelper::ToNumberString);
+  Expose("NumHelper.WholeNumber", &NumHelper::WholeNumber);
   Expose("Conf.Get", &GetRow);
   Expose("Conf.Rows", &GetRows);
   ExposeTables();

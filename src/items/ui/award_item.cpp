@@ -101,8 +101,8 @@ Layout LayoutOf(int type, int id, int show_type) {
 
 std::string ProbabilityLine(const std::string& name, int num, int weight) {
   const std::string line =
-      Format("{0} : <color=#6ecffe>{1}</color>", name, ShownPercent(weight * 0.1, 1));
-  return num > 1 ? fmt::format("{} x {}", num, line) : line;
+      FormatShown("{0} : <color=#6ecffe>{1}</color>", name, ShownPercent(weight * 0.1, 1));
+  return num > 1 ? FormatShown("{0} x {1}", num, line) : line;
 }
 
 RewardEntries SortedBonuses(const msg::DDropInfo& drop) {

@@ -90,7 +90,8 @@ void UIItem::ShowCount() {
   }
   if (type == RewardKind::kArtifact || (is_unit && num < 2)) return;
   const bool shortened = !preview_ && (type == RewardKind::kToken || type == RewardKind::kTroop);
-  Text_Num->SetText(CountText(shortened ? NumHelper::ToNumberString(num) : std::to_string(num)));
+  Text_Num->SetText(
+      CountText(shortened ? NumHelper::ToNumberString(num) : NumHelper::WholeNumber(num)));
 }
 
 void UIItem::StartAnimation() {

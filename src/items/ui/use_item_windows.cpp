@@ -6,6 +6,7 @@
 #include "assets/icons/icon_dictionaries.h"
 #include "config/tables/conf_item.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/controls/slider.h"
 #include "engine/graphics/image.h"
 #include "hotupdate/script.h"
@@ -81,7 +82,7 @@ void UseResourceItemWindow::ShowItem() {
   SetShown("Rect_Nums/Text_Prompt", false);
   SetShown("Image_Bg/Image_Icon", static_cast<bool>(confItem));
   SetText("Text_Title", confItem ? Tr(confItem->name) : "");
-  SetText("Image_Bg/Text_Num", fmt::format("<color=#A1CAEC>x</color> {}", m_ItemNum));
+  SetText("Image_Bg/Text_Num", FormatShown("<color=#A1CAEC>x</color> {0}", m_ItemNum));
   if (confItem) SetIcon(Child<Image>("Image_Bg/Image_Icon"), IconType::Item, confItem->icon);
 }
 
@@ -171,11 +172,11 @@ void Window_BagUseItem1Script::Refresh() {
     SetShown("Slider_SliderToken", false);
     SetIcon(Child<Image>("Image_Token"), IconType::Item, "icon_item_4106");
     SetText("Image_Bg/Text_Info", Tr("promote_item_des6", Gain()));
-    SetText("Text_TokenNum", fmt::format("X{}", TalentOrbCount() + Gain()));
+    SetText("Text_TokenNum", FormatShown("X{0}", TalentOrbCount() + Gain()));
   }
   SetGrey(Child("Rect_Nums/AddButton"), m_CurAddNum >= m_AddMaxNum);
   SetGrey(Child("Rect_Nums/DelButton"), m_CurAddNum <= 1);
-  SetText("Rect_Nums/Rect_Num/Text", std::to_string(m_CurAddNum));
+  SetText("Rect_Nums/Rect_Num/Text", NumHelper::WholeNumber(m_CurAddNum));
 }
 
 void Window_BagUseItem1Script::OnUseClick() {

@@ -129,7 +129,7 @@ void Window_MineBattleResultScript::ShowSide(const Ref<Node>& panel, bool own) {
   if (own) {
     const PlayerModel& me = PlayerModel::Instance();
     shown_name = me.Name();
-    level->SetText(std::to_string(me.Level()));
+    level->SetText(NumHelper::WholeNumber(me.Level()));
     const int64_t avatar = PlayerAvatarModel::Instance().AvatarInfo();
     IconUtil::SetPlayerBg(bg, avatar);
     IconUtil::SetPlayerPin(pin, avatar);
@@ -140,7 +140,7 @@ void Window_MineBattleResultScript::ShowSide(const Ref<Node>& panel, bool own) {
     if (alliances.HasLeague()) league = alliances.MyAllianceInfo().Name;
   } else if (const auto& other = Mines().mMineMatchInfo) {
     shown_name = MineBattleModel::PlainName(other->getName());
-    level->SetText(std::to_string(other->getLevel()));
+    level->SetText(NumHelper::WholeNumber(other->getLevel()));
     IconUtil::SetPlayerBg(bg, other->getAvatarInfo());
     IconUtil::SetPlayerPin(pin, other->getAvatarInfo());
     PortraitEffects::SetAvatarEffect(bg, other->getAvatarInfo(), kEffectLayer, kEffectScale);

@@ -25,6 +25,7 @@
 #include "ui/framework/window_type.h"
 #include "ui/widgets/badges/red_dot.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "util/num_helper.h"
 #include "util/time_helper.h"
 #include "util/utf16.h"
 
@@ -59,7 +60,7 @@ void MineBattleLogBonusItemScript::SetData(const msg::DBonus& bonus) {
   } else {
     return;
   }
-  cell.Child<Label>("num")->SetText(std::to_string(bonus.getAmount()));
+  cell.Child<Label>("num")->SetText(NumHelper::WholeNumber(bonus.getAmount()));
 }
 
 // --- A log ---

@@ -89,7 +89,7 @@ void MineRankItem::SetItemData(const msg::DRankingInfo& itemData, int index) {
   SetIcon(mRankBg, IconType::Public, FrameOf(itemData.getRanking()), &need_unload_);
   RankPlaceText::Apply(*mRankText, itemData.getRanking());
   mRankText->SetFontSize(RankSize(itemData.getRanking()));
-  mRankText->SetText(std::to_string(itemData.getRanking()));
+  mRankText->SetText(NumHelper::WholeNumber(itemData.getRanking()));
 
   const bool mine = id == PlayerFacts::Instance().id();
   mPlayerNameText->SetTint(mine ? UIColor::yellow1 : UIColor::white1);

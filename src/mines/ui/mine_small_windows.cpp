@@ -11,6 +11,7 @@
 #include "core/language_manager.h"
 #include "core/player_facts.h"
 #include "core/run_timer.h"
+#include "core/shown_numbers.h"
 #include "engine/base/clock.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
@@ -178,7 +179,7 @@ void Window_MineCar::SetResourceInfo() {
                        NumHelper::ToNumberString(static_cast<int64_t>(curStoreNum)),
                        NumHelper::ToNumberString(state.capacity)));
   mCapSlider->SetValue(state.capacity > 0 ? static_cast<float>(curStoreNum / state.capacity) : 0);
-  mPerText->SetText(Format("{0}", car->getSpeed() * 60));
+  mPerText->SetText(FormatShown("{0}", car->getSpeed() * 60));
   mCDText->GetNode().SetActive(state.waitMs >= 1);
   GameButton_Collect->SetButtonEnable(state.CanCollect());
   if (state.waitMs >= 1) {

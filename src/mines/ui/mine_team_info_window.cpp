@@ -7,6 +7,7 @@
 #include "core/application_cmd.h"
 #include "core/language_manager.h"
 #include "core/run_timer.h"
+#include "core/shown_numbers.h"
 #include "core/timer_manager.h"
 #include "engine/base/clock.h"
 #include "engine/base/format.h"
@@ -56,7 +57,7 @@ void Window_MineTeamInfo::OnData() {
   if (!mine) return;
   if (const auto row = ConfMineTemplate::Get(mine->getMineSn())) {
     Child<Label>("Text_Kind")->SetText(Tr(row->name));
-    Child<Label>("Text_Yield")->SetText(Format("{0}", row->producePerMin * 60));
+    Child<Label>("Text_Yield")->SetText(FormatShown("{0}", row->producePerMin * 60));
   }
   Child<Label>("Text_Power")->SetText(Tr("raids_rank_panel_desc_005", mine->getPower()));
   Child<Label>("Text_Status")

@@ -10,6 +10,7 @@
 #include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "core/run_timer.h"
+#include "core/shown_numbers.h"
 #include "engine/base/clock.h"
 #include "engine/base/format.h"
 #include "engine/controls/slider.h"
@@ -86,7 +87,7 @@ bool RefusedByTheEvent() {
   return true;
 }
 
-std::string Hourly(double perMinute) { return Format("{0}", perMinute * 60); }
+std::string Hourly(double perMinute) { return FormatShown("{0}", perMinute * 60); }
 
 }  // namespace
 

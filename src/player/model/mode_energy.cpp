@@ -2,6 +2,7 @@
 
 #include "battle/model/raids_model.h"
 #include "config/config_extend.h"
+#include "core/shown_numbers.h"
 #include "mines/model/mine_battle_model.h"
 #include "protocol/race_balance.pb.h"
 #include "protocol/raid_contest.pb.h"
@@ -9,7 +10,7 @@
 
 std::string EnergyGauge::Text() const {
   HOTFIX_RETURN(this);
-  return fmt::format("{}/{}", amount, most);
+  return FormatShown("{0}/{1}", amount, most);
 }
 
 int MaxTournamentEnergy() {

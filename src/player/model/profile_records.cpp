@@ -9,15 +9,18 @@
 #include "config/tables/conf_human_attribute.h"
 #include "core/application_model.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "heroes/model/hero_model.h"
 #include "home/model/home_model.h"
 #include "player/model/player_model.h"
 #include "script/hot_fix.h"
+#include "util/num_helper.h"
 
 namespace {
 
 using Records = std::map<int, std::string>;
-using std::to_string;
+// A count as the player's language writes it.
+std::string Count(int64_t count) { return NumHelper::WholeNumber(count); }
 
 constexpr char kNothing[] = "-";
 
@@ -56,7 +59,7 @@ std::string Progress(const SeasonStanding* season) {
 
 std::string OutOfTotal(int passed, int record) {
   const Ptr<const ConfHumanAttribute> row = ConfHumanAttribute::Get(record);
-  return row ? fmt::format("{}/{}", passed, row->p1) : kNothing;
+  return row ? FormatShown("{0}/{1}", passed, row->p1) : kNothing;
 }
 
 void AddSeason(Records& records, const SeasonRecords& numbers, const SeasonStanding* season) {
@@ -82,7 +85,7 @@ std::string AllianceName() {
 
 std::string DefencePower() {
   EditTeamNewModel& teams = EditTeamNewModel::Instance();
-  return to_string(teams.GetTeamData(teams.DefendTeamId())->GetTeamCostAndPower().power);
+  return Count(teams.GetTeamData(teams.DefendTeamId())->GetTeamCostAndPower().power);
 }
 
 }  // namespace
@@ -115,22 +118,22 @@ Records ProfileRecords(const CampaignStanding& campaign) {
   const int strongest_titan = player.StrongestTitansDefeated();
   Records records = {
       {1, Progress(first)},
-      {2, to_string(campaign.normal_levels)},
-      {3, to_string(first ? first->hard_levels : 0)},
+      {2, Count(campaign.normal_levels)},
+      {3, Count(first ? first->hard_levels : 0)},
       {4, AllianceName()},
       {5, MostPowerfulHeroName()},
-      {6, to_string(HomeModel::Instance().StrongholdLevel())},
+      {6, Count(HomeModel::Instance().StrongholdLevel())},
       {7, DefencePower()},
-      {8, to_string(player.HighestCombo())},
-      {9, to_string(player.MedalNum())},
-      {10, to_string(player.HighestTrophies())},
-      {11, to_string(player.RaidWins())},
-      {12, to_string(player.LongestRaidWinStreak())},
-      {13, to_string(player.TitansDefeated())},
-      {14, strongest_titan < 1 ? kNothing : to_string(strongest_titan)},
-      {15, to_string(player.HighestTitanDamage())},
-      {16, to_string(player.FinishingTitanStrikes())},
-      {23, to_string(first ? first->legend_levels : 0)},
+      {8, Count(player.HighestCombo())},
+      {9, Count(player.MedalNum())},
+      {10, Count(player.HighestTrophies())},
+      {11, Count(player.RaidWins())},
+      {12, Count(player.LongestRaidWinStreak())},
+      {13, Count(player.TitansDefeated())},
+      {14, strongest_titan < 1 ? kNothing : Count(strongest_titan)},
+      {15, Count(player.HighestTitanDamage())},
+      {16, Count(player.FinishingTitanStrikes())},
+      {23, Count(first ? first->legend_levels : 0)},
   };
   for (const SeasonRecords& numbers : kLaterSeasons) {
     if (IsOpen(campaign, numbers)) AddSeason(records, numbers, Find(campaign, numbers.season));

@@ -7,6 +7,7 @@
 #include "config/tables/conf_item.h"
 #include "core/guide_facts.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/base/strings.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
@@ -181,7 +182,7 @@ void ShowMaterial(Node& cell, int item_sn, int first, int second, bool short_of)
   if (const auto item = ConfItem::Get(item_sn))
     SetIcon(cell.Child<Image>("Icon"), IconType::Item, item->icon);
   const Ref<Label> num = cell.Child<Label>("Num");
-  num->SetText(Format("{0}<color=#f0f0f0>/{1}</color>", first, second));
+  num->SetText(FormatShown("{0}<color=#f0f0f0>/{1}</color>", first, second));
   num->SetTint(short_of ? UIColor::red3 : UIColor::green1);
 }
 

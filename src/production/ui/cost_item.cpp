@@ -12,6 +12,7 @@
 #include "script/hot_fix.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/rendering/ui_color.h"
+#include "util/num_helper.h"
 
 void CostItemScript::IniteData(CostItemData data) {
   HOTFIX(this, data);
@@ -23,7 +24,7 @@ void CostItemScript::RefreshItem(int test) {
   HOTFIX(this, test);
   const auto row = ConfGameResource::Get(_dataRemain.m_Type);
   if (row) SetIcon(_imageIcon, IconType::Token, row->resIcon);
-  _textNum->SetText(std::to_string(_dataRemain.m_Num));
+  _textNum->SetText(NumHelper::WholeNumber(_dataRemain.m_Num));
   const bool short_of =
       !row || PlayerModel::Instance().GetTokForString(row->resType) < _dataRemain.m_Num;
   _textNum->SetTint(short_of ? UIColor::red3 : UIColor::green1);

@@ -8,6 +8,7 @@
 #include "config/tables/conf_item.h"
 #include "config/tables/conf_troops.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/base/format.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
@@ -48,7 +49,7 @@ void HeroAscendedGiftAwardItem::SetData(int reward_type, int id, int num) {
   type = reward_type;
   itemId = id;
   itemNum = num;
-  Text_Num->SetText(Format("<color=#BBD7EE>x</color> {0}", num));
+  Text_Num->SetText(FormatShown("<color=#BBD7EE>x</color> {0}", num));
   if (const auto name = RewardName(type, id)) Text_Name->SetText(*name);
   // The count stands in the line's own label.
   awardItem->SetData(type, id, 0, 0, 1.0F, kCountOnly);

@@ -25,6 +25,7 @@
 #include "shop/model/gift_type.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/window_registry.h"
+#include "util/num_helper.h"
 #include "util/text_util.h"
 
 namespace {
@@ -83,7 +84,7 @@ class Window_ChallengeGift : public GiftOfferWindow {
     const int gems = drop->getDiamond();
     gems_->SetActive(gems > 0);
     const auto& keys = offer.sell->itemDesc;
-    gem_text_->SetText(keys.empty() ? std::to_string(gems) : Tr(keys.front(), gems));
+    gem_text_->SetText(keys.empty() ? NumHelper::WholeNumber(gems) : Tr(keys.front(), gems));
     const auto& bonuses = drop->getBonus();
     for (size_t k = 0; k < cells_.size(); ++k) {
       cells_[k]->GetNode().SetActive(std::ssize(bonuses) > static_cast<int>(k));

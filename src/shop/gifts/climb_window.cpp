@@ -12,6 +12,7 @@
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
 #include "core/run_timer.h"
+#include "core/shown_numbers.h"
 #include "engine/base/clock.h"
 #include "engine/base/format.h"
 #include "engine/graphics/image.h"
@@ -201,9 +202,10 @@ class Window_ClimbGiftScript final : public UIWindow {
       slot.buy->SetButtonEnable(on_sale && !sold_out);
       slot.stock->GetNode().SetActive(on_sale && !sold_out);
       const std::string count = std::to_string(on_sale ? remaining : 0);
-      slot.stock->SetText(
-          Tr("sell_panel_in_stock_txt_001",
-             on_sale && !sold_out ? Format("<color={0}>{1}</color>", kStockColour, count) : count));
+      slot.stock->SetText(Tr("sell_panel_in_stock_txt_001",
+                             on_sale && !sold_out
+                                 ? FormatShown("<color={0}>{1}</color>", kStockColour, count)
+                                 : count));
       // A slot not yet on sale is locked, not sold out.
       if (!on_sale) {
         slot.price->SetText(Tr("UI_gift_btn_unlock"));

@@ -350,7 +350,7 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
     stock->SetText(Tr("sell_panel_in_stock_txt_001",
                       look.stock_colour.empty()
                           ? number
-                          : Format("<color={0}>{1}</color>", look.stock_colour, number)));
+                          : FormatShown("<color={0}>{1}</color>", look.stock_colour, number)));
     if (!look.stock_tint.empty()) stock->SetTint(Html(look.stock_tint));
   }
   buy->GetNode().SetActive(true);
@@ -535,7 +535,7 @@ void GiftOfferPage::ShowAlternative(const GiftOffer* offer) {
                        kTabRewardLayout);
   // A choice says what it is.
   if (const auto name = RewardName(last.getType(), last.getAmountType()); name && name_)
-    name_->SetText(Format("{0} x{1}", *name, last.getAmount()));
+    name_->SetText(FormatShown("{0} x{1}", *name, last.getAmount()));
 }
 
 void GiftOfferPage::SetPageText(int64_t open_time) {

@@ -8,6 +8,7 @@
 #include "shop/gifts/offer_rewards.h"
 #include "shop/model/gift_model.h"
 #include "ui/framework/window_registry.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ class ShowcaseWindow : public GiftOfferWindow {
     offer_rewards::TintStock(view, look_.stock_colour);
     const auto drop = GiftModel::Instance().GetGiftDrop(view.offer.Sn());
     if (look_.plain_gems && drop && view.gem_texts[1])
-      view.gem_texts[1]->SetText(std::to_string(drop->getDiamond()));
+      view.gem_texts[1]->SetText(NumHelper::WholeNumber(drop->getDiamond()));
   }
 
   ShowcaseLook look_;

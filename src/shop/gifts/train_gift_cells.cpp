@@ -8,6 +8,7 @@
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_item.h"
 #include "config/tables/conf_relation.h"
+#include "core/shown_numbers.h"
 #include "engine/base/format.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
@@ -55,7 +56,7 @@ void TrainGiftHeroItem::SetData(int id, int num) {
   IconUtil::SetHeroIcon(Image_HeadItemIcon, hero->icon);
   if (const auto relation = ConfRelation::Get(hero->relation))
     SetIcon(Image_HeadItemRelation, IconType::HeroFrame, relation->cardFrameImage);
-  Text_Num->SetText(Format(kCount, num));
+  Text_Num->SetText(FormatShown(kCount, num));
   for (int i = 0; i < std::ssize(Rect_Stars); ++i) Rect_Stars[i]->SetActive(i < hero->star);
 }
 
@@ -97,7 +98,7 @@ void TrainGiftPropItem::SetData(int id, int num) {
     SetIcon(Image_Icon, IconType::Item, confItem->icon);
     _needUnload.AddUnloadSprite(IconType::Item);
   }
-  Text_Num->SetText(Format(kCount, num));
+  Text_Num->SetText(FormatShown(kCount, num));
 }
 
 void TrainGiftPropItem::OnItemClick() {

@@ -7,6 +7,7 @@
 #include "config/tables/conf_hero_bag.h"
 #include "config/tables/conf_shop.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "engine/graphics/image.h"
@@ -89,12 +90,12 @@ void Window_BuyResItemScript::OnClose() {
 void Window_BuyResItemScript::initUI() {
   HOTFIX(this);
   SetIcon(Image_Icon, param.IconType, param.IconName, &NeedUnload());
-  Text_Info->SetText(Format(param.Info, PlayerModel::Instance().Max_PveEnergy()));
+  Text_Info->SetText(FormatShown(param.Info, PlayerModel::Instance().Max_PveEnergy()));
   Text_Title->SetText(ToUpper(Tr(param.Title)));
   Text_Now->SetText(NumHelper::ToNumberString(param.Now));
   Text_Add->SetText(NumHelper::ToNumberString(param.Add));
   isEnoughGem = Gems() >= param.NeedGem;
-  Text_Token->SetText(std::to_string(param.NeedGem));
+  Text_Token->SetText(NumHelper::WholeNumber(param.NeedGem));
   Text_Token->SetTint(isEnoughGem ? kWhite : kShort);
   // A window kept from an earlier choice starts afresh.
   GameButton_Add->SetButtOnEnable(true);
@@ -111,7 +112,7 @@ void Window_BuyResItemScript::ShowButtons() {
   GameButton_Add->SetButtOnEnable(TableRows() > 1);
   gemSum = GetNeedGems(PlayerModel::Instance().BuyHeroBagAmount(), currentNum);
   Text_Token->SetTint(Gems() < gemSum ? kShort : kWhite);
-  Text_Info->SetText(Format(param.Info, currentNum * kSlotsPerExtension));
+  Text_Info->SetText(FormatShown(param.Info, currentNum * kSlotsPerExtension));
 }
 
 void Window_BuyResItemScript::AddRefresh() {
@@ -136,12 +137,12 @@ void Window_BuyResItemScript::ReduceRefresh() {
 
 void Window_BuyResItemScript::ShowChoice() {
   HOTFIX(this);
-  Text_SelectNums->SetText(std::to_string(currentNum));
+  Text_SelectNums->SetText(NumHelper::WholeNumber(currentNum));
   Text_Add->SetText(NumHelper::ToNumberString(param.Now + currentNum * kSlotsPerExtension));
   isEnoughGem = Gems() >= gemSum;
-  Text_Token->SetText(std::to_string(gemSum));
+  Text_Token->SetText(NumHelper::WholeNumber(gemSum));
   Text_Token->SetTint(isEnoughGem ? kWhite : kShort);
-  Text_Info->SetText(Format(param.Info, currentNum * kSlotsPerExtension));
+  Text_Info->SetText(FormatShown(param.Info, currentNum * kSlotsPerExtension));
 }
 
 void Window_BuyResItemScript::onHandleClickBuy() {

@@ -5,6 +5,7 @@
 #include "core/application_model.h"
 #include "core/language_manager.h"
 #include "core/run_timer.h"
+#include "core/shown_numbers.h"
 #include "engine/animation/node_tweens.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
@@ -117,7 +118,7 @@ void CustomGiftItem::SetData(CustomGiftPtr shown, const CustomGiftFamily& family
   btnBuy->SetButtonEnable(gift->LimitBuyCount > 0);
   txtPriceLabel->SetText(gift->LimitBuyCount != 0 ? gift->Price() : SoldText());
   const std::string count = gift->LimitBuyCount >= 1
-                                ? Format("<color=#ADFF31>{0}</color>", gift->LimitBuyCount)
+                                ? FormatShown("<color=#ADFF31>{0}</color>", gift->LimitBuyCount)
                                 : std::to_string(gift->LimitBuyCount);
   txtLimitBuyCount->SetText(Tr("custom_gift_limit_times", count));
   FillAward();

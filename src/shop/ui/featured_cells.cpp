@@ -21,6 +21,7 @@
 #include "ui/framework/canvas_ui_helper.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "util/num_helper.h"
 #include "util/text_util.h"
 #include "util/time_helper.h"
 
@@ -150,7 +151,7 @@ void ShopGiftItemScript::UpdateView() {
   SetAwardItems();
   Text_BuyNum->SetText(Tr("sell_panel_in_stock_txt_001",
                           m_DiamondGiftBagInfo->BuyMaxNum() - m_DiamondGiftBagInfo->BuyNum));
-  Text_Gems->SetText(std::to_string(row.number));
+  Text_Gems->SetText(NumHelper::WholeNumber(row.number));
   SetItemState();
 }
 

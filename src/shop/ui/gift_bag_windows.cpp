@@ -23,6 +23,7 @@
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
+#include "util/num_helper.h"
 #include "util/time_helper.h"
 
 namespace {
@@ -119,7 +120,7 @@ void Window_BuyGiftBagScript::UpdateView() {
   SetEndTime();
   ShowStarsUpTo(Rect_Stars, m_ConfGiftBag->starLevel);
   SetAwardItems();
-  Text_Gems->SetText(std::to_string(m_ConfGiftBag->number));
+  Text_Gems->SetText(NumHelper::WholeNumber(m_ConfGiftBag->number));
   Text_Award->SetText(Tr(m_ConfGiftBag->inDescribe));
   GameButton_Help->GetNode().SetActive(m_ConfGiftDrop && m_ConfGiftDrop->outputType == kRandomDrop);
 }

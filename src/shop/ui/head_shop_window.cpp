@@ -23,6 +23,7 @@
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
+#include "util/num_helper.h"
 #include "util/time_helper.h"
 
 namespace {
@@ -124,7 +125,7 @@ void BuyHeadItemScript::UpdateView() {
   Text_Owned->SetActive(owned);
   ShaderManager::SetEffect(GameButton_Buy->GetNode(),
                            owned ? ShaderType::ImageGray : ShaderType::None);
-  Text_Price->SetText(std::to_string(offer.getPrice()));
+  Text_Price->SetText(NumHelper::WholeNumber(offer.getPrice()));
 }
 
 void BuyHeadItemScript::OnLookClick() {

@@ -15,6 +15,7 @@
 #include "config/tables/conf_shop.h"
 #include "core/application_model.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/base/log.h"
 #include "engine/base/numeric.h"
 #include "engine/base/strings.h"
@@ -34,6 +35,7 @@
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
 #include "ui/widgets/layout/price_fitters.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -218,7 +220,7 @@ void GeneralShopItemScript::InitUI(const ConfShop& row, Action action) {
     const auto item = ConfItem::Get(row.value);
     Text_Name->SetText(item ? ToUpper(Tr(item->name)) : std::string());
     if (item) SetIcon(Image_Icon, IconType::Item, item->icon, &m_needUnload);
-    Text_Buy->SetText(std::to_string(row.price));
+    Text_Buy->SetText(NumHelper::WholeNumber(row.price));
     Show(Image_Add, false);
     Show(Rect_Stop, false);
     SetFull(false);
@@ -287,14 +289,14 @@ void GeneralShopItemScript::ShowAmounts(const ConfShop& row) {
       break;
     }
     default:
-      Text_Buy->SetText(std::to_string(price));
+      Text_Buy->SetText(NumHelper::WholeNumber(price));
       SetFull(false);
       return;
   }
   Show(Rect_Stop, full);
   // Energy bought on top of what is held fills no store, so nothing stops it.
   SetFull(full && !(row.typeId == kPveEnergy && ApplicationModel::Instance().CloseMaxPveEnergy()));
-  Text_Buy->SetText(std::to_string(price));
+  Text_Buy->SetText(NumHelper::WholeNumber(price));
 }
 
 // A full store, a full bar of energy, or every extension bought: the server would refuse the
@@ -358,7 +360,8 @@ void GiftBonusItem::SetData(int index, int sn) {
     desc.clear();
     SetItemStars(0);
   }
-  if (const TableText* amount = at(row->itemDesc)) numText->SetText(Tr("item_num_txt_x", *amount));
+  if (const TableText* amount = at(row->itemDesc))
+    numText->SetText(Tr("item_num_txt_x", ShownNumberText(*amount)));
   if (const TableText* picture = at(row->itemImage)) {
     // A kind and a name: "Token/icon_resource_gem", or "Hero/icon_hero_1101" for a hero's head.
     const auto slash = picture->find('/');

@@ -9,6 +9,7 @@
 #include "core/event_helper.h"
 #include "core/language_manager.h"
 #include "core/run_timer.h"
+#include "core/shown_numbers.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/numeric.h"
@@ -75,7 +76,7 @@ ApplicationModel& Switches() { return ApplicationModel::Instance(); }
 void StepCounter(Label& label, int steps, int total) {
   const double shown = ParseNumber<double>(label.Text()).value_or(0);
   const double step = steps != 0 ? std::floor(static_cast<double>(total) / steps) : 0;
-  label.SetText(fmt::format("{}", shown + step));
+  label.SetText(FormatShown("{0}", shown + step));
 }
 
 }  // namespace
@@ -556,7 +557,7 @@ void Window_ShopScript::UpdateVoucherCount() {
   HOTFIX(this);
   ShopModel& shop = ShopModel::Instance();
   if (!shop.isShowingVoucherAnim)
-    Text_VoucherCount->SetText(std::to_string(PlayerModel::Instance().VoucherCount()));
+    Text_VoucherCount->SetText(NumHelper::WholeNumber(PlayerModel::Instance().VoucherCount()));
   shop.isShowingVoucherAnim = false;
   RefreshGems();
 }
@@ -573,7 +574,7 @@ void Window_ShopScript::initTopUI() {
   SetIcon(Image_MineralIcon, IconType::Token, "icon_resource_iron", &NeedUnload());
   Text_MineralNums->SetText(player.GetTokText("Mineral"));
   SetIcon(Image_RaidEnergyIcon, IconType::Token, "icon_token_pvp", &NeedUnload());
-  Text_RaidEnergy->SetText(fmt::format("{}/{}", player.RaidEnergy(), player.Max_RaidEnergy()));
+  Text_RaidEnergy->SetText(FormatShown("{0}/{1}", player.RaidEnergy(), player.Max_RaidEnergy()));
   const auto fraction = [](int64_t amount, int64_t most) {
     return most > 0 ? static_cast<float>(amount) / static_cast<float>(most) : 0.0F;
   };
@@ -581,7 +582,7 @@ void Window_ShopScript::initTopUI() {
   Slider_SliderMineral->SetValue(fraction(player.Mineral(), player.Max_Mineral()));
   const bool vouchers = Switches().ShopVoucherSwitch();
   Rect_VoucherSwitch->SetActive(vouchers);
-  if (vouchers) Text_VoucherCount->SetText(std::to_string(player.VoucherCount()));
+  if (vouchers) Text_VoucherCount->SetText(NumHelper::WholeNumber(player.VoucherCount()));
 }
 
 void Window_ShopScript::ShowTokenTip(const Ref<GameButton>& button, Vec2 offset,
@@ -616,7 +617,7 @@ void Window_ShopScript::UpdateVoucherText(int showCount, int totalNum) {
 
 void Window_ShopScript::UpdateVoucherCount4Anim() {
   HOTFIX(this);
-  Text_VoucherCount->SetText(std::to_string(PlayerModel::Instance().VoucherCount()));
+  Text_VoucherCount->SetText(NumHelper::WholeNumber(PlayerModel::Instance().VoucherCount()));
 }
 
 void Window_ShopScript::refreshUI() {

@@ -11,6 +11,7 @@
 #include "core/application_model.h"
 #include "core/language_manager.h"
 #include "core/run_timer.h"
+#include "core/shown_numbers.h"
 #include "core/sound_manager.h"
 #include "engine/base/clock.h"
 #include "engine/base/format.h"
@@ -188,7 +189,7 @@ void ShopBuyVipItemScript::SetData(const ConfVIP& row) {
   }
   AwardList->SetCount(static_cast<int>(row.image.size()));
   AwardList->Refresh();
-  Text_Title->SetText(Format("{0} {1}", row.days, Tr("vip_shop_title_txt")));
+  Text_Title->SetText(FormatShown("{0} {1}", row.days, Tr("vip_shop_title_txt")));
   SetIcon(Image_BuyIcon, IconType::Shop, row.diamondIcon, &need_unload_);
   Text_BuyNum->SetText(Tr(row.desc1, row.totalDiamond));
   Text_BuyTitle->SetText(Tr(row.desc2));
@@ -328,7 +329,8 @@ void Window_BuyVipScript::OnOpen() {
   });
   Listen(ApplicationCMD::VIPUPDATE, &Window_BuyVipScript::ShowTime);
   if (!m_IsVip)
-    Text_State->SetText(Format("<color=#F9951B>{0}</color>", Tr("vip_shop_inactive_time_txt")));
+    Text_State->SetText(
+        FormatShown("<color=#F9951B>{0}</color>", Tr("vip_shop_inactive_time_txt")));
   // The window is kept for its next opening, and keeps the title's effect that it has shown.
   if (!title_shown_) {
     Rect_EffectParent->DestroyChildren();
@@ -348,9 +350,9 @@ void Window_BuyVipScript::OnOpen() {
 void Window_BuyVipScript::ShowTime() {
   HOTFIX(this);
   if (!m_IsVip) return;
-  Text_State->SetText(Format("<color=#ADFF31>{0}</color>  <color=#F9951B>{1}</color>",
-                             Tr("vip_shop_active_time_txt"),
-                             TimeHelper::ToTimeText9(ShopModel::GetVipRemainTime())));
+  Text_State->SetText(FormatShown("<color=#ADFF31>{0}</color>  <color=#F9951B>{1}</color>",
+                                  Tr("vip_shop_active_time_txt"),
+                                  TimeHelper::ToTimeText9(ShopModel::GetVipRemainTime())));
 }
 
 void Window_BuyVipScript::OnHelpClick() {

@@ -16,6 +16,7 @@
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/layout/price_fitters.h"
+#include "util/num_helper.h"
 #include "util/text_util.h"
 
 namespace {
@@ -125,7 +126,7 @@ void Window_VoucherPayScript::OnOpen() {
       ->SetText(m_Param.ShopGemsItem ? m_Param.ShopGemsItem->voucherPrice : "");
   Child<UILayoutResize>("VoucherPayItem")->ForceRebuildLayout();
   Child<Label>("Rect_VoucherInfo/Text_VoucherCount")
-      ->SetText(std::to_string(PlayerModel::Instance().VoucherCount()));
+      ->SetText(NumHelper::WholeNumber(PlayerModel::Instance().VoucherCount()));
 }
 
 void Window_VoucherPayScript::onhandleClickOK() {

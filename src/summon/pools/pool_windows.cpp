@@ -22,6 +22,7 @@
 #include "config/tables/conf_troops.h"
 #include "core/guide_facts.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/base/format.h"
 #include "engine/controls/toggle.h"
 #include "engine/controls/virtual_list.h"
@@ -193,8 +194,7 @@ void FreeSummonPoolWindow::OnInit() {
 void FreeSummonPoolWindow::WriteFreeTime() {
   HOTFIX(this);
   const int seconds = static_cast<int>(serverData->getNextFreeSummonTime() / 1000);
-  FreeTimeTxt->SetText(
-      Format("{0} {1}", Tr("summon_main_panel_desc_003"), TimeHelper::ToTimeText4(seconds)));
+  FreeTimeTxt->SetText(Tr("summon_main_panel_desc_003", TimeHelper::ToTimeText4(seconds)));
 }
 
 void FreeSummonPoolWindow::RefreshBtn() {
@@ -213,7 +213,7 @@ void FreeSummonPoolWindow::RefreshBtn() {
   const auto gem_button = [&] {
     Show(FreeBtn, false);
     Show(OneBtn, true);
-    OneCostTxt->SetText(std::to_string(row.diamondCost));
+    OneCostTxt->SetText(NumHelper::WholeNumber(row.diamondCost));
   };
   const std::string plain = Tr("summon_main_panel_title_001");
   if (!listed) {
@@ -253,7 +253,7 @@ void FreeSummonPoolWindow::RefreshBtn() {
     if (month_counter && row.priority == kMonthPriority && TokenImage2_600) {
       Show(TokenImage2_600->GetNode().Parent(), true);
       ShowTokenIcon(TokenImage2_600);
-      CostTokenNum2_600->SetText(Format("{0}/{1}", held, row.tokenCnt));
+      CostTokenNum2_600->SetText(FormatShown("{0}/{1}", held, row.tokenCnt));
       CostTokenNum2_600->SetTint(held < row.tokenCnt ? kShort : kEnough);
     }
     OneCostDescTxt->SetText(plain);
@@ -432,9 +432,9 @@ void Window_SummonArtifactInfo::OnSnapNearestChanged() {
   ShowStars(artifact->star);
   NameTxt->SetText(Tr(artifact->name));
   const int steps = artifact->maxLevel - 1;
-  AtkTxt->SetText(std::to_string(BattleUtils::GetArtifactBaseAtk(*artifact, steps)));
-  DefTxt->SetText(std::to_string(BattleUtils::GetArtifactBaseDef(*artifact, steps)));
-  HpTxt->SetText(std::to_string(BattleUtils::GetArtifactBaseHp(*artifact, steps)));
+  AtkTxt->SetText(NumHelper::WholeNumber(BattleUtils::GetArtifactBaseAtk(*artifact, steps)));
+  DefTxt->SetText(NumHelper::WholeNumber(BattleUtils::GetArtifactBaseDef(*artifact, steps)));
+  HpTxt->SetText(NumHelper::WholeNumber(BattleUtils::GetArtifactBaseHp(*artifact, steps)));
   m_ConfArtifacts = artifact;
   UpdateSkillData();
 }
@@ -635,13 +635,13 @@ void Window_LegendTroopInfo::RefreshBtn() {
     if (row.priority == kMonthPriority) {
       Show(TokenImage2_600->GetNode().Parent(), true);
       ShowTokenIcon(TokenImage2_600);
-      CostTokenNum2_600->SetText(Format("{0}/{1}", held, row.tokenCnt));
+      CostTokenNum2_600->SetText(FormatShown("{0}/{1}", held, row.tokenCnt));
       CostTokenNum2_600->SetTint(held < row.tokenCnt ? kShort : kEnough);
     }
     Show(TokenBtn, false);
     OneCostDescTxt->SetText(Tr("summon_main_panel_title_001"));
     Show(OneBtn, true);
-    OneCostTxt->SetText(std::to_string(row.diamondCost));
+    OneCostTxt->SetText(NumHelper::WholeNumber(row.diamondCost));
   }
   if (has_entry) {
     ShowTokenIcon(TokenImage2);

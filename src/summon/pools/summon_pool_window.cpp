@@ -283,12 +283,12 @@ void SummonPoolWindow::OnOpen() {
   Toggle_Token->SetOnSilently(Service<Preferences>().GetInt(MultiSummonKey()) == 1);
   Show(NextFreeTimeObj, false);
   RefreshBtn();
-  OneCostTxt->SetText(std::to_string(row.diamondCost));
-  TenCostTxt->SetText(std::to_string(row.diamond10Cost));
-  if (Ten3CostTxt) Ten3CostTxt->SetText(std::to_string(row.diamond30Cost));
+  OneCostTxt->SetText(NumHelper::WholeNumber(row.diamondCost));
+  TenCostTxt->SetText(NumHelper::WholeNumber(row.diamond10Cost));
+  if (Ten3CostTxt) Ten3CostTxt->SetText(NumHelper::WholeNumber(row.diamond30Cost));
   const std::string title = Tr("summon_main_panel_title_001");
-  TenCostDescTxt->SetText(Format("{0} x10", title));
-  if (Ten3CostDescTxt) Ten3CostDescTxt->SetText(Format("{0} x30", title));
+  TenCostDescTxt->SetText(FormatShown("{0} x10", title));
+  if (Ten3CostDescTxt) Ten3CostDescTxt->SetText(FormatShown("{0} x30", title));
   if (Image_TopLeftTitleBg) Show(Image_TopLeftTitleBg, row.displayType != 1);
   for (const Ref<GameButton>& button : {OneBtn, TenBtn, Ten3Btn}) {
     if (button) button->SetButtonEnable(CanSummonState());
@@ -387,7 +387,7 @@ void SummonPoolWindow::ShowTokenIcon(const Ref<Image>& image) {
 std::string SummonPoolWindow::SummonCaption(int count) const {
   HOTFIX_RETURN(this, count);
   const std::string title = Tr("summon_main_panel_title_001");
-  return count > 1 ? Format("{0} x{1}", title, count) : title;
+  return count > 1 ? FormatShown("{0} x{1}", title, count) : title;
 }
 
 int SummonPoolWindow::GetTokenSummonCount(int held) {
@@ -401,13 +401,13 @@ int SummonPoolWindow::GetTokenSummonCount(int held) {
 void SummonPoolWindow::RefreshTokenLabel(int held, bool has_entry) {
   HOTFIX(this, held, has_entry);
   if (!has_entry) {
-    CostTokenNum2->SetText(Format("0/{0}", confSummonGroups->tokenCnt));
+    CostTokenNum2->SetText(FormatShown("0/{0}", confSummonGroups->tokenCnt));
     CostTokenNum2->SetTint(kShort);
     return;
   }
   const int64_t needed = int64_t{CanSummonCount} * kTokensPerSummon;
   CostTokenNum2->SetText(
-      Format("{0}/{1}", held, NumHelper::ToTokenSummonNumberString(needed, 1000)));
+      FormatShown("{0}/{1}", held, NumHelper::ToTokenSummonNumberString(needed, 1000)));
   CostTokenNum2->SetTint(held >= needed ? kEnough : kShort);
 }
 
@@ -585,7 +585,7 @@ void SummonPoolWindow::DrawBox(bool at_open) {
   Text_BoxNum->SetText(boxNum > 1 ? "x" + NumHelper::WholeNumber(boxNum) : std::string());
   const int64_t cool_down = serverData->getEpicBoxCdTime();
   const auto progress = [&] {
-    Text_BoxProgressNums->SetText(Format("{0}/{1}", box.into, per_box));
+    Text_BoxProgressNums->SetText(FormatShown("{0}/{1}", box.into, per_box));
     Slider_Box->SetValueSilently(box.fraction);
   };
   const auto grey = [&] {
@@ -602,7 +602,7 @@ void SummonPoolWindow::DrawBox(bool at_open) {
     case BoxLook::kSoldOut:
       if (CanShowSoldOut()) return sold_out();
       if (cool_down <= 0) {
-        Text_BoxProgressNums->SetText(Format("{0}/{1}", box.into, per_box));
+        Text_BoxProgressNums->SetText(FormatShown("{0}/{1}", box.into, per_box));
       } else if (boxNum < 1) {
         ShaderManager::SetEffect(Ref<Node>(BoxIconImage->GetNode()), ShaderType::ImageGray);
       }
@@ -793,7 +793,8 @@ void SummonPoolWindow::Tick() {
     const int64_t left = serverData->getEpicBoxCdTime();
     Slider_Box->SetValueSilently(0);
     Text_BoxProgressNums->SetText(TimeHelper::ToTimeText4(static_cast<int>(left / kSecondMs)));
-    if (left <= 0) Text_BoxProgressNums->SetText(Format("0/{0}", confSummonGroups->getGiftNum));
+    if (left <= 0)
+      Text_BoxProgressNums->SetText(FormatShown("0/{0}", confSummonGroups->getGiftNum));
   }
   OnEachSecond();
 }
@@ -831,9 +832,11 @@ void SummonPoolWindow::ShowRelation(int relation) {
 void SummonPoolWindow::ShowHeroStats(const ConfHero& hero) {
   HOTFIX(this, hero);
   const int level = TopLevel(hero);
-  AtkTxt->SetText(std::to_string(BattleUtils::getBaseAtk(hero, hero.maxTitle, level, 0, 0)));
-  DefTxt->SetText(std::to_string(BattleUtils::getBaseDef(hero, hero.maxTitle, level, 0, 0)));
-  HpTxt->SetText(std::to_string(BattleUtils::getBaseHp(hero, hero.maxTitle, level, 0, 0)));
+  AtkTxt->SetText(
+      NumHelper::WholeNumber(BattleUtils::getBaseAtk(hero, hero.maxTitle, level, 0, 0)));
+  DefTxt->SetText(
+      NumHelper::WholeNumber(BattleUtils::getBaseDef(hero, hero.maxTitle, level, 0, 0)));
+  HpTxt->SetText(NumHelper::WholeNumber(BattleUtils::getBaseHp(hero, hero.maxTitle, level, 0, 0)));
 }
 
 void SummonPoolWindow::ShowBadge(const ConfHero& hero) {

@@ -246,11 +246,10 @@ void SummonListItem::ShowUnit(const ConfSummonGroups& row) {
   PosObj->SetScale(hero->summonListCardSize);
 }
 
-void SummonListItem::WriteTime(std::string_view key, int64_t milliseconds,
-                               std::string_view joiner) {
-  HOTFIX(this, key, milliseconds, joiner);
+void SummonListItem::WriteTime(std::string_view key, int64_t milliseconds) {
+  HOTFIX(this, key, milliseconds);
   const int seconds = static_cast<int>(milliseconds / 1000);
-  TimeText->SetText(fmt::format(fmt::runtime(joiner), Tr(key), TimeHelper::ToTimeText4(seconds)));
+  TimeText->SetText(Tr(key, TimeHelper::ToTimeText4(seconds)));
 }
 
 void SummonListItem::ShowTimer(const ConfSummonGroups& row) {
@@ -260,13 +259,13 @@ void SummonListItem::ShowTimer(const ConfSummonGroups& row) {
     SummonModel::Instance().FreeDSummonInfo = data;
     shown = data->getLeftFreeTimes() <= 0;
     if (shown) {
-      WriteTime("summon_main_panel_desc_003", data->getNextFreeSummonTime(), "{}{}");
+      WriteTime("summon_main_panel_desc_003", data->getNextFreeSummonTime());
       ExtendUtils::SetSprite(TimeBgImage, IconType::Summon, "Ui_summon_frame_003");
     }
   } else {
     shown = data->getLeftTime() >= 1;
     if (shown) {
-      WriteTime("summon_main_panel_desc_002", data->getLeftTime(), "{}{}");
+      WriteTime("summon_main_panel_desc_002", data->getLeftTime());
       ExtendUtils::SetSprite(TimeBgImage, IconType::Summon, "Ui_summon_frame_004");
     }
   }
@@ -350,7 +349,7 @@ void SummonListItem::OnUpdate() {
     TimeObj->SetActive(true);
     TimeText->GetNode().SetActive(true);
     if (rewrite) {
-      WriteTime("summon_main_panel_desc_003", data->getNextFreeSummonTime(), "{} {}");
+      WriteTime("summon_main_panel_desc_003", data->getNextFreeSummonTime());
       frameCount = 0;
     }
     ++frameCount;
@@ -366,8 +365,7 @@ void SummonListItem::OnUpdate() {
   TimeObj->SetActive(true);
   TimeText->GetNode().SetActive(true);
   if (rewrite) {
-    WriteTime("summon_main_panel_desc_002", data->getLeftTime(),
-              "{}{}");  // The text ends in its blank.
+    WriteTime("summon_main_panel_desc_002", data->getLeftTime());
     frameCount = 0;
   }
   ++frameCount;

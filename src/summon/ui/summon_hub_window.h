@@ -34,7 +34,7 @@ class SummonListItem final : public Component {
   void ShowFrame(const ConfSummonGroups& row);
   void ShowUnit(const ConfSummonGroups& row);
   void ShowTimer(const ConfSummonGroups& row);
-  void WriteTime(std::string_view key, int64_t milliseconds, std::string_view joiner);
+  void WriteTime(std::string_view key, int64_t milliseconds);
   void ShowBadges(const ConfSummonGroups& row);
   void ShowBackground(const ConfSummonGroups& row);
 

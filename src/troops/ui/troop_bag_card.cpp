@@ -25,6 +25,7 @@
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ void TroopsItemForBagScript::ShowLegend() {
   HOTFIX(this);
   const ConfTroops& row = *troopData->ConfTroops;
   Image_Evolution->SetActive(true);
-  Text_EvolutionLevel->SetText(std::to_string(troopData->GradeLevel));
+  Text_EvolutionLevel->SetText(NumHelper::WholeNumber(troopData->GradeLevel));
   // A card filled again for a legend without classes shows none.
   Rect_Talent->SetActive(false);
   for (const auto& [icon, hero_class] : {std::pair(Image_LegentTroopClass1, row.mainHeroClass),

@@ -6,6 +6,7 @@
 #include "config/tables/conf_skill.h"
 #include "config/tables/conf_troops.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
 #include "troops/model/troop_bonuses.h"
@@ -91,7 +92,7 @@ bool ShowTroopSkill(Node& block, const TroopData& troop, const std::string& stat
   const int value = impact->rate[grade];
   SetIcon(block.Find("Image_SkillIcon")->Require<Image>(), IconType::Buff, skill->icon);
   const Ref<Label> title = block.Find("Text_SkillName")->Require<Label>();
-  title->SetText(fmt::format("{} ({})", Tr(skill->name), state));
+  title->SetText(FormatShown("{0} ({1})", Tr(skill->name), state));
   title->SetTint(tint);
   const Ref<Label> info = block.Find("Text_SkillInfo")->Require<Label>();
   info->SetText(Tr(skill->des, value, value));

@@ -11,6 +11,7 @@
 #include "core/application_model.h"
 #include "core/language_manager.h"
 #include "core/run_timer.h"
+#include "core/shown_numbers.h"
 #include "engine/base/clock.h"
 #include "engine/controls/toggle.h"
 #include "engine/graphics/image.h"
@@ -279,7 +280,7 @@ void Window::setCost(const TroopData& target) {
   if (row) {
     const std::string held = fmt::format(
         fmt::runtime(haveItemTok < costItemTok ? colorRedCode : colorGreenCode), haveItemTok);
-    SetText(consume + "Text_CostItemNum", fmt::format("{}/{}", held, costItemTok));
+    SetText(consume + "Text_CostItemNum", FormatShown("{0}/{1}", held, costItemTok));
     if (const auto item = ConfItem::Get(row->transformItem)) {
       SetIcon(Child<Image>(consume + "Image_CostItem"), IconType::Item, item->icon, &NeedUnload());
     }

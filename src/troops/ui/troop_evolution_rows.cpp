@@ -6,6 +6,7 @@
 #include "config/tables/conf_skill.h"
 #include "config/tables/conf_troops.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
 #include "troops/model/troop_bonuses.h"
@@ -50,7 +51,7 @@ bool ShowEvolutionSkill(Node& block, const TroopData& troop, int from, int to) {
   block.Find("Text_SkillName")->Require<Label>()->SetText(Tr(skill->name));
   block.Find("Text_SkillInfo")
       ->Require<Label>()
-      ->SetText(fmt::format("{}:<color=#ADFF31>{}{}</color>", Tr("UI_troop_evolution_01"),
+      ->SetText(FormatShown("{0}:<color=#ADFF31>{1}{2}</color>", Tr("UI_troop_evolution_01"),
                             Tr("UI_Window_EditTeamScript_16", after),
                             Tr("UI_Window_HeroLevelUp_12", after - now)));
   return true;

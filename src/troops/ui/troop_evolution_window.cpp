@@ -4,6 +4,7 @@
 #include "config/tables/conf_troops_evolve.h"
 #include "core/application_model.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/text/label.h"
 #include "net/net.h"
 #include "player/model/player_model.h"
@@ -166,8 +167,8 @@ void Window_TroopEvolutionScript::RefreshConsumeInfo() {
   const int need = confTroopsEvolveNext->troopsNum;
   const char* colour = count < need ? "#F65356" : "#ADFF31";
   SetText(std::string(kConsume) + "Rect_Main/Text_Main_Num",
-          fmt::format("<color={}>({}/{})</color>", colour, count, need));
-  selected->SetText(fmt::format("{}/{}", count, need));
+          FormatShown("<color={0}>({1}/{2})</color>", colour, count, need));
+  selected->SetText(FormatShown("{0}/{1}", count, need));
 }
 
 void Window_TroopEvolutionScript::RefreshButtonState() {

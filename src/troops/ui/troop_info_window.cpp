@@ -22,6 +22,7 @@
 #include "troops/model/troop_bonuses.h"
 #include "troops/model/troop_model.h"
 #include "ui/framework/tip_manager.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -137,7 +138,8 @@ void Window_TroopInfoScript::initUI() {
   const bool is_legend = row.star > 4 && !is_trainer;
   const Ref<Node> evolution = Child("Image_Evolution");
   evolution->SetActive(row.star >= kLegendStar && !is_trainer);
-  Child<Label>("Image_Evolution/Text_EvolutionLevel")->SetText(std::to_string(EvolutionLevel()));
+  Child<Label>("Image_Evolution/Text_EvolutionLevel")
+      ->SetText(NumHelper::WholeNumber(EvolutionLevel()));
 
   Child("TroopContent/Rect_TroopTrainer")->SetActive(is_trainer);
   Child("TroopContent/Rect_TroopProperty")->SetActive(!is_trainer && !is_legend);

@@ -24,6 +24,7 @@
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -167,7 +168,7 @@ void TroopsItem_New::PaintLegend() {
   const bool is_target = options_.type == FromTroopConvert;
   Text_Level->GetNode().SetActive(!is_model && !(is_target && row.star >= kLegendStar));
   Image_Evolution->SetActive(is_legend && !is_model && !is_target);
-  Text_EvolutionLevel->SetText(std::to_string(troopData->GradeLevel));
+  Text_EvolutionLevel->SetText(NumHelper::WholeNumber(troopData->GradeLevel));
   ShowClass(Image_LegentTroopClass1, is_legend ? row.mainHeroClass : 0);
   ShowClass(Image_LegentTroopClass2, is_legend ? row.minorHeroClass : 0);
 }

@@ -6,6 +6,7 @@
 #include "config/tables/conf_troops.h"
 #include "config/tables/conf_troops_up_level.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "core/sound_manager.h"
 #include "engine/controls/slider.h"
 #include "engine/graphics/image.h"
@@ -17,6 +18,7 @@
 #include "troops/model/troop_selection.h"
 #include "troops/ui/troop_buff_rows.h"
 #include "troops/ui/troop_growth_result_window.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -63,12 +65,12 @@ void Window_TroopLevelUpResultScript::initUI() {
   const TroopData& grown = *param.NewTroopData;
   const ConfTroops& row = *grown.ConfTroops;
   PaintTroopResultBackdrop(*this, grown, false);
-  Child<Label>("Image_HeroLevel/Text_HeroLevel")->SetText(std::to_string(grown.Level));
+  Child<Label>("Image_HeroLevel/Text_HeroLevel")->SetText(NumHelper::WholeNumber(grown.Level));
 
   const int exp = grown.DTroop ? grown.DTroop->getExp() : grown.Exp;
   const int need = grown.ConfTroopsUpLevel ? grown.ConfTroopsUpLevel->upgradeExp : 0;
   Child<Label>("Rect_HeroInfo/Image_Bg/Text_SliderExp")
-      ->SetText(need == 0 ? Tr("UI_Window_HeroLevelUp_13") : fmt::format("{}/{}", exp, need));
+      ->SetText(need == 0 ? Tr("UI_Window_HeroLevelUp_13") : FormatShown("{0}/{1}", exp, need));
   Child<Slider>("Rect_HeroInfo/Image_Bg/Slider_SliderExp")
       ->SetValueSilently(need == 0 ? 1 : static_cast<float>(exp) / need);
 

@@ -15,6 +15,7 @@
 #include "config/tables/conf_troops_up_level.h"
 #include "core/application_model.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/controls/slider.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
@@ -150,7 +151,7 @@ void Window_TroopLevelUpScript::OnOpen() {
   setTroopInfo();
   sliderProgressScript->StopAnim();
   Text_TroopLevel->GetNode().SetScale(1);
-  Text_TroopLevel->SetText(std::to_string(target.Level));
+  Text_TroopLevel->SetText(NumHelper::WholeNumber(target.Level));
   const int need = target.ConfTroopsUpLevel ? target.ConfTroopsUpLevel->upgradeExp : 0;
   Child<Slider>("Slider_SliderExp/Slider")
       ->SetValueSilently(need > 0 ? static_cast<float>(target.Exp) / need : 1);
@@ -219,9 +220,9 @@ void Window_TroopLevelUpScript::setProperty() {
   const int need = target.ConfTroopsUpLevel ? target.ConfTroopsUpLevel->upgradeExp : 0;
   Child<Label>("Slider_SliderExp/Text_Slider")
       ->SetText(need == 0 ? Tr("UI_Window_HeroLevelUp_13")
-                          : fmt::format("{}/{}", target.Exp, need));
+                          : FormatShown("{0}/{1}", target.Exp, need));
   Child<Label>("Text_Selected")
-      ->SetText(fmt::format("{}/{}", count, TroopSelection::LevelUp::CanEatNums));
+      ->SetText(FormatShown("{0}/{1}", count, TroopSelection::LevelUp::CanEatNums));
   const Ref<Label> added_exp = Child<Label>("Text_AddExp");
   added_exp->SetText(Tr("UI_Window_HeroLevelUp_12", preview_.supply));
   added_exp->GetNode().SetActive(count > 0);
@@ -242,7 +243,7 @@ void Window_TroopLevelUpScript::ShowCosts(const TroopLevelUpPreview& preview, in
     Child<Label>(nodes.amount)->SetText(player.GetTokText(token));
     Child<Slider>(nodes.bar)->SetValueSilently(most > 0 ? static_cast<float>(held) / most : 1);
     const Ref<Label> number = Child<Label>(nodes.number);
-    number->SetText(std::to_string(cost));
+    number->SetText(NumHelper::WholeNumber(cost));
     number->SetTint(held < cost ? kShort : count > 0 ? kPreviewGreen : kWhite);
   };
   // Resources are read anew each time: the player may have bought some meanwhile.
@@ -258,7 +259,7 @@ void Window_TroopLevelUpScript::ShowCosts(const TroopLevelUpPreview& preview, in
   const int have = ItemModel::Instance().GetNumByID(preview.item.item);
   const bool enough = have >= preview.item.count;
   price->Child<Label>("Text_CostItemNums")
-      ->SetText(fmt::format("<color={}>{}</color>/{}", enough ? "#ADFF31" : "#F65356", have,
+      ->SetText(FormatShown("<color={0}>{1}</color>/{2}", enough ? "#ADFF31" : "#F65356", have,
                             preview.item.count));
   if (const auto row_item = ConfItem::Get(preview.item.item)) {
     SetIcon(price->Child<Image>("Image_CostTokItem"), IconType::Item, row_item->icon,
@@ -290,7 +291,7 @@ void Window_TroopLevelUpScript::ShowLevelChange(const TroopLevelUpPreview& previ
   const Ref<Label> exp = Child<Label>("Slider_SliderExp/Text_Slider");
   if (count >= 1 || isFirstOpen) {
     exp->SetText(preview.is_max ? Tr("UI_Window_HeroLevelUp_13")
-                                : fmt::format("{}/{}", preview.rest, next_need));
+                                : FormatShown("{0}/{1}", preview.rest, next_need));
   }
   if (!isFirstOpen) {
     const int need = target.ConfTroopsUpLevel ? target.ConfTroopsUpLevel->upgradeExp : 0;

@@ -10,6 +10,7 @@
 #include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/bars/ui_image_slider.h"
+#include "util/num_helper.h"
 
 void ShowWarSideAlliance(const WarButtleInfo& side) {
   if (AllianceModel::Instance().WarCloseTip()) return;
@@ -75,7 +76,7 @@ void WarContestBar::Fill(const Parts& parts, const Side& side, float share) {
     parts.pattern->GetNode().SetActive(side.pattern != nullptr);
   }
   if (parts.name) parts.name->SetText(side.name);
-  if (parts.points) parts.points->SetText(std::to_string(side.points));
+  if (parts.points) parts.points->SetText(NumHelper::WholeNumber(side.points));
   parts.bar->SetData(share);
 }
 

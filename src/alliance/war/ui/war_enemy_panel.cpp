@@ -6,6 +6,7 @@
 #include "assets/asset_resource_manager.h"
 #include "battle/ui/edit_team_cards.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/base/log.h"
 #include "engine/controls/slider.h"
 #include "engine/scene/fields.h"
@@ -19,6 +20,7 @@
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/animation/u_tweens.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "util/num_helper.h"
 
 void WarEnemyHeroCell::Describe(Fields& fields) {
   HOTFIX(this, fields);
@@ -58,7 +60,7 @@ void WarEnemyHeroCell::SetData(WarHeroPtr warHeroInfo) {
   const float share = WarHpShare(hero.CurHp, hero.MaxHp);
   if (hpSlider) hpSlider->SetValue(share);
   if (hpProgress) hpProgress->SetWidth(share * kHpWidth);
-  hpText->SetText(std::to_string(hero.CurHp));
+  hpText->SetText(NumHelper::WholeNumber(hero.CurHp));
   heroItem->SetHeroDataHp(hero.HeroData, hero.CurHp, shape_.hero_info, OpenHeroInfoFrom::Other);
   troopsItem->InitUI(hero.TroopData, OpenTroopItemType::None, 0, nullptr, 0);
   artifactItem->SetData(hero.ArtifactData, ArtifactState::AS_ShowEmpty, 0, nullptr, 0);
@@ -132,7 +134,7 @@ void EditTeamAllianceWarEnemy::Open(int64_t playerId) {
       AllianceModel::Instance().AllianceWarInfo().EnemyWarButtleInfo.GetWarMemberInfo(playerId);
   if (!member) return LogInfo("敌人数据为空");
   nameText->SetText(member->Name());
-  powerText->SetText(fmt::format("{}  {}", Tr("ui_tips_title_TeamPower"), member->TeamPower));
+  powerText->SetText(FormatShown("{0}  {1}", Tr("ui_tips_title_TeamPower"), member->TeamPower));
   availableText->SetText(
       Tr("alliance_war_player_score_001", static_cast<int>(member->CurrentPoint)));
   bonusText->SetText(Tr("alliance_war_player_score_002", static_cast<int>(member->BonusPoint)));

@@ -43,6 +43,7 @@
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/text/count_down_label.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -342,7 +343,7 @@ void Screen_AllianceWarMap::UpdateView() {
   Rect_Spectator->SetActive(false);
   Rect_CountDownTime->SetActive(false);
   last_minute_->Stop();
-  Text_Energy->SetText(std::to_string(m_AllianceWarInfo->CurEnergy));
+  Text_Energy->SetText(NumHelper::WholeNumber(m_AllianceWarInfo->CurEnergy));
   SetWarStage();
   SetMyAllianceInfo();
   SetEnemyAllianceInfo();

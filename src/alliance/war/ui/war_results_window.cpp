@@ -13,6 +13,7 @@
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
+#include "util/num_helper.h"
 #include "util/text_util.h"
 
 namespace {
@@ -135,7 +136,7 @@ void Window_AllianceWarResultsScript::UpdateView() {
                          .MedalLevel = IconUtil::CalculateMedalLv(info.MemberTrophies),
                          .PlayerLevel = info.MemberLevel});
       Child<Label>(base + "/Content/Rect_Points/Text_Num")
-          ->SetText(std::to_string(info.MemberPoint));
+          ->SetText(NumHelper::WholeNumber(info.MemberPoint));
     }
   }
   if (result.DropInfo) Reveal(*result.DropInfo);

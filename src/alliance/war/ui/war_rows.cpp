@@ -25,6 +25,7 @@
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -167,7 +168,7 @@ void AllianceWarMemberItemScript::UpdateView() {
   const ::WarMemberInfo& member = *m_WarMemberInfo;
   Text_Power->SetText(Tr("raids_rank_panel_desc_005", member.TeamPower));
   Text_Name->SetText(member.Name());
-  Text_Energy->SetText(std::to_string(member.Energy));
+  Text_Energy->SetText(NumHelper::WholeNumber(member.Energy));
   SetIcon(Image_Online, IconType::Alliance, member.OnlineSprite());
 
   Rect_TeamHeros->SetActive(false);

@@ -10,6 +10,7 @@
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
 #include "core/run_timer.h"
+#include "core/shown_numbers.h"
 #include "engine/base/log.h"
 #include "engine/base/numeric.h"
 #include "engine/base/strings.h"
@@ -308,7 +309,7 @@ void AllianceWarsScript::UpdateView() {
   if (!m_AllianceWarData) return;
   const int score = m_AllianceWarData->CurChestScore;
   const int most = AllianceWarData::MaxChestScore();
-  Text_Chest->SetText(fmt::format("{}/{}", score, most));
+  Text_Chest->SetText(FormatShown("{0}/{1}", score, most));
   ImageSlider_Chest->SetData(most > 0 ? static_cast<float>(score) / static_cast<float>(most) : 0);
   Rect_ChestEffect->SetActive(m_AllianceWarData->WarChestComplete);
 }

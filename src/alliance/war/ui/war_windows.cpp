@@ -18,6 +18,7 @@
 #include "protocol/league_war.pb.h"
 #include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
+#include "util/num_helper.h"
 #include "util/time_helper.h"
 
 namespace {
@@ -113,8 +114,8 @@ void Window_AllianceWarPlayerInfoScript::UpdateView() {
       Tr("player_info_alliance_join_desc_001", TimeHelper::GetDateText3(joined)));
   SetIcon(Image_Online, IconType::Alliance, member.OnlineSprite());
   Text_Online->SetText(member.OnlineDesc());
-  Text_Power->SetText(std::to_string(member.TeamPower));
-  Text_Cost->SetText(std::to_string(member.TeamCost));
+  Text_Power->SetText(NumHelper::WholeNumber(member.TeamPower));
+  Text_Cost->SetText(NumHelper::WholeNumber(member.TeamCost));
   Text_AvailablePoints->SetText(
       Tr("alliance_war_player_score_001", static_cast<int>(member.CurrentPoint)));
   Text_BonusPoints->SetText(

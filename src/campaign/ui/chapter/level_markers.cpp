@@ -13,6 +13,7 @@
 #include "config/tables/conf_level_info.h"
 #include "config/tables/conf_skill.h"
 #include "core/guide_facts.h"
+#include "core/shown_numbers.h"
 #include "core/timer_manager.h"
 #include "engine/animation/node_tweens.h"
 #include "engine/base/format.h"
@@ -152,7 +153,7 @@ void ChapterLevelItemScript::UpdateView() {
   Text_Level->SetText(std::to_string(level.Index()));
   Text_Level->GetNode().SetActive(level.LevelType() != LevelType::Pvp);
   Show(Rect_Coin, m_MaxCoin > 0);
-  Text_Coin->SetText(Format("{0}/{1}", m_CurCoin, m_MaxCoin));
+  Text_Coin->SetText(FormatShown("{0}/{1}", m_CurCoin, m_MaxCoin));
   Rect_State->SetScale(state == LevelState::Unlock ? kWorkingScale : 1);
   GameButton_Atk->GetNode().SetActive(state != LevelState::Lock);
   SetSkill(level.ConfLevelInfo->battleSkill);

@@ -13,6 +13,7 @@
 #include "config/tables/conf_hero.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/controls/slider.h"
@@ -91,7 +92,7 @@ void ChapterMissionItemScript::InitUI(const msg::DChapterTaskInfo& taskInfo) {
   taskDesc->SetText(Tr(row.description, row.objectiveValue));
   // The server's count as it is, also past the goal; the bar stops full.
   const int64_t current = taskInfo.getCurrentValue();
-  textProgress->SetText(Format("{0}/{1}", current, row.objectiveValue));
+  textProgress->SetText(FormatShown("{0}/{1}", current, row.objectiveValue));
   slider->SetValue(row.objectiveValue > 0
                        ? static_cast<float>(current) / static_cast<float>(row.objectiveValue)
                        : 0);

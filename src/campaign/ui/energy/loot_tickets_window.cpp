@@ -67,11 +67,11 @@ void Window_UseLootTicketsScript::initUI() {
   HOTFIX(this);
   isenoughPveEnergy = isenoughLoot = false;
   const int energy = consumePveEnergy * pitchNum;
-  Child<Label>("Rect_Choose/Image/Text_PitchOnNum")->SetText(std::to_string(pitchNum));
+  Child<Label>("Rect_Choose/Image/Text_PitchOnNum")->SetText(NumHelper::WholeNumber(pitchNum));
   const Ref<Label> tickets = Child<Label>("GameButton_Use/Text_LootTickNum");
   const Ref<Label> energy_text = Child<Label>("GameButton_Use/Text_PveEnergyNum");
-  tickets->SetText(std::to_string(pitchNum));
-  energy_text->SetText(std::to_string(energy));
+  tickets->SetText(NumHelper::WholeNumber(pitchNum));
+  energy_text->SetText(NumHelper::WholeNumber(energy));
   Child<Label>("Image_Bg/Text_Nums")->SetText("x" + NumHelper::WholeNumber(haveLootNum));
   const bool add = isCanAdd();
   const bool remove = isCanRemove();

@@ -28,6 +28,7 @@
 #include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "core/run_timer.h"
+#include "core/shown_numbers.h"
 #include "engine/base/color.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
@@ -367,7 +368,7 @@ void Window_LevelInfoScript::WriteCoins() {
     if (!variants[i]) continue;
     const int coins = variants[i]->Coin();
     const bool passed = variants[i]->LevelState() == LevelState::Pass;
-    coin_texts_[i]->SetText(Format(passed ? "{0}/{0}" : "0/{0}", coins));
+    coin_texts_[i]->SetText(FormatShown(passed ? "{0}/{0}" : "0/{0}", coins));
   }
 }
 

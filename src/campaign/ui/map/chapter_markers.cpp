@@ -5,6 +5,7 @@
 #include "config/tables/conf_chapter_list.h"
 #include "config/tables/conf_item.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "core/sound_manager.h"
 #include "engine/animation/node_tweens.h"
 #include "engine/base/clock.h"
@@ -78,7 +79,7 @@ void ChapterItemButtonScript::UpdateView() {
   Rect_Box->SetActive(m_ChapterBoxState == ChapterBoxState::Unlock);
   if (const auto item = ConfItem::Get(row.itemCoin))
     SetIcon(Image_Coin, IconType::Item, item->icon);
-  Text_Coin->SetText(Format("{0}/{1}", chapter.CurCoin(), row.coinNum));
+  Text_Coin->SetText(FormatShown("{0}/{1}", chapter.CurCoin(), row.coinNum));
   if (!row.rewardBgImage.empty()) SetIcon(Rect_Coin, IconType::WorldMap, row.rewardBgImage);
   const bool first_season = chapter.MapId == kFirstSeason;
   Rect_IdleLeft1->SetActive(first_season);
@@ -185,8 +186,8 @@ void WorldMapChapterItemScript::SetChapterState(ChapterState chapterState) {
 void WorldMapChapterItemScript::SetLockTime() {
   HOTFIX(this);
   if (!m_ChapterInfo) return;
-  Text_LockTime->SetText(Format("{0} {1}", Tr("chapter_unlock_coming"),
-                                TimeHelper::ToTimeText7(m_ChapterInfo->OpenTime())));
+  Text_LockTime->SetText(FormatShown("{0} {1}", Tr("chapter_unlock_coming"),
+                                     TimeHelper::ToTimeText7(m_ChapterInfo->OpenTime())));
 }
 
 bool WorldMapChapterItemScript::UlockState() const {

@@ -11,6 +11,7 @@
 #include "config/tables/conf_task.h"
 #include "core/guide_facts.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/base/format.h"
 #include "engine/graphics/image.h"
 #include "engine/layout/layout.h"
@@ -107,7 +108,7 @@ Ref<AwardForMission> AwardForMission::GetAwardForMission(const Ref<Node>& parent
 
 std::string AwardForMission::AmountText(int amount) const {
   HOTFIX_RETURN(this, amount);
-  return Format("<color={0}>x</color>{1}", "#bbd7ee", amount);
+  return FormatShown("<color={0}>x</color>{1}", "#bbd7ee", amount);
 }
 
 void AwardForMission::ShowTip(Vec2 at) const {
@@ -195,7 +196,8 @@ void MissionItemScript::InitUI(MissionPtr missionData) {
     Text_MainTaskDesc->SetText(Tr(task.taskDesc));
     const auto level = ConfLevelInfo::Get(task.taskPara1);
     // The server's count as it stands, also past the goal.
-    Text_MainProgress->SetText(Format("{0}/{1}", MissionData->Progress, level ? level->stage : 0));
+    Text_MainProgress->SetText(
+        FormatShown("{0}/{1}", MissionData->Progress, level ? level->stage : 0));
     for (const int step : kGoSteps) GuideFacts::Instance().Add(step, GameButton_Go->GetNode());
     return;
   }
@@ -204,8 +206,9 @@ void MissionItemScript::InitUI(MissionPtr missionData) {
   if (task.taskGroup == kGroupWithoutCount) {
     Text_NormalProgress->SetText(done ? "" : Tr("mission_list_desc_003"));
   } else {
-    Text_NormalProgress->SetText(Format("{0}/{1}", NumHelper::ToNumberString(MissionData->Progress),
-                                        NumHelper::ToNumberString(task.targetNum)));
+    Text_NormalProgress->SetText(FormatShown("{0}/{1}",
+                                             NumHelper::ToNumberString(MissionData->Progress),
+                                             NumHelper::ToNumberString(task.targetNum)));
   }
   Text_NormalTaskDesc->SetText(Tr(task.taskDesc, task.targetNum));
   SetShown(GameButton_GetAward, done);
@@ -376,7 +379,7 @@ void MissionBoxTipsScript::InitCommonTipUI(std::string titleID, Vec2 position, A
   Text_Name->SetText(titleID);
   diamond = cost;
   CallBack = std::move(callAction);
-  Text_Diamond->SetText(std::to_string(cost));
+  Text_Diamond->SetText(NumHelper::WholeNumber(cost));
   GetNode().SetWorldPosition(position);
   RebuildLayoutNow(GetNode());
 }

@@ -5,6 +5,7 @@
 #include "config/tables/conf_hero_upgrade.h"
 #include "core/application_model.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/base/format.h"
 #include "engine/text/label.h"
 #include "guide/model/guide_manager.h"
@@ -80,8 +81,8 @@ void HeroAscensionWindow::initUI() {
   if (by_item_) Child("Rect_AscendItem")->SetActive(by_item);
   if (by_item) {
     Child<Label>("Rect_AscendItem/Text_ItemNum")
-        ->SetText(itemData ? Format("<color=#45E34E>{0}</color>/{1}", itemData->Num, 1)
-                           : Format("<color=#F65356>{0}</color>/{1}", 0, 1));
+        ->SetText(itemData ? FormatShown("<color=#45E34E>{0}</color>/{1}", itemData->Num, 1)
+                           : FormatShown("<color=#F65356>{0}</color>/{1}", 0, 1));
   }
   ShowAscension(preview_);
   Child("Image_Bottom/Rect_ItemBox")->DestroyChildren();

@@ -8,6 +8,7 @@
 #include "config/tables/conf_skill.h"
 #include "core/guide_facts.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
@@ -19,6 +20,7 @@
 #include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -110,7 +112,7 @@ void Window_HeroBreakThrough::initOld() {
   Child<Label>(In(kOld, "Image_Bg/Text_Level"))
       ->SetText(Tr("hero_break_level_cap", hero_->HeroLevel));
   Child<Label>(In(kOld, "Image_Bg/Image_TeamCost/Text_TeamCost"))
-      ->SetText(std::to_string(hero_->TeamCost));
+      ->SetText(NumHelper::WholeNumber(hero_->TeamCost));
 }
 
 void Window_HeroBreakThrough::initNew() {
@@ -122,12 +124,12 @@ void Window_HeroBreakThrough::initNew() {
   const int gain = preview_.level_cap_gain;
   Child<Label>(In(kNew, "Image_Bg/Text_Level"))
       ->SetText(Tr("hero_break_level_cap",
-                   Format("<color=#B2FF32>{0}</color> <color=#45E34E>(+{1})</color>",
-                          int64_t{hero_->HeroLevel} + gain, gain)));
+                   FormatShown("<color=#B2FF32>{0}</color> <color=#45E34E>(+{1})</color>",
+                               int64_t{hero_->HeroLevel} + gain, gain)));
   ShowNewStats(preview_.stats);
   ShowNewSkill(preview_.skill_level);
   Child<Label>(In(kNew, "Image_Bg/Image_TeamCost/Text_TeamCost"))
-      ->SetText(std::to_string(hero_->TeamCost));
+      ->SetText(NumHelper::WholeNumber(hero_->TeamCost));
 }
 
 void Window_HeroBreakThrough::initBreakThroughInfo() {

@@ -124,7 +124,7 @@ void HeroComparisonWindow::ShowNewStats(const HeroStats& stats) {
       {"Image_Bg/Image_Hp/Text_Hp", "Image_Bg/Image_Hp/Text_AddHp", stats.hp, hero_->Hp},
   };
   for (const auto& [value, gain, after, before] : figures) {
-    Child<Label>(In(kNew, value))->SetText(std::to_string(after));
+    Child<Label>(In(kNew, value))->SetText(NumHelper::WholeNumber(after));
     Child<Label>(In(kNew, gain))->SetText(Tr("UI_Window_HeroLevelUp_12", after - before));
   }
   const std::pair<const char*, int> old_figures[] = {
@@ -133,7 +133,7 @@ void HeroComparisonWindow::ShowNewStats(const HeroStats& stats) {
       {"Image_Bg/Image_Hp/Text_Hp", hero_->Hp},
   };
   for (const auto& [path, value] : old_figures) {
-    Child<Label>(In(kOld, path))->SetText(std::to_string(value));
+    Child<Label>(In(kOld, path))->SetText(NumHelper::WholeNumber(value));
   }
 }
 
@@ -141,8 +141,8 @@ void HeroComparisonWindow::ShowNewSkill(int next_skill_level) {
   HOTFIX(this, next_skill_level);
   constexpr char kLevel[] =
       "Image_Bg/Image_SpecialSkill/Image_SpecialSkillBg/Text_SpecialSkillLevel";
-  Child<Label>(In(kOld, kLevel))->SetText(std::to_string(hero_->Dhero->getSkillLevel()));
-  Child<Label>(In(kNew, kLevel))->SetText(std::to_string(next_skill_level));
+  Child<Label>(In(kOld, kLevel))->SetText(NumHelper::WholeNumber(hero_->Dhero->getSkillLevel()));
+  Child<Label>(In(kNew, kLevel))->SetText(NumHelper::WholeNumber(next_skill_level));
 
   const Ref<Node> effect = Child(In(kNew, "Image_Bg/Rect_SkillTexiao"));
   effect->SetActive(next_skill_level > hero_->Dhero->getSkillLevel());
@@ -190,7 +190,7 @@ void HeroComparisonWindow::ShowAscension(const AscensionPreview& preview) {
       ->SetText(Tr("UI_Window_HeroAscension_02", hero_->HeroLevel));
   // The table's own cost, whatever the rank.
   Child<Label>(In(kOld, "Image_Bg/Image_TeamCost/Text_TeamCost"))
-      ->SetText(std::to_string(hero_->ConfHero->teamCost));
+      ->SetText(NumHelper::WholeNumber(hero_->ConfHero->teamCost));
 
   ShowPanel(kNew);
   ShowRankMarks(kNew, hero_->Dhero->getRank() + 1);
@@ -199,7 +199,7 @@ void HeroComparisonWindow::ShowAscension(const AscensionPreview& preview) {
   ShowNewStats(preview.stats);
   ShowNewSkill(preview.skill_level);
   Child<Label>(In(kNew, "Image_Bg/Image_TeamCost/Text_TeamCost"))
-      ->SetText(std::to_string(preview.team_cost));
+      ->SetText(NumHelper::WholeNumber(preview.team_cost));
 }
 
 void HeroComparisonWindow::ShowRankMarks(std::string_view panel, int lit) {

@@ -3,6 +3,7 @@
 #include "config/lookups/hero_rows.h"
 #include "config/tables/conf_task_refresh.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/controls/slider.h"
@@ -49,7 +50,7 @@ void Window_HeroDispatchTaskLevel::OnOpen() {
   const auto row = ConfTaskRefresh::Get(level);
   const int need = row ? row->exp : 0;
   Child<Label>("Rect_Middle/Image/Scrollbar/txt_progress")
-      ->SetText(Format("{0}/{1}", model.Exp, need));
+      ->SetText(FormatShown("{0}/{1}", model.Exp, need));
   Child<Slider>("Rect_Middle/Image/Scrollbar")
       ->SetValueSilently(need > 0 ? static_cast<float>(model.Exp) / static_cast<float>(need) : 1);
   Child<Label>("Text_Title")

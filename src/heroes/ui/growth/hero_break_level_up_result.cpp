@@ -4,6 +4,7 @@
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_hero_break_level.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/base/numeric.h"
 #include "engine/controls/slider.h"
 #include "engine/text/label.h"
@@ -11,6 +12,7 @@
 #include "heroes/ui/growth/growth_colours.h"
 #include "protocol/heroes.pb.h"
 #include "script/hot_fix.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -50,19 +52,19 @@ void Window_HeroBreakLevelUpResult::initUI() {
   const HeroData& now = *param.NewHeroData;
   const HeroData& before = *param.OldHeroData;
   ClearHolders();
-  Child<Label>("Text_HeroLevel")->SetText(std::to_string(TotalLevel(now)));
+  Child<Label>("Text_HeroLevel")->SetText(NumHelper::WholeNumber(TotalLevel(now)));
   const int break_level = now.Dhero->getBreakHeroLevel();
   const auto next = NextBreakRow(*now.ConfHero, *now.Dhero, break_level);
   const int requirement = next ? next->breakupgradeExp : 0;
   const int exp = now.Dhero->getExp();
   const bool at_top = break_level >= heroMaxBreakLevel || requirement == 0;
   Child<Label>("Text_SliderExp")
-      ->SetText(at_top ? Tr("UI_Window_HeroLevelUp_13") : Format("{0}/{1}", exp, requirement));
+      ->SetText(at_top ? Tr("UI_Window_HeroLevelUp_13") : FormatShown("{0}/{1}", exp, requirement));
   Child<Slider>("Slider_SliderExp")
       ->SetValue(at_top ? 1 : static_cast<float>(exp) / static_cast<float>(requirement));
-  Child<Label>("Text_Attack")->SetText(std::to_string(now.Attack));
-  Child<Label>("Text_Defence")->SetText(std::to_string(now.Defence));
-  Child<Label>("Text_Hp")->SetText(std::to_string(now.Hp));
+  Child<Label>("Text_Attack")->SetText(NumHelper::WholeNumber(now.Attack));
+  Child<Label>("Text_Defence")->SetText(NumHelper::WholeNumber(now.Defence));
+  Child<Label>("Text_Hp")->SetText(NumHelper::WholeNumber(now.Hp));
   ShowSpecialSkill(now, before.Dhero->getSkillLevel(), before, kGainColour, true);
   setChangeNum();
   Child("Rect_SpecialInfo")->SetActive(false);
@@ -76,7 +78,7 @@ void Window_HeroBreakLevelUpResult::setChangeNum() {
   SetGain("Text_AddLevel", levels);
   SetGain("Text_AddBreakPassiveSkillLevel", levels);
   Child<Label>("Text_BreakPassiveSkillLevel")
-      ->SetText(std::to_string(now.Dhero->getPassiveSkillLv()));
+      ->SetText(NumHelper::WholeNumber(now.Dhero->getPassiveSkillLv()));
   SetGain("Text_AddAtt", int64_t{now.Attack} - before.Attack);
   SetGain("Text_AddDef", int64_t{now.Defence} - before.Defence);
   SetGain("Text_AddHp", int64_t{now.Hp} - before.Hp);

@@ -3,6 +3,7 @@
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_hero_break_level.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/base/format.h"
 #include "engine/text/label.h"
 #include "heroes/model/hero_growth_requests.h"
@@ -13,6 +14,7 @@
 #include "protocol/hero_growth.pb.h"
 #include "protocol/heroes.pb.h"
 #include "script/hot_fix.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -68,7 +70,7 @@ int Window_HeroBreakLevelUp::ExchangeFunc() const {
 
 std::string Window_HeroBreakLevelUp::CostText(int64_t food) const {
   HOTFIX_RETURN(this, food);
-  return Format("X{0}", food);
+  return FormatShown("X{0}", food);
 }
 
 void Window_HeroBreakLevelUp::heroUpgrade() {
@@ -88,11 +90,11 @@ void Window_HeroBreakLevelUp::ShowMore(const LevelUpPreview& preview) {
   const Ref<Label> gain = Child<Label>("Text_AddBreakPassiveSkillLevel");
   gain->SetText(Tr("UI_Window_HeroLevelUp_12", preview.passive_gain));
   if (LevelsLeft() == 0 && hero_->Dhero->getSkillLevel() < hero_->ConfHero->skillMaxLv) {
-    level->SetText(std::to_string(passive));
+    level->SetText(NumHelper::WholeNumber(passive));
     gain->GetNode().SetActive(false);
     return;
   }
-  level->SetText(std::to_string(passive + preview.levels_gained));
+  level->SetText(NumHelper::WholeNumber(passive + preview.levels_gained));
   // Coloured and shown with the stats.
   if (Picked().empty()) {
     level->SetTint(kPlainColour);

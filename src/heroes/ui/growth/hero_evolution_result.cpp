@@ -12,13 +12,14 @@
 #include "protocol/heroes.pb.h"
 #include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
+#include "util/num_helper.h"
 
 namespace {
 
 constexpr Vec2 kAvatarTipOffset{0, 0.4F};
 
 std::string Bonus(int percent) {
-  return percent >= 1 ? Format("<color=#45E34E>(+{0})</color>", ShownPercent(percent, 0)) : "";
+  return percent >= 1 ? FormatShown("<color=#45E34E>(+{0})</color>", ShownPercent(percent, 0)) : "";
 }
 
 }  // namespace
@@ -57,7 +58,7 @@ void Window_HeroEvolutionResult::initUI() {
   Child<Label>("Text_FN")->SetText(
       std::to_string(adds_power ? int64_t{old.FightNum} + next->powerUpLvAdd : old.FightNum));
   Child<Label>("Text_AddFN")
-      ->SetText(adds_power ? Format("<color=#45E34E>(+{0})</color>", next->powerUpLvAdd) : "");
+      ->SetText(adds_power ? FormatShown("<color=#45E34E>(+{0})</color>", next->powerUpLvAdd) : "");
 
   const auto gain = [&](int(ConfHeroEvolve::* buff)) {
     if (!next) return 0;
@@ -75,18 +76,18 @@ void Window_HeroEvolutionResult::initUI() {
       {"Text_Hp", "Text_AddHp", old.Hp, then.hp, buff3, next_hp > 1 || buff3 > 0},
   };
   for (const auto& [value, bonus, now, raised, buff, green] : rows) {
-    Child<Label>(value)->SetText(std::to_string(buff >= 1 ? raised : now));
+    Child<Label>(value)->SetText(NumHelper::WholeNumber(buff >= 1 ? raised : now));
     Child<Label>(value)->SetTint(green ? kRaisedColour : kPlainColour);
     Child<Label>(bonus)->SetText(Bonus(buff));
   }
   Child("Image_Ms")->SetActive(buff4 >= 1);
   Child<Label>("Text_Ms")->SetText(
-      buff4 >= 1 ? Format("<color=#45E34E>+{0}</color>", ShownPercent(buff4, 0)) : "");
+      buff4 >= 1 ? FormatShown("<color=#45E34E>+{0}</color>", ShownPercent(buff4, 0)) : "");
   if (next) {
     SetIcon(Child<Image>("Image_EvolutionLevelBg"), IconType::HeroEvolutionIcon,
             next->evolveBgImage, &NeedUnload());
   }
-  Child<Label>("Text_EvolutionLevel")->SetText(std::to_string(grade + 1));
+  Child<Label>("Text_EvolutionLevel")->SetText(NumHelper::WholeNumber(grade + 1));
 }
 
 void Window_HeroEvolutionResult::OnExtraClick() {

@@ -51,7 +51,7 @@ constexpr int kHigherEvolvingStar = 5;
 Color Enough(bool enough) { return enough ? kRaisedColour : kShortColour; }
 
 std::string Bonus(int percent) {
-  return percent >= 1 ? Format("<color=#45E34E>(+{0})</color>", ShownPercent(percent, 0)) : "";
+  return percent >= 1 ? FormatShown("<color=#45E34E>(+{0})</color>", ShownPercent(percent, 0)) : "";
 }
 
 }  // namespace
@@ -139,7 +139,7 @@ void Window_HeroEvolutionScript::setProperty() {
   const HeroData& hero = *param.HeroData;
   const PlayerModel& player = PlayerModel::Instance();
   const int grade = hero.Dhero->getGrade();
-  Child<Label>("Text_HeroEvolutionLevel")->SetText(std::to_string(grade));
+  Child<Label>("Text_HeroEvolutionLevel")->SetText(NumHelper::WholeNumber(grade));
   Child<Label>("Text_HeroEvolutionLevelDesc")->SetText(Tr("hero_evolve_panel_desc_001", grade + 1));
   Child<Label>("Text_TokNum")->SetText(player.GetTokText(TokenType::Food));
   const int64_t capacity = player.Max_Food();
@@ -175,7 +175,7 @@ void Window_HeroEvolutionScript::setProperty() {
   const Ref<Label> dust_cost = Child<Label>("Text_CostDustNums");
   dust_cost->SetText("x" + NumHelper::WholeNumber(next->costItemNum));
   dust_cost->SetTint(Enough(_costDustNum >= next->costItemNum));
-  Child<Label>("Text_DustNums")->SetText(std::to_string(_costDustNum));
+  Child<Label>("Text_DustNums")->SetText(NumHelper::WholeNumber(_costDustNum));
 
   const auto gain = [&](int(ConfHeroEvolve::* buff)) {
     return grade < 1 || !current ? (*next).*buff : (*next).*buff - (*current).*buff;
@@ -190,7 +190,7 @@ void Window_HeroEvolutionScript::setProperty() {
   };
   for (size_t i = 0; i < std::size(rows); ++i) {
     const auto& [value, bonus, now, raised, green] = rows[i];
-    Child<Label>(value)->SetText(std::to_string(buffs[i] < 1 ? now : raised));
+    Child<Label>(value)->SetText(NumHelper::WholeNumber(buffs[i] < 1 ? now : raised));
     Child<Label>(value)->SetTint(green ? kRaisedColour : kPlainColour);
     Child<Label>(bonus)->SetText(Bonus(buffs[i]));
   }
@@ -198,7 +198,7 @@ void Window_HeroEvolutionScript::setProperty() {
   Child("Rect_Main")->SetActive(!choice_.UsesSpecialItem());
   Child("SceneObject_MS")->SetActive(buffs[3] >= 1);
   Child<Label>("Text_MS")->SetText(
-      buffs[3] >= 1 ? Format("<color=#45E34E>+{0}</color>", ShownPercent(buffs[3], 0)) : "");
+      buffs[3] >= 1 ? FormatShown("<color=#45E34E>+{0}</color>", ShownPercent(buffs[3], 0)) : "");
 
   Child<Label>("Text_SoulNums")
       ->SetText(std::to_string(ItemModel::Instance().GetNumByID(next->specialItem)));
@@ -223,14 +223,14 @@ void Window_HeroEvolutionScript::RefreshConsumeInfo() {
   HOTFIX(this);
   const auto counter = [&](const char* label, ConsumeType type, int needed) {
     const int count = choice_.Count(type);
-    Child<Label>(label)->SetText(Format("({0}/{1})", count, needed));
+    Child<Label>(label)->SetText(FormatShown("({0}/{1})", count, needed));
     Child<Label>(label)->SetTint(Enough(choice_.Has(type) && count >= needed));
   };
   counter("Text_MainCardNum", MAIN_HERO, choice_.MainNeeded());
   counter("Text_AssistantCardNum", ASSISTANT_HERO, choice_.AssistantsNeeded());
   Child<Label>("Text_Selected")
-      ->SetText(Format("{0}/{1}", choice_.Count(MAIN_HERO) + choice_.Count(ASSISTANT_HERO),
-                       choice_.MainNeeded() + choice_.AssistantsNeeded()));
+      ->SetText(FormatShown("{0}/{1}", choice_.Count(MAIN_HERO) + choice_.Count(ASSISTANT_HERO),
+                            choice_.MainNeeded() + choice_.AssistantsNeeded()));
 }
 
 void Window_HeroEvolutionScript::RefreshSpecialItemInfo() {
@@ -240,7 +240,7 @@ void Window_HeroEvolutionScript::RefreshSpecialItemInfo() {
   int held = ItemModel::Instance().GetNumByID(next->specialItem);
   if (choice_.UsesSpecialItem()) held -= next->specialItemNum;
   const Ref<Label> count = Child<Label>("Text_OwnSoulNums");
-  count->SetText(Format("({0}/{1})", held, next->specialItemNum));
+  count->SetText(FormatShown("({0}/{1})", held, next->specialItemNum));
   count->SetTint(Enough(held >= next->specialItemNum));
   Child<GameButton>("GameButton_Use")->SetButtonEnable(held >= next->specialItemNum);
   const auto soul = ConfItem::Get(next->specialItem);

@@ -9,6 +9,7 @@
 #include "config/tables/conf_skill.h"
 #include "core/guide_facts.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/controls/slider.h"
 #include "engine/text/label.h"
 #include "heroes/model/hero_growth_requests.h"
@@ -119,7 +120,7 @@ void HeroFeedWindow::initUI() {
                                      : HeroItem_New::GetHeroItem(holder);
   card->GetNode().SetActive(true);
   card->IniUI(hero_, {.context = mode_});
-  Text_HeroLevel->SetText(std::to_string(ShownLevel()));
+  Text_HeroLevel->SetText(NumHelper::WholeNumber(ShownLevel()));
   const int requirement = Requirement();
   sliderProgressScript->Slider->SetValue(requirement >= 1 && LevelsLeft() > 0
                                              ? static_cast<float>(hero_->Dhero->getExp()) /
@@ -142,7 +143,7 @@ void HeroFeedWindow::setProperty() {
                               : 1);
   ShowSkill();
   Child<Label>("Text_Selected")
-      ->SetText(Format("{0}/{1}", Picked().size(), HeroSelection::Materials::kLimit));
+      ->SetText(FormatShown("{0}/{1}", Picked().size(), HeroSelection::Materials::kLimit));
   Text_CostNums->SetText(CostText(preview_.food));
   Text_CostNums->SetTint(player.Food() < preview_.food ? kCostShortColour
                          : Picked().empty()            ? kPlainColour
@@ -172,7 +173,8 @@ void HeroFeedWindow::ShowSkill() {
     NeedUnload().AddUnloadSprite(IconType::HeroSkillIcon);
     Child<Label>("Text_SpecialSkillName")->SetText(Tr(skill->name));
   }
-  Child<Label>("Text_SpecialSkillLevel")->SetText(std::to_string(hero_->Dhero->getSkillLevel()));
+  Child<Label>("Text_SpecialSkillLevel")
+      ->SetText(NumHelper::WholeNumber(hero_->Dhero->getSkillLevel()));
   if (const auto element = ConfRelation::Get(row.relation)) {
     Child<Image>("Image_SkillBg")->SetTint(CommonUtil::GetColorFromHtml(element->troopFrameColor));
   }
@@ -189,9 +191,9 @@ void HeroFeedWindow::ShowLevels() {
   Materials().IsMax = preview_.is_max;
 
   if (isFirstOpen) {
-    Text_SliderExp->SetText(preview_.is_max
-                                ? Tr("UI_Window_HeroLevelUp_13")
-                                : Format("{0}/{1}", preview_.exp_left, preview_.next_requirement));
+    Text_SliderExp->SetText(
+        preview_.is_max ? Tr("UI_Window_HeroLevelUp_13")
+                        : FormatShown("{0}/{1}", preview_.exp_left, preview_.next_requirement));
     if (preview_.is_max) sliderProgressScript->Slider->SetValue(1);
     return;
   }
@@ -218,21 +220,21 @@ void HeroFeedWindow::ShowStats() {
   const int now[] = {hero_->Attack, hero_->Defence, hero_->Hp};
   const int then[] = {preview_.stats.attack, preview_.stats.defence, preview_.stats.hp};
   for (size_t i = 0; i < std::size(stats); ++i) {
-    stats[i]->SetText(std::to_string(then[i]));
+    stats[i]->SetText(NumHelper::WholeNumber(then[i]));
     gains[i]->SetText(Tr("UI_Window_HeroLevelUp_12", then[i] - now[i]));
   }
 }
 
 void HeroFeedWindow::ShowNoGrowth() {
   HOTFIX(this);
-  Text_Attack->SetText(std::to_string(hero_->Attack));
-  Text_Defence->SetText(std::to_string(hero_->Defence));
-  Text_Hp->SetText(std::to_string(hero_->Hp));
+  Text_Attack->SetText(NumHelper::WholeNumber(hero_->Attack));
+  Text_Defence->SetText(NumHelper::WholeNumber(hero_->Defence));
+  Text_Hp->SetText(NumHelper::WholeNumber(hero_->Hp));
   for (const Ref<Label>& text :
        {Text_AddLevel, Text_AddExp, Text_AddAtt, Text_AddDef, Text_AddHp}) {
     text->GetNode().SetActive(false);
   }
-  Text_HeroLevel->SetText(std::to_string(ShownLevel()));
+  Text_HeroLevel->SetText(NumHelper::WholeNumber(ShownLevel()));
   Text_SliderExp->SetText(Tr("UI_Window_HeroLevelUp_13"));
 }
 
@@ -389,7 +391,7 @@ void HeroFeedWindow::OnBack() {
 
 std::string HeroFeedWindow::CostText(int64_t food) const {
   HOTFIX_RETURN(this, food);
-  return std::to_string(food);
+  return NumHelper::WholeNumber(food);
 }
 
 void HeroFeedWindow::StopFollowingRoster() {

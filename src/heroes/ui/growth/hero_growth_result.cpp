@@ -15,6 +15,7 @@
 #include "heroes/ui/hero_display.h"
 #include "protocol/heroes.pb.h"
 #include "script/hot_fix.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ void HeroGrowthResultWindow::ShowSpecialSkill(const HeroData& hero, int old_skil
     Child<Label>("Text_SpecialSkillName")->SetText(Tr(skill->name));
   }
   const int level = hero.Dhero->getSkillLevel();
-  Child<Label>("Text_SpecialSkillLevel")->SetText(std::to_string(level));
+  Child<Label>("Text_SpecialSkillLevel")->SetText(NumHelper::WholeNumber(level));
   if (const auto element = ConfRelation::Get(element_of.ConfHero->relation)) {
     Child<Image>("Image_SkillBg")->SetTint(CommonUtil::GetColorFromHtml(element->troopFrameColor));
   }

@@ -6,6 +6,7 @@
 #include "config/tables/conf_item.h"
 #include "core/application_model.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/base/log.h"
 #include "engine/text/label.h"
 #include "heroes/model/hero_selection.h"
@@ -15,6 +16,7 @@
 #include "script/hot_fix.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -60,7 +62,7 @@ void Window_HeroLevelUpByItem::initUI() {
   Child<Label>(In(kOld, "Rect_HeroInfo/Text_HeroLevel"))
       ->SetText(Tr("UI_Window_HeroAscension_02", hero_->HeroLevel));
   Child<Label>(In(kOld, "Image_Bg/Image_TeamCost/Text_TeamCost"))
-      ->SetText(std::to_string(hero_->ConfHero->teamCost));
+      ->SetText(NumHelper::WholeNumber(hero_->ConfHero->teamCost));
   initNew();
   Child("Image_Bottom/Rect_ItemBox")->DestroyChildren();
   initItemBox();
@@ -76,15 +78,15 @@ void Window_HeroLevelUpByItem::initNew() {
   preview_ = PreviewLevelUpByItem(*hero_, confItem->addNum);
   ShowPanel(kNew);
   const Ref<Label> level = Child<Label>(In(kNew, "Rect_HeroInfo/Text_HeroLevel"));
-  level->SetText(
-      Format("{0} (+{1})", Tr("UI_Window_HeroAscension_02", preview_.targetLevel), preview_.gain));
+  level->SetText(FormatShown("{0} (+{1})", Tr("UI_Window_HeroAscension_02", preview_.targetLevel),
+                             preview_.gain));
   level->SetTint(kNewLevelColour);
   ShowNewStats(preview_.stats);
   // A level-up leaves the skill as it is; this also lights the grown figure.
   ShowNewSkill(skill_level_);
   ShowRankMarks(kNew, hero_->Dhero->getRank());
   Child<Label>(In(kNew, "Image_Bg/Image_TeamCost/Text_TeamCost"))
-      ->SetText(std::to_string(hero_->ConfHero->teamCost));
+      ->SetText(NumHelper::WholeNumber(hero_->ConfHero->teamCost));
 }
 
 void Window_HeroLevelUpByItem::initItemBox() {

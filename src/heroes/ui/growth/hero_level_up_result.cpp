@@ -5,12 +5,14 @@
 #include "config/tables/conf_hero_up_level.h"
 #include "core/guide_facts.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/controls/slider.h"
 #include "engine/text/label.h"
 #include "heroes/model/level_up_preview.h"
 #include "heroes/ui/growth/growth_colours.h"
 #include "protocol/heroes.pb.h"
 #include "script/hot_fix.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -52,18 +54,18 @@ void Window_HeroLevelUpResult::initUI() {
   HOTFIX(this);
   const HeroData& now = *param.NewHeroData;
   ClearHolders();
-  Child<Label>("Text_HeroLevel")->SetText(std::to_string(now.HeroLevel));
+  Child<Label>("Text_HeroLevel")->SetText(NumHelper::WholeNumber(now.HeroLevel));
   const int requirement = now.ConfHeroUpLevel ? now.ConfHeroUpLevel->upgradeExp : 0;
   const int exp = now.Dhero->getExp();
   Child<Label>("Text_SliderExp")
-      ->SetText(requirement != 0 ? Format("{0}/{1}", exp, requirement)
+      ->SetText(requirement != 0 ? FormatShown("{0}/{1}", exp, requirement)
                                  : Tr("UI_Window_HeroLevelUp_13"));
   // The last level has nothing to fill: its bar is full.
   Child<Slider>("Slider_SliderExp")
       ->SetValue(requirement != 0 ? static_cast<float>(exp) / static_cast<float>(requirement) : 1);
-  Child<Label>("Text_Attack")->SetText(std::to_string(now.Attack));
-  Child<Label>("Text_Defence")->SetText(std::to_string(now.Defence));
-  Child<Label>("Text_Hp")->SetText(std::to_string(now.Hp));
+  Child<Label>("Text_Attack")->SetText(NumHelper::WholeNumber(now.Attack));
+  Child<Label>("Text_Defence")->SetText(NumHelper::WholeNumber(now.Defence));
+  Child<Label>("Text_Hp")->SetText(NumHelper::WholeNumber(now.Hp));
   const HeroData& before = *param.OldHeroData;
   ShowSpecialSkill(now, before.Dhero->getSkillLevel(), before, kGainColour, true);
   setChangeNum();

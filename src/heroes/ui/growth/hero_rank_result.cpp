@@ -7,12 +7,14 @@
 #include "config/tables/conf_hero.h"
 #include "core/guide_facts.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/base/format.h"
 #include "engine/base/numeric.h"
 #include "engine/text/label.h"
 #include "heroes/model/level_up_preview.h"
 #include "protocol/heroes.pb.h"
 #include "script/hot_fix.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -67,11 +69,11 @@ void HeroRankResultWindow::OnClose() {
 void HeroRankResultWindow::ShowValues() {
   HOTFIX(this);
   const HeroData& now = *param.NewHeroData;
-  Child<Label>("Text_Attack")->SetText(std::to_string(now.Attack));
-  Child<Label>("Text_Defence")->SetText(std::to_string(now.Defence));
-  Child<Label>("Text_Hp")->SetText(std::to_string(now.Hp));
+  Child<Label>("Text_Attack")->SetText(NumHelper::WholeNumber(now.Attack));
+  Child<Label>("Text_Defence")->SetText(NumHelper::WholeNumber(now.Defence));
+  Child<Label>("Text_Hp")->SetText(NumHelper::WholeNumber(now.Hp));
   ShowSpecialSkill(now, param.OldHeroSkillLevel, now, kSkillRisen, false);
-  Child<Label>("Text_TeamCost")->SetText(std::to_string(now.TeamCost));
+  Child<Label>("Text_TeamCost")->SetText(NumHelper::WholeNumber(now.TeamCost));
 }
 
 void HeroRankResultWindow::setChangeNum(HeroStats before) {
@@ -119,7 +121,7 @@ void Window_HeroBreakThroughResult::initUI() {
   const HeroData& now = *param.NewHeroData;
   const msg::DHero& record = *now.Dhero;
   ClearHolders();
-  Child<Label>("Text_Power")->SetText(std::to_string(now.FightNum));
+  Child<Label>("Text_Power")->SetText(NumHelper::WholeNumber(now.FightNum));
   const int before_power =
       BattleUtils::getPower(now, record.getRank(), record.getSkillLevel(), record.getGrade(),
                             record.getBreakCount() - 1, record.getBreakHeroLevel());
@@ -127,10 +129,11 @@ void Window_HeroBreakThroughResult::initUI() {
   const int cap = HeroMaxBreakLevel();
   Child<Label>("Text_Level")
       ->SetText(Tr("hero_break_level_cap",
-                   Format("<color=#B2FF32>{0}</color> <color=#45E34E>(+{1})</color>",
-                          SaturateAdd(now.HeroLevel, cap), cap)));
+                   FormatShown("<color=#B2FF32>{0}</color> <color=#45E34E>(+{1})</color>",
+                               SaturateAdd(now.HeroLevel, cap), cap)));
   ShowValues();
-  Child<Label>("Text_PassiveSkillLevel")->SetText(std::to_string(record.getPassiveSkillLv()));
+  Child<Label>("Text_PassiveSkillLevel")
+      ->SetText(NumHelper::WholeNumber(record.getPassiveSkillLv()));
   SetGain("Text_AddPassiveSkill", 1);
   ShowMarks();
   setChangeNum(

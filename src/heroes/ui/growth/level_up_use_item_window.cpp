@@ -17,6 +17,7 @@
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ void ItemForHeroScript::InitUI(ItemPtr data, HeroPtr hero) {
   const auto& sprite = Image_ItemIcon->GetSprite();
   GameButton_VersionTip->GetNode().SetActive(
       sprite && VersionCompatibilityModel::Instance().NoHaveItemIconResources(sprite->name));
-  Text_Nums->SetText(std::to_string(itemData->Num));
+  Text_Nums->SetText(NumHelper::WholeNumber(itemData->Num));
   Text_Info->SetText(Tr(row.tips));
   for (size_t i = 0; i < Rect_Stars.size(); ++i) {
     Rect_Stars[i]->SetActive(std::cmp_less(i, row.star));

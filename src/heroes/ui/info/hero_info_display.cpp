@@ -16,6 +16,7 @@
 #include "config/tables/conf_year_hero.h"
 #include "core/application_model.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
 #include "heroes/model/hero_card_rules.h"
@@ -30,6 +31,7 @@
 #include "script/hot_fix.h"
 #include "summon/model/summon_model.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "util/num_helper.h"
 #include "util/text_util.h"
 
 namespace {
@@ -201,13 +203,14 @@ void Window_HeroInfoScript::ShowFigures() {
       {"Text_Defence", hero_->Defence},
       {"Text_Hp", hero_->Hp},
   };
-  for (const auto& [label, value] : figures) Child<Label>(label)->SetText(std::to_string(value));
+  for (const auto& [label, value] : figures)
+    Child<Label>(label)->SetText(NumHelper::WholeNumber(value));
 
   const ExpProgress progress = ExpProgressOf(*hero_);
   Child<Image>("Slider_Img")->SetFillAmount(progress.Share());
   Child<Label>("Text_SliderExp")
       ->SetText(progress.is_max ? Tr("UI_Window_HeroLevelUp_13")
-                                : Format("{0}/{1}", progress.exp, progress.needed));
+                                : FormatShown("{0}/{1}", progress.exp, progress.needed));
   int stars = hero_->ConfHero->star;
   for (const Ref<Node>& star : Child("Rect_Stars")->Children()) star->SetActive(stars-- > 0);
 }

@@ -10,6 +10,7 @@
 #include "config/tables/conf_hero_up_level.h"
 #include "core/guide_facts.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/graphics/image.h"
@@ -21,6 +22,7 @@
 #include "protocol/hero_growth.pb.h"
 #include "protocol/heroes.pb.h"
 #include "script/hot_fix.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -82,7 +84,7 @@ void Window::initUI() {
       {"Text_Hp", "Text_AddHp", stats.hp, before.Hp},
   };
   for (const auto& [value, gain, after, earlier] : figures) {
-    Child<Label>(In("Image_Attribute/") + value)->SetText(std::to_string(after));
+    Child<Label>(In("Image_Attribute/") + value)->SetText(NumHelper::WholeNumber(after));
     ShowSignedChange(*Child<Label>(In("Image_Attribute/") + gain), int64_t{after} - earlier);
   }
   ShowSpecialSkill(now, before.Dhero->getSkillLevel(), now, kSkillRisen, false);
@@ -93,14 +95,14 @@ void Window::initUI() {
     IconUtil::SetHeroBreakThroughIcon(Child<Image>(kPassive), "icon_breakthrough_1");
     NeedUnload().AddUnloadSprite(IconType::HeroBreakThrough);
     Child<Label>(std::string(kPassive) + "/Image_LevelBg/Text_PassiveSkillLevel")
-        ->SetText(std::to_string(record.getPassiveSkillLv()));
+        ->SetText(NumHelper::WholeNumber(record.getPassiveSkillLv()));
   }
-  Child<Label>(In("Image_Battle/Text_FightNum"))->SetText(std::to_string(now.FightNum));
+  Child<Label>(In("Image_Battle/Text_FightNum"))->SetText(NumHelper::WholeNumber(now.FightNum));
   ShowSignedChange(*Child<Label>(In("Image_Battle/Text_AddFightNum")),
                    int64_t{now.FightNum} - before.FightNum);
-  Child<Label>(In("Image_TeamCost/Text_TeamCost"))->SetText(std::to_string(now.TeamCost));
+  Child<Label>(In("Image_TeamCost/Text_TeamCost"))->SetText(NumHelper::WholeNumber(now.TeamCost));
   Child<Label>(In("Image_Level/Text_Level"))
-      ->SetText(std::to_string(now.HeroLevel + record.getBreakHeroLevel()));
+      ->SetText(NumHelper::WholeNumber(now.HeroLevel + record.getBreakHeroLevel()));
 
   const bool evolved = record.getGrade() > 0 && now.ConfHeroEvolve;
   Child(In("Image_HeroEvolution"))->SetActive(evolved);
@@ -108,7 +110,7 @@ void Window::initUI() {
     SetIcon(Child<Image>(In("Image_HeroEvolution")), IconType::HeroEvolutionIcon,
             now.ConfHeroEvolve->evolveBgImage, &NeedUnload());
     const Ref<Label> grade = Child<Label>(In("Image_HeroEvolution/Text_HeroEvolutionLevel"));
-    grade->SetText(std::to_string(record.getGrade()));
+    grade->SetText(NumHelper::WholeNumber(record.getGrade()));
     grade->SetTint(before.Dhero->getGrade() < record.getGrade() ? kGainGreen : kLossRed);
   }
   ShowExperience();
@@ -144,7 +146,7 @@ void Window::ShowExperience() {
   }
   Child(In("Image_Level/Text_Max"))->SetActive(at_top);
   Child<Label>(In("Text_SliderExp"))
-      ->SetText(at_top ? Tr("UI_Window_HeroLevelUp_13") : Format("{0}/{1}", exp, need));
+      ->SetText(at_top ? Tr("UI_Window_HeroLevelUp_13") : FormatShown("{0}/{1}", exp, need));
   Child<Image>(In("slider_bg/Slider_Img"))
       ->SetFillAmount((normal_levels || !at_top) && need >= 1
                           ? static_cast<float>(exp) / static_cast<float>(need)

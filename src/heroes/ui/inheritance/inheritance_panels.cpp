@@ -7,6 +7,7 @@
 #include "config/tables/conf_relation.h"
 #include "config/tables/conf_skill.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/base/format.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
@@ -16,6 +17,7 @@
 #include "protocol/heroes.pb.h"
 #include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
+#include "util/num_helper.h"
 #include "util/text_util.h"
 
 namespace {
@@ -40,8 +42,8 @@ int LevelOf(const HeroData& hero, bool broken) {
 
 void ShowSignedChange(Label& label, int64_t change) {
   label.SetText(change == 0   ? ""
-                : change >= 1 ? Format("(+{0})", change)
-                              : Format("({0})", change));
+                : change >= 1 ? FormatShown("(+{0})", change)
+                              : FormatShown("({0})", change));
   label.SetTint(change == 0 ? kWhite : change > 0 ? kGainGreen : kLossRed);
 }
 
@@ -130,7 +132,7 @@ void InheritancePanels::ShowCommon(const std::string& side, const HeroData& heir
   ShowInheritanceRanks(*view_.Child(side + "Rect_HeroInfo/Rect_Rank/Image_RankBg"), kind.maxTitle,
                        growth.getRank(), broken ? growth.getBreakCount() : 0);
   view_.Child<Label>(side + "Image_Bg/Image_TeamCost/Text_TeamCost")
-      ->SetText(std::to_string(shown.TeamCost));
+      ->SetText(NumHelper::WholeNumber(shown.TeamCost));
 
   const bool evolved = growth.getGrade() > 0 && shown.ConfHeroEvolve;
   const Ref<Node> badge = view_.Child(side + "Rect_HeroInfo/Image_GradeLevel");
@@ -139,7 +141,7 @@ void InheritancePanels::ShowCommon(const std::string& side, const HeroData& heir
     SetIcon(badge->Require<Image>(), IconType::HeroEvolutionIcon,
             shown.ConfHeroEvolve->evolveBgImage, &view_.NeedUnload());
     view_.Child<Label>(side + "Rect_HeroInfo/Image_GradeLevel/Text_HeroEvolutionLevel")
-        ->SetText(std::to_string(growth.getGrade()));
+        ->SetText(NumHelper::WholeNumber(growth.getGrade()));
   }
   if (!broken) return;
   const bool has_passive = growth.getBreakCount() >= 1;
@@ -148,7 +150,7 @@ void InheritancePanels::ShowCommon(const std::string& side, const HeroData& heir
     IconUtil::SetHeroBreakThroughIcon(view_.Child<Image>(side + kPassive), "icon_breakthrough_1");
     view_.NeedUnload().AddUnloadSprite(IconType::HeroBreakThrough);
     view_.Child<Label>(side + kPassive + "/Image_LevelBg/Text_PassiveSkillLevel")
-        ->SetText(std::to_string(growth.getPassiveSkillLv()));
+        ->SetText(NumHelper::WholeNumber(growth.getPassiveSkillLv()));
   }
 }
 
@@ -169,9 +171,10 @@ void InheritancePanels::ShowOld(const HeroPtr& heir) {
         {"Image_Bg/Image_Defence/Text_Defence", heir->Defence},
         {"Image_Bg/Image_Hp/Text_Hp", heir->Hp}};
     for (const auto& [path, value] : stats) {
-      view_.Child<Label>(side + path)->SetText(std::to_string(value));
+      view_.Child<Label>(side + path)->SetText(NumHelper::WholeNumber(value));
     }
-    view_.Child<Label>(side + kSkillLevel)->SetText(std::to_string(heir->Dhero->getSkillLevel()));
+    view_.Child<Label>(side + kSkillLevel)
+        ->SetText(NumHelper::WholeNumber(heir->Dhero->getSkillLevel()));
     if (broken) view_.Child(side + "Image_Bg/Text_UnBreakThrough")->SetActive(!IsBroken(*heir));
   }
 }
@@ -196,7 +199,7 @@ void InheritancePanels::ShowNew(const HeroPtr& heir, const HeroPtr& source) {
     const bool spaced = broken || look_.spaced_normal_gain;
     const char* format =
         change >= 1 ? (spaced ? "{0} (+{1})" : "{0}(+{1})") : (spaced ? "{0} ({1})" : "{0}({1})");
-    level_label->SetText(Format(format, text, change));
+    level_label->SetText(FormatShown(format, text, change));
     level_label->SetTint(change > 0 ? kGainGreen : kLossRed);
   }
 
@@ -209,14 +212,14 @@ void InheritancePanels::ShowNew(const HeroPtr& heir, const HeroPtr& source) {
       {"Image_Bg/Image_Hp/Text_Hp", "Image_Bg/Image_Hp/Text_AddHp", after.hp, heir->Hp},
   };
   for (const auto& [value, gain, now, before] : stats) {
-    view_.Child<Label>(side + value)->SetText(std::to_string(now));
+    view_.Child<Label>(side + value)->SetText(NumHelper::WholeNumber(now));
     ShowSignedChange(*view_.Child<Label>(side + gain), int64_t{now} - before);
   }
 
   const int skill = source->Dhero->getSkillLevel();
   const int heir_skill = heir->Dhero->getSkillLevel();
   const Ref<Label> skill_label = view_.Child<Label>(side + kSkillLevel);
-  skill_label->SetText(std::to_string(skill));
+  skill_label->SetText(NumHelper::WholeNumber(skill));
   skill_label->SetTint(kWhite);
   if (skill != heir_skill) skill_label->SetTint(skill > heir_skill ? kGainGreen : kLossRed);
   if (source->Dhero->getGrade() > 0) {

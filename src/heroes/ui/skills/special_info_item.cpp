@@ -7,6 +7,7 @@
 #include "config/tables/conf_skill.h"
 #include "config/tables/conf_talent_class_relation.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
@@ -14,6 +15,7 @@
 #include "protocol/heroes.pb.h"
 #include "script/hot_fix.h"
 #include "ui/widgets/lists/custom_nested_scroll_rect.h"
+#include "util/num_helper.h"
 #include "util/text_util.h"
 
 namespace {
@@ -83,8 +85,8 @@ void SpecialInfoItem::SetData(SkillType skillType, const HeroData& heroData,
   ShowIcon(*skill, is_talent);
   ShowManaType(heroData);
   page.Child<Label>("Text_SpecialSkillName")->SetText(Tr(skill->name));
-  page.Child<Label>("Text_SpecialSkillLevel")->SetText(Format("{0}/{1}", level, max_level));
-  page.Child<Label>("Text_SpecialSkillLevel1")->SetText(std::to_string(level));
+  page.Child<Label>("Text_SpecialSkillLevel")->SetText(FormatShown("{0}/{1}", level, max_level));
+  page.Child<Label>("Text_SpecialSkillLevel1")->SetText(NumHelper::WholeNumber(level));
   setSkillInfo(DescribeSkill(*skill, {view, level, heroData.Attack, is_talent}), level >= 1);
 }
 

@@ -42,7 +42,7 @@ void Window_TalentReset::OnInit() {
   costGemRate = static_cast<float>(ConfigExtend::GetInteger("RESET_TALENT_GRID_GEM_COST_RATE")) *
                 kPerTenThousand;
   Child<Label>("Image_Bg2/GameButton_ItemReset/Rect_Price/Text_TokenNum")
-      ->SetText(std::to_string(costItemNum));
+      ->SetText(NumHelper::WholeNumber(costItemNum));
   OnClick("GameButton_Close", [this] { Close(); });
   OnClick("GameButton_Cancle", [this] { Close(); });
   OnClick("GameButton_Reset", &Window_TalentReset::ClickGemReset);
@@ -66,7 +66,7 @@ void Window_TalentReset::OnOpen() {
       ->SetTint(gems_short ? kShortColour : kWhite);
   Child<AdaptiveCostButton>("GameButton_Reset")
       ->Init(Tr("UI_Window_talentgrid_reset_btn"), std::to_string(costGemNum));
-  Child<Label>("Image_Bg2/Rect_HaveItem/Text_Num")->SetText(std::to_string(haveItemNum));
+  Child<Label>("Image_Bg2/Rect_HaveItem/Text_Num")->SetText(NumHelper::WholeNumber(haveItemNum));
 }
 
 void Window_TalentReset::ClickGemReset() {

@@ -7,6 +7,7 @@
 #include "config/tables/conf_talent_grid.h"
 #include "core/application_model.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/base/format.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/screen.h"
@@ -123,7 +124,7 @@ void TalentInfoTipsScript::OnOpen(Vec2 pos, const ConfTalentGrid& grid,
     if (orbs) {
       const ItemPtr orb = Window_Talent::FindOrbItem();
       const bool enough = orb && orb->Num >= grid.talentPoint;
-      Text_OrbNum->SetText(Format(enough ? kOrbsMet : kOrbsShort, grid.talentPoint));
+      Text_OrbNum->SetText(FormatShown(enough ? kOrbsMet : kOrbsShort, grid.talentPoint));
     }
     height = text + (orbs ? CanActiveHeight : CanActiveNoOrbHeight) - SetCondition(false);
   } else {
@@ -149,7 +150,8 @@ float TalentInfoTipsScript::SetCondition(bool isGrey) {
   const auto line = [&](const char* key, int now, int needed, const char* end) {
     const std::string title = Tr(key);
     titles += (isGrey ? Format(kGreyed, title) : title) + end;
-    values += Format("{0}/{1}", Coloured(isGrey, now >= needed, std::to_string(now)), needed) + end;
+    values +=
+        FormatShown("{0}/{1}", Coloured(isGrey, now >= needed, std::to_string(now)), needed) + end;
   };
   if (grid.reqAscention >= 1) {
     line("UI_Window_talentgrid_info_require_ascension", record.getRank(), grid.reqAscention, "\n");
@@ -296,7 +298,7 @@ void TalentItemTipsScript::OnOpen(Vec2 pos) {
     cell->Child("Text_Name")->Require<Label>()->SetText(Tr(item->name));
     cell->Child("Text_Num")
         ->Require<Label>()
-        ->SetText(Format("X {0}", ItemModel::Instance().GetNumByID(item->sn)));
+        ->SetText(FormatShown("X {0}", ItemModel::Instance().GetNumByID(item->sn)));
   }
   SetPos(pos);
 }

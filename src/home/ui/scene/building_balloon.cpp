@@ -24,6 +24,7 @@
 #include "shop/model/shop_model.h"
 #include "ui/framework/game_ui_names.h"
 #include "ui/framework/window_manager.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ void BuildingBalloon::SetText(int value) {
   HOTFIX(this, value);
   const Ref<Label> text = GetNode().Child<Label>("Text");
   text->GetNode().SetActive(true);
-  text->SetText(std::to_string(value));
+  text->SetText(NumHelper::WholeNumber(value));
 }
 
 void BuildingBalloon::SetBgImage(bool isResFull) {

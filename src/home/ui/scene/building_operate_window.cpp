@@ -7,6 +7,7 @@
 #include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "core/run_timer.h"
+#include "core/shown_numbers.h"
 #include "engine/animation/tween.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/screen.h"
@@ -61,7 +62,7 @@ constexpr float kBusyNameLift = 170;
 // The main menu's top bar reaches this far down; the name stays below it.
 constexpr float kTopBarDepth = 224;
 
-std::string GemsText(int gems) { return Format("<color=#0DD1F8>x</color> {0}", gems); }
+std::string GemsText(int gems) { return FormatShown("<color=#0DD1F8>x</color> {0}", gems); }
 
 std::string PriceText(int gems) {
   return IsGuideRunning() ? Tr("building_button_free_txt_001") : GemsText(gems);

@@ -5,6 +5,7 @@
 #include "assets/asset_resource_manager.h"
 #include "assets/icons/icon_dictionaries.h"
 #include "core/guide_facts.h"
+#include "core/shown_numbers.h"
 #include "engine/base/format.h"
 #include "engine/base/numeric.h"
 #include "engine/graphics/image.h"
@@ -83,8 +84,8 @@ void BuildingTimeMgr::CheckFunction(const HomeBuildingData& data, Node& building
   if (data.buildingType != eBuildingType::AlchemyLab)
     return function_.SetData(*timer, building, "");
   function_.SetData(*timer, building,
-                    Format("{0}/{1} ", SlotsInUse(data.buildingId),
-                           AlchemyLabModel::Instance().GetMaxNum(data.buildingId)),
+                    FormatShown("{0}/{1} ", SlotsInUse(data.buildingId),
+                                AlchemyLabModel::Instance().GetMaxNum(data.buildingId)),
                     IconType::AlchemyLab, "Ui_AlchemyLab_frame_04");
 }
 

@@ -13,6 +13,7 @@
 #include "home/model/home_model.h"
 #include "player/model/player_model.h"
 #include "script/hot_fix.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ bool CanUpgradeNow(const HomeBuildingData& data) {
 }
 
 void SetMarkInfo(const Node& building, const HomeBuildingData& data) {
-  building.Child<Label>("LevelText")->SetText(std::to_string(data.level));
+  building.Child<Label>("LevelText")->SetText(NumHelper::WholeNumber(data.level));
   const Ref<Image> sign = building.Child<Image>("LevelImage");
   const bool advanced = data.confBuildingClass && data.confBuildingClass->buildingRank == 2;
   SetIcon(sign, IconType::BuildingFunction,

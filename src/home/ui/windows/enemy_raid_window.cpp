@@ -13,6 +13,7 @@
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
 #include "ui/widgets/rendering/ui_color.h"
+#include "util/num_helper.h"
 
 void Window_EnemyRaidScript::OnInit() {
   HOTFIX(this);
@@ -76,7 +77,7 @@ void Window_EnemyRaidScript::ShowMedals() {
   HOTFIX(this);
   lostMedalNum = 0;
   for (const auto& log : dBattleLogList) lostMedalNum += log->getMedalChange();
-  medalNum->SetText(lostMedalNum < 0   ? std::to_string(lostMedalNum)
+  medalNum->SetText(lostMedalNum < 0   ? NumHelper::WholeNumber(lostMedalNum)
                     : lostMedalNum > 0 ? Tr("raid_battle_report_desc_002", lostMedalNum)
                                        : Tr("raid_battle_report_desc_003", 0));
   medalNum->SetTint(lostMedalNum < 0 ? UIColor::red3 : UIColor::green1);

@@ -6,6 +6,7 @@
 #include "config/tables/conf_item.h"
 #include "core/event_helper.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/base/strings.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
@@ -30,7 +31,7 @@ void ItemForTwiceToken::InitUI(const ItemData& item, int chosen, Callback<void(i
   Text_Name->SetText(ToUpper(Tr(item.ConfItem->name)));
   Text_Nums->SetText(Tr("ui_resourcesfew_dec_5") + std::to_string(item.Num));
   Rect_Stars->SetStars(item.ConfItem->star);
-  Text_SelectNums->SetText(std::to_string(chosen));
+  Text_SelectNums->SetText(NumHelper::WholeNumber(chosen));
   GameButton_Add->SetButtOnEnable(chosen < item.Num);
   GameButton_Reduce->SetButtOnEnable(chosen > 0);
 }
@@ -106,8 +107,8 @@ void PayWindow::RefreshGemInfo() {
   const bool covered = has_items && payment_.IsCovered();
   const std::string lack = NumHelper::ToNumberString(param_.LackTokenNum);
   SetText("Text_needNum",
-          has_items ? Format("<color={0}>{1}</color>/{2}", covered ? "#ADFF31" : "#F65356",
-                             NumHelper::ToNumberString(payment_.RemainSum()), lack)
+          has_items ? FormatShown("<color={0}>{1}</color>/{2}", covered ? "#ADFF31" : "#F65356",
+                                  NumHelper::ToNumberString(payment_.RemainSum()), lack)
                     : lack);
   SetShown("GameButton_Enough", covered);
   SetShown("GameButton_GetWith", !covered);

@@ -17,7 +17,7 @@ void StoreCounter::Refresh() {
 
 void StoreCounter::ShowInFull() {
   HOTFIX(this);
-  amount_->SetText(std::to_string(Held()));
+  amount_->SetText(NumHelper::WholeNumber(Held()));
 }
 
 void StoreCounter::Describe(Fields& fields) {

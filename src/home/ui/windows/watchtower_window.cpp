@@ -20,6 +20,7 @@
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
+#include "util/num_helper.h"
 #include "util/time_helper.h"
 
 using TowerWindow = Window_WatchTowerScript;
@@ -30,12 +31,12 @@ constexpr int kFramesBetweenUpdates = 30;
 
 WatchtowerModel& Tower() { return WatchtowerModel::Instance(); }
 
-std::string Times(int count) { return Format("<color=#BBD7EE>x</color> {0}", count); }
+std::string Times(int count) { return FormatShown("<color=#BBD7EE>x</color> {0}", count); }
 
 void ShowStock(const Node& group, int gathered, int limit) {
   group.Child<Slider>("Slider")->SetValue(static_cast<float>(gathered) /
                                           static_cast<float>(std::max(limit, 1)));
-  group.Child<Label>("Num")->SetText(Format("{0}/{1}", gathered, limit));
+  group.Child<Label>("Num")->SetText(FormatShown("{0}/{1}", gathered, limit));
 }
 
 }  // namespace
@@ -136,8 +137,8 @@ void TowerWindow::refreshTokenUI() {
   food_->Refresh();
   iron_->Refresh();
   Child<Label>("Rect_RaidEnergy/Num")
-      ->SetText(Format("{0}/{1}", player.RaidEnergy(), player.Max_RaidEnergy()));
-  Child<Label>("Rect_Rank/Num")->SetText(std::to_string(player.MedalNum()));
+      ->SetText(FormatShown("{0}/{1}", player.RaidEnergy(), player.Max_RaidEnergy()));
+  Child<Label>("Rect_Rank/Num")->SetText(NumHelper::WholeNumber(player.MedalNum()));
 }
 
 void TowerWindow::ClickCollect() {

@@ -15,6 +15,7 @@
 #include "player/model/player_avatar_model.h"
 #include "player/model/player_model.h"
 #include "script/hot_fix.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ void AvatarItem::SetAvatarInfo(const Param& param) {
     IconUtil::SetPlayerMedalImg(mMedalLvImg, param.MedalLevel);
   }
   Image_LevelBg->SetActive(param.PlayerLevel >= 0);
-  Text_Level->SetText(std::to_string(param.PlayerLevel));
+  Text_Level->SetText(NumHelper::WholeNumber(param.PlayerLevel));
 }
 
 void AvatarItem::ChangeAvatarInfo(const Param& param) {

@@ -6,6 +6,7 @@
 #include "config/tables/conf_item.h"
 #include "core/event_helper.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "core/sound_manager.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
@@ -15,6 +16,7 @@
 #include "shop/model/gift_chain_model.h"
 #include "ui/widgets/animation/u_tweens.h"
 #include "util/engine_util.h"
+#include "util/num_helper.h"
 #include "util/text_util.h"
 
 namespace {
@@ -111,8 +113,8 @@ void Self::ShowRises() {
   };
   int index = 0;
   for (const Rise& rise : rises) {
-    rise.before->SetText(std::to_string(rise.old_value));
-    rise.now->SetText(std::to_string(rise.new_value));
+    rise.before->SetText(NumHelper::WholeNumber(rise.old_value));
+    rise.now->SetText(NumHelper::WholeNumber(rise.new_value));
     rise.now->SetTint(kWhite);
     rise.now->GetNode().SetScale(1);
     const bool rose = rise.new_value > rise.old_value;
@@ -135,8 +137,8 @@ void Self::Pop(const Ref<Label>& value, int index) {
 // What the level just left promised.
 void Self::ShowGifts() {
   HOTFIX(this);
-  Text_Nums1->SetText(fmt::format("x {}", oldConfHuman->sendGem));
-  Text_Nums2->SetText(fmt::format("x {}", oldConfHuman->sendTokenNum));
+  Text_Nums1->SetText(FormatShown("x {0}", oldConfHuman->sendGem));
+  Text_Nums2->SetText(FormatShown("x {0}", oldConfHuman->sendTokenNum));
 }
 
 void Self::Continue() {

@@ -24,6 +24,7 @@
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
 #include "ui/widgets/text/input_helpers.h"
+#include "util/num_helper.h"
 #include "util/text_util.h"
 
 namespace {
@@ -177,7 +178,7 @@ void Window_ChangeNameScript::OnData() {
   Child("Text_Free")->SetActive(is_free);
   Child("GameButton_Notarize")->SetActive(is_free);
   Child("GameButton_TokNotarize")->SetActive(!is_free);
-  Child<Label>("Text_Tok")->SetText(std::to_string(tokenNum));
+  Child<Label>("Text_Tok")->SetText(NumHelper::WholeNumber(tokenNum));
   BeginWith(DataOrDefault<Param>().Name);
 }
 

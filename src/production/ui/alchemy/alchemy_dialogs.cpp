@@ -11,6 +11,7 @@
 #include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
+#include "core/shown_numbers.h"
 #include "core/sound_manager.h"
 #include "engine/base/numeric.h"
 #include "engine/base/strings.h"
@@ -288,7 +289,7 @@ void Product::RefreshSliderInfo() {
                      ? static_cast<float>(_currentMaterialNum) / static_cast<float>(_maxMaterialNum)
                      : 0);
   bar->Child<Label>("Text_MineralNum")
-      ->SetText(Format("{0}/{1}", _currentMaterialNum, _maxMaterialNum));
+      ->SetText(FormatShown("{0}/{1}", _currentMaterialNum, _maxMaterialNum));
 }
 
 void Product::RefreshButtonState() {
@@ -469,7 +470,7 @@ void Trans::RefreshButtonState(bool on) {
   boost->Require<GameButton>()->SetButtonEnable(on);
   boost->Child("Image_gem")->SetActive(on);
   boost->Child("Text_Desc")->SetActive(on);
-  boost->Child<Label>("Image_gem/Text_Num")->SetText(std::to_string(_boostCost));
+  boost->Child<Label>("Image_gem/Text_Num")->SetText(NumHelper::WholeNumber(_boostCost));
   boost->Child<Label>("Text_Desc")->SetText(Tr("alchemy_trans_desc_24", _extraNum));
   boost->Child("Text_Title1")->SetActive(!on);
 }

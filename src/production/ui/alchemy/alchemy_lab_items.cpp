@@ -9,6 +9,7 @@
 #include "core/application_model.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/base/clock.h"
 #include "engine/base/strings.h"
 #include "engine/controls/slider.h"
@@ -32,6 +33,7 @@
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/buttons/ui_button.h"
 #include "ui/widgets/layout/price_fitters.h"
+#include "util/num_helper.h"
 #include "util/time_helper.h"
 
 namespace {
@@ -85,7 +87,7 @@ void First::IniteData() {
     SetIcon(_imageIcon, IconType::Item, _confitem->icon);
   }
   _sliderItem->SetValue(static_cast<float>(_currentRemain) / static_cast<float>(cost));
-  _textNum->SetText(Format("{0}/{1}", _currentRemain, cost));
+  _textNum->SetText(FormatShown("{0}/{1}", _currentRemain, cost));
   _gameButtonFunc->SetButtonEnable(_currentRemain >= cost);
 }
 
@@ -160,14 +162,14 @@ void Row::SetCraftData() {
   const int done = m_CraftData->FinishedNum();
   if (m_CraftState == CraftState::CraftDone) {
     Text_CraftDoneButtonDesc->SetText(
-        Format("{0}{1}/ {2}", Tr("alchemy_trans_desc_22"), done, done));
+        FormatShown("{0}{1}/ {2}", Tr("alchemy_trans_desc_22"), done, done));
   } else if (done < 1) {
     Text_CraftDoneButtonDesc->SetText(
-        Format("{0}/{1}", Tr("alchemy_trans_desc_21", done), done + m_CraftingCurNum));
+        FormatShown("{0}/{1}", Tr("alchemy_trans_desc_21", done), done + m_CraftingCurNum));
   } else {
-    Text_CraftDoneButtonDesc->SetText(Format("{0}{1}{2}{3}/{4}", Tr("alchemy_trans_desc_22"),
-                                             "<color=#ADFF31>", done, "</color>",
-                                             done + m_CraftingCurNum));
+    Text_CraftDoneButtonDesc->SetText(FormatShown("{0}{1}{2}{3}/{4}", Tr("alchemy_trans_desc_22"),
+                                                  "<color=#ADFF31>", done, "</color>",
+                                                  done + m_CraftingCurNum));
   }
 }
 
@@ -225,15 +227,15 @@ void Row::SetTimers() {
   if (m_CraftState == CraftState::Researching) {
     _skipCost = AlchemyLabModel::GetBuildingSkipCost(1, formula.researchSkipCost, left, all);
     Text_ResearchingTime->SetText(TimeHelper::ToTimeText4(left));
-    Text_ResearchingGemNum->SetText(std::to_string(_skipCost));
+    Text_ResearchingGemNum->SetText(NumHelper::WholeNumber(_skipCost));
     AdaptiveCostButton1_Researching->Init();
   }
   if (m_CraftState != CraftState::Crafting) return;
   Text_CraftingDesc->SetText(Tr("alchemy_trans_desc_21", m_CraftingCurNum));
   const int more = std::max(GetCanBuildNums(), 0);
-  Text_CraftingNum->SetText(more > kMostShown ? std::string("99+") : std::to_string(more));
+  Text_CraftingNum->SetText(more > kMostShown ? std::string("99+") : NumHelper::WholeNumber(more));
   Text_CraftingTime->SetText(TimeHelper::ToTimeText4(left));
-  Text_CraftingGemNum->SetText(std::to_string(
+  Text_CraftingGemNum->SetText(NumHelper::WholeNumber(
       AlchemyLabModel::GetBuildingSkipCost(m_CraftingCurNum, formula.produceSkipCost, left, all)));
   AdaptiveCostButton1_Crafting->Init();
 }

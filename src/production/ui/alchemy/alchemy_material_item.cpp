@@ -171,9 +171,9 @@ void Cell::SetItem(int type, int id, int num, int weight) {
     if (const auto row = ConfGameResource::Get(id)) ItemName = Tr(row->name);
   }
   const std::string chance = ShownPercent(weight * 0.1, 1);
-  m_ProbabilityTip = num > 1
-                         ? Format("{0} x {1} : <color=#6ecffe>{2}</color>", num, ItemName, chance)
-                         : Format("{0} : <color=#6ecffe>{1}</color>", ItemName, chance);
+  m_ProbabilityTip =
+      num > 1 ? FormatShown("{0} x {1} : <color=#6ecffe>{2}</color>", num, ItemName, chance)
+              : FormatShown("{0} : <color=#6ecffe>{1}</color>", ItemName, chance);
   // The drop-chance line keeps the empty name.
   if (type == kAvatar) ItemName = Tr("avater_type_avatar_001");
 }
@@ -193,7 +193,7 @@ void Cell::SetItemNum(int num) {
   HOTFIX(this, num);
   Text_Num->GetNode().SetActive(num >= 1 ||
                                 _materialType == CustomizedMaterialType::AlchemyLabProduct);
-  Text_Num->SetText(Format("<color=#A1CAEC>x</color>{0}", NumHelper::ToNumberString(num)));
+  Text_Num->SetText(FormatShown("<color=#A1CAEC>x</color>{0}", NumHelper::ToNumberString(num)));
 }
 
 void Cell::SetItemStars(int star) {
@@ -251,8 +251,8 @@ void Cell::UpdateSelectInfo() {
 void Cell::UpdateTextNum() {
   HOTFIX(this);
   GameButton_Reduce->GetNode().SetActive(_currentNum > 0);
-  Text_Num->SetText(_currentNum < 1 ? std::to_string(_maxNum)
-                                    : Format("{0}/{1}", _currentNum, _maxNum));
+  Text_Num->SetText(_currentNum < 1 ? NumHelper::WholeNumber(_maxNum)
+                                    : FormatShown("{0}/{1}", _currentNum, _maxNum));
 }
 
 void Cell::RefreshFrameState(int index) {

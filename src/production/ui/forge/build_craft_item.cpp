@@ -166,7 +166,7 @@ void Row::SetResearching() {
   if (m_CraftState != CraftState::Researching) return;
   const int remain = m_CraftData->EndTime - Now();
   Text_ResearchingTime->SetText(TimeHelper::ToTimeText4(remain));
-  Text_ResearchingGemNum->SetText(std::to_string(
+  Text_ResearchingGemNum->SetText(NumHelper::WholeNumber(
       CraftModel::GetBuildingSkipCost(1, m_ConfCraftFormula->researchSkipCost, remain,
                                       m_CraftData->EndTime - m_CraftData->StartTime)));
   AdaptiveCostButton1_Researching->Init();
@@ -184,7 +184,7 @@ void Row::SetCraftingButton() {
   if (m_CraftState != CraftState::Crafting) return;
   const int remain = m_CraftData->EndTime - Now();
   Text_CraftingTime->SetText(TimeHelper::ToTimeText4(remain));
-  Text_CraftingGemNum->SetText(std::to_string(
+  Text_CraftingGemNum->SetText(NumHelper::WholeNumber(
       CraftModel::GetBuildingSkipCost(m_CraftingCurNum, m_ConfCraftFormula->produceSkipCost, remain,
                                       m_CraftData->EndTime - m_CraftData->StartTime)));
   AdaptiveCostButton1_Crafting->Init();

@@ -9,6 +9,7 @@
 #include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/base/strings.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
@@ -246,7 +247,8 @@ void Window_BuildCraftDone::OnData() {
   m_ItemId = param.ItemId;
   m_ItemNum = param.ItemNum;
   if (const auto item = ConfItem::Get(m_ItemId))
-    ShowResult(m_ItemId, Format("{0} <color=#fff1a5>x{1}</color> ", Tr(item->name), m_ItemNum));
+    ShowResult(m_ItemId,
+               FormatShown("{0} <color=#fff1a5>x{1}</color> ", Tr(item->name), m_ItemNum));
 }
 
 void Window_BuildCraftDone::OnOpen() {

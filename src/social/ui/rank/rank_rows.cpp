@@ -16,6 +16,7 @@
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/rendering/ui_color.h"
+#include "util/num_helper.h"
 #include "util/text_util.h"
 #include "util/utf16.h"
 
@@ -71,13 +72,13 @@ void MedalRankItem::SetItemData(const msg::DHumanRankingInfo& row, int, RankItem
   mAllianceNameText->SetTint(own ? UIColor::green1 : UIColor::blue1);
   SetIcon(mItemBg, IconType::Public, own ? "Ui_rank_frame_001" : "Ui_raids_frame_019", record);
 
-  mLvText->SetText(std::to_string(row.getLevel()));
+  mLvText->SetText(NumHelper::WholeNumber(row.getLevel()));
   // Names come from other players: shown as written.
   mPlayerNameText->SetRich(false);
   mAllianceNameText->SetRich(false);
   mPlayerNameText->SetText(TextUtil::FilterFontSizeTag(row.getName(), true));
   mPlayerNameText->SetFontSize(look.name_size);
-  mRankText->SetText(std::to_string(row.getRanking()));
+  mRankText->SetText(NumHelper::WholeNumber(row.getRanking()));
   mRankText->SetFontSize(look.place_size);
   RankPlaceText::Apply(*mRankText, row.getRanking());
   mAllianceNameText->SetText(TextUtil::FilterFontSizeTag(row.getLeagueName(), true));
@@ -86,7 +87,7 @@ void MedalRankItem::SetItemData(const msg::DHumanRankingInfo& row, int, RankItem
   mAllianceNameText->GetNode().SetActive(look.has_alliance);
   if (look.has_alliance) mAllianceNameText->SetFontSize(look.alliance_size);
 
-  mMedalText->SetText(std::to_string(row.getScore()));
+  mMedalText->SetText(NumHelper::WholeNumber(row.getScore()));
   IconUtil::SetPlayerMedalImg(mMedalLvImg, IconUtil::CalculateMedalLv(row.getScore()));
 
   const Ref<GameButton> button = mItemBg->GetNode().Require<GameButton>();
@@ -133,7 +134,7 @@ void TournamentRankItemScript::Inite(const msg::DHumanRankingInfo& row) {
   HOTFIX(this, row);
   _textName->SetRich(false);
   _textName->SetText(Tr("rank_place_and_name", row.getRanking(), row.getName()));
-  _textScore->SetText(std::to_string(row.getScore()));
+  _textScore->SetText(NumHelper::WholeNumber(row.getScore()));
 }
 
 void TournamentRankItemScript::Describe(Fields& fields) {

@@ -1,5 +1,6 @@
 #include "ui/widgets/bars/slider_progress.h"
 
+#include "core/shown_numbers.h"
 #include "engine/animation/node_tweens.h"
 #include "engine/base/format.h"
 #include "engine/controls/slider.h"
@@ -59,7 +60,7 @@ void SliderProgress::CountUp(const Segment& segment) {
   const auto show = [this, start, goal, total = segment.total](float share) {
     const int amount = FloorToInt(std::lerp(start, goal, double{share}));
     Text_Value->SetText(
-        Format("{0}/{1}", NumHelper::WholeNumber(amount), NumHelper::WholeNumber(total)));
+        FormatShown("{0}/{1}", NumHelper::WholeNumber(amount), NumHelper::WholeNumber(total)));
   };
   Tween::Value(0, 1, m_Duration, {this, show}).EndWith(playing_);
 }
@@ -74,7 +75,7 @@ void SliderProgress::EndSegment() {
 
 void SliderProgress::PopLevel() {
   if (m_LevelPath.empty()) return;
-  Text_Level->SetText(std::to_string(m_LevelPath.front()));
+  Text_Level->SetText(NumHelper::WholeNumber(m_LevelPath.front()));
   m_LevelPath.pop_front();
   pop_.Complete();
   const Ref<Node> level = Text_Level->GetNode();

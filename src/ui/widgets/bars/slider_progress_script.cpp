@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/animation/clip_player.h"
 #include "engine/controls/slider.h"
 #include "engine/scene/fields.h"
@@ -113,16 +114,16 @@ void SliderProgressScript::MoveBar(float to, Action on_arrival) {
 
 void SliderProgressScript::RunNumber(int from, int to, int total) {
   const auto show = [this, from, to, total](double share) {
-    Text_Slider->SetText(Format("{0}/{1}",
-                                NumHelper::WholeNumber(FloorToInt(std::lerp(from, to, share))),
-                                NumHelper::WholeNumber(total)));
+    Text_Slider->SetText(FormatShown("{0}/{1}",
+                                     NumHelper::WholeNumber(FloorToInt(std::lerp(from, to, share))),
+                                     NumHelper::WholeNumber(total)));
   };
   number_.Kill();
   number_ = Tween::Value(0, 1, kNumberSeconds, {this, show}).EndWith(playing_);
 }
 
 void SliderProgressScript::ShowLevel() {
-  if (Text_Level) Text_Level->SetText(std::to_string(CurLevel + CurChangedLevel));
+  if (Text_Level) Text_Level->SetText(NumHelper::WholeNumber(CurLevel + CurChangedLevel));
 }
 
 void SliderProgressScript::ShowMaxLevel() {

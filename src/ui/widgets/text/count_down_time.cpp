@@ -3,6 +3,7 @@
 #include "engine/animation/node_tweens.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ Ref<Label> CountDownTime::Text() const { return cdText ? cdText : GetNode().Requ
 
 void CountDownTime::SetTime(int time) {
   times = time;
-  Text()->SetText(std::to_string(times));
+  Text()->SetText(NumHelper::WholeNumber(times));
 }
 
 Routine CountDownTime::Run() {

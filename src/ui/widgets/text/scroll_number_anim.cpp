@@ -55,7 +55,7 @@ bool ScrollNumberAnim::Advance() {
 }
 
 std::string ScrollNumberAnim::FormatNumber(double number) const {
-  return NumberModFn ? NumberModFn(number) : fmt::format("{:.7G}", number);
+  return NumberModFn ? NumberModFn(number) : FormatShown("{0}", number);
 }
 
 void ScrollNumberAnim::Write(const std::string& number) {
