@@ -34,6 +34,7 @@
 #include "protocol/babel_tower.pb.h"
 #include "protocol/mines.pb.h"
 #include "protocol/social.pb.h"
+#include "script/hot_fix.h"
 #include "social/model/other_player_info_model.h"
 #include "troops/params.h"
 #include "troops/ui/troop_item.h"
@@ -125,17 +126,20 @@ void AskAlliance(const AllianceConfirm& request) {
 // --- A hero of the team ---
 
 Ref<RaidHeroTroopInfoScript> RaidHeroTroopInfoScript::GetListItemBox(const Ref<Node>& parent) {
+  HOTFIX_RETURN(nullptr, parent);
   const Ref<Node> row = InstantiateUI(kTemplate, parent);
   return row ? row->Require<RaidHeroTroopInfoScript>() : nullptr;
 }
 
 void RaidHeroTroopInfoScript::OnStart() {
+  HOTFIX(this);
   troopHolder->Require<GameButton>()->AddListener(
       {this, [this](GameButton&) { onHandleClickTroop(); }});
 }
 
 void RaidHeroTroopInfoScript::initUI(int ind, HeroPtr data, Action onClickHero,
                                      Callback<void(int)> onClickTroop, int teamId) {
+  HOTFIX(this, ind, data, onClickHero, onClickTroop, teamId);
   troopHolder->SetActive(true);
   heroData = std::move(data);
   CurteamID = teamId;
@@ -149,6 +153,7 @@ void RaidHeroTroopInfoScript::initUI(int ind, HeroPtr data, Action onClickHero,
 }
 
 void RaidHeroTroopInfoScript::initHero() {
+  HOTFIX(this);
   heroHolder->DestroyChildren();
   HeroItem =
       RaidsHeroItemInfoScript::GetHeroItem(heroHolder, RaidsHeroItemInfoScript::kTemplate, 1);
@@ -159,6 +164,7 @@ void RaidHeroTroopInfoScript::initHero() {
 }
 
 void RaidHeroTroopInfoScript::initTroops() {
+  HOTFIX(this);
   troopHolder->DestroyChildren();
   troopData = heroData->carryTroop;
   if (!troopData) return;
@@ -168,6 +174,7 @@ void RaidHeroTroopInfoScript::initTroops() {
 }
 
 void RaidHeroTroopInfoScript::initArtifact() {
+  HOTFIX(this);
   artifactHolder->DestroyChildren();
   artifactData = heroData->carryArtifact;
   ArtifactItem = EditTeamArtifactItem::GetEditTeamArtifactItem(artifactHolder);
@@ -176,6 +183,7 @@ void RaidHeroTroopInfoScript::initArtifact() {
 }
 
 void RaidHeroTroopInfoScript::onHandleClickTroop() {
+  HOTFIX(this);
   if (!troopData) return;
   WindowManager::ShowWindow(
       WindowType::Window_TroopInfo,
@@ -185,6 +193,7 @@ void RaidHeroTroopInfoScript::onHandleClickTroop() {
 }
 
 void RaidHeroTroopInfoScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("GameButton_NoData", GameButton_NoData);
   fields("Hero", heroHolder);
   fields("Troop", troopHolder);
@@ -195,6 +204,7 @@ void RaidHeroTroopInfoScript::Describe(Fields& fields) {
 
 void PvpPlayerInfoAutoSize::SetContent(int imageId, int64_t avatarInfo, int medalLv,
                                        const std::string& name, const std::string& allianceName) {
+  HOTFIX(this, imageId, avatarInfo, medalLv, name, allianceName);
   _avatarInfo = avatarInfo;
   avatarItem->SetItemData({.AvatarInfo = avatarInfo,
                            .ImageId = imageId,
@@ -218,6 +228,7 @@ void PvpPlayerInfoAutoSize::SetContent(int imageId, int64_t avatarInfo, int meda
 }
 
 void PvpPlayerInfoAutoSize::ReSize() {
+  HOTFIX(this);
   const float width = static_cast<float>(std::max(nameLength, allianceLength) * kCharWidth);
   nameText->GetNode().SetWidth(width);
   allianceNameText->GetNode().SetWidth(width);
@@ -225,6 +236,7 @@ void PvpPlayerInfoAutoSize::ReSize() {
 }
 
 void PvpPlayerInfoAutoSize::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("AvatarItem", avatarItem);
   fields("NamePanel", namePanel);
   fields("Name", nameText);
@@ -234,6 +246,7 @@ void PvpPlayerInfoAutoSize::Describe(Fields& fields) {
 // --- The window ---
 
 const char* Window_RaidPlayerInfo::TeamTitleKey(Mode mode) {
+  HOTFIX_RETURN(nullptr, mode);
   switch (mode) {
     case Mode::FromeMonthRace:
     case Mode::FromeRadodivTower:
@@ -246,10 +259,12 @@ const char* Window_RaidPlayerInfo::TeamTitleKey(Mode mode) {
 }
 
 bool Window_RaidPlayerInfo::IsOwnMode(Mode mode) {
+  HOTFIX_RETURN(nullptr, mode);
   return mode == Mode::FromeTournament || mode == Mode::FromWorldBoss;
 }
 
 void Window_RaidPlayerInfo::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   constexpr std::string_view kPlayer = "GameButton_BlackBg/Rect_Player/";
   const auto in_player = [&](std::string_view path) { return std::string(kPlayer) + path.data(); };
@@ -303,19 +318,22 @@ void Window_RaidPlayerInfo::OnInit() {
 }
 
 void Window_RaidPlayerInfo::OnData() {
+  HOTFIX(this);
   param = DataOrDefault<Param>();
   SetLoadingState(true);
 }
 
 void Window_RaidPlayerInfo::OnOpen() {
+  HOTFIX(this);
   Listen(ApplicationCMD::GetOtherPlayerInfo, &Window_RaidPlayerInfo::GetOtherPlayerInfo);
   sendCSGetPlayerInfo();
 }
 
 // The listener ends with the window's open span.
-void Window_RaidPlayerInfo::OnClose() {}
+void Window_RaidPlayerInfo::OnClose() { HOTFIX(this); }
 
 void Window_RaidPlayerInfo::sendCSGetPlayerInfo() {
+  HOTFIX(this);
   switch (param.OpenRaidPlayerInfoType) {
     case Mode::FromeRadodivTower: {
       msg::CSGetBabelRankHumanInfo request;
@@ -345,11 +363,13 @@ void Window_RaidPlayerInfo::sendCSGetPlayerInfo() {
 }
 
 void Window_RaidPlayerInfo::GetOtherPlayerInfo() {
+  HOTFIX(this);
   InitPlayerInfo();
   SetLoadingState(false);
 }
 
 void Window_RaidPlayerInfo::SetLoadingState(bool show) {
+  HOTFIX(this, show);
   if (show) {
     loadingObj->SetActive(true);
     playerObj->SetActive(false);
@@ -360,11 +380,13 @@ void Window_RaidPlayerInfo::SetLoadingState(bool show) {
 }
 
 void Window_RaidPlayerInfo::OnCompleteTimer_HideLoading() {
+  HOTFIX(this);
   playerObj->SetActive(true);
   loadingObj->SetActive(false);
 }
 
 void Window_RaidPlayerInfo::ShowLastActive(int64_t lastActiveTime) {
+  HOTFIX(this, lastActiveTime);
   SetShown(playerAllianceText, lastActiveTime != -1);
   if (lastActiveTime == -1) return;
   playerAllianceText->SetText(
@@ -373,6 +395,7 @@ void Window_RaidPlayerInfo::ShowLastActive(int64_t lastActiveTime) {
 }
 
 void Window_RaidPlayerInfo::InitPlayerInfo() {
+  HOTFIX(this);
   const OtherPlayerInfoModel& other = Other();
   SetShown(empty, other.leagueId == 0);
   SetShown(Rect_AllianceInfo, other.leagueId != 0);
@@ -397,6 +420,7 @@ void Window_RaidPlayerInfo::InitPlayerInfo() {
 }
 
 void Window_RaidPlayerInfo::InitSelfPlayerInfo() {
+  HOTFIX(this);
   const PlayerModel& me = PlayerModel::Instance();
   const bool has_league = Alliance().HasLeague();
   SetShown(empty, !has_league);
@@ -424,11 +448,13 @@ void Window_RaidPlayerInfo::InitSelfPlayerInfo() {
 }
 
 int Window_RaidPlayerInfo::CalculateTeamPower(int teamId) {
+  HOTFIX_RETURN(nullptr, teamId);
   const TeamPtr team = EditTeamNewModel::Instance().GetTeamData(teamId);
   return team ? team->GetTeamCostAndPower().power : 0;
 }
 
 void Window_RaidPlayerInfo::AddHeroRows(const HeroList& heroes) {
+  HOTFIX(this, heroes);
   int rows = 0;
   for (const HeroPtr& hero : heroes) {
     if (!hero) continue;
@@ -441,6 +467,7 @@ void Window_RaidPlayerInfo::AddHeroRows(const HeroList& heroes) {
 }
 
 void Window_RaidPlayerInfo::InitTeamHeroList() {
+  HOTFIX(this);
   const HeroList heroes(Other().teamHeros.begin(), Other().teamHeros.end());
   EditTeamNewModel::GetTeamFamiy(heroes);
   playerScrollViewLoop_HeroLoopList->DestroyChildren();
@@ -448,6 +475,7 @@ void Window_RaidPlayerInfo::InitTeamHeroList() {
 }
 
 void Window_RaidPlayerInfo::InitSelfTeamHeroList() {
+  HOTFIX(this);
   playerScrollViewLoop_HeroLoopList->DestroyChildren();
   EditTeamNewModel& teams = EditTeamNewModel::Instance();
   EditTeamNewModel::GetTeamFamiy(teams.GetTeamHeroList(param.teamId));
@@ -466,6 +494,7 @@ void Window_RaidPlayerInfo::InitSelfTeamHeroList() {
 
 void Window_RaidPlayerInfo::ShowAlliance(int bannerBack, int banner, const std::string& name,
                                          int rank, int64_t joinTime) {
+  HOTFIX(this, bannerBack, banner, name, rank, joinTime);
   IconUtil::SetAllianceIconBg(Image_AllianceIcon, bannerBack);
   IconUtil::SetAllianceIcon(Image_Alliance, banner);
   Text_AllianceName->SetText(EscapeMarkup(name));
@@ -476,6 +505,7 @@ void Window_RaidPlayerInfo::ShowAlliance(int bannerBack, int banner, const std::
 }
 
 void Window_RaidPlayerInfo::initAllianceInfo() {
+  HOTFIX(this);
   const OtherPlayerInfoModel& other = Other();
   ShowAlliance(other.bannerBack, other.banner, other.LeagueName, other.rank, other.joinTime);
   if (param.OpenRaidPlayerInfoType == Mode::FromAlliance && Alliance().HasLeague() &&
@@ -487,12 +517,14 @@ void Window_RaidPlayerInfo::initAllianceInfo() {
 }
 
 void Window_RaidPlayerInfo::initSelfAllianceInfo() {
+  HOTFIX(this);
   const AllianceInfo& mine = Alliance().MyAllianceInfo();
   const AllianceMemberInfo& me = Alliance().MyAllianceMemberInfo();
   ShowAlliance(mine.IconBgId, mine.IconId, mine.Name, static_cast<int>(me.Type), me.JoinTime);
 }
 
 void Window_RaidPlayerInfo::setButtonState() {
+  HOTFIX(this);
   const int mine = static_cast<int>(Alliance().MyAllianceMemberInfo().Type);
   const int viewed = Other().rank;
   SetShown(GameButton_LeagueDismiss, false);
@@ -513,20 +545,24 @@ void Window_RaidPlayerInfo::setButtonState() {
 }
 
 void Window_RaidPlayerInfo::closeUI() {
+  HOTFIX(this);
   WindowMemoryManager::HideWindow(WindowType::WINDOW_PLAYERINFO);
 }
 
 void Window_RaidPlayerInfo::onHandleTeamPower() {
+  HOTFIX(this);
   TipManager::ShowBigCommonTip(Tr("ui_tips_title_TeamPower"), Tr("ui_tips_content_TeamPower"),
                                kPowerTip);
 }
 
 void Window_RaidPlayerInfo::onHandleTeamCost() {
+  HOTFIX(this);
   TipManager::ShowBigCommonTip(Tr("ui_tips_title_TeamCost"), Tr("ui_tips_content_TeamCost"),
                                kCostTip);
 }
 
 void Window_RaidPlayerInfo::onHandleClickView() {
+  HOTFIX(this);
   const Mode mode = param.OpenRaidPlayerInfoType;
   const int64_t alliance = mode == Mode::FromeTournament || mode == Mode::FromWorldBoss
                                ? Alliance().MyAllianceInfo().Id
@@ -537,6 +573,7 @@ void Window_RaidPlayerInfo::onHandleClickView() {
 }
 
 void Window_RaidPlayerInfo::onHandleClickLeftButton() {
+  HOTFIX(this);
   const std::string name = EscapeMarkup(Other().Name);
   const int viewed = Other().rank;
   AllianceConfirm request;
@@ -553,6 +590,7 @@ void Window_RaidPlayerInfo::onHandleClickLeftButton() {
 }
 
 void Window_RaidPlayerInfo::onHandleClickRightButton() {
+  HOTFIX(this);
   const std::string name = EscapeMarkup(Other().Name);
   const int viewed = Other().rank;
   AllianceConfirm request;
@@ -576,6 +614,7 @@ void Window_RaidPlayerInfo::onHandleClickRightButton() {
 }
 
 void Window_RaidPlayerInfo::onHandleClickLeagueDismiss() {
+  HOTFIX(this);
   AllianceConfirm request;
   const int64_t joined = NowMillis() - Alliance().MyAllianceMemberInfo().JoinTime;
   if (joined < ConfigExtend::GetInteger("RECELL_LEADER_NEED_JOIN_TIME")) {
@@ -592,18 +631,22 @@ void Window_RaidPlayerInfo::onHandleClickLeagueDismiss() {
 }
 
 void Window_RaidPlayerInfo::cSLeagueKick() {
+  HOTFIX(this);
   AllianceModel::CSLeagueKick(Other().id, Other().leagueId);
 }
 
 void Window_RaidPlayerInfo::cSLeagueChangeRankDown() {
+  HOTFIX(this);
   type = AllianceError::Error10;
   Alliance().CSLeagueChangeRank(Other().id, Other().rank + 1, Other().leagueId, type);
 }
 
 void Window_RaidPlayerInfo::cSLeagueChangeRankUp() {
+  HOTFIX(this);
   Alliance().CSLeagueChangeRank(Other().id, Other().rank - 1, Other().leagueId, type);
 }
 
 void Window_RaidPlayerInfo::cSLeagueDismiss() {
+  HOTFIX(this);
   AllianceModel::CSLeagueDismiss(Other().leagueId, Other().id);
 }

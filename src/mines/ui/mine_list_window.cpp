@@ -31,6 +31,7 @@
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "protocol/mines.pb.h"
+#include "script/hot_fix.h"
 #include "shop/params.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
@@ -71,6 +72,7 @@ const char* kLevelToggles[] = {"Toggle_1", "Toggle_2", "Toggle_3", "Toggle_4", "
 // --- A slot ---
 
 void MineListItemElem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("ItemIcon", GameButton_Icon);
   fields("power_bg", GameButton_PowerBg);
   fields("Image", GameButton_NameBg);
@@ -87,12 +89,14 @@ void MineListItemElem::Describe(Fields& fields) {
 }
 
 void MineListItemElem::OnStart() {
+  HOTFIX(this);
   RunTimer::Instance().OnUpdate.Add(this, [this] {
     if (mMineInfo && Clock::Frame() % kFramesBetweenTimers == 0) SetCdTime();
   });
 }
 
 void MineListItemElem::SetData(std::shared_ptr<const msg::DMineInfo> mine, int kind) {
+  HOTFIX(this, mine, kind);
   mMineInfo = std::move(mine);
   GetNode().SetActive(mMineInfo != nullptr);
   if (!mMineInfo) return;
@@ -127,6 +131,7 @@ void MineListItemElem::SetData(std::shared_ptr<const msg::DMineInfo> mine, int k
 }
 
 void MineListItemElem::SetCdTime() {
+  HOTFIX(this);
   if (!mMineInfo || mMineInfo->getIsNpc()) return;
   const int64_t start = mMineInfo->getStartTime();
   const int64_t total = mMineInfo->getEndTime() - start;
@@ -140,6 +145,7 @@ void MineListItemElem::SetCdTime() {
 }
 
 void MineListItemElem::ClickMine() {
+  HOTFIX(this);
   if (!mMineInfo) return;
   Mines().mCurClickMine = mMineInfo;
   WindowManager::ShowWindow(WindowType::Window_MineOperate,
@@ -150,6 +156,7 @@ void MineListItemElem::ClickMine() {
 // --- A page ---
 
 void MineListItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("mineitem1", activityElem);
   fields("mineitem5", richElem);
   normalElemList.resize(kNormalSlots);
@@ -164,6 +171,7 @@ void MineListItem::Describe(Fields& fields) {
 }
 
 void MineListItem::SetData(int page) {
+  HOTFIX(this, page);
   activityMine = nullptr;
   richMine = nullptr;
   normalMineList.clear();
@@ -206,6 +214,7 @@ void MineListItem::SetData(int page) {
 // --- The window ---
 
 int Window_MineListScript::GetBuildingLevel(int lv) {
+  HOTFIX_RETURN(nullptr, lv);
   const auto first = HomeModel::GetFirstConfig(eBuildingType::ArtifactFurnace);
   if (!first) return 0;
   for (int sn = first->sn;; ++sn) {
@@ -216,17 +225,20 @@ int Window_MineListScript::GetBuildingLevel(int lv) {
 }
 
 std::string Window_MineListScript::CheckName(std::string_view name) {
+  HOTFIX_RETURN(nullptr, name);
   std::string clean = MineBattleModel::UntaggedName(name);
   if (Utf16Length(clean) > kNameLength) return ShortName(clean);
   return MineBattleModel::PlainName(clean);
 }
 
 std::string Window_MineListScript::ShortName(std::string name) {
+  HOTFIX_RETURN(nullptr, name);
   if (Utf16Length(name) <= kNameLength) return name;
   return Format("{0}...", Utf16Prefix(name, kNameLength));
 }
 
 void Window_MineListScript::OnInit() {
+  HOTFIX(this);
   Bind(mMineListLoopListView, "ScrollView_LeftToRight");
   // The list has no length of its own: it ends where the cached pages end.
   mMineListLoopListView->Init(VirtualList::kUnbounded,
@@ -281,10 +293,12 @@ void Window_MineListScript::OnInit() {
 }
 
 void Window_MineListScript::OnData() {
+  HOTFIX(this);
   m_DelayShow = DataOrDefault<Param>().IsEffect;
 }
 
 void Window_MineListScript::OnOpen() {
+  HOTFIX(this);
   Listen(ApplicationCMD::RefreshMineList, &Window_MineListScript::RefreshMineList);
   Listen(ApplicationCMD::MINE_UPDATE_ALL_SHOWN_LIST, &Window_MineListScript::UpdateAllShownList);
   Listen(ApplicationCMD::HIDE_MINE_OPERATE, &Window_MineListScript::HideMineOperate);
@@ -328,10 +342,12 @@ void Window_MineListScript::OnOpen() {
 }
 
 void Window_MineListScript::OnLaterOpen() {
+  HOTFIX(this);
   ShowArrows();
 }
 
 void Window_MineListScript::OnClose() {
+  HOTFIX(this);
   HideMineOperate();
   OnCloseClearRes();
   GuideFacts& guide = GuideFacts::Instance();
@@ -340,26 +356,31 @@ void Window_MineListScript::OnClose() {
 }
 
 void Window_MineListScript::HideMineOperate() {
+  HOTFIX(this);
   if (WindowManager::IsOpen(WindowType::Window_MineOperate)) {
     WindowManager::HideWindow(WindowType::Window_MineOperate);
   }
 }
 
 void Window_MineListScript::OnBlackClick() {
+  HOTFIX(this);
   HideMineOperate();
 }
 
 void Window_MineListScript::OnRankClick() {
+  HOTFIX(this);
   HideMineOperate();
   WindowManager::ShowWindow(WindowType::Window_MineRank);
 }
 
 void Window_MineListScript::OnLogClick() {
+  HOTFIX(this);
   HideMineOperate();
   WindowManager::ShowWindow(WindowType::Window_MineBattleLog);
 }
 
 void Window_MineListScript::OnEditTeamClick() {
+  HOTFIX(this);
   HideMineOperate();
   // The editor left without a team edits the campaign's; this is the war's selected team.
   WindowManager::ShowWindow(
@@ -368,17 +389,20 @@ void Window_MineListScript::OnEditTeamClick() {
 }
 
 void Window_MineListScript::onHandleMineTokenTips() {
+  HOTFIX(this);
   TipManager::ShowCommonTip(Tr("ui_tips_title_Ores"), Tr("ui_tips_content_tips_ore"),
                             GameButton_MineToken->WorldPosition() + kTokenTipOffset, kTipPivot,
                             false);
 }
 
 void Window_MineListScript::onHandleGemTips() {
+  HOTFIX(this);
   TipManager::ShowCommonTip(Tr("ui_tips_title_Gems"), Tr("ui_tips_content_Gems"),
                             GameButton_Gem->WorldPosition() + kGemTipOffset, kTipPivot, false);
 }
 
 void Window_MineListScript::onHandleClickShop() {
+  HOTFIX(this);
   WindowMemoryManager::ShowWindow(WindowType::Window_MineList, MineListParam{},
                                   WindowType::Window_Shop,
                                   ShopParam{.OpenShopType = OpenShopType::Gems});
@@ -386,15 +410,18 @@ void Window_MineListScript::onHandleClickShop() {
 }
 
 void Window_MineListScript::OnTogglePowerValueChange(bool on) {
+  HOTFIX(this, on);
   LogUtil::LogFormat("OnTogglePowerValueChange========{0}", on);
   if (on) SortByPower();
 }
 
 void Window_MineListScript::OnToggleTimeValueChange(bool on) {
+  HOTFIX(this, on);
   if (on) SortByTime();
 }
 
 void Window_MineListScript::OnBackMapClick() {
+  HOTFIX(this);
   HideMineOperate();
   Close();
   WindowManager::ShowWindow(
@@ -403,10 +430,12 @@ void Window_MineListScript::OnBackMapClick() {
 }
 
 int Window_MineListScript::CurrentPage() const {
+  HOTFIX_RETURN(this);
   return std::max(0, mMineListLoopListView->Nearest()) + 1;
 }
 
 void Window_MineListScript::OnClickLeft() {
+  HOTFIX(this);
   HideMineOperate();
   MineBattleModel& mines = Mines();
   const int page = CurrentPage();
@@ -424,6 +453,7 @@ void Window_MineListScript::OnClickLeft() {
 }
 
 void Window_MineListScript::OnClickRight() {
+  HOTFIX(this);
   HideMineOperate();
   MineBattleModel& mines = Mines();
   const int page = CurrentPage();
@@ -442,6 +472,7 @@ void Window_MineListScript::OnClickRight() {
 
 // A page beyond the cached ones is reached when the reply that was asked for has brought it.
 void Window_MineListScript::MoveToPage(int page) {
+  HOTFIX(this, page);
   const MineBattleModel& mines = Mines();
   const bool cached = page >= mines.curMinPageIndex && page <= mines.curMaxPageIndex;
   awaitedPage = cached ? 0 : page;
@@ -449,16 +480,19 @@ void Window_MineListScript::MoveToPage(int page) {
 }
 
 void Window_MineListScript::OnClickPageSpeed() {
+  HOTFIX(this);
   const auto* at = std::ranges::find(kSpeeds, pageSpeed);
   pageSpeed = at + 1 < std::end(kSpeeds) && at != std::end(kSpeeds) ? at[1] : kSpeeds[0];
   ShowPageSpeed();
 }
 
 void Window_MineListScript::ShowPageSpeed() {
+  HOTFIX(this);
   for (const Ref<Label>& text : Text_PageSpeedList) text->SetText(FormatShown("X {0}", pageSpeed));
 }
 
 void Window_MineListScript::RefreshMineList() {
+  HOTFIX(this);
   MineBattleModel& mines = Mines();
   if (pageSpeed != 1 || mines.isNeedToFirst) awaitedPage = 0;
   if (mines.isNeedToFirst) {
@@ -489,10 +523,12 @@ void Window_MineListScript::RefreshMineList() {
 }
 
 void Window_MineListScript::UpdateAllShownList() {
+  HOTFIX(this);
   mMineListLoopListView->Refresh();
 }
 
 void Window_MineListScript::ListMoveToDesIndex(int index) {
+  HOTFIX(this, index);
   mMineListLoopListView->Refresh();
   mMineListLoopListView->JumpTo(std::max(0, index));
   mMineListLoopListView->FinishSnap();
@@ -502,6 +538,7 @@ void Window_MineListScript::ListMoveToDesIndex(int index) {
 }
 
 void Window_MineListScript::UpdatePageIndex() {
+  HOTFIX(this);
   const int pages = Mines().maxPageIndex;
   const int item = std::max(0, mMineListLoopListView->Nearest());
   const int shown = item >= pages ? pages : pageSpeed == 1 ? item + 1 : skipToPage;
@@ -510,6 +547,7 @@ void Window_MineListScript::UpdatePageIndex() {
 
 // While jumping, the page label names the page that is being fetched.
 void Window_MineListScript::OnSnapNearestChanged(int index) {
+  HOTFIX(this, index);
   if (index < 0) return;
   Mines().mineListCurPage = index + 1;
   ShowArrows();
@@ -517,17 +555,20 @@ void Window_MineListScript::OnSnapNearestChanged(int index) {
 }
 
 void Window_MineListScript::ShowPage(int page) {
+  HOTFIX(this, page);
   mPageText->SetText(Tr("raids_rank_panel_desc_002", page, std::max(1, Mines().maxPageIndex)));
 }
 
 // The first page always offers the way right, which asks the server again.
 void Window_MineListScript::ShowArrows() {
+  HOTFIX(this);
   const int page = Mines().mineListCurPage;
   GameButton_Left->SetButtonEnable(page > 1);
   GameButton_Right->SetButtonEnable(page <= 1 || page != Mines().maxPageIndex);
 }
 
 void Window_MineListScript::InitMineLvData() {
+  HOTFIX(this);
   MineBattleModel& mines = Mines();
   for (int level = 1; level <= std::min(mines.maxMineLv, kLevels); ++level) {
     const Ref<Toggle>& toggle = levelToggles.at(level - 1);
@@ -546,6 +587,7 @@ void Window_MineListScript::InitMineLvData() {
 }
 
 void Window_MineListScript::SetLvToggleText() {
+  HOTFIX(this);
   for (int level = 1; level <= kLevels; ++level) {
     const Node& node = levelToggles.at(level - 1)->GetNode();
     const std::string text = Tr("UI_Window_EditTeamScript_15", level);
@@ -555,27 +597,32 @@ void Window_MineListScript::SetLvToggleText() {
 }
 
 void Window_MineListScript::RequestMineDataByLv(int level) {
+  HOTFIX(this, level);
   MineBattleModel& mines = Mines();
   mines.curMineLv = mines.lastSelectLv = level;
   mines.RequestMineInfo(mines.mineListCurPage, true, true, false);
 }
 
 void Window_MineListScript::SortByPower() {
+  HOTFIX(this);
   SortBy(MineInfoSortType::Power);
 }
 
 void Window_MineListScript::SortByTime() {
+  HOTFIX(this);
   SortBy(MineInfoSortType::Time);
 }
 
 // The order of mines across pages is the server's: the list only asks for it again.
 void Window_MineListScript::SortBy(int sortType) {
+  HOTFIX(this, sortType);
   MineBattleModel& mines = Mines();
   mines.curSortType = sortType;
   mines.RequestMineInfo(mines.mineListCurPage, true, true, false);
 }
 
 void Window_MineListScript::SetMineActive() {
+  HOTFIX(this);
   const auto& activity = Mines().mineActivity;
   const bool running = activity && activity->getStatus() == kActivityRunning;
   GameButton_Sign->SetActive(running);
@@ -587,6 +634,7 @@ void Window_MineListScript::SetMineActive() {
 }
 
 void Window_MineListScript::onClickMineActive() {
+  HOTFIX(this);
   const auto& activity = Mines().mineActivity;
   if (!activity) return;
   if (const auto row = ConfMineActiveShow::Get(activity->getActiveId())) {
@@ -598,17 +646,20 @@ void Window_MineListScript::onClickMineActive() {
 }
 
 void Window_MineListScript::refreshTokenUI() {
+  HOTFIX(this);
   const PlayerModel& player = PlayerModel::Instance();
   Child<Label>("Text_MineToken")->SetText(player.GetTokText("Ore"));
   Child<Label>("Text_GemNum")->SetText(NumHelper::WholeNumber(player.Gem()));
 }
 
 void Window_MineListScript::OnCrystalClick() {
+  HOTFIX(this);
   WindowManager::ShowWindow(WindowType::Window_MineCar);
 }
 
 // A page that is not cached is no page: the list ends before it until the server has sent it.
 Ref<Node> Window_MineListScript::OnGetItemByIndex(int index) {
+  HOTFIX_RETURN(this, index);
   const MineBattleModel& mines = Mines();
   const int shown = index + 1;
   if (index < 0 || shown < mines.curMinPageIndex || shown > mines.curMaxPageIndex ||
@@ -621,9 +672,11 @@ Ref<Node> Window_MineListScript::OnGetItemByIndex(int index) {
 }
 
 void MineListItemElem::OnDestroy() {
+  HOTFIX(this);
   need_unload_.UnloadAll();
 }
 
 void Window_MineListScript::OnBack() {
+  HOTFIX(this);
   OnBackMapClick();
 }
