@@ -193,6 +193,15 @@ TEST_F(Layouts, AMineResultLeavesTheWordBetweenTheSidesAndPaysWhatPlayPays) {
   EXPECT_FALSE(player.SeesText("Eisen"));
 }
 
+// The names under a victory's items are read as two names, not as two words of one: further
+// apart than the words of a name.
+TEST_F(Layouts, AVictorysItemNamesStandApart) {
+  constexpr float kPastAWordsSpace = 24;
+  Show("1116");
+  EXPECT_GE(Gap(Text("ItemForBattleResult[0]/Text_Name"), Text("ItemForBattleResult[1]/Text_Name")),
+            kPastAWordsSpace);
+}
+
 TEST_F(Layouts, TheTutorialsWordsOnTheCityLeaveTheCastleInSight) {
   Show("guide-mask-text");
   EXPECT_GT(Gap(player.Find("GuideText2")->CanvasRect(), DrawnPicture(*player.Find("Pos1001"))), 0);
