@@ -7,6 +7,8 @@ Hot_Project.RaidFixes = { replaces = replaces }
 
 local READY_WINDOW, HUB_WINDOW, CONTEST_READY_WINDOW = 1901, 5803, 5802
 local ENERGY_WINDOW = 5806
+-- The window that offers more energy, and its word for the raids' own.
+local OUT_OF_ENERGY_WINDOW, RAID_ENERGY = 1121, 1
 local RULES_WINDOW, TIERS_WINDOW = 5807, 5800
 local TOURNAMENT_REWARD = 1060 -- pop-up type
 -- The battle kind of a tournament attack, and the team that defends and attacks in it.
@@ -220,6 +222,10 @@ end
 
 function Ready:Fight()
   if not self.shown then return end
+  -- Without the energy the server would refuse the raid: the way to more opens instead.
+  if PlayerModel.GetTokForString("RaidEnergy") < 1 then
+    return WindowManager.ShowWindow(OUT_OF_ENERGY_WINDOW, { energyType = RAID_ENERGY })
+  end
   raids.fighting = { match = self.shown }
   Net.Request("CSPvpBattle", {
     teamId = EditTeamNewModel.LastPvpAttackTeamId(), pvpBattleType = self.shown.pvpBattleType,

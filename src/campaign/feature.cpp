@@ -124,6 +124,10 @@ void ExposeBattleWays() {
   });
   ExposeWindowParam<PveGiveUpAdParam>(WindowType::Window_PveGiveUpAd,
                                       ParamField("Id", &PveGiveUpAdParam::Id));
+  // The raids' and other battles' energy, which the layer names when one runs out.
+  ExposeWindowParam<OutOfEnergyParam>(WindowType::Window_OutOfPveEnergy,
+                                      ParamField("energyType", &OutOfEnergyParam::energyType),
+                                      ParamField("goBackWindow", &OutOfEnergyParam::goBackWindow));
   // The team to return to is one that the client handed out.
   ExposeWindowParam<UseLootTicketsParam>(WindowType::Window_UseLootTickets,
                                          ParamField("MissonID", &UseLootTicketsParam::MissonID),

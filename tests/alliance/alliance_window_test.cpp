@@ -160,6 +160,21 @@ TEST_F(RecommendedAlliances, ComeWhenAlliancesOpenAndAreBrowsedAndJoined) {
   EXPECT_EQ(Model().MyAllianceInfo().Name, "Silver Ravens");
 }
 
+// Let in while the offer is open, by an application answered meanwhile, the player is offered no
+// alliance to join: the server would say they are in one already.
+TEST_F(RecommendedAlliances, GoAwayOnceThePlayerIsLetIn) {
+  OfferAlliances(player);
+  player.LogIn();
+  player.WaitForWindow(W::Window_AllianceRecommend);
+  player.Give([](sandbox::Player& account) {
+    sandbox::JoinSampleAlliance(account, "Iron Wolves");
+    account.Send(*sandbox::AllianceRecordOf(account));
+  });
+  player.Settle();
+  ASSERT_TRUE(Model().HasLeague());
+  EXPECT_FALSE(player.IsOpen(W::Window_AllianceRecommend));
+}
+
 TEST_F(AllianceWindows, JoinsAnOpenAllianceFromItsInfoAndLeavesIt) {
   ViewAlliance(player, "Silver Ravens");
   EXPECT_TRUE(player.SeesText("Moira"));

@@ -193,6 +193,31 @@ TEST_F(Layouts, AMineResultLeavesTheWordBetweenTheSidesAndPaysWhatPlayPays) {
   EXPECT_FALSE(player.SeesText("Eisen"));
 }
 
+// The names under a victory's items are read as two names, not as two words of one: further
+// apart than the words of a name.
+TEST_F(Layouts, AVictorysItemNamesStandApart) {
+  constexpr float kPastAWordsSpace = 24;
+  Show("1116");
+  EXPECT_GE(Gap(Text("ItemForBattleResult[0]/Text_Name"), Text("ItemForBattleResult[1]/Text_Name")),
+            kPastAWordsSpace);
+}
+
+// A beaten enemy's count-down to its revival stays inside the frame of its card, also in German.
+TEST_F(Layouts, ABeatenWarMembersCountDownStaysOnItsCard) {
+  constexpr float kInsideTheFrame = 8;
+  Show("screen-7-beaten");
+  int shown = 0;
+  for (int slot = 1; slot <= 5; ++slot) {
+    const std::string item = fmt::format("Rect_Up/Item{}/AllianceWarMemberItem", slot);
+    if (!player.Sees(item + "/Rect_Time")) continue;
+    ++shown;
+    const Rect card = player.Find(item + "/Image_Bg")->CanvasRect();
+    EXPECT_GE(Picture(item + "/Rect_Time/Clock").min.x - card.min.x, kInsideTheFrame) << item;
+    EXPECT_GE(card.max.x - Text(item + "/Rect_Time/Text_Time").max.x, kInsideTheFrame) << item;
+  }
+  EXPECT_GT(shown, 0);
+}
+
 TEST_F(Layouts, TheTutorialsWordsOnTheCityLeaveTheCastleInSight) {
   Show("guide-mask-text");
   EXPECT_GT(Gap(player.Find("GuideText2")->CanvasRect(), DrawnPicture(*player.Find("Pos1001"))), 0);

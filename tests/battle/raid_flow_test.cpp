@@ -108,6 +108,21 @@ TEST_F(RaidFlow, TheFirstRaidWonLowersNoRank) {
 }
 
 // The rival's troops fight beside their heroes, and each opens as a raid view shows it.
+// Without raid energy a raid offers the way to more, as a campaign battle does, and is not tried.
+TEST_F(RaidFlow, WithoutEnergyARaidOffersMore) {
+  player.Give([](sandbox::Player& account) { account.Human().setRaidEnergy(0); });
+  player.Settle();
+  ASSERT_EQ(PlayerModel::Instance().RaidEnergy(), 0);
+  player.Open(W::WINDOW_RAIDSREADYTOBATTLE, Window_RaidReadyToBattleScriptParam{});
+  player.Settle();
+  player.Click("GameButton_Fight");
+  player.WaitForWindow(W::Window_OutOfPveEnergy);
+  EXPECT_EQ(player.TextOf("Window_OutOfPveEnergy/Text_Title"),
+            Tr("energy_out_panel_title_raid_energy"));
+  EXPECT_FALSE(player.SeesText(Tr("raids_battle_refused")));
+  EXPECT_TRUE(player.Server().Requests<msg::CSPvpBattle>().empty());
+}
+
 TEST_F(RaidFlow, TheReadyWindowShowsTheRivalsTroops) {
   player.Open(W::WINDOW_RAIDSREADYTOBATTLE, Window_RaidReadyToBattleScriptParam{});
   player.Settle();

@@ -196,6 +196,17 @@ TEST_F(MineFlow, FromTheHomeScreenToAPageOfMines) {
   EXPECT_EQ(player.Find<Label>("GameButton_PageSpeed/Text")->Text(), "X 1");
 }
 
+// The entrance shows one way out, the arrow back to the map, as the mine list does.
+TEST_F(MineFlow, TheWarsEntranceShowsOneWayOut) {
+  player.Open(WindowType::Window_MineWarReady);
+  player.Settle();
+  EXPECT_FALSE(player.Sees("Window_MineWarReady/GameButton_Close"));
+  player.Click("Window_MineWarReady/GameButton_BackMap");
+  player.Settle();
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_MineWarReady));
+  EXPECT_EQ(player.Server().Requests<msg::CSLeaveMineSystem>().size(), 1);
+}
+
 // Every control of the list answers: the two boxes explain themselves, the lower buttons open
 // their windows, and the gem shop leads back to the list.
 TEST_F(MineFlow, EachButtonOfTheListAnswers) {

@@ -368,6 +368,15 @@ void Window_AllianceRecommend::OnOpen() {
   OnClick("GameButton_Close",
           [] { WindowManager::HideWindow(WindowType::Window_AllianceRecommend); });
   Listen(ApplicationCMD::ALLIANCE_RECOMMEND, &Window_AllianceRecommend::ShowNext);
+  // Joined through the info it opened, or let in meanwhile: no alliance is offered to a member.
+  Listen(ApplicationCMD::ALLIANCE_REFRESH, &Window_AllianceRecommend::LeaveIfJoined);
+}
+
+void Window_AllianceRecommend::LeaveIfJoined() {
+  HOTFIX(this);
+  if (!Model().HasLeague()) return;
+  touchJoinState = true;
+  WindowManager::HideWindow(WindowType::Window_AllianceRecommend);
 }
 
 void Window_AllianceRecommend::ShowNext() {

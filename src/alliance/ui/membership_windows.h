@@ -119,6 +119,7 @@ class Window_AllianceRecommend final : public UIWindow {
   void OnClose() override;
   void ShowNext();
   void Join();
+  void LeaveIfJoined();
 
   std::optional<AllianceInfo> info;
   bool touchJoinState = false;

@@ -97,7 +97,7 @@ void MatchBrannoc(Driver& player) {
   player.Settle();
 }
 
-void ShowResult(Driver& player, bool won) {
+void ShowResult(Driver& player, bool won, bool canWatchVideo = false) {
   MatchBrannoc(player);
   auto drop = std::make_shared<msg::DDropInfo>();
   if (won) {
@@ -112,7 +112,8 @@ void ShowResult(Driver& player, bool won) {
               MineBattleResultParam{.isWin = won,
                                     .dDropInfo = drop,
                                     .mineBattleType = MineBattleType::Mine,
-                                    .IsShowEffect = false});
+                                    .IsShowEffect = false,
+                                    .canWatchVideo = canWatchVideo});
 }
 
 void ShowReady(Driver& player) {
@@ -160,6 +161,16 @@ void AddFightEntries(Gallery& gallery) {
               })
       .Variant("fled");
   gallery.Window(WindowType::Window_MineWarRecoverEnergy).ShotAfter(0.3);
+  // As play shows it: offered by "Next" over the lost fight's result, which stays beneath.
+  gallery
+      .Window(WindowType::Window_MineWarRecoverEnergy,
+              [](Driver& player) {
+                ShowResult(player, false, true);
+                player.Click("GameButton_Next");
+                player.WaitForWindow(WindowType::Window_MineWarRecoverEnergy);
+              })
+      .Variant("after-loss")
+      .ShotAfter(0.3);
   gallery.Window(WindowType::Window_MineReadyToBattle, ShowReady);
   gallery.Window(WindowType::Window_EditTeamMineWar, [](Driver& player) {
     player.Open(WindowType::Window_EditTeamMineWar, EditTeamParamMineWar{.teamId = 301});
@@ -239,4 +250,23 @@ void AddMinesEntries(Gallery& gallery) {
                                      .RightText1 = Tr("mine_out_of_energy_later")});
   });
   gallery.Window(WindowType::Window_MineRank).ShotAfter(0.3);
+  // As play shows it: a team without energy asked to fight, over the window that prepared it.
+  gallery
+      .Window(WindowType::Window_MineOutOfEnergy,
+              [](Driver& player) {
+                player.Give([](sandbox::Player& account) {
+                  auto& teams = account.State<msg::SCTeamUpdate>();
+                  msg::DTeam team = teams.getTeams().Get(0);
+                  team.setTeamType(301);
+                  teams.addTeams(team);
+                  account.Send(teams);
+                  msg::SCMineInit& war = account.State<msg::SCMineInit>();
+                  for (msg::DMineTeamInfo& each : war.mutableWarInfos()) each.setEnergy(0);
+                  account.Send(war);
+                });
+                ShowReady(player);
+                player.Click("GameButton_Fight");
+                player.WaitForWindow(WindowType::Window_MineOutOfEnergy);
+              })
+      .Variant("no-energy");
 }

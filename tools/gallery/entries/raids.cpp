@@ -105,6 +105,18 @@ void AddRaidsEntries(Gallery& gallery) {
               })
       .Variant("raid")
       .ShotAfter(3);
+  // A raid without its energy offers more, as a campaign battle does.
+  gallery
+      .Window(WindowType::Window_OutOfPveEnergy,
+              [](Driver& player) {
+                player.Give([](sandbox::Player& account) { account.Human().setRaidEnergy(0); });
+                player.Open(WindowType::WINDOW_RAIDSREADYTOBATTLE,
+                            Window_RaidReadyToBattleScriptParam{});
+                player.Settle();
+                player.Click("GameButton_Fight");
+                player.WaitForWindow(WindowType::Window_OutOfPveEnergy);
+              })
+      .Variant("raid");
   gallery.Window(WindowType::WINDOW_TOURNAMENTBATTLELOG, FromTheMainMenu);
   gallery.Window(WindowType::WINDOW_TOURNAMENTBATTLELOG, FromTheMainMenu)
       .Given(PlayTournament)

@@ -473,32 +473,12 @@ void AllianceWarMemberTopAttackItemScript::SetData(int index,
   Text_Point->SetText(std::to_string(static_cast<int>(allianceWarInfo.GetMemberPoint(member.Id))));
 }
 
-void AllianceWarMemberTeamItemScript1::Show() {
+void WarRow::Show() {
   HOTFIX(this);
   GetNode().SetActive(true);
 }
 
-void AllianceWarMemberTeamItemScript1::Hide() {
-  HOTFIX(this);
-  GetNode().SetActive(false);
-}
-
-void AllianceWarMemberAttackItemScript::Show() {
-  HOTFIX(this);
-  GetNode().SetActive(true);
-}
-
-void AllianceWarMemberAttackItemScript::Hide() {
-  HOTFIX(this);
-  GetNode().SetActive(false);
-}
-
-void AllianceWarLogItemScript::Show() {
-  HOTFIX(this);
-  GetNode().SetActive(true);
-}
-
-void AllianceWarLogItemScript::Hide() {
+void WarRow::Hide() {
   HOTFIX(this);
   GetNode().SetActive(false);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "alliance/war/model/alliance_war_data.h"
+#include "alliance/war/ui/war_row.h"
 #include "engine/animation/tween.h"
 #include "engine/base/callback.h"
 #include "engine/scene/component.h"
@@ -25,11 +26,9 @@ class ToggleGroup;
 enum class WarTeamItemState { None = 0, Select = 1 };
 
 // One of a member's five defenders: its frame, picture and what is left of its health.
-class AllianceWarMemberTeamItemScript1 final : public Component {
+class AllianceWarMemberTeamItemScript1 final : public WarRow {
  public:
   void SetData(WarHeroPtr warHeroInfo);
-  void Show();
-  void Hide();
   void Describe(Fields& fields) override;
 
  private:
@@ -120,7 +119,7 @@ class AllianceWarMemberItemScript final : public HomeScreenElement {
 };
 
 // The attacker's token, which runs from its slot to the one it attacks.
-class AllianceWarMemberAttackItemScript final : public Component {
+class AllianceWarMemberAttackItemScript final : public WarRow {
  public:
   static Ref<AllianceWarMemberAttackItemScript> GetAllianceWarMemberAttackItem(Ref<Node> parent);
 
@@ -129,8 +128,6 @@ class AllianceWarMemberAttackItemScript final : public Component {
   void BeganAttack(Vec2 localPosition, std::vector<Vec2> path, float duration, Action callback);
   // Ends a run on its way without calling back, so that the token is free again.
   void StopAttack();
-  void Show();
-  void Hide();
   void Describe(Fields& fields) override;
 
  private:
@@ -141,11 +138,9 @@ class AllianceWarMemberAttackItemScript final : public Component {
 };
 
 // One battle: the attacker, the points and the defender, each in its side's colour.
-class AllianceWarLogItemScript final : public Component {
+class AllianceWarLogItemScript final : public WarRow {
  public:
   void SetData(WarLogPtr allianceWarLog, Action callback);
-  void Show();
-  void Hide();
   void Describe(Fields& fields) override;
 
  private:
