@@ -146,6 +146,16 @@ void EditTeamAllianceWarEnemy::Open(int64_t playerId) {
   }
 }
 
+void WarEnemyHeroCell::Show() {
+  HOTFIX(this);
+  GetNode().SetActive(true);
+}
+
+void WarEnemyHeroCell::Hide() {
+  HOTFIX(this);
+  GetNode().SetActive(false);
+}
+
 void EditTeamAllianceWarEnemy::OnClickBack() {
   HOTFIX(this);
   PlayTween(false);

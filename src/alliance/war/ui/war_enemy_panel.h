@@ -6,7 +6,6 @@
 #include <map>
 
 #include "alliance/war/model/war_sides.h"
-#include "alliance/war/ui/war_row.h"
 #include "engine/scene/node.h"
 
 class EditTeamArtifactItem;
@@ -19,7 +18,7 @@ class UTweenPosition;
 enum class OpenHeroInfoType;
 
 // One enemy team position. What differs between the two uses is in its Shape.
-class WarEnemyHeroCell : public WarRow {
+class WarEnemyHeroCell : public Component {
  public:
   struct Shape {
     bool hp_as_slider;  // Else a bar whose width is the share of kHpWidth.
@@ -31,6 +30,8 @@ class WarEnemyHeroCell : public WarRow {
   static constexpr float kHpWidth = 145;
 
   void SetData(WarHeroPtr warHeroInfo);
+  void Show();
+  void Hide();
   void Describe(Fields& fields) override;
 
   void OnHeroInfoClick() const;

@@ -473,12 +473,32 @@ void AllianceWarMemberTopAttackItemScript::SetData(int index,
   Text_Point->SetText(std::to_string(static_cast<int>(allianceWarInfo.GetMemberPoint(member.Id))));
 }
 
-void WarRow::Show() {
+void AllianceWarMemberTeamItemScript1::Show() {
   HOTFIX(this);
   GetNode().SetActive(true);
 }
 
-void WarRow::Hide() {
+void AllianceWarMemberTeamItemScript1::Hide() {
+  HOTFIX(this);
+  GetNode().SetActive(false);
+}
+
+void AllianceWarMemberAttackItemScript::Show() {
+  HOTFIX(this);
+  GetNode().SetActive(true);
+}
+
+void AllianceWarMemberAttackItemScript::Hide() {
+  HOTFIX(this);
+  GetNode().SetActive(false);
+}
+
+void AllianceWarLogItemScript::Show() {
+  HOTFIX(this);
+  GetNode().SetActive(true);
+}
+
+void AllianceWarLogItemScript::Hide() {
   HOTFIX(this);
   GetNode().SetActive(false);
 }

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "alliance/war/model/alliance_war_data.h"
-#include "alliance/war/ui/war_row.h"
 #include "engine/animation/tween.h"
 #include "engine/base/callback.h"
 #include "engine/scene/component.h"
@@ -26,9 +25,11 @@ class ToggleGroup;
 enum class WarTeamItemState { None = 0, Select = 1 };
 
 // One of a member's five defenders: its frame, picture and what is left of its health.
-class AllianceWarMemberTeamItemScript1 final : public WarRow {
+class AllianceWarMemberTeamItemScript1 final : public Component {
  public:
   void SetData(WarHeroPtr warHeroInfo);
+  void Show();
+  void Hide();
   void Describe(Fields& fields) override;
 
  private:
@@ -119,7 +120,7 @@ class AllianceWarMemberItemScript final : public HomeScreenElement {
 };
 
 // The attacker's token, which runs from its slot to the one it attacks.
-class AllianceWarMemberAttackItemScript final : public WarRow {
+class AllianceWarMemberAttackItemScript final : public Component {
  public:
   static Ref<AllianceWarMemberAttackItemScript> GetAllianceWarMemberAttackItem(Ref<Node> parent);
 
@@ -128,6 +129,8 @@ class AllianceWarMemberAttackItemScript final : public WarRow {
   void BeganAttack(Vec2 localPosition, std::vector<Vec2> path, float duration, Action callback);
   // Ends a run on its way without calling back, so that the token is free again.
   void StopAttack();
+  void Show();
+  void Hide();
   void Describe(Fields& fields) override;
 
  private:
@@ -138,9 +141,11 @@ class AllianceWarMemberAttackItemScript final : public WarRow {
 };
 
 // One battle: the attacker, the points and the defender, each in its side's colour.
-class AllianceWarLogItemScript final : public WarRow {
+class AllianceWarLogItemScript final : public Component {
  public:
   void SetData(WarLogPtr allianceWarLog, Action callback);
+  void Show();
+  void Hide();
   void Describe(Fields& fields) override;
 
  private:
