@@ -447,6 +447,8 @@ TEST_F(Layouts, TextsStandClearOfWhatIsBesideThem) {
       {"1803", "Lables/Item1/Image_Check/Text_Label2", "Lables/Item1/Image_Check/Tick"},
       {"7104", "Image_Level/Text_Max", "Rect_Rank/Image_RankBg"},
       {"2311", "Item1/Texts/Text_Name", "Item1/avatarItem"},
+      {"5901", "Item/Day/Text_DayWord", "Item/Rect_RewardList/Viewport/Content/GameButton_Item"},
+      {"2102-troop", "Rect_Down/ListDescTxt", "Rect_Down/Rect_TroopProperty"},
   };
   for (const auto& [entry, text, beside] : kCases) {
     Show(entry);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "artifacts/params.h"
 #include "assets/asset_resource_manager.h"
 #include "campaign/model/world_map_model.h"
@@ -53,9 +55,16 @@ TEST_F(Rewards, ABoxRevealsThemOneByOneAndExplainsEachWhenTapped) {
   int left = 0;
   OpenBox(FromType::FROM_GIFT, six, {Owner::Forever(), [&] { ++left; }});
   for (int shown = 1; shown <= 6; ++shown) player.WaitUntil([&] { return Icons() == shown; });
-  player.WaitUntil([&] { return !player.Sees("GameButton_EffectBg"); });
+  // The strip follows the sixth into view, and once all are in it goes back to the first.
+  float furthest = StripX();
+  player.WaitUntil([&] {
+    furthest = std::min(furthest, StripX());
+    return !player.Sees("GameButton_EffectBg");
+  });
+  EXPECT_NEAR(furthest, -713.5, 4);
+  player.Wait(0.6);
+  EXPECT_NEAR(StripX(), -410, 1);
   EXPECT_TRUE(player.SeesText("x150K"));
-  EXPECT_NEAR(StripX(), -710, 4);
 
   player.Click("MatetialItem/GameButton_Bg");
   EXPECT_EQ(player.TextOf("ItemTips/Text_Name"), "Officer's Sabre");
@@ -79,7 +88,7 @@ TEST_F(Rewards, ATapSkipsTheRevealAndTheBackKeyRunsNoAction) {
   player.ClickAt({540, 200});
   player.Wait(3);
   EXPECT_EQ(Icons(), 6);
-  EXPECT_NEAR(StripX(), -710, 1);
+  EXPECT_NEAR(StripX(), -410, 1);
   player.Back();
 
   OpenBox(FromType::FROM_DIAMOND_GIFT_BAG, six);
@@ -97,6 +106,7 @@ TEST_F(Rewards, AChapterChestIsPreviewedClaimedAndShown) {
   player.WaitForWindow(W::Window_ChapterBoxGetReward);
   player.Click("GameButton_EffectBg");
   EXPECT_EQ(Icons(), 7);
+  EXPECT_NEAR(StripX(), -410, 1) << "the chest's rewards from the first";
   EXPECT_EQ(PlayerModel::Instance().Gem(), gems + 50);
 }
 

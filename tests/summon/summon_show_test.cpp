@@ -2,6 +2,7 @@
 #include "summon/ui/summon_show_window.h"
 
 #include "engine/base/geometry.h"
+#include "engine/controls/scrollbar.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/node.h"
 #include "hotupdate/expose.h"
@@ -95,6 +96,33 @@ TEST_F(SummonShow, TheListCentresFewCardsAndFillsItsRowWithMany) {
     player.Click("Window_SummonShowList/GameButton_Confirm");
     player.WaitForWindow(WindowType::Window_SummonTavernInfo);
   }
+}
+
+// Ten cards do not fit the panel: the bar under the row says how much of it is in view, and the
+// row brings in the rest. A single card needs no bar.
+TEST_F(SummonShow, ARowOfMoreCardsThanFitShowsItsBar) {
+  using enum SummonBonusType;
+  SummonModel& model = SummonModel::Instance();
+  model.SummonResultList.assign(9, Entry(Troop, 3101));
+  model.SummonResultList.push_back(Entry(Hero, 5501));
+  player.Open(WindowType::Window_SummonShowList);
+  player.Settle();
+  ASSERT_TRUE(player.Sees("ScrollViewLoop/HorizontalBar/HandleArea/Handle"));
+  const Ref<Scrollbar> bar = player.Find<Scrollbar>("ScrollViewLoop/HorizontalBar");
+  EXPECT_NEAR(bar->HandleSize(), 3.0 / 10, 0.01);
+  const Rect row = player.Find("ScrollViewLoop")->CanvasRect();
+  EXPECT_GE(bar->GetNode().CanvasRect().min.x, row.min.x - 1);
+  EXPECT_LE(bar->GetNode().CanvasRect().max.x, row.max.x + 1);
+  EXPECT_FALSE(player.SeesText("Aurelian Dawnward"));
+  for (int i = 0; i < 12 && bar->Value() > 0.01; ++i) player.Drag("ScrollViewLoop", {-200, 0});
+  EXPECT_TRUE(player.SeesText("Aurelian Dawnward"));
+  EXPECT_LT(bar->Value(), 0.01) << "the handle has come to the row's end";
+  player.Click("GameButton_Confirm");
+
+  model.SummonResultList = {Entry(Hero, 5501)};
+  player.Open(WindowType::Window_SummonShowList);
+  player.Settle();
+  EXPECT_FALSE(player.Sees("ScrollViewLoop/HorizontalBar"));
 }
 
 TEST_F(SummonShow, ANewHeroReplacesTheFigureOfTheOneBefore) {

@@ -18,7 +18,6 @@ constexpr Vec2 kRoomyCell{180, 278};
 constexpr Vec2 kNarrowCell{160, 278};
 constexpr float kNarrowPitch = 190;
 // The content's left edge, from the middle of the view, when the fifth icon is the last in view.
-constexpr float kFifthIconX = -520;
 constexpr float kFifthIconSlideX = -523.5F;
 constexpr float kSlideSeconds = 0.5F;
 
@@ -75,7 +74,9 @@ Routine BoxRewardScript::RefreshAllContent(msg::DDropInfo dropInfo) {
     self->OnTweenToPos(++shown);
     if (revealed) co_await Seconds(PauseAfter(bonus));
   }
-  if (self->GameButton_EffectBg) GameButton_EffectBg->SetActive(false);
+  if (self->GameButton_EffectBg) self->GameButton_EffectBg->SetActive(false);
+  // The strip followed each reward in; the list they make is read from its first.
+  self->SlideToStart();
 }
 
 bool BoxRewardScript::Reveal(const RewardEntry& reward) {
@@ -98,10 +99,9 @@ void BoxRewardScript::OnClickButtonEffectBg(const msg::DDropInfo& dropInfo) {
         reward.type == RewardKind::kAvatar || reward.type == RewardKind::kArtifact;
     celebrated ? icon->StartAnimation() : icon->StopAnimation();
   }
-  const int icons = Rect_RewardsContent->ChildCount();
-  if (icons <= kIconsInView) return;
+  if (Rect_RewardsContent->ChildCount() <= kIconsInView) return;
   RebuildLayoutNow(*Rect_RewardsContent);
-  JumpTo(EndX(icons, kFifthIconX));
+  ScrollToStart();
 }
 
 void BoxRewardScript::OnTweenToPos(int index) {
@@ -114,7 +114,20 @@ void BoxRewardScript::OnTweenToPos(int index) {
 
 void BoxRewardScript::ScrollToStart() {
   HOTFIX(this);
-  JumpTo(-Rect_RewardsContent->Parent()->Size().x / 2);
+  JumpTo(StartX());
+}
+
+void BoxRewardScript::SlideToStart() {
+  HOTFIX(this);
+  if (Rect_RewardsContent->Position().x == StartX()) return;
+  KillTweens(Rect_RewardsContent);
+  Scroll_Rewards->StopMoving();
+  TweenPosition(Rect_RewardsContent, {StartX(), Rect_RewardsContent->Position().y}, kSlideSeconds);
+}
+
+float BoxRewardScript::StartX() const {
+  HOTFIX_RETURN(this);
+  return -Rect_RewardsContent->Parent()->Size().x / 2;
 }
 
 void BoxRewardScript::Reset(size_t count) {

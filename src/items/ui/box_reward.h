@@ -1,5 +1,5 @@
-// The strip of a reward box, which reveals its icons one by one and scrolls to follow them. The
-// style "reward-strip" is its template.
+// The strip of a reward box, which reveals its icons one by one and scrolls to follow them, and
+// then rests on the first. The style "reward-strip" is its template.
 #pragma once
 
 #include "items/ui/ui_item.h"
@@ -12,11 +12,13 @@ class BoxRewardScript final : public Component {
  public:
   // For the window to run among its own routines, and to stop when the player skips it.
   Routine RefreshAllContent(msg::DDropInfo dropInfo);
-  // Shows everything at once, scrolled to the end.
+  // Shows everything at once, from the first.
   void OnClickButtonEffectBg(const msg::DDropInfo& dropInfo);
   // Brings the last of that many icons into view.
   void OnTweenToPos(int index);
   void ScrollToStart();
+  // Glides back to the first icon, once the reveal has brought the last into view.
+  void SlideToStart();
 
   void Describe(Fields& fields) override;
 
@@ -25,6 +27,8 @@ class BoxRewardScript final : public Component {
   // False for a kind that the strip cannot show.
   bool Reveal(const RewardEntry& reward);
   void JumpTo(float x);
+  // Where the content stands when its first icon is at the left of the view.
+  float StartX() const;
 
   Ref<Node> Rect_RewardsContent;
   Ref<ScrollView> Scroll_Rewards;

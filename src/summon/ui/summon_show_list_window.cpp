@@ -9,6 +9,7 @@
 #include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "engine/base/numeric.h"
+#include "engine/controls/scrollbar.h"
 #include "engine/layout/layout.h"
 #include "engine/text/label.h"
 #include "script/hot_fix.h"
@@ -73,6 +74,11 @@ void Window_SummonShowList::OnOpen() {
                                     UpdateHeroItemInfo(index, std::move(item));
                                   }};
   ScrollViewLoop->InitScrollView(0, true, false);
+  // The bar under the row tells that more cards lie further along; with all in view it has
+  // nothing to tell.
+  if (ScrollViewLoop->NewScrollbar) {
+    ScrollViewLoop->NewScrollbar->GetNode().SetActive(totalLen > whole);
+  }
   model.RequestSummonInfo();
   for (const int step : kGuideSteps) GuideFacts::Instance().Add(step, GameButton_Confirm);
 }

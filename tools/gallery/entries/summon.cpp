@@ -2,6 +2,7 @@
 #include "config/tables/conf_summon_groups.h"
 #include "core/language_manager.h"
 #include "core/shown_numbers.h"
+#include "engine/controls/virtual_list.h"
 #include "heroes/params.h"
 #include "protocol/common.pb.h"
 #include "summon/model/summon_model.h"
@@ -124,6 +125,21 @@ void AddSummonEntries(Gallery& gallery) {
           WindowType::Window_SummonInfo,
           OpenPool(1001, [](msg::DSummonInfo& pool) { pool.setNextFreeSummonTime(kNextFreeMs); }))
       .Variant("common");
+  // The common pool turned to a troop, which shows what it is at its best.
+  gallery
+      .Window(WindowType::Window_SummonInfo,
+              [](Driver& player) {
+                OpenPool(1001)(player);
+                const Ref<VirtualList> carousel =
+                    player.Find<VirtualList>("Window_SummonInfo/ScrollView");
+                for (int turns = 0; turns < 8 && !player.Sees("Rect_Down/Rect_TroopProperty");
+                     ++turns) {
+                  carousel->SnapTo(carousel->Nearest() + 1);
+                  carousel->FinishSnap();
+                  player.Wait(0.5);
+                }
+              })
+      .Variant("troop");
   gallery.Window(WindowType::Window_SummonTavernInfo, OpenPool(7001));
   gallery.Window(WindowType::Window_SummonAtlanInfo, OpenPool(5001));
   gallery.Window(WindowType::Window_SummonArtifactInfo, OpenPool(6001));
