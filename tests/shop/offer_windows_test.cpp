@@ -266,6 +266,23 @@ TEST_F(OfferWindows, TheStarterPosterNamesItsDropAndOnlyItsCloseButtonReports) {
   EXPECT_EQ(time->FontSize(), 40) << time->Text();
 }
 
+// Once the starter chest is bought, the starter offer that follows is another, under a name of its
+// own, not the chest again.
+TEST_F(OfferWindows, TheStarterOfferAfterTheChestComesUnderANameOfItsOwn) {
+  OpenSampleOffers(player);
+  Open(player, W::Window_NewbieGift);
+  const std::string chest = player.TextOf("Offer/Title");
+  EXPECT_EQ(chest, Tr("gift_offer_1"));
+  PayInTheStore(player, "Offer/GameButton_Confirm");
+  player.WaitForWindow(W::Window_SummonBoxGetReward);
+  player.Wait(3);
+  player.Click("GameButton_Ok");
+  player.Settle();
+  Open(player, W::Window_NewbieGift);
+  EXPECT_EQ(player.TextOf("des2"), Tr("newbie_hoard_gems"));
+  EXPECT_NE(player.TextOf("Offer/Title"), chest);
+}
+
 TEST_F(OfferWindows, TheCollectionShowsItsSlotsAtTheirScalesUnderTheFirstOffersTitle) {
   OpenSampleOffers(player);
   Open(player, W::Window_CollectionGift);
