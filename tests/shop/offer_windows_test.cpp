@@ -143,6 +143,10 @@ TEST_F(OfferWindows, ASoldOutOfferSaysSoAtOnceLeavesTheCityAndPopsUpNoMore) {
     Service<Preferences>().SetInt(
         fmt::format("GigtMessageTip_{}_{}_0", PlayerModel::Instance().ID(), static_cast<int>(kind)),
         0);
+  // A start brings up one offer, the one shown longest ago: the one in stock is made that one.
+  Service<Preferences>().SetInt(fmt::format("OfferPopUpShown_{}_{}", PlayerModel::Instance().ID(),
+                                            static_cast<int>(MessageQueueType::Diamond1Gift)),
+                                -1);
   const std::vector<int> shown = PopUpsAtAStart(player);
   EXPECT_THAT(shown, testing::Contains(W::Window_Diamond1Gift));
   for (const int sold : {W::Window_FantasticOpening, W::Window_MonthlyGift, W::Window_VipGift,
