@@ -34,6 +34,7 @@
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
 #include "ui/widgets/layout/price_fitters.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ void ShopGemsItemScript::SetData(ShopPackage package) {
   shopGemsItem = std::move(package);
   const ShopGemsItem& item = *shopGemsItem;
   const int gems = item.IsDouble() ? item.coinNumber * FirstPurchaseMultiplier() : item.coinNumber;
-  name->SetText(Tr(item.name, gems));
+  name->SetText(Tr(item.name, NumHelper::WholeNumber(gems)));
   price->SetText(item.uiPrice);
 
   const bool labelled = !item.labelDesc.empty();
