@@ -118,9 +118,7 @@ function presenter.InitGiftList()
   end
 end
 
-function presenter.MessageTip(kind)
-  local pop_up = available[kind]
-  if not pop_up then return false end
+local function Show(kind, pop_up)
   if type(pop_up) ~= "function" and GiftWindows.IsGiftWindow(pop_up) then
     return GiftWindows.Show(pop_up)
   end
@@ -131,6 +129,19 @@ function presenter.MessageTip(kind)
     WindowManager.ShowWindow(pop_up, data[1])
   end
   return true
+end
+
+function presenter.MessageTip(kind)
+  local pop_up = available[kind]
+  if not pop_up then return false end
+  -- An offer that this start leaves out is let go, and the queue goes on.
+  if not OfferPopUps.MayShow(kind) then
+    MessageQueueManager.CheckMessageQueue()
+    return true
+  end
+  local shown = Show(kind, pop_up)
+  if shown then OfferPopUps.Shown(kind) end
+  return shown
 end
 
 -- The offers whose kind the client leaves to this layer, by kind: their pop-up types.

@@ -8,6 +8,7 @@
 #include "shop/model/custom_gift_model.h"
 #include "shop/model/gift_chain_model.h"
 #include "shop/model/gift_model.h"
+#include "shop/model/offer_pop_ups.h"
 #include "shop/model/seven_day_gift_model.h"
 #include "shop/model/shop_gift_model.h"
 #include "shop/model/shop_handlers.h"
@@ -93,6 +94,7 @@ void RegisterShop() {
   SessionReset::Add(&ShopGiftModel::Clear);
   SessionReset::Add(&CustomizedGiftPackageModel::Clear);
   SessionReset::Add(&SevenDayGiftModel::Clear);
+  SessionReset::Add(&OfferPopUps::Clear);
   SessionReset::Add([] { CustomGiftModel::Instance().ClearData(); });
 
   Expose("ShopModel.ShowNextGiftWindow", &ShopModel::ShowNextGiftWindow);
@@ -114,6 +116,8 @@ void RegisterShop() {
   Expose("SevenDayGiftModel.CanSign", &SevenDayGiftModel::CanSign);
   Expose("SevenDayGiftModel.GetCanFetchDailyInfo", &SevenDayGiftModel::GetCanFetchDailyInfo);
   Expose("SevenDayGiftModel.IsPopUpDue", &SevenDayGiftModel::IsPopUpDue);
+  Expose("OfferPopUps.MayShow", [](int kind) { return OfferPopUps::Instance().MayShow(kind); });
+  Expose("OfferPopUps.Shown", [](int kind) { OfferPopUps::Instance().Shown(kind); });
   Expose("GiftModel.GetGift", [](int sn) { return GiftModel::Instance().GetGift(sn); });
   // The kind given as a number or as a gift type, with or without the subtype.
   Expose("GiftModel.GetGiftInfoList", [](int kind, std::optional<int> subtype) {

@@ -19,6 +19,7 @@
 #include "tests/platform/sdk_fixture.h"
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
+#include "tests/support/start_pop_ups.h"
 #include "tests/support/store_lists.h"
 #include "ui/framework/layer_manager.h"
 #include "ui/framework/window_manager.h"
@@ -162,33 +163,20 @@ TEST_F(Calendars, ASecondOfferTheStoreDoesNotListHasNoBuyButtonLit) {
 
 namespace {
 
-// At login each running calendar advertises today's offer, and the season pass its opening and
-// its paid tier, one after another.
-TEST_F(Calendars, TheirPopUpsComeOneAfterAnotherAtLogin) {
+// A new day's login tells of the season pass's opening, and of the running calendars and the pass
+// offer brings up one: the others wait for other days.
+TEST_F(Calendars, ANewDaysLoginBringsOneOfTheirOffers) {
   player.Give([](sandbox::Player& account) {
     for (int level = 10101; level <= 10106; ++level) sandbox::PassLevel(account, level);
   });
-  // Each is announced once a day: the next day's login brings them all.
   player.Server().MoveClock(std::chrono::days(1));
-  player.Restart();
-  // Others of the day, a raid's report among them, may come between.
-  const auto come = [&](int window) {
-    player.WaitUntil([&] {
-      const int shown = WindowManager::CurrentWindow();
-      if (shown > 0 && shown != window && shown != W::Window_BattlePassOpen &&
-          shown != W::Window_BattlePassGift && shown != W::Window_ChristmasGift &&
-          shown != W::Window_AnniversaryGift && shown != W::Window_CalendarNewGift)
-        WindowManager::HideWindow(shown);
-      return player.IsOpen(window);
-    });
-  };
-  for (const int window : {W::Window_ChristmasGift, W::Window_AnniversaryGift,
-                           W::Window_BattlePassOpen, W::Window_BattlePassGift}) {
-    come(window);
-    player.Click("GameButton_Close");
-  }
-  come(W::Window_CalendarNewGift);
-  player.Click("Top/GameButton_Close");
+  const std::vector<int> shown = PopUpsAtAStart(player);
+  EXPECT_THAT(shown, testing::Contains(W::Window_BattlePassOpen));
+  const int offers = std::ranges::count_if(shown, [](int id) {
+    return id == W::Window_ChristmasGift || id == W::Window_AnniversaryGift ||
+           id == W::Window_BattlePassGift || id == W::Window_CalendarNewGift;
+  });
+  EXPECT_EQ(offers, 1);
 }
 
 // The anniversary's title picture is the one that the day's row names, where the gift pictures

@@ -15,10 +15,13 @@
 #include "config/tables/conf_building_class.h"
 #include "config/tables/conf_building_default_space.h"
 #include "config/tables/conf_chapter_list.h"
+#include "config/tables/conf_drops.h"
 #include "config/tables/conf_food_price.h"
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_iron_price.h"
 #include "config/tables/conf_level_info.h"
+#include "config/tables/conf_recharge_package.h"
+#include "config/tables/conf_sell.h"
 #include "config/tables/conf_stronghold_limit.h"
 #include "config/tables/conf_troops.h"
 #include "engine/base/strings.h"
@@ -250,6 +253,32 @@ TEST_F(SampleTables, PriceListsRiseStrictly) {
   };
   expect_rising(ConfFoodPrice::array());
   expect_rising(ConfIronPrice::array());
+}
+
+// What an offer costs and what it pays agree: an offer of the shop or the gift windows bought with
+// gems pays back fewer gems than it costs, and the gem pack marked best value gives the most gems
+// for its price.
+TEST_F(SampleTables, OffersPayNoMoreGemsThanTheyCostAndTheBestValueIsTheBest) {
+  constexpr int kGemPack = 1;
+  constexpr int kForGems = 2;
+  const ConfRechargePackage* best = nullptr;
+  const ConfRechargePackage* marked = nullptr;
+  const auto per_price = [](const ConfRechargePackage& pack) {
+    return pack.coinNumber / std::stod(pack.showPrice);
+  };
+  for (const ConfRechargePackage& pack : ConfRechargePackage::array()) {
+    if (pack.sellType == kForGems && pack.name != "calendar_package") {
+      const auto sell = ConfSell::Get(pack.sn);
+      ASSERT_TRUE(sell) << pack.sn;
+      const auto drop = ConfDrops::Get(sell->dropId);
+      EXPECT_LT(drop ? drop->gemMax : 0, std::stoi(pack.showPrice)) << pack.sn;
+    }
+    if (pack.type != kGemPack) continue;
+    if (!best || per_price(pack) > per_price(*best)) best = &pack;
+    if (pack.labelDesc == "shop_label_best") marked = &pack;
+  }
+  ASSERT_TRUE(best && marked);
+  EXPECT_EQ(marked->sn, best->sn);
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST_F(GiftChains, AChainIsFollowedStepByStepFromItsWindowAndItsPopUps) {
   player.WaitFor<msg::SCBuyNoRechargeGift>();
   player.Settle();
   EXPECT_EQ(GiftModel::Instance().GetGift(502)->getBuyedAmount(), 1);
-  EXPECT_LE(PlayerModel::Instance().Gem(), gems - 200 + 800);  // The step holds 800 gems.
+  EXPECT_EQ(PlayerModel::Instance().Gem(), gems - 200);  // A step bought with gems pays none back.
 }
 
 // The cell leaves its help to the script layer, which says how the trail goes on.

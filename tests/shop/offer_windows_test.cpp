@@ -143,6 +143,10 @@ TEST_F(OfferWindows, ASoldOutOfferSaysSoAtOnceLeavesTheCityAndPopsUpNoMore) {
     Service<Preferences>().SetInt(
         fmt::format("GigtMessageTip_{}_{}_0", PlayerModel::Instance().ID(), static_cast<int>(kind)),
         0);
+  // A start brings up one offer, the one shown longest ago: the one in stock is made that one.
+  Service<Preferences>().SetInt(fmt::format("OfferPopUpShown_{}_{}", PlayerModel::Instance().ID(),
+                                            static_cast<int>(MessageQueueType::Diamond1Gift)),
+                                -1);
   const std::vector<int> shown = PopUpsAtAStart(player);
   EXPECT_THAT(shown, testing::Contains(W::Window_Diamond1Gift));
   for (const int sold : {W::Window_FantasticOpening, W::Window_MonthlyGift, W::Window_VipGift,
@@ -264,6 +268,23 @@ TEST_F(OfferWindows, TheStarterPosterNamesItsDropAndOnlyItsCloseButtonReports) {
   player.Server().MoveClock(std::chrono::hours(72) - std::chrono::minutes(9));
   player.Wait(12);
   EXPECT_EQ(time->FontSize(), 40) << time->Text();
+}
+
+// Once the starter chest is bought, the starter offer that follows is another, under a name of its
+// own, not the chest again.
+TEST_F(OfferWindows, TheStarterOfferAfterTheChestComesUnderANameOfItsOwn) {
+  OpenSampleOffers(player);
+  Open(player, W::Window_NewbieGift);
+  const std::string chest = player.TextOf("Offer/Title");
+  EXPECT_EQ(chest, Tr("gift_offer_1"));
+  PayInTheStore(player, "Offer/GameButton_Confirm");
+  player.WaitForWindow(W::Window_SummonBoxGetReward);
+  player.Wait(3);
+  player.Click("GameButton_Ok");
+  player.Settle();
+  Open(player, W::Window_NewbieGift);
+  EXPECT_EQ(player.TextOf("des2"), Tr("newbie_hoard_gems"));
+  EXPECT_NE(player.TextOf("Offer/Title"), chest);
 }
 
 TEST_F(OfferWindows, TheCollectionShowsItsSlotsAtTheirScalesUnderTheFirstOffersTitle) {

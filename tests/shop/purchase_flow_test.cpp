@@ -7,6 +7,7 @@
 #include "protocol/gifts.pb.h"
 #include "protocol/recharge.pb.h"
 #include "protocol/shop.pb.h"
+#include "shop/model/offer_pop_ups.h"
 #include "shop/params.h"
 #include "tests/activities/first_chapter.h"
 #include "tests/support/played_game.h"
@@ -60,15 +61,32 @@ TEST_F(PurchaseFlow, TheSeasonsNoticeGoesToThePass) {
   EXPECT_TRUE(player.IsOpen(W::Window_BattlePass));
 }
 
-// The calendars and the pass offer are announced once a day, not at every start.
-TEST_F(PurchaseFlow, AStartSoonAfterAnotherBringsNoOfferBack) {
+// A start brings up one offer at most: on each new day another than the day before, and none at a
+// start soon after another. Offers that arrive in play still pop up.
+TEST_F(PurchaseFlow, EachNewDayBringsOneOfferAndAnotherThanTheDayBefore) {
   PassFirstChapter(player);
-  player.Server().MoveClock(std::chrono::days(1));
-  const std::vector<int> offers = {W::Window_ChristmasGift, W::Window_AnniversaryGift,
-                                   W::Window_BattlePassGift, W::Window_CalendarNewGift};
-  EXPECT_THAT(PopUpsAtAStart(player), testing::IsSupersetOf(offers));
-  player.Server().MoveClock(std::chrono::hours(2));
-  EXPECT_THAT(PopUpsAtAStart(player), testing::Each(testing::Not(testing::AnyOfArray(offers))));
+  const std::vector<int> offers = {W::Window_ChristmasGift,  W::Window_AnniversaryGift,
+                                   W::Window_BattlePassGift, W::Window_CalendarNewGift,
+                                   W::WINDOW_SEVENDAYGIFT,   W::Window_NewbieGift};
+  const auto offers_at_a_start = [&] {
+    std::vector<int> shown;
+    for (const int id : PopUpsAtAStart(player))
+      if (std::ranges::find(offers, id) != offers.end()) shown.push_back(id);
+    return shown;
+  };
+  std::vector<int> days;
+  for (int day = 0; day < 3; ++day) {
+    player.Server().MoveClock(std::chrono::days(1));
+    const std::vector<int> shown = offers_at_a_start();
+    ASSERT_EQ(shown.size(), 1U) << day;
+    if (!days.empty()) EXPECT_NE(shown.front(), days.back()) << day;
+    days.push_back(shown.front());
+    player.Server().MoveClock(std::chrono::hours(2));
+    EXPECT_THAT(offers_at_a_start(), testing::IsEmpty()) << day;
+  }
+  // Later in play, an offer comes up as it is queued.
+  MessageQueueManager::Instance().AddMessage(MessageQueueType::BattlePassGift, true);
+  player.WaitForWindow(W::Window_BattlePassGift);
 }
 
 // A pop-up that comes unasked takes no tap for a moment: a tap meant for the city, landing as it

@@ -36,6 +36,7 @@ constexpr int kBuyWindow = WindowType::Window_BuyResItem;
 constexpr int kFoodEntry = 101;
 constexpr int kHalfFoodEntry = 102;
 constexpr int kPveEnergyEntry = 105;
+constexpr int kRaidEnergyEntry = 106;
 constexpr int kHealingDraughtEntry = 201;
 constexpr int kHeroBagEntry = 107;
 
@@ -325,11 +326,11 @@ TEST_F(ShopWindow, BuyingFoodFillsTheStoreForTheShownPrice) {
 // and a tap on it or on the picture says so, where it used to offer a refill down to the cap.
 TEST_F(ShopWindow, AFullEntrySaysSoInsteadOfOfferingAPurchase) {
   SetFood(player, Me().Max_Food());
-  ASSERT_GE(Me().PveEnergy(), Me().Max_PveEnergy());
+  ASSERT_GE(Me().RaidEnergy(), Me().Max_RaidEnergy());
   player.Click("GameButton_shop");
   player.WaitForWindow(kShop);
   player.Click("Toggle_RES");
-  for (const int entry : {kFoodEntry, kPveEnergyEntry}) {
+  for (const int entry : {kFoodEntry, kRaidEnergyEntry}) {
     const std::string cell = CellOf(entry - kFoodEntry);
     EXPECT_TRUE(player.Find<GeneralShopItemScript>(cell)->IsFull()) << entry;
     EXPECT_FALSE(player.Find<GameButton>(cell + "/GameButton_Buy")->IsButtonEnable) << entry;
@@ -348,6 +349,35 @@ TEST_F(ShopWindow, AFullEntrySaysSoInsteadOfOfferingAPurchase) {
   player.Click("Toggle_RES");
   player.Click(CellOf(0) + "/GameButton_Buy");
   EXPECT_TRUE(player.IsOpen(kBuyWindow));
+}
+
+// The energy entry promises a whole bar ("Restores 33 energy"), and the bar is what is given,
+// on top of what is held, so that no gem pays for energy lost at the cap.
+TEST_F(ShopWindow, EnergyIsSoldAsAWholeBarOnTopOfWhatIsHeld) {
+  SetGems(player, 1000);
+  const int bar = Me().Max_PveEnergy();
+  const auto& entry = *ConfShop::Get(kPveEnergyEntry);
+  for (const int held : {bar - 11, bar}) {
+    player.Give([&](sandbox::Player& account) {
+      const int64_t now = account.Count(Kind::kEnergy, sandbox::kPveEnergy);
+      if (now > held) account.Charge({Goods::Energy(sandbox::kPveEnergy, now - held)});
+      if (now < held) account.Grant({Goods::Energy(sandbox::kPveEnergy, held - now)});
+    });
+    const int64_t gems = Me().Gem();
+    player.Open(kShop, ShopParam{OpenShopType::Resources});
+    const std::string cell = CellOf(kPveEnergyEntry - kFoodEntry);
+    player.Click(cell + "/GameButton_Buy");
+    player.WaitForWindow(kBuyWindow);
+    EXPECT_EQ(player.TextOf("Image_Bg/Text_Info"), Tr("shop_desc_pve_energy", bar));
+    EXPECT_EQ(player.TextOf("Rect_Add/Text_Now"), std::to_string(held));
+    EXPECT_EQ(player.TextOf("Rect_Add/Text_Add"), std::to_string(held + bar));
+    player.Click("GameButton_Buy");
+    EXPECT_TRUE(player.WaitFor<msg::SCBuyShopItemResult>().getResult()) << held;
+    player.Settle();
+    EXPECT_EQ(Me().PveEnergy(), held + bar);
+    EXPECT_EQ(Me().Gem(), gems - entry.price);
+    player.Click("gameButton_Close");
+  }
 }
 
 // The count chosen in the buy window is what is paid for, given and shown.

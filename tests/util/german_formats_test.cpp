@@ -25,6 +25,14 @@ TEST_F(InGerman, TheStoreWritesItsPricesWithADecimalCommaAndTheSignAfter) {
   EXPECT_THAT(price, testing::MatchesRegex("[0-9]+,[0-9][0-9] \\$")) << price;
 }
 
+// The gem packs name their gems as German writes a count: "14.000 Edelsteine".
+TEST_F(InGerman, TheGemPacksWriteTheirGemsWithAThousandsPoint) {
+  player.Open(WindowType::Window_Shop, ShopParam{OpenShopType::Gems});
+  player.ScrollTo("scrollViewLoop_ShopList", "GemRow[1]");
+  EXPECT_EQ(player.TextOf("GemRow[0]/Gems1/name"), "100 Edelsteine");
+  EXPECT_EQ(player.TextOf("GemRow[1]/Gems2/name"), "14.000 Edelsteine");
+}
+
 TEST_F(InGerman, TheStoreSheetAsksThePriceThatTheShopShows) {
   player.Open(WindowType::Window_Shop, ShopParam{OpenShopType::Gems});
   const std::string price = player.TextOf("GemRow[0]/Gems1/price");

@@ -79,6 +79,30 @@ void RefillEnergy(Player& player, const ConfShop& entry, Energy energy, int64_t 
   player.Grant({Goods::Energy(energy, missing)});
 }
 
+// Campaign energy is sold as a whole bar on top of what is held, as the entry says ("Restores 33
+// energy"), so that no gem pays for energy lost at the cap.
+void AddPveEnergy(Player& player, const ConfShop& entry) {
+  const int64_t bar = ConfHuman::Get(player.Human().getLevel())->pveEnergy;
+  Require(bar > 0, "the level has no energy bar");
+  player.Charge({Goods::Gems(entry.price)});
+  player.Grant({Goods::Energy(kPveEnergy, bar)});
+}
+
+// The client sells energy above the cap only where both the switch and the A/B test say so. The
+// switch goes out with the login's list, so it is set before the first login and at every later
+// one, for accounts older than it.
+constexpr char kEnergyAboveTheCap[] = "energyNewLogic";
+void OpenEnergyAboveTheCap(Player& player) { TurnSwitchOn(player, "energy_pve_new_logic_open"); }
+
+void SellEnergyAboveTheCap(Player& player) {
+  OpenEnergyAboveTheCap(player);
+  msg::SCAbTestInit tests;
+  msg::DAbTest& test = *tests.add_tests();
+  test.setKey(kEnergyAboveTheCap);
+  test.addParams("true");
+  player.Send(tests);
+}
+
 // Each extension costs the row of its number; those past the table cost the last row.
 void ExtendHeroBag(Player& player, int count, msg::SCBuyShopItemResult& reply) {
   const auto rows = ConfHeroBag::array();
@@ -119,10 +143,7 @@ void BuyShopItem(Player& player, const msg::CSBuyShopItem& request) {
   switch (entry->typeId) {
     case kFoodRefill: Refill<ConfFoodPrice>(player, *entry, kGranary); break;
     case kIronRefill: Refill<ConfIronPrice>(player, *entry, kIronworks); break;
-    case kPveRefill:
-      RefillEnergy(player, *entry, kPveEnergy,
-                   ConfHuman::Get(player.Human().getLevel())->pveEnergy);
-      break;
+    case kPveRefill: AddPveEnergy(player, *entry); break;
     case kRaidRefill:
       RefillEnergy(player, *entry, kRaidEnergy, ConfigExtend::GetInteger("INIT_TOKEN_PVP_PRE"));
       break;
@@ -286,6 +307,8 @@ void AddShopRules(Rules& rules) {
   rules.On(BuyGiftBag);
   rules.OnNewAccount(OfferHeads);
   rules.OnNewAccount(OpenHeadPhotoShop, Stage::kSettings);
+  rules.OnNewAccount(OpenEnergyAboveTheCap, Stage::kSettings);
+  rules.OnLogin(SellEnergyAboveTheCap, Stage::kSettings);
   rules.OnLogin([](Player& player) { player.Send(AvatarGifts(player)); });
   rules.On(BuyHead);
 }

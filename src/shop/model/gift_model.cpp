@@ -14,6 +14,7 @@
 #include "hotupdate/script.h"
 #include "player/model/player_info_model.h"
 #include "script/hot_fix.h"
+#include "shop/model/offer_pop_ups.h"
 #include "shop/model/shop_model.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/widgets/badges/red_dot.h"
@@ -162,10 +163,12 @@ void GiftModel::OnSCGiftInit(const msg::SCGiftInit& init) {
   giftDict.clear();
   giftShowInfosPlusDic.clear();
   Places places;
+  OfferPopUps::Instance().BeginAnnouncements();
   for (const msg::DGiftInfo& offer : init.getGiftInfos()) {
     Hold(giftDict, places, offer, true);
     CheckAddMessageTip(offer, true);
   }
+  OfferPopUps::Instance().EndAnnouncements();
   TakeShowLists(init);
   Notify(ApplicationCMD::MAIN_UI_GIFT_UPDATE);
 }

@@ -17,7 +17,7 @@
 #include "player/ui/avatar/avatar_item.h"
 #include "script/hot_fix.h"
 #include "shop/params.h"
-#include "shop/ui/shop_bodies.h"
+#include "shop/ui/gift_bag_art.h"
 #include "ui/framework/canvas_ui_helper.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -28,8 +28,6 @@
 namespace {
 
 constexpr int kCountDownFrames = 10;
-constexpr int kStillIcon = 1;
-constexpr Vec2 kModelPosition{0, -630};
 constexpr int kDefaultWeight = 1000;
 constexpr int kAwardLayout = 1;
 
@@ -135,12 +133,7 @@ void ShopGiftItemScript::UpdateView() {
   Tint(Image_ItemEffect2, row.specialColor2);
   Text_Title->SetText(Tr(row.name));
   SetIcon(Image_Frame, IconType::Summon, row.frame, &_needUnload);
-  const bool still = row.iconType == kStillIcon;
-  if (still)
-    SetIcon(Image_ItemIcon, m_DiamondGiftBagInfo->IconSpriteType(), row.icon, &_needUnload);
-  if (!still) SetItemModel();
-  SetShown(Image_ItemIcon, still);
-  SetShown(Rect_ItemModel, !still);
+  SetItemModel();
   SetEndTime();
   SetItemStars();
   const ConfGiftDrop& drop = *m_ConfGiftDrop;
@@ -157,14 +150,12 @@ void ShopGiftItemScript::UpdateView() {
 
 void ShopGiftItemScript::SetItemModel() {
   HOTFIX(this);
-  ShowBody(Rect_ItemModel, m_ConfGiftBag->icon, {this}, _needUnload,
-           {.scale = 1, .position = kModelPosition});
+  ShowGiftBagArt(*m_DiamondGiftBagInfo, Image_ItemIcon, Rect_ItemModel, {this}, _needUnload);
 }
 
 void ShopGiftItemScript::SetItemStars() {
   HOTFIX(this);
-  for (std::size_t i = 0; i < Rect_Stars.size(); ++i)
-    Rect_Stars[i]->SetActive(m_ConfGiftBag->starLevel >= static_cast<int>(i) + 1);
+  ShowGiftBagStars(Rect_Stars, m_ConfGiftBag->starLevel);
 }
 
 void ShopGiftItemScript::OnUpdate() {

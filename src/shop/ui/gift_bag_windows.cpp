@@ -17,7 +17,7 @@
 #include "platform/analytics/data_collection_manager.h"
 #include "player/model/player_info_model.h"
 #include "script/hot_fix.h"
-#include "shop/ui/shop_bodies.h"
+#include "shop/ui/gift_bag_art.h"
 #include "ui/framework/canvas_ui_helper.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/tip_manager.h"
@@ -29,10 +29,8 @@
 namespace {
 
 constexpr int kCountDownFrames = 10;
-constexpr int kStillIcon = 1;
 constexpr int kRandomDrop = 2;
 constexpr int kPayEntry = 50401;
-constexpr Vec2 kModelPosition{0, -630};
 constexpr int kDefaultWeight = 1000;
 constexpr int kAwardLayout = 2;
 constexpr float kAwardScale = 1;
@@ -41,22 +39,6 @@ int Now() { return PlayerInfoModel::Instance().CurrentTimestamp(); }
 
 int At(const std::vector<int>& list, std::size_t i, int fallback) {
   return i < list.size() ? list[i] : fallback;
-}
-
-void ShowStarsUpTo(const std::vector<Ref<Node>>& stars, int level) {
-  for (std::size_t i = 0; i < stars.size(); ++i)
-    stars[i]->SetActive(level >= static_cast<int>(i) + 1);
-}
-
-// Shows the bag's picture, still or as its model.
-void ShowArt(const DiamondGiftBagInfo& bag, const Ref<Image>& icon, const Ref<Node>& model,
-             Owner owner, RecordUnloadAssetsTable& unload) {
-  const ConfGiftBag& row = *bag.ConfGiftBag();
-  const bool still = row.iconType == kStillIcon;
-  if (still) SetIcon(icon, bag.IconSpriteType(), row.icon, &unload);
-  if (!still) ShowBody(model, row.icon, owner, unload, {.scale = 1, .position = kModelPosition});
-  icon->GetNode().SetActive(still);
-  model->SetActive(!still);
 }
 
 void OpenGemsShop() {
@@ -116,9 +98,9 @@ void Window_BuyGiftBagScript::UpdateView() {
   HOTFIX(this);
   if (!m_ConfGiftBag) return;
   Text_Name->SetText(Tr(m_ConfGiftBag->name));
-  ShowArt(*m_DiamondGiftBagInfo, Image_Icon, Rect_ItemModel, WhileOpen(), NeedUnload());
+  ShowGiftBagArt(*m_DiamondGiftBagInfo, Image_Icon, Rect_ItemModel, WhileOpen(), NeedUnload());
   SetEndTime();
-  ShowStarsUpTo(Rect_Stars, m_ConfGiftBag->starLevel);
+  ShowGiftBagStars(Rect_Stars, m_ConfGiftBag->starLevel);
   SetAwardItems();
   Text_Gems->SetText(NumHelper::WholeNumber(m_ConfGiftBag->number));
   Text_Award->SetText(Tr(m_ConfGiftBag->inDescribe));
@@ -240,9 +222,9 @@ void GiftBagButton::UpdateView() {
   // the art of the bag that it shows stays, as loading it again would hold it once more.
   if (shown_art_ != m_ConfGiftBag) {
     shown_art_ = m_ConfGiftBag;
-    ShowArt(*m_DiamondGiftBagInfo, Image_ItemIcon, Rect_ItemModel, {this}, need_unload_);
+    ShowGiftBagArt(*m_DiamondGiftBagInfo, Image_ItemIcon, Rect_ItemModel, {this}, need_unload_);
   }
-  ShowStarsUpTo(Rect_Stars, m_ConfGiftBag->starLevel);
+  ShowGiftBagStars(Rect_Stars, m_ConfGiftBag->starLevel);
   SetEndTime();
 }
 

@@ -122,7 +122,7 @@ void ShopGemsItemScript::SetData(ShopPackage package) {
   shopGemsItem = std::move(package);
   const ShopGemsItem& item = *shopGemsItem;
   const int gems = item.IsDouble() ? item.coinNumber * FirstPurchaseMultiplier() : item.coinNumber;
-  name->SetText(Tr(item.name, gems));
+  name->SetText(Tr(item.name, NumHelper::WholeNumber(gems)));
   price->SetText(item.uiPrice);
 
   const bool labelled = !item.labelDesc.empty();
