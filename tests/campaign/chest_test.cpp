@@ -65,6 +65,20 @@ TEST_F(CampaignChests, AChestsExperienceCelebratesTheLevelAsTheChestCloses) {
   EXPECT_FALSE(player.IsOpen(W::Window_PlayerLevelUp));
 }
 
+// So does a task's reward: the story's first task pays experience enough.
+TEST_F(CampaignChests, ATasksExperienceCelebratesTheLevelAsItsRewardCloses) {
+  WinTheFirstChapter(player, 10);
+  const int level = PlayerModel::Instance().Level();
+  player.Click("GameButton_tasks");
+  player.WaitForWindow(W::Window_Mission);
+  player.Click("MissionItem[0]/GameButton_GetAward");
+  player.WaitForWindow(W::Window_MissionGetReward);
+  player.Click("GameButton_OK");
+  player.WaitForWindow(W::Window_PlayerLevelUp);
+  EXPECT_EQ(PlayerModel::Instance().Level(), level + 1);
+  EXPECT_FALSE(player.IsOpen(W::Window_MissionGetReward));
+}
+
 // A quick hand's next tap, in the frame after a reward's OK, counts.
 TEST_F(CampaignChests, TheTapRightAfterARewardsOkCounts) {
   WinTheFirstChapter(player, 0);
