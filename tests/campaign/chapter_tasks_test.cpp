@@ -153,6 +153,8 @@ TEST_F(ChapterTasks, ClaimingEveryTaskThenTheChapterOpensTheNextChapter) {
   reward.Param<RewardBoxParam>().Ok();
   player.WaitForWindow(W::Window_NewChapterOpen);
   EXPECT_EQ(player.TextOf("AniObj/iconGroup/TitleText"), "2");
+  // It is the tasks' chapter that opens, whichever chapter the campaign has reached.
+  EXPECT_EQ(player.TextOf("AniObj/panelGroup/Heading"), "New chapter tasks");
 }
 
 TEST_F(ChapterTasks, TheNewChapterWindowWaitsASecondAndThenShowsAPendingLevelUp) {

@@ -1,11 +1,15 @@
+#include <set>
+
 #include "battle/params.h"
 #include "campaign/model/world_map_model.h"
 #include "campaign/params.h"
 #include "campaign/reward_box.h"
 #include "campaign/ui/level/level_window.h"
 #include "campaign/ui/map/chapter_markers.h"
+#include "config/tables/conf_chapter_list.h"
 #include "config/tables/conf_level_info.h"
 #include "core/notification_manager.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/label.h"
 #include "player/model/player_model.h"
@@ -17,12 +21,14 @@
 #include "sandbox/server/rules/campaign.h"
 #include "tests/support/played_game.h"
 #include "tests/support/window_spy.h"
+#include "tools/gallery/checks.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 
 namespace {
 
 using CampaignMap = PlayedGame;
+using testing::IsEmpty;
 using W = WindowType;
 
 WorldMapModel& Map() { return WorldMapModel::Instance(); }
@@ -327,6 +333,68 @@ TEST_F(CampaignMap, NoChapterStandsUnderTheSideButtons) {
   }
 }
 
+// Wherever a map stops for a chapter, no button over the map lies on what the map shows there,
+// in either language.
+TEST_F(CampaignMap, NoButtonLiesOverAChapterWhereverTheMapStops) {
+  const std::pair<int, int> maps[] = {{1, ScreenType::SELECT_GATE},
+                                      {2, ScreenType::SELECT_GATE_S2},
+                                      {3, ScreenType::SELECT_GATE_S3},
+                                      {4, ScreenType::SELECT_GATE_S4},
+                                      {5, ScreenType::SELECT_GATE_S5}};
+  for (const char* language : {"English", "German"}) {
+    if (language != PlayerModel::Instance().LanguageSetting()) {
+      PlayerModel::Instance().SetLanguageSetting(language);
+      player.Restart();
+    }
+    for (const auto& [season, screen] : maps) {
+      const auto expect_clear = [&](int chapter) {
+        Problems problems;
+        CheckCoveredTexts(Service<Scene>().Root(), problems);
+        EXPECT_THAT(problems, IsEmpty())
+            << language << ", map " << season << ", chapter " << chapter;
+      };
+      // Where it first stands, on the chapter to play or, with none, in its middle.
+      player.OpenScreen(screen, WorldMapParam{});
+      player.Wait(1);
+      expect_clear(0);
+      std::set<std::pair<int, int>> stops;
+      for (const ConfChapterList& chapter : ConfChapterList::array()) {
+        // Chapter 1 is open, and a jump to it enters it; its pair stops where it does.
+        if (chapter.isFormal != season || chapter.sn == 1) continue;
+        if (!stops.insert({chapter.mapPosX, chapter.mapPosY}).second) continue;
+        Notify(ApplicationCMD::JumpToChapter, chapter.sn, false);
+        player.Wait(1);
+        expect_clear(chapter.sn);
+      }
+    }
+  }
+}
+
+// The gallery's checks see a chapter's name under a side button or a way to another map, which
+// stand over the map.
+TEST_F(CampaignMap, TheChecksSeeAButtonOverAChaptersName) {
+  player.OpenScreen(ScreenType::SELECT_GATE, WorldMapParam{});
+  player.Wait(1);
+  const Ref<Label> name = player.Find<Label>("ChapterItem1/Text_Name");
+  player.Find("Rect_Seasons")->Child("GameButton_NextMap")->SetActive(true);
+  for (const char* button : {"GameButton_tasks", "GameButton_NextMap"}) {
+    const Ref<Node> node = player.Find(button);
+    const Vec2 before = node->CanvasPosition();
+    node->SetCanvasPosition(name->GetNode().CanvasRect().Center());
+    player.Wait(0);
+    Problems problems;
+    CheckCoveredTexts(Service<Scene>().Root(), problems);
+    EXPECT_EQ(std::ranges::count_if(problems,
+                                    [&](const std::string& problem) {
+                                      return problem.find(button) != problem.npos &&
+                                             problem.find("ChapterItem1/") != problem.npos;
+                                    }),
+              1)
+        << button;
+    node->SetCanvasPosition(before);
+  }
+}
+
 TEST_F(CampaignMap, TheMapKeepsItsViewPointAndShowsALockedChapterFromAfar) {
   player.OpenScreen(ScreenType::SELECT_GATE, WorldMapParam{});
   // The first showing centres on the current chapter, 1, with the other of its pair.
@@ -336,11 +404,11 @@ TEST_F(CampaignMap, TheMapKeepsItsViewPointAndShowsALockedChapterFromAfar) {
 
   // A locked chapter asked for by a jump: the map stays in its state, and keeps that chapter's
   // place.
-  Notify(ApplicationCMD::JumpToChapter, 12, false);
+  Notify(ApplicationCMD::JumpToChapter, 5, false);
   player.Settle();
   EXPECT_EQ(Map().CurWorldMapState(), WorldMapState::WorldMap);
   EXPECT_FALSE(player.IsOpen(W::Window_ChapterInfo));
-  EXPECT_FLOAT_EQ(Map().CurWorldMapPoint().x, -540);
+  EXPECT_FLOAT_EQ(Map().CurWorldMapPoint().x, 540);
   EXPECT_FLOAT_EQ(Map().CurWorldMapPoint().y, 200);
 
   // An open one: the map zooms in and keeps the point that it left.

@@ -75,6 +75,13 @@ void WinStage(Driver& player, int stage) {
   player.Wait(1);
 }
 
+// From the map to the city, which fades in before it takes a tap.
+void BackToTheCity(Driver& player) {
+  player.Back();
+  player.WaitForScreen(ScreenType::HOME_SCREEN);
+  player.Wait(1);
+}
+
 // Whether the chapter's marker shows it open, wherever the map stands.
 bool IsReached(Driver& player, int slot) {
   return player.Find<WorldMapChapterItemScript>(fmt::format("ChapterItem{}", slot))->UlockState();
@@ -116,8 +123,7 @@ TEST_F(CampaignStory, TheLastBattleOfAChapterOpensTheNextOneWithItsStages) {
   // The story's task tells of the new chapter.
   player.Back();
   player.Wait(1);
-  player.Back();
-  player.WaitForScreen(ScreenType::HOME_SCREEN);
+  BackToTheCity(player);
   player.Click("GameButton_tasks");
   player.WaitForWindow(W::Window_Mission);
   EXPECT_EQ(player.TextOf("Text_MainTaskDesc"), "The pass is watched. Who holds the stone towers?");
@@ -137,9 +143,7 @@ TEST_F(CampaignStory, TheStorysTaskCountsEachStageWon) {
   for (const int stage : {1, 2, 3}) WinStage(player, stage);
   player.Back();
   player.Wait(1);
-  player.Back();
-  player.WaitForScreen(ScreenType::HOME_SCREEN);
-  player.Wait(1);
+  BackToTheCity(player);
   player.Click("GameButton_tasks");
   player.WaitForWindow(W::Window_Mission);
   EXPECT_EQ(player.TextOf("Text_MainProgress"), "3/6");
@@ -220,9 +224,7 @@ TEST_F(CampaignStory, TasksDoneByABattleThatRaisesThePlayerCanBeClaimed) {
   EXPECT_EQ(PlayerModel::Instance().Level(), level + 1);
   player.Back();
   player.Wait(1);
-  player.Back();
-  player.WaitForScreen(ScreenType::HOME_SCREEN);
-
+  BackToTheCity(player);
   player.Click("GameButton_tasks");
   player.WaitForWindow(W::Window_Mission);
   EXPECT_EQ(player.TextOf("MissionItem[0]/Text_NormalTaskName"), "Toad Hollow");
@@ -312,9 +314,7 @@ TEST_F(CampaignStory, TheStoryGoesOnFromTheFirstMapToTheSecond) {
   const auto home = [&] {
     player.Back();
     player.Wait(1);
-    player.Back();
-    player.WaitForScreen(ScreenType::HOME_SCREEN);
-    player.Wait(1);  // The city fades in.
+    BackToTheCity(player);
   };
   home();
 
@@ -390,9 +390,7 @@ TEST_F(CampaignStory, EachMapLeadsToTheMapsReached) {
   player.Click("GameButton_NextMap");
   player.WaitForScreen(ScreenType::SELECT_GATE_S2);
   player.Wait(1);
-  player.Back();
-  player.WaitForScreen(ScreenType::HOME_SCREEN);
-  player.Wait(1);
+  BackToTheCity(player);
   player.Click("GameButton_map");
   player.WaitForScreen(ScreenType::SELECT_GATE_S2);
 }

@@ -579,26 +579,52 @@ bool IsDrawer(const Node& node, const Node& window) {
   return false;
 }
 
-void CheckCovered(const Label& label, std::span<const DrawOrder::Entry> later, Problems& problems) {
+// A button that stands over the map by itself, as the side columns' and the ways to other maps
+// do, not on a bar along an edge nor in a window opened over the screen: where the map stands,
+// what it covers there is hidden from a player who reads the map.
+bool FloatsOverTheMap(const Node& above, const Node& map, std::span<const DrawOrder::Entry> all) {
+  // The season maps, whose chapters a player finds by their names.
+  constexpr std::string_view kSeasonMaps = "Screen_WorldMap";
+  if (!LayerManager::WindowOf(map).Name().starts_with(kSeasonMaps)) return false;
+  const Node& window = LayerManager::WindowOf(above);
+  const Ref<Node> face = LayerManager::GetLayerContainer(LayerType::FaceLayer);
+  if (&window != &LayerManager::WindowOf(map) && !(face && above.IsWithin(*face))) return false;
+  const Node* button = &above;
+  while (button && button != &window && !button->Peek<Button>()) button = button->PeekParent();
+  if (!button || button == &window || button->IsWithin(map)) return false;
+  // A panel of its own window under its middle is the bar that it stands on.
+  const Vec2 middle = button->CanvasRect().Center();
+  return std::ranges::none_of(all, [&](const DrawOrder::Entry& entry) {
+    const Node& under = entry.graphic->GetNode();
+    return !under.IsWithin(*button) && &LayerManager::WindowOf(under) == &window &&
+           IsOpaqueCover(entry) && Inside(CoverRect(entry), middle);
+  });
+}
+
+void CheckCovered(const Label& label, std::span<const DrawOrder::Entry> later,
+                  std::span<const DrawOrder::Entry> all, Problems& problems) {
   const Rect text = ShownTextRect(label);
   if (IsEmpty(text)) return;
   const Node& node = label.GetNode();
   const Node& window = LayerManager::WindowOf(node);
   std::vector<bool> hidden(kAcross * kDown);
   const Node* first_cover = nullptr;
-  // Lists and maps move what they hold under the bars around them.
   const Node* moving = ScrollViewAround(node);
-  if (!moving) moving = MapAround(node);
+  const Node* map = moving ? nullptr : MapAround(node);
+  if (!moving) moving = map;
   for (const DrawOrder::Entry& entry : later) {
     const Node& above = entry.graphic->GetNode();
     if (above.IsWithin(node) || !above.IsActiveInTree()) continue;
-    // Another window, a tip or a passing message lies over this one on purpose.
-    if (&LayerManager::WindowOf(above) != &window) continue;
+    // Another window, a tip or a passing message lies over this one on purpose, and a list or a
+    // map moves what it holds under the bars around it; but a button over the map hides a name.
+    const bool beside =
+        &LayerManager::WindowOf(above) != &window || (moving && !above.IsWithin(*moving));
+    if (beside && !map) continue;
     if (!IsOpaqueCover(entry) && !IsTextCover(entry)) continue;
     if (IsHighlight(above) || IsShadowOf(entry, label)) continue;
-    if (moving && !above.IsWithin(*moving)) continue;
     const Rect cover = CoverRect(entry);
     if (IsEmpty(Intersection(cover, text))) continue;
+    if (beside && !FloatsOverTheMap(above, *map, all)) continue;
     if (IsOpaqueCover(entry) && IsDrawer(above, window) && Contains(cover, text)) return;
     for (int y = 0; y < kDown; ++y) {
       for (int x = 0; x < kAcross; ++x) {
@@ -755,7 +781,7 @@ void CheckCoveredTexts(Node& root, Problems& problems) {
     }
     const auto place = places.find(label.Get());
     if (place == places.end()) continue;
-    CheckCovered(*label, entries.subspan(place->second + 1), problems);
+    CheckCovered(*label, entries.subspan(place->second + 1), entries, problems);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "campaign/ui/chapter_box_windows.h"
 
+#include "campaign/model/level_up.h"
 #include "config/tables/conf_chapter_list.h"
 #include "config/tables/conf_drops.h"
 #include "core/language_manager.h"
@@ -112,4 +113,7 @@ void Window_ChapterBoxGetRewardScript::OnOpen() {
 void Window_ChapterBoxGetRewardScript::OnClose() {
   HOTFIX(this);
   Dispose();
+  // Experience in the chest may have raised the player's level: it is celebrated now, not after
+  // the next battle.
+  ShowPendingLevelUp();
 }

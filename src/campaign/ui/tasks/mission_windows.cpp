@@ -4,6 +4,7 @@
 
 #include "assets/asset_resource_manager.h"
 #include "assets/icons/icon_dictionaries.h"
+#include "campaign/model/level_up.h"
 #include "campaign/model/world_map_model.h"
 #include "common/gem_dialogs.h"
 #include "common/jump_manager.h"
@@ -356,6 +357,8 @@ void Window_MissionGetRewardScript::OnClose() {
   HOTFIX(this);
   GuideFacts::Instance().Remove(kOkStep);
   Dispose();
+  // The reward's experience may have raised the player's level.
+  ShowPendingLevelUp();
 }
 
 // ---- The box missions' tip

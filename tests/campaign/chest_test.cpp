@@ -1,0 +1,105 @@
+// The chapter's chest and the chapter tasks' rewards as a player opens and closes them.
+#include "campaign/model/world_map_model.h"
+#include "campaign/params.h"
+#include "config/tables/conf_human.h"
+#include "engine/input/input.h"
+#include "player/model/player_model.h"
+#include "protocol/common.pb.h"
+#include "protocol/player.pb.h"
+#include "sandbox/server/player.h"
+#include "sandbox/server/rules/campaign.h"
+#include "tests/support/played_game.h"
+#include "tools/driver/target.h"
+#include "tools/gallery/entries/pop_ups.h"
+#include "ui/framework/window_manager.h"
+
+namespace {
+
+using CampaignChests = PlayedGame;
+using W = WindowType;
+
+// The first chapter won, and the player `short_of_level` experience short of the next level.
+void WinTheFirstChapter(Driver& player, int short_of_level) {
+  player.Give([short_of_level](sandbox::Player& account) {
+    for (const int level : {10101, 10102, 10103, 10104, 10105, 10106}) {
+      sandbox::PassLevel(account, level);
+    }
+    if (short_of_level > 0) {
+      account.Human().setExp(ConfHuman::Get(account.Human().getLevel())->exp - short_of_level);
+    }
+  });
+  player.Restart();
+  CloseLoginPopUps(player);
+}
+
+void OpenTheChest(Driver& player) {
+  player.OpenScreen(ScreenType::SELECT_GATE,
+                    WorldMapParam{.WorldMapState = WorldMapState::ChapterLevel, .ChapterId = 1});
+  player.WaitForWindow(W::Window_ChapterInfo);
+  player.Click("Item[5]/GameButton_BossBoxUnlock");
+  player.WaitForWindow(W::Window_ChapterBox);
+  player.Click("GameButton_Get");
+  player.WaitForWindow(W::Window_ChapterBoxGetReward);
+  player.WaitUntil([&] { return player.CanClick("GameButton_Ok"); });
+  player.Settle();
+}
+
+// Down in one frame and up in the next, with no wait for anything to settle.
+void TapAtOnce(Driver& player, Vec2 point) {
+  Service<Input>().Feed(PointerInput{PointerInput::kDown, point});
+  player.Step();
+  Service<Input>().Feed(PointerInput{PointerInput::kUp, point});
+  player.Step();
+}
+
+// The chest's experience reaches a level: the celebration comes as the chest closes, once.
+TEST_F(CampaignChests, AChestsExperienceCelebratesTheLevelAsTheChestCloses) {
+  WinTheFirstChapter(player, 10);  // The chest holds 50.
+  const int level = PlayerModel::Instance().Level();
+  OpenTheChest(player);
+  EXPECT_EQ(PlayerModel::Instance().Level(), level + 1);
+  player.Click("GameButton_Ok");
+  player.WaitForWindow(W::Window_PlayerLevelUp);
+  EXPECT_FALSE(PlayerModel::Instance().IsLevelUp());
+  player.Click("Window_PlayerLevelUp/GameButton_Next");
+  EXPECT_FALSE(player.IsOpen(W::Window_PlayerLevelUp));
+}
+
+// So does a task's reward: the story's first task pays experience enough.
+TEST_F(CampaignChests, ATasksExperienceCelebratesTheLevelAsItsRewardCloses) {
+  WinTheFirstChapter(player, 10);
+  const int level = PlayerModel::Instance().Level();
+  player.Click("GameButton_tasks");
+  player.WaitForWindow(W::Window_Mission);
+  player.Click("MissionItem[0]/GameButton_GetAward");
+  player.WaitForWindow(W::Window_MissionGetReward);
+  player.Click("GameButton_OK");
+  player.WaitForWindow(W::Window_PlayerLevelUp);
+  EXPECT_EQ(PlayerModel::Instance().Level(), level + 1);
+  EXPECT_FALSE(player.IsOpen(W::Window_MissionGetReward));
+}
+
+// A quick hand's next tap, in the frame after a reward's OK, counts.
+TEST_F(CampaignChests, TheTapRightAfterARewardsOkCounts) {
+  WinTheFirstChapter(player, 0);
+  OpenTheChest(player);
+  const Vec2 stage = ScreenCentreOf(*player.Find("Window_ChapterInfo/Item[0]/GameButton_Atk"));
+  TapAtOnce(player, ScreenCentreOf(*player.Find("GameButton_Ok")));
+  TapAtOnce(player, stage);
+  player.Wait(2);
+  EXPECT_TRUE(player.IsOpen(W::Window_LevelInfo)) << "after the chest";
+
+  player.Open(W::Window_ChapterMission);
+  player.Click("ChapterMissionItem[0]/gameButtonGetAward");
+  player.WaitForWindow(W::Window_SummonBoxGetReward);
+  player.WaitUntil([&] { return player.CanClick("GameButton_Ok"); });
+  player.Settle();
+  const Vec2 task = ScreenCentreOf(
+      *player.Find("Window_ChapterMission/ChapterMissionItem[0]/gameButtonGetAward"));
+  TapAtOnce(player, ScreenCentreOf(*player.Find("GameButton_Ok")));
+  TapAtOnce(player, task);
+  player.Wait(2);
+  EXPECT_TRUE(player.IsOpen(W::Window_SummonBoxGetReward)) << "after a task's reward";
+}
+
+}  // namespace
