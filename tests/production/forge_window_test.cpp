@@ -193,6 +193,18 @@ TEST_F(ForgeWindow, TheFinishQuestionClosesOnceTheJobIsDone) {
   EXPECT_FALSE(player.IsOpen(W::Window_TwiceTokenConfirm));
 }
 
+TEST_F(ForgeWindow, ASecondResearchIsRefusedWithItsReason) {
+  OpenForge();
+  player.Click("Item[0]/GameButton_Research");
+  player.Click("GameButton_Confirm");
+  player.WaitFor<msg::SCBuildingTimer>();
+  player.Settle();
+  player.Click("Item[1]/GameButton_Research");
+  EXPECT_FALSE(player.IsOpen(W::Window_BuildCraftConsume));
+  EXPECT_TRUE(player.SeesText("Another formula is being researched here."));
+  EXPECT_THAT(player.Server().Requests<msg::CSCraftResearchItem>(), testing::SizeIs(1));
+}
+
 TEST_F(ForgeWindow, IsReachedFromTheForgesRing) {
   player.Click("Pos1011/HomeBuilding/Icon");
   player.WaitForWindow(W::Window_BuildingOperate);
