@@ -1,7 +1,6 @@
 // Using an item from the bag: what it gives, whether that fits, and the request.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -15,7 +14,7 @@ struct ResourceStore {
   // Above 0 when that much would not fit.
   // What of `gain` would be lost, 0 or less when it all fits. A store already past its capacity
   // loses the whole gain, and no more.
-  int64_t Excess(int64_t gain) const { return std::min(gain, held + gain - capacity); }
+  int64_t Excess(int64_t gain) const;
 
   bool is_food = true;
   int64_t held = 0;
