@@ -111,6 +111,22 @@ TEST_F(HomeScene, AnUpgradeCountsDownIsFinishedWithGemsAndClearsTheMist) {
   EXPECT_FALSE(player.IsOpen(kRing));
 }
 
+// German writes its times long ("19 Min 58 Sek"): a building at the edge keeps all of its bar on
+// the screen while it stands there itself.
+TEST_F(HomeScene, ATimerKeepsToTheScreenBesideItsBuilding) {
+  Home().CSUpgradeBuilding(Home().StrongholdData()->buildingId);
+  player.Wait(1);
+  const Ref<Node> castle = player.Find(kStronghold);
+  const Rect screen = player.Find("UIRoot/ScreenLayer")->CanvasRect();
+  const Ref<Node> scene = player.Find("Screen_Home/ScreenContainer");
+  scene->SetPosition(scene->Position() + Vec2{screen.min.x + 40 - castle->CanvasPosition().x, 0});
+  player.Wait(0.5);
+  ASSERT_GT(castle->CanvasPosition().x, screen.min.x);
+  ASSERT_LT(castle->CanvasPosition().x, screen.min.x + 150);
+  const Rect bar = player.Find("CoolTime")->Parent()->Child("Back")->CanvasRect();
+  EXPECT_GE(bar.min.x, screen.min.x);
+}
+
 TEST_F(HomeScene, TheCameraMovesToABuildingOnlyAsFarAsItsActionsNeed) {
   const Ref<Node> farm = player.Find(kBigFarm);
   const float start = farm->CanvasPosition().y;
