@@ -111,6 +111,23 @@ TEST_F(HomeScene, AnUpgradeCountsDownIsFinishedWithGemsAndClearsTheMist) {
   EXPECT_FALSE(player.IsOpen(kRing));
 }
 
+// The price falls as the upgrade runs; the question shows what its confirm will take.
+TEST_F(HomeScene, TheFinishQuestionFollowsTheFallingPrice) {
+  Home().CSUpgradeBuilding(Home().StrongholdData()->buildingId);
+  player.Wait(1);
+  Select(kStronghold);
+  player.Click("Btn_BuildingSpeedUp");
+  const int at_first = Home().StrongholdData()->JumpCDGem();
+  player.Wait(300);
+  const int price = Home().StrongholdData()->JumpCDGem();
+  ASSERT_LT(price, at_first);
+  EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Text_NeedTokenNum"), std::to_string(price));
+  const int64_t gems = PlayerModel::Instance().Gem();
+  player.Click("Window_TwiceTokenConfirm/GameButton_Confirm");
+  player.Wait(1);
+  EXPECT_EQ(PlayerModel::Instance().Gem(), gems - price);
+}
+
 // German writes its times long ("19 Min 58 Sek"): a building at the edge keeps all of its bar on
 // the screen while it stands there itself.
 TEST_F(HomeScene, ATimerKeepsToTheScreenBesideItsBuilding) {
