@@ -38,6 +38,21 @@ void Window_TwiceTokenConfirmScript::Offer(const TwiceTokenConfirmParam& param) 
     EventHelper::Do(confirm);
     Close();
   });
+  StopAllStepRoutines();
+  if (param.PriceNow) StartStepRoutine(FollowPrice(param.PriceNow));
+}
+
+Routine Window_TwiceTokenConfirmScript::FollowPrice(Callback<int()> price_now) {
+  for (;;) {
+    co_await Seconds(1);
+    const int price = price_now();
+    if (price <= 0) {
+      Close();
+      co_return;
+    }
+    SetText("Rect_Tok/Text_TokenNum", NumHelper::WholeNumber(PlayerFacts::Instance().gem()));
+    ShowPrice(*Child<Label>("Text_NeedTokenNum"), price);
+  }
 }
 
 void Window_TwiceTokenConfirm1Script::OnData() {

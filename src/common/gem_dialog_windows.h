@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/gem_dialogs.h"
+#include "engine/scene/routine.h"
 #include "ui/widgets/dialogs/dialog_window.h"
 
 class Window_TwiceTokenConfirmScript : public DialogWindow {
@@ -17,6 +18,8 @@ class Window_TwiceTokenConfirmScript : public DialogWindow {
   static constexpr int kBlockerOrder = 29;
 
   void OnData() override;
+  // Shows the price again every second until it has fallen to nothing.
+  Routine FollowPrice(Callback<int()> price_now);
 };
 
 class Window_TwiceTokenConfirm1Script final : public Window_TwiceTokenConfirmScript {

@@ -22,6 +22,13 @@ void ConfirmGemCost(int price, Action on_confirm, Action on_close) {
                             TwiceTokenConfirmParam{on_close, on_confirm, price});
 }
 
+void ConfirmGemCost(Callback<int()> price_now, Action on_confirm) {
+  const int price = price_now();
+  WindowManager::ShowWindow(
+      WindowType::Window_TwiceTokenConfirm,
+      TwiceTokenConfirmParam{nullptr, std::move(on_confirm), price, std::move(price_now)});
+}
+
 void OpenGemShop(Action on_return) {
   WindowManager::ShowWindow(WindowType::Window_Shop,
                             ShopParam{OpenShopType::Gems, std::move(on_return)});

@@ -14,6 +14,9 @@ struct TwiceTokenConfirmParam {
   Action Action_Close;    // After the close button has closed it.
   Action Action_Confirm;  // Just before it closes.
   int NeedGemNum = 0;
+  // For a price that falls as a timer runs: read again every second while the dialog is open, so
+  // that it shows what the confirm will take. The dialog closes once it reaches 0.
+  Callback<int()> PriceNow;
 };
 
 // For Window_TwiceTokenConfirm1: the same with ready texts of the caller's.
@@ -41,6 +44,8 @@ struct TokTwiceNotarizeParam {
 };
 
 void ConfirmGemCost(int price, Action on_confirm, Action on_close = nullptr);
+// The same for a price that follows a timer; `price_now` gives it at the moment it is called.
+void ConfirmGemCost(Callback<int()> price_now, Action on_confirm);
 
 // The shop closes the other windows, so `on_return`, which runs when the player leaves it, must not
 // be one of their bindings. ReopenWindow makes the usual one.

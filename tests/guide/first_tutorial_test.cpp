@@ -1,8 +1,10 @@
 // A newcomer plays the first tutorial on the sample rows with real taps, from its first dialog to
 // the city that it leaves behind.
 #include <algorithm>
+#include <map>
 #include <set>
 
+#include "campaign/model/mission_model.h"
 #include "config/tables/conf_guide_client.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
@@ -29,6 +31,7 @@ constexpr int kLevelUpButton = 320006;
 constexpr int kAscendButton = 360003;
 constexpr int kLevelUpResultOk = 320008;
 constexpr int kPupil = 900001;
+constexpr int kClaimTask = 420003;
 constexpr int kMostSteps = 120;
 constexpr char kDialogNext[] = "Window_GuideDialog/RightLowerNext/NextBtn";
 constexpr char kName[] = "Wendelin";
@@ -236,6 +239,30 @@ TEST_F(FirstTutorial, WhatAStepChargesIsChargedAndShown) {
 }
 
 // The greeting after naming speaks to whoever the player chose to be.
+// The task list that the tutorial opens counts the battles it fought, as the server does at its
+// end.
+TEST_F(FirstTutorial, TheTasksCountWhatTheTutorialDidAsItGoes) {
+  std::map<int, int> shown;
+  for (int i = 0; i < kMostSteps && Guide().IsGuide(); ++i) {
+    if (Guide().Id() == kClaimTask) {
+      for (const MissionPtr& mission : MissionModel::Instance().GetAllValues())
+        shown[mission->MissionSn] = mission->Progress;
+    }
+    Play();
+    if (testing::Test::HasFatalFailure()) return;
+  }
+  ASSERT_FALSE(shown.empty());
+  player.Wait(2);
+  int compared = 0;
+  for (const MissionPtr& mission : MissionModel::Instance().GetAllValues()) {
+    const auto mid = shown.find(mission->MissionSn);
+    if (mid == shown.end()) continue;
+    ++compared;
+    EXPECT_EQ(mid->second, mission->Progress) << "task " << mission->MissionSn;
+  }
+  EXPECT_GE(compared, 3);
+}
+
 TEST_F(FirstTutorial, TheGreetingNamesThePlayerWithoutATitle) {
   while (Guide().IsGuide() && Guide().Id() != kGreetingStep) Play();
   ASSERT_EQ(Guide().Id(), kGreetingStep);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "common/tool_funcs.h"
 #include "config/game_config.h"
 #include "config/tables/conf_guide_client.h"
 #include "core/application_cmd.h"
@@ -152,6 +153,27 @@ TEST_F(GuideSteps, AHintMovesOnlyOffItsTarget) {
   mask.SetText1("guide_next", over_target);
   EXPECT_NE(hint->Position().y, over_target);
   EXPECT_FALSE(hint->CanvasRect().Overlaps(close->CanvasRect()));
+}
+
+// A move on the battle's board needs the whole board in view, not only the stone that moves.
+TEST_F(GuideSteps, AHintOfABoardMoveKeepsClearOfTheBoard) {
+  player.OpenScreen(ScreenType::BATTLE_SCREEN,
+                    ToolFuncs::HashMap("Data", GuideId::Guide_BattleLevelInfo1, "battleType", 1));
+  // While a tutorial battle runs, its page shows the board alone.
+  const Ref<Node> page = player.Find("Rect_Own")->Parent();
+  for (const char* part : {"Well_Enemies", "Rect_Own", "Text_Choose", "Buttons"})
+    page->Child(part)->SetActive(false);
+  const Ref<Node> board = page->Child("Board");
+  board->SetActive(true);
+  player.Settle();
+  auto& mask = *Guide().Mask();
+  const Ref<Node> stone = board->Child("Cell_2_2");
+  mask.SetMask(stone, true, 1, true, eGuideBattleOperate::L_R);
+  mask.SetHand(stone, eGuideBattleOperate::L_R);
+  mask.SetText1("guide_show_move", -160);
+  const Ref<Node> hint = Overlay("GuideText1");
+  EXPECT_FALSE(hint->CanvasRect().Overlaps(board->CanvasRect()));
+  EXPECT_TRUE(player.Sees("GuideText1"));
 }
 
 TEST_F(GuideSteps, ADialogGoesOnOrSkipsAndANarrationHasNoSkip) {

@@ -124,6 +124,20 @@ TEST_F(HeroInfo, OffersTheGrowthThatIsLeft) {
   EXPECT_EQ(GrowthButtons(), "(LevelUp) Ascend Evolution");
 }
 
+// The pennant reads from the top, in either language: "Level 60 MAX", "Stufe 60 MAX".
+TEST_F(HeroInfo, ThePennantReadsLevelThenNumberThenMax) {
+  for (const HeroPtr& hero : {Hero(kQueen, 4, 60, 8), Hero(kQueen, 2, 20)}) {
+    Open(hero);
+    player.Wait(1);
+    const float word = player.Find("Image_Level/Text")->CanvasPosition().y;
+    const float number = player.Find("Image_Level/Text_Level")->CanvasPosition().y;
+    EXPECT_GT(word, number) << hero->HeroLevel;
+    const bool at_top = hero->HeroLevel == 60;
+    ASSERT_EQ(player.Sees("Image_Level/Text_Max"), at_top);
+    if (at_top) EXPECT_LT(player.Find("Image_Level/Text_Max")->CanvasPosition().y, number);
+  }
+}
+
 TEST_F(HeroInfo, ABreakThroughNeedsItsDayAndItsTask) {
   const HeroPtr queen = Hero(kQueen, 4, 60);
   ConfHero row = *queen->ConfHero;

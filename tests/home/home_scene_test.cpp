@@ -111,6 +111,39 @@ TEST_F(HomeScene, AnUpgradeCountsDownIsFinishedWithGemsAndClearsTheMist) {
   EXPECT_FALSE(player.IsOpen(kRing));
 }
 
+// The price falls as the upgrade runs; the question shows what its confirm will take.
+TEST_F(HomeScene, TheFinishQuestionFollowsTheFallingPrice) {
+  Home().CSUpgradeBuilding(Home().StrongholdData()->buildingId);
+  player.Wait(1);
+  Select(kStronghold);
+  player.Click("Btn_BuildingSpeedUp");
+  const int at_first = Home().StrongholdData()->JumpCDGem();
+  player.Wait(300);
+  const int price = Home().StrongholdData()->JumpCDGem();
+  ASSERT_LT(price, at_first);
+  EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Text_NeedTokenNum"), std::to_string(price));
+  const int64_t gems = PlayerModel::Instance().Gem();
+  player.Click("Window_TwiceTokenConfirm/GameButton_Confirm");
+  player.Wait(1);
+  EXPECT_EQ(PlayerModel::Instance().Gem(), gems - price);
+}
+
+// German writes its times long ("19 Min 58 Sek"): a building at the edge keeps all of its bar on
+// the screen while it stands there itself.
+TEST_F(HomeScene, ATimerKeepsToTheScreenBesideItsBuilding) {
+  Home().CSUpgradeBuilding(Home().StrongholdData()->buildingId);
+  player.Wait(1);
+  const Ref<Node> castle = player.Find(kStronghold);
+  const Rect screen = player.Find("UIRoot/ScreenLayer")->CanvasRect();
+  const Ref<Node> scene = player.Find("Screen_Home/ScreenContainer");
+  scene->SetPosition(scene->Position() + Vec2{screen.min.x + 40 - castle->CanvasPosition().x, 0});
+  player.Wait(0.5);
+  ASSERT_GT(castle->CanvasPosition().x, screen.min.x);
+  ASSERT_LT(castle->CanvasPosition().x, screen.min.x + 150);
+  const Rect bar = player.Find("CoolTime")->Parent()->Child("Back")->CanvasRect();
+  EXPECT_GE(bar.min.x, screen.min.x);
+}
+
 TEST_F(HomeScene, TheCameraMovesToABuildingOnlyAsFarAsItsActionsNeed) {
   const Ref<Node> farm = player.Find(kBigFarm);
   const float start = farm->CanvasPosition().y;

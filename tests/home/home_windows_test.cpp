@@ -1,5 +1,6 @@
 #include "config/tables/conf_building.h"
 #include "core/language_manager.h"
+#include "engine/input/input.h"
 #include "home/model/home_model.h"
 #include "home/params.h"
 #include "items/model/item_model.h"
@@ -118,6 +119,27 @@ TEST_F(CityWindows, ASecondUpgradeFirstFinishesTheRunningOneWithGems) {
   EXPECT_EQ(On(kBigFarmSlot)->level, 6);
   EXPECT_EQ(On(kSmallFarmSlot)->State, eBuildingState::Upgrade);
   EXPECT_EQ(Me().Gem(), gems_left);
+}
+
+// The upgrade's reply closes the dialog between the two taps of a double tap on its button.
+TEST_F(CityWindows, TheSecondTapOfADoubleTapOnUpgradeStaysOffTheCity) {
+  const Vec2 farm = ScreenCentreOf(*player.Find("Pos1005/HomeBuilding/Icon"));
+  const auto tap = [&](Vec2 at) {
+    Service<Input>().Feed(PointerInput{PointerInput::kDown, at});
+    player.Step();
+    Service<Input>().Feed(PointerInput{PointerInput::kUp, at});
+    player.Step();
+  };
+  OpenFor(W::Window_BuildingUpGrade, kBigFarmSlot);
+  tap(ScreenCentreOf(*player.Find("GameButton_UpGrade")));
+  player.WaitUntil([] { return !WindowManager::IsOpen(W::Window_BuildingUpGrade); });
+  tap(farm);
+  player.Wait(1);
+  EXPECT_FALSE(player.IsOpen(W::Window_BuildingOperate));
+  EXPECT_EQ(On(kBigFarmSlot)->State, eBuildingState::Upgrade);
+
+  player.Click("Pos1005/HomeBuilding/Icon");
+  player.WaitForWindow(W::Window_BuildingOperate);
 }
 
 TEST_F(CityWindows, NoBuildingOutgrowsTheStronghold) {

@@ -126,6 +126,18 @@ TEST_F(UseDialogs, AnOverfullStoreShowsAllItHolds) {
   }
 }
 
+// Food beyond the store, as rewards leave it, is not this use's loss: the warning names the gain.
+TEST_F(UseDialogs, AnOverfullStoreWarnsOfWhatThisUseWouldWaste) {
+  player.Give([](sandbox::Player& account) {
+    account.Grant({Goods::Food(Me().Max_Food() - Me().Food() + 255'406)});
+  });
+  const int64_t pack = ConfItem::Get(kFoodBasket)->addNum;
+  PickFromBag(kFoodBasket);
+  player.Click("GameButton_Use");
+  EXPECT_TRUE(player.SeesText(fmt::format("hold {} more", NumHelper::ToNumberString(pack))));
+  EXPECT_FALSE(player.SeesText("255"));
+}
+
 TEST_F(UseDialogs, TheWarningCountsTheAdvancedFarmThatTheDialogShows) {
   const int64_t plain = *ProductionOf(*ConfItem::Get(kHarvestBell));
   LeaveRoomForFood(plain);

@@ -170,6 +170,41 @@ TEST_F(ForgeWindow, FinishingWithGemsAsksFirst) {
   EXPECT_TRUE(player.Sees("Item[0]/GameButton_CraftDone"));
 }
 
+TEST_F(ForgeWindow, TheFinishQuestionShowsWhatItWillTakeAsTimeRuns) {
+  StartDraughts();  // One draught of 30 s at 3 gems: 3 at the start, 2 halfway.
+  const int at_first = CraftModel::Instance().GetBuildingSkipCost(ForgeId());
+  player.Click("Item[0]/GameButton_Crafting");
+  EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Text_NeedTokenNum"), std::to_string(at_first));
+  player.Wait(15);
+  const int price = CraftModel::Instance().GetBuildingSkipCost(ForgeId());
+  ASSERT_LT(price, at_first);
+  EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Text_NeedTokenNum"), std::to_string(price));
+  const int64_t gems = PlayerModel::Instance().Gem();
+  player.Click("Window_TwiceTokenConfirm/GameButton_Confirm");
+  player.WaitFor<msg::SCCraftAddItem>();
+  player.Settle();
+  EXPECT_EQ(PlayerModel::Instance().Gem(), gems - price);
+}
+
+TEST_F(ForgeWindow, TheFinishQuestionClosesOnceTheJobIsDone) {
+  StartDraughts();
+  player.Click("Item[0]/GameButton_Crafting");
+  player.Wait(31);
+  EXPECT_FALSE(player.IsOpen(W::Window_TwiceTokenConfirm));
+}
+
+TEST_F(ForgeWindow, ASecondResearchIsRefusedWithItsReason) {
+  OpenForge();
+  player.Click("Item[0]/GameButton_Research");
+  player.Click("GameButton_Confirm");
+  player.WaitFor<msg::SCBuildingTimer>();
+  player.Settle();
+  player.Click("Item[1]/GameButton_Research");
+  EXPECT_FALSE(player.IsOpen(W::Window_BuildCraftConsume));
+  EXPECT_TRUE(player.SeesText("Another formula is being researched here."));
+  EXPECT_THAT(player.Server().Requests<msg::CSCraftResearchItem>(), testing::SizeIs(1));
+}
+
 TEST_F(ForgeWindow, IsReachedFromTheForgesRing) {
   player.Click("Pos1011/HomeBuilding/Icon");
   player.WaitForWindow(W::Window_BuildingOperate);

@@ -199,6 +199,23 @@ void GuideOfflineManager::RecoverData(const ConfGuideClient& row) {
   }
   if (row.missionId > 0) WorldMapModel::Instance().SetPassLevel(row.missionId);
   SCAccountHandler::OnSCHumanUpdate(GetSCHumanUpdate(row.sn));
+  RecountMissions();
+}
+
+void GuideOfflineManager::RecountMissions() {
+  HOTFIX(this);
+  msg::SCMissionUpdate update;
+  for (const MissionPtr& mission : MissionModel::Instance().GetAllValues()) {
+    if (!mission || !mission->ConfTask) continue;
+    // What the server counted stands; the tutorial only adds to it.
+    const int progress = LocalMissionProgress(*mission->ConfTask);
+    if (progress <= mission->Progress) continue;
+    msg::DMission record;
+    record.setMissionSn(mission->MissionSn);
+    record.setProgress(progress);
+    update.addMod(record);
+  }
+  if (!update.getMod().empty()) SCMissionHandler::OnSCMissionUpdate(update);
 }
 
 void GuideOfflineManager::OnNext() {

@@ -30,6 +30,7 @@
 
 struct ConfBuilding;
 struct ConfGuideClient;
+struct ConfTask;
 enum class eBuildingState : uint8_t;
 
 class GuideOfflineManager final : public SimpleSingleton<GuideOfflineManager> {
@@ -55,6 +56,10 @@ class GuideOfflineManager final : public SimpleSingleton<GuideOfflineManager> {
   void RecoverInitGuideData(int nowId);
   // The effects of one step.
   void RecoverData(const ConfGuideClient& row);
+  // The task list's counts follow what the tutorial did on its own data.
+  void RecountMissions();
+  // What `task` has come to on the tutorial's data: the player's level, the levels passed.
+  static int LocalMissionProgress(const ConfTask& task);
   // After each step change while local data is in use: the new step's effects.
   void OnNext();
   // Records the stored results of the levels passed so far.

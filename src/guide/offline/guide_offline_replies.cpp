@@ -1,15 +1,21 @@
 // The replies that the server would have sent during the first tutorial, built from the step's
 // row. They change no model: the caller hands each to the routine its real reply reaches.
 
+#include <algorithm>
+
+#include "campaign/model/mission_model.h"
+#include "campaign/model/world_map_model.h"
 #include "config/tables/conf_building.h"
 #include "config/tables/conf_craft_formula.h"
 #include "config/tables/conf_drops.h"
 #include "config/tables/conf_guide_client.h"
+#include "config/tables/conf_level_info.h"
 #include "config/tables/conf_task.h"
 #include "config/tables/conf_trainning_formula.h"
 #include "engine/base/log.h"
 #include "guide/model/guide_manager.h"
 #include "guide/offline/guide_offline_manager.h"
+#include "player/model/player_model.h"
 #include "script/hot_fix.h"
 
 namespace {
@@ -217,6 +223,31 @@ msg::DHero GuideOfflineManager::CreateDHero(int heroInstanceId, int confId) {
   hero.setExp(0);
   hero.setLocked(false);
   return hero;
+}
+
+int GuideOfflineManager::LocalMissionProgress(const ConfTask& task) {
+  HOTFIX_RETURN(nullptr, task);
+  // The conditions of the task table, counted as the server counts them.
+  constexpr int kPlayerLevel = 1;
+  constexpr int kLevelsWon = 3;
+  constexpr int kMainTask = 1;
+  const WorldMapModel& map = WorldMapModel::Instance();
+  const auto passed = [&](const ConfLevelInfo& level) { return map.IsPassLevel(level.sn); };
+  switch (task.taskConditon) {
+    case kPlayerLevel: return PlayerModel::Instance().Level();
+    case kLevelsWon: return static_cast<int>(std::ranges::count_if(ConfLevelInfo::array(), passed));
+    case TaskCondition::kPassLevel: {
+      if (task.isFixed != kMainTask) return map.IsPassLevel(task.taskPara1) ? 1 : 0;
+      // A main task counts the stages won of its level's chapter, up to that level.
+      const auto target = ConfLevelInfo::Get(task.taskPara1);
+      if (!target) return 0;
+      return static_cast<int>(std::ranges::count_if(ConfLevelInfo::array(), [&](const auto& level) {
+        return level.chapter == target->chapter && level.difficult == target->difficult &&
+               level.stage <= target->stage && passed(level);
+      }));
+    }
+    default: return 0;
+  }
 }
 
 msg::SCMissionComplete GuideOfflineManager::GetSCMissionComplete(int missionSn) {

@@ -235,10 +235,23 @@ void Window_GuideMask::KeepTextClear(Node& text, float posY) const {
     const Rect arrow = GuideArrow->GetNode().Find("Image")->CanvasRect();
     kept = {glm::min(kept.min, arrow.min), glm::max(kept.max, arrow.max)};
   }
+  // A move on the board is read against the whole board: the text keeps clear of all of it where
+  // the screen leaves room, else of the target alone.
+  const Ref<Node> board = targetRect->Parent();
+  if (handType != eGuideBattleOperate::None && board) {
+    const Rect whole = board->CanvasRect();
+    if (PlaceClearOf(text, {glm::min(kept.min, whole.min), glm::max(kept.max, whole.max)})) return;
+    text.SetPosition({text.Position().x, posY});
+  }
+  PlaceClearOf(text, kept);
+}
+
+bool Window_GuideMask::PlaceClearOf(Node& text, Rect kept) const {
+  HOTFIX_RETURN(this, text, kept);
   kept = Grown(kept, kTextGap);
   const Rect box = text.CanvasRect();
   // Where it covers neither, it stays at its step's height.
-  if (!box.Overlaps(kept)) return;
+  if (!box.Overlaps(kept)) return true;
   const std::vector<Rect> texts = ShownTextsOf(LayerManager::WindowOf(*targetRect));
   const Rect screen = ViewRoot()->CanvasRect();
   // Otherwise the place that hides least of what the target's window says, without touching the
@@ -266,7 +279,9 @@ void Window_GuideMask::KeepTextClear(Node& text, float posY) const {
     if (box.max.y + shift <= screen.max.y) consider(shift);
   }
   // No place is clear of the target: the step's own place stays.
-  if (best) text.SetCanvasPosition(text.CanvasPosition() + Vec2{0, *best});
+  if (!best) return false;
+  text.SetCanvasPosition(text.CanvasPosition() + Vec2{0, *best});
+  return true;
 }
 
 void Window_GuideMask::TransparentCover() {

@@ -43,6 +43,8 @@ class Window_GuideMask final : public ViewBase, public GuideMaskOverlay {
   // Moves a shown text off its target and the arrow, to where it hides least of the texts of the
   // target's window, not far from where the step put it.
   void KeepTextClear(Node& text, float posY) const;
+  // Moves the text off `kept` to where it hides least; false, leaving it, when no place is clear.
+  bool PlaceClearOf(Node& text, Rect kept) const;
   void KeepTextsClear() const;
 
   Ref<Node> MaskTarget;

@@ -165,7 +165,12 @@ void BuildQueueModel::JumpCDTwiceNotariz(int costGem, int buildingId, int endTim
     return;
   }
   if (Now() >= endTime || !CheckGems(costGem)) return;
-  ConfirmGemCost(costGem,
+  // The price falls while the question is open; it shows what the confirm will take.
+  const Callback<int()> price_now(Owner::Forever(), [buildingId] {
+    const BuildingRecord building = HomeModel::Instance().GetBuildingByBId(buildingId);
+    return building && building->IsBusy() ? building->JumpCDGem() : 0;
+  });
+  ConfirmGemCost(price_now,
                  {Owner::Forever(), [=] { HomeModel::CSCompleteBuildingWorker(buildingId); }});
 }
 

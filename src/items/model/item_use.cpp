@@ -39,6 +39,11 @@ std::optional<ResourceStore> ResourceStore::FilledBy(const ConfItem& item) {
   }
 }
 
+int64_t ResourceStore::Excess(int64_t gain) const {
+  HOTFIX_RETURN(this, gain);
+  return std::min(gain, held + gain - capacity);
+}
+
 PackCounts PackCounts::For(const ResourceStore& store, int pack_size, int owned) {
   HOTFIX_RETURN(nullptr, store, pack_size, owned);
   const int64_t room = store.capacity - store.held;

@@ -12,7 +12,9 @@ struct ResourceStore {
   static std::optional<ResourceStore> FilledBy(const ConfItem& item);
 
   // Above 0 when that much would not fit.
-  int64_t Excess(int64_t gain) const { return held + gain - capacity; }
+  // What of `gain` would be lost, 0 or less when it all fits. A store already past its capacity
+  // loses the whole gain, and no more.
+  int64_t Excess(int64_t gain) const;
 
   bool is_food = true;
   int64_t held = 0;

@@ -239,8 +239,11 @@ void AlchemyLabModel::CSCompleteCraftResearch(int buildingId, int skipCost, bool
   HOTFIX(this, buildingId, skipCost, show);
   msg::CSCompleteCraftResearch request;
   request.setBuildingId(buildingId);
+  // `skipCost` is what the row showed; the question follows the research's time from there.
+  static_cast<void>(skipCost);
   ProductionTiming::FinishWithGems(
-      skipCost, request, {Owner::Forever(), [buildingId, show] { GoShop(buildingId, show); }});
+      {Owner::Forever(), [buildingId] { return Instance().GetSkipResechingCost(buildingId); }},
+      request, {Owner::Forever(), [buildingId, show] { GoShop(buildingId, show); }});
 }
 
 void AlchemyLabModel::CSCompleteAlchemyLabResearch(int buildingId, bool show) {

@@ -345,8 +345,8 @@ void CraftModel::CSCraftDrawItem(int buildingId) {
 void CraftModel::CompleteWithGems(int buildingId, bool show, const msg_base& request) const {
   HOTFIX(this, buildingId, show, request);
   ProductionTiming::FinishWithGems(
-      GetBuildingSkipCost(buildingId), request,
-      {Owner::Forever(), [buildingId, show] { GoShop(buildingId, show); }});
+      {Owner::Forever(), [buildingId] { return Instance().GetBuildingSkipCost(buildingId); }},
+      request, {Owner::Forever(), [buildingId, show] { GoShop(buildingId, show); }});
 }
 
 void CraftModel::CSCompleteCraftResearch(int buildingId, bool show) const {

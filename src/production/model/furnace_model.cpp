@@ -138,8 +138,8 @@ void FurnaceModel::CSFurnaceChangeCount(int buildingId, int count) {
 void FurnaceModel::CompleteWithGems(int buildingId, bool show, const msg_base& request) const {
   HOTFIX(this, buildingId, show, request);
   ProductionTiming::FinishWithGems(
-      GetBuildingSkipCost(buildingId), request,
-      {Owner::Forever(), [buildingId, show] { GoShop(buildingId, show); }});
+      {Owner::Forever(), [buildingId] { return Instance().GetBuildingSkipCost(buildingId); }},
+      request, {Owner::Forever(), [buildingId, show] { GoShop(buildingId, show); }});
 }
 
 void FurnaceModel::CSCompleteFurnaceResearch(int buildingId, bool show) const {

@@ -164,8 +164,8 @@ void TrainModel::CSTrainDrawHero(int buildingId) {
 void TrainModel::CompleteWithGems(int buildingId, bool show, const msg_base& request) const {
   HOTFIX(this, buildingId, show, request);
   ProductionTiming::FinishWithGems(
-      GetBuildingSkipCost(buildingId), request,
-      {Owner::Forever(), [buildingId, show] { GoShop(buildingId, show); }});
+      {Owner::Forever(), [buildingId] { return Instance().GetBuildingSkipCost(buildingId); }},
+      request, {Owner::Forever(), [buildingId, show] { GoShop(buildingId, show); }});
 }
 
 void TrainModel::CSCompleteTrainResearch(int buildingId, bool show) const {

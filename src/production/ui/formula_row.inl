@@ -74,8 +74,10 @@ void FormulaRow<Spec>::Describe(Fields& fields) {
 
 template <class Spec>
 void FormulaRow<Spec>::OnCreate() {
-  GameButton_Research->on_click.Add(
-      this, [this] { Spec::OpenConsume(true, snapshot_, formula_); });
+  GameButton_Research->on_click.Add(this, [this] {
+    if (ProductionRows::RefuseSecondResearch(snapshot_->getResearchId(), sn_)) return;
+    Spec::OpenConsume(true, snapshot_, formula_);
+  });
   GameButton_Researching->on_click.Add(this, [this] { Spec::CompleteResearch(building_id_); });
   GameButton_ResearchDone->on_click.Add(this, [this] { Spec::DrawResearch(building_id_); });
   produce_button_->on_click.Add(this, [this] {

@@ -4,6 +4,7 @@
 
 #include "core/language_manager.h"
 #include "engine/base/clock.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
 
@@ -69,6 +70,12 @@ void AskToStop(const char* title, const char* info, const char* keep_label, Acti
 void AskToRemove(const char* keep_label, Action remove) {
   Ask("remove_from_queue_title_001", "remove_from_queue_desc_001", keep_label,
       "remove_from_queue_btn_001", std::move(remove));
+}
+
+bool RefuseSecondResearch(int research_id, int sn) {
+  if (research_id <= 0 || research_id == sn) return false;
+  TipManager::ShowErrorTip("production_research_busy");
+  return true;
 }
 
 }  // namespace ProductionRows

@@ -29,5 +29,8 @@ bool SendsAt(int repeat);
 void AskToStop(const char* title, const char* info, const char* keep_label, Action stop);
 // Giving a unit back would pass the storage: `remove` runs when the player removes it anyway.
 void AskToRemove(const char* keep_label, Action remove);
+// A building researches one formula at a time. True, having told the player so, when it already
+// researches another than `sn`.
+bool RefuseSecondResearch(int research_id, int sn);
 
 }  // namespace ProductionRows

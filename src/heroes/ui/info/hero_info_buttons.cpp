@@ -26,8 +26,8 @@ constexpr int kTalentGuideStep = 2000052;
 constexpr int kBreakThroughGuideStep = 1220001;
 constexpr int kHeroListLevel = 1;
 
-constexpr float kLevelCaptionY = -49;
-constexpr float kLevelCaptionYUnderMax = -78;
+// Above the number, and MAX under it: "Level 60 MAX", "Stufe 60 MAX".
+constexpr float kLevelCaptionY = 26;
 
 struct ButtonRow {
   float width;
@@ -94,8 +94,7 @@ void Window_HeroInfoScript::ShowLevelState() {
   const bool is_max = level != LevelState::kGrowing;
   Child("Text_Max")->SetActive(is_max);
   Child("Image_Level/Text")
-      ->SetLocalPosition({Child("Text_Level")->LocalPosition().x,
-                          is_max ? kLevelCaptionYUnderMax : kLevelCaptionY});
+      ->SetLocalPosition({Child("Text_Level")->LocalPosition().x, kLevelCaptionY});
   Child("MaxLevelTipObj")
       ->SetActive(level == LevelState::kOnlySkillLeft && !IsSummonPreview(Mode()) &&
                   skillType == SkillType::SpecialSkill);

@@ -44,7 +44,7 @@ void BuildingTime::SetData(const BuildingTimeData& timer, Node& building, const 
   HOTFIX(this, timer, building, queue, atlas, icon);
   constexpr Vec2 kOffset{0, 0.5F};
   if (!root_) root_ = InstantiateUI(GameUINames::BuildingTime, SceneOverlay::Bars());
-  SceneFollower::Attach(*root_, building, kOffset, false);
+  SceneFollower::Attach(*root_, building, kOffset, false, true);
   const int left = SaturateCast<int>(timer.endTime - Now());
   if (left < 1) return timer.callBack();
 

@@ -12,14 +12,29 @@ namespace {
 constexpr float kClickDistance = 10;
 constexpr float kMoveDistance = 2;
 
+// In real time, from when a dialog closed until a press counts again. A clock that starts anew,
+// with a new engine, is past it.
+double quiet_from = 0;
+double quiet_until = 0;
+
 float Travel(const PointerEvent& event) {
   return glm::distance(event.position, event.press_position);
 }
 
 }  // namespace
 
+void HomeScreenElement::IgnorePressesFor(double seconds) {
+  HOTFIX(nullptr, seconds);
+  quiet_from = Clock::RealTime();
+  quiet_until = quiet_from + seconds;
+}
+
 void HomeScreenElement::OnPointerDown(const PointerEvent& event) {
   HOTFIX(this, event);
+  if (const double now = Clock::RealTime(); now >= quiet_from && now < quiet_until) {
+    pressed_ = false;
+    return;
+  }
   pressed_ = true;
   dragging_ = false;
   down_time_ = Clock::RealTime();

@@ -11,6 +11,9 @@ class HomeScreenElement : public Component, public PressHandler, public DragHand
   static constexpr float CheckLongPressTime = 1.2F;
 
   void SetClickEvent(Action onClick) { OnClick = std::move(onClick); }
+  // A dialog over the scene that closes under a tap calls this: a press that comes within
+  // `seconds` is the rest of a double tap on the dialog, and no tap on the scene.
+  static void IgnorePressesFor(double seconds);
 
   Action OnClick;
   Action OnLongPress;

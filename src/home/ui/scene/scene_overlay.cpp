@@ -1,5 +1,7 @@
 #include "home/ui/scene/scene_overlay.h"
 
+#include <algorithm>
+
 #include "config/global_constants.h"
 #include "script/hot_fix.h"
 #include "ui/framework/canvas_ui_helper.h"
@@ -51,12 +53,14 @@ float SceneZoom() {
   return view ? view->CurrentScale / (shape.IsEnlargeWidth ? 1 : shape.EnlargeMultiple) : 1;
 }
 
-void SceneFollower::Attach(Node& follower, Ref<Node> target, Vec2 offset, bool zooms) {
-  HOTFIX(nullptr, follower, target, offset, zooms);
+void SceneFollower::Attach(Node& follower, Ref<Node> target, Vec2 offset, bool zooms,
+                           bool keeps_in_view) {
+  HOTFIX(nullptr, follower, target, offset, zooms, keeps_in_view);
   const Ref<SceneFollower> self = follower.GetOrAdd<SceneFollower>();
   self->target_ = std::move(target);
   self->offset_ = offset;
   self->zooms_ = zooms;
+  self->keeps_in_view_ = keeps_in_view;
   self->OnLateUpdate();
 }
 
@@ -64,4 +68,18 @@ void SceneFollower::OnLateUpdate() {
   HOTFIX(this);
   if (!target_) return GetNode().Destroy();
   GetNode().SetWorldPosition(target_->WorldPosition() + offset_ * (zooms_ ? SceneZoom() : 1));
+  if (!keeps_in_view_) return;
+  const Rect screen = LayerManager::GetLayerContainer(LayerType::ScreenLayer)->CanvasRect();
+  const float at = target_->CanvasPosition().x;
+  if (at < screen.min.x || at > screen.max.x) return;
+  // A follower is often a point that holds its pictures.
+  Rect box = GetNode().CanvasRect();
+  for (const auto& child : GetNode().PeekChildren()) {
+    if (!child->IsActive()) continue;
+    const Rect part = child->CanvasRect();
+    box = {glm::min(box.min, part.min), glm::max(box.max, part.max)};
+  }
+  const float shift =
+      std::max(screen.min.x - box.min.x, 0.0F) - std::max(box.max.x - screen.max.x, 0.0F);
+  if (shift != 0) GetNode().SetCanvasPosition(GetNode().CanvasPosition() + Vec2{shift, 0});
 }

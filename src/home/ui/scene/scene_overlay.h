@@ -15,8 +15,10 @@ float SceneZoom();
 // Keeps its node over a node of the scene, and goes with that one.
 class SceneFollower final : public Component {
  public:
-  // `offset` is in world units; with `zooms`, at a zoom of 1.
-  static void Attach(Node& follower, Ref<Node> target, Vec2 offset, bool zooms);
+  // `offset` is in world units; with `zooms`, at a zoom of 1. With `keeps_in_view`, a follower
+  // whose target stands on the screen is moved sideways so that all of it stays there.
+  static void Attach(Node& follower, Ref<Node> target, Vec2 offset, bool zooms,
+                     bool keeps_in_view = false);
 
  private:
   void OnLateUpdate() override;
@@ -24,4 +26,5 @@ class SceneFollower final : public Component {
   Ref<Node> target_;
   Vec2 offset_{};
   bool zooms_ = false;
+  bool keeps_in_view_ = false;
 };

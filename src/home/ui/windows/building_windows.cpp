@@ -12,6 +12,7 @@
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
 #include "home/model/home_model.h"
+#include "home/ui/scene/home_screen_element.h"
 #include "home/ui/windows/stat_rows.h"
 #include "player/model/player_model.h"
 #include "script/hot_fix.h"
@@ -25,6 +26,8 @@ using enum eBuildingType;
 namespace {
 
 constexpr int kUpgradeGuideStep = 220005;
+// The longest gap between the two taps of a double tap, in real seconds.
+constexpr double kDoubleTapGap = 0.4;
 
 void ShowRequirement(Label& label, int amount, bool is_met) {
   label.SetText(NumHelper::WholeNumber(amount));
@@ -106,9 +109,16 @@ void Window_BuildingUpGradeScript::OnData() {
   GuideFacts::Instance().Add(kUpgradeGuideStep, Child("GameButton_UpGrade"));
 }
 
+void BuildingDialog::OnClose() {
+  HOTFIX(this);
+  HomeScreenElement::IgnorePressesFor(kDoubleTapGap);
+  DialogWindow::OnClose();
+}
+
 void Window_BuildingUpGradeScript::OnClose() {
   HOTFIX(this);
   GuideFacts::Instance().Remove(kUpgradeGuideStep);
+  HomeScreenElement::IgnorePressesFor(kDoubleTapGap);
 }
 
 void Window_BuildingUpGradeScript::ShowPrice() {

@@ -19,6 +19,8 @@ class BuildingDialog : public DialogWindow {
   const ConfBuilding& Row() const { return *DataAs<Param>().ConfBuilding; }
   // The picture, and below it the stats or the summary. A kind needs one of the two.
   void ShowBuilding(std::span<const BuildingStat> stats, const std::string& summary);
+  // The second tap of a double tap on a button that closes the dialog must not reach the city.
+  void OnClose() override;
 
  private:
   // The window is kept between buildings: its rows are made afresh, from templates loaded once.

@@ -218,6 +218,9 @@ void Row::OpenConsume(CraftConsumeType type) const {
 
 void Row::ClickResearch() {
   HOTFIX(this);
+  const auto snapshot = Forge().GetBuildingCraft(m_BuildingId);
+  if (snapshot && ProductionRows::RefuseSecondResearch(snapshot->getResearchId(), m_CraftId))
+    return;
   OpenConsume(CraftConsumeType::Research);
 }
 
