@@ -56,6 +56,19 @@ TEST_P(MonkeyAway, BreaksNothing) {
 INSTANTIATE_TEST_SUITE_P(, MonkeyAway, testing::Values("map", "shop", "summon", "alliance", "bag"),
                          [](const auto& info) { return info.param; });
 
+using MonkeyPlace = PlayedGame;
+
+TEST_F(MonkeyPlace, GoesBackThereWheneverTheCityIsBare) {
+  Monkey monkey(player, 1);
+  monkey.PlayFrom("GameButton_bag");
+  for (int visit = 0; visit < 2; ++visit) {
+    monkey.Play(1);
+    EXPECT_TRUE(player.IsOpen(WindowType::WINDOW_BAG));
+    player.Back();
+  }
+  EXPECT_EQ(monkey.Diary(), "click GameButton_bag\nclick GameButton_bag\n");
+}
+
 struct Game {
   std::string diary;
   std::string tree;
