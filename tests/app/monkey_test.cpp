@@ -1,5 +1,7 @@
 #include "tools/driver/monkey.h"
 
+#include <fmt/ranges.h>
+
 #include <cstdint>
 #include <string>
 
@@ -7,6 +9,7 @@
 #include "engine/base/service.h"
 #include "engine/system/app_folders.h"
 #include "sandbox/server/player.h"
+#include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/rules/alliance_war.h"
 #include "tests/support/played_game.h"
 #include "tests/support/temp_dir.h"
@@ -18,24 +21,53 @@ int Setting(const char* name, int usual) {
   return value ? std::stoi(value) : usual;
 }
 
-class MonkeyPlay : public PlayedGame, public testing::WithParamInterface<int> {
- protected:
-  void Play() {
-    Monkey monkey(player, Setting("MONKEY_SEED", 1) + GetParam());
-    EXPECT_NO_THROW(monkey.Play(Setting("MONKEY_ACTIONS", 150)));
-    if (HasFailure()) std::cout << monkey.Diary();
-  }
-};
+// Plays the seed MONKEY_SEED + `seed` for MONKEY_ACTIONS actions, and names the windows it met.
+void PlayAtRandom(Driver& player, int seed, std::string city_button = "") {
+  Monkey monkey(player, Setting("MONKEY_SEED", 1) + seed);
+  if (!city_button.empty()) monkey.PlayFrom(std::move(city_button));
+  EXPECT_NO_THROW(monkey.Play(Setting("MONKEY_ACTIONS", 150)));
+  testing::Test::RecordProperty("windows", fmt::format("{}", fmt::join(monkey.WindowsSeen(), " ")));
+  if (testing::Test::HasFailure()) std::cout << monkey.Diary();
+}
 
-TEST_P(MonkeyPlay, BreaksNothing) { Play(); }
+class MonkeyPlay : public PlayedGame, public testing::WithParamInterface<int> {};
+
+TEST_P(MonkeyPlay, BreaksNothing) { PlayAtRandom(player, GetParam()); }
 
 // A member of an alliance at war, whose windows change by themselves as the war moves on.
 TEST_P(MonkeyPlay, BreaksNothingInAnAllianceAtWar) {
   player.Give([](sandbox::Player& account) { sandbox::FoundSampleWarAlliance(account, true); });
-  Play();
+  PlayAtRandom(player, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(, MonkeyPlay, testing::Range(0, 3));
+
+// The places beyond the city, each by its button on the city's menu; back in the city, the monkey
+// goes there again.
+class MonkeyAway : public PlayedGame, public testing::WithParamInterface<std::string> {};
+
+TEST_P(MonkeyAway, BreaksNothing) {
+  if (GetParam() == "alliance") {
+    player.Give([](sandbox::Player& account) { sandbox::FoundSampleAlliance(account); });
+  }
+  PlayAtRandom(player, 0, "GameButton_" + GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(, MonkeyAway, testing::Values("map", "shop", "summon", "alliance", "bag"),
+                         [](const auto& info) { return info.param; });
+
+using MonkeyPlace = PlayedGame;
+
+TEST_F(MonkeyPlace, GoesBackThereWheneverTheCityIsBare) {
+  Monkey monkey(player, 1);
+  monkey.PlayFrom("GameButton_bag");
+  for (int visit = 0; visit < 2; ++visit) {
+    monkey.Play(1);
+    EXPECT_TRUE(player.IsOpen(WindowType::WINDOW_BAG));
+    player.Back();
+  }
+  EXPECT_EQ(monkey.Diary(), "click GameButton_bag\nclick GameButton_bag\n");
+}
 
 struct Game {
   std::string diary;

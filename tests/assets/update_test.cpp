@@ -298,6 +298,17 @@ TEST_F(Update, AHugeUnusableReplyIsLoggedAsABoundedExcerpt) {
   EXPECT_LT(longest, 1000U);
 }
 
+// Its control characters would forge lines or move the terminal's cursor.
+TEST_F(Update, AHostileReplyReachesTheLogEscaped) {
+  ExpectError("Check vms data is not valid");
+  server.Script("/vms", HttpReply::Json("<html>\nerror: forged\x1B[2J\xFF\xC3"), kAlways);
+  std::vector<std::string> lines;
+  const LogSink sink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  Launch();
+  CheckVersion();
+  EXPECT_THAT(lines, Contains(testing::HasSubstr("<html>\\nerror: forged\\x1B[2J\\xFF\\xC3")));
+}
+
 TEST_F(Update, AForcedUpdateWipesDownloadsAndOpensOnlyAWebAddress) {
   PublishNote("a", "second");
   LaunchAndUpdate();

@@ -23,7 +23,7 @@ const std::string_view kDriveScriptHelp =
   expect NODE [TEXT]         it is shown, or will be soon, and its text contains TEXT
   expect-no NODE             it is gone, or will be soon
   shot FILE.png | tree       save a picture | print the active nodes
-  monkey SEED ACTIONS        play at random
+  monkey SEED ACTIONS [NODE] play at random, from where NODE on the city's menu leads
 A NODE is a name or a path: GameButton_Close, Window_Bag/Item[2], "text=Log in".)";
 
 namespace {
@@ -102,6 +102,14 @@ Step ReadStep(Driver& player, const Words& words, std::ostream& out) {
   if (is("monkey", 2)) {
     return [&player, seed = Number<unsigned>(words[1]), actions = Number<int>(words[2])] {
       Monkey(player, seed).Play(actions);
+    };
+  }
+  if (is("monkey", 3)) {
+    return [&player, seed = Number<unsigned>(words[1]), actions = Number<int>(words[2]),
+            button = words[3]] {
+      Monkey monkey(player, seed);
+      monkey.PlayFrom(button);
+      monkey.Play(actions);
     };
   }
   throw DriverError(fmt::format("no step \"{}\" takes {} word(s)", words[0], words.size() - 1));

@@ -37,7 +37,12 @@ std::vector<Ref<Node>> NodesThatTakePresses() {
 
 void Monkey::Play(int actions) {
   for (int action = 0; action < actions; ++action) {
-    Act();
+    if (IsBackInTheCity()) {
+      Note("click " + city_button_);
+      player_.Click(city_button_);
+    } else {
+      Act();
+    }
     const std::vector<int>& windows = WindowManager::Navigator().ActiveWindows();
     windows_seen_.insert(windows.begin(), windows.end());
     if (Service<Engine>().IsQuitting()) RestartTheGame();
@@ -73,6 +78,11 @@ void Monkey::Act() {
     case 98: return MoveClock();
     default: return Roll(2) == 0 ? RestartTheServers() : RestartTheGame();
   }
+}
+
+bool Monkey::IsBackInTheCity() const {
+  return !city_button_.empty() && player_.Screen() == ScreenType::HOME_SCREEN &&
+         WindowManager::Navigator().ActiveWindows().empty() && player_.CanClick(city_button_);
 }
 
 void Monkey::UseControl() {

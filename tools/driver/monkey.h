@@ -16,6 +16,9 @@ class Monkey {
   Monkey(Driver& player, unsigned seed) : player_(player), dice_(seed) {}
 
   void Play(int actions);
+  // Where it plays: whenever it finds the city with nothing over it, it taps this button of the
+  // city's menu, as a player who came for that place would. Without one it plays in the city.
+  void PlayFrom(std::string city_button) { city_button_ = std::move(city_button); }
 
   // What it did, one action a line.
   const std::string& Diary() const { return diary_; }
@@ -23,6 +26,7 @@ class Monkey {
 
  private:
   void Act();
+  bool IsBackInTheCity() const;
   void UseControl();
   void Minimise();
   void CutConnection();
@@ -36,6 +40,7 @@ class Monkey {
   Driver& player_;
   // Not the game's, so that a change in the game's own use of chance leaves the actions alone.
   std::mt19937 dice_;
+  std::string city_button_;
   std::string diary_;
   std::set<int> windows_seen_;
 };
