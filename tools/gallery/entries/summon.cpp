@@ -129,7 +129,9 @@ void AddSummonEntries(Gallery& gallery) {
   gallery
       .Window(WindowType::Window_SummonInfo,
               [](Driver& player) {
-                OpenPool(1001)(player);
+                OpenPool(1001, [](msg::DSummonInfo& pool) {
+                  pool.setNextFreeSummonTime(kNextFreeMs);
+                })(player);
                 const Ref<VirtualList> carousel =
                     player.Find<VirtualList>("Window_SummonInfo/ScrollView");
                 for (int turns = 0; turns < 8 && !player.Sees("Rect_Down/Rect_TroopProperty");
