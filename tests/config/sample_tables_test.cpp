@@ -255,9 +255,9 @@ TEST_F(SampleTables, PriceListsRiseStrictly) {
   expect_rising(ConfIronPrice::array());
 }
 
-// What an offer costs and what it pays agree: an offer of the shop or the gift windows bought with
-// gems pays back fewer gems than it costs, and the gem pack marked best value gives the most gems
-// for its price.
+// What an offer costs and what it pays agree: an offer of the shop, the gift windows or the
+// calendars bought with gems pays back fewer gems than it costs, and the gem pack marked best value
+// gives the most gems for its price.
 TEST_F(SampleTables, OffersPayNoMoreGemsThanTheyCostAndTheBestValueIsTheBest) {
   constexpr int kGemPack = 1;
   constexpr int kForGems = 2;
@@ -267,7 +267,7 @@ TEST_F(SampleTables, OffersPayNoMoreGemsThanTheyCostAndTheBestValueIsTheBest) {
     return pack.coinNumber / std::stod(pack.showPrice);
   };
   for (const ConfRechargePackage& pack : ConfRechargePackage::array()) {
-    if (pack.sellType == kForGems && pack.name != "calendar_package") {
+    if (pack.sellType == kForGems) {
       const auto sell = ConfSell::Get(pack.sn);
       ASSERT_TRUE(sell) << pack.sn;
       const auto drop = ConfDrops::Get(sell->dropId);
