@@ -72,6 +72,8 @@ TEST_F(InGerman, DaysAfterInTakeTheDative) {
        "Läuft ab in 2 Tagen 1 Std "},
       {Tr("custom_gift_deadline", T::ToTimeText4(86'400 + 60)), "Endet in 1 Tag 0 Std "},
       {Tr("summon_main_panel_desc_002", T::ToTimeText4(28 * 86'400)), "Endet in 28 Tagen 0 Std "},
+      {Tr("signIn7_13", 3), "Öffnet in 3 Tagen"},
+      {Tr("signIn7_13_one", 1), "Öffnet in 1 Tag"},
       {Tr("use_relic_panel_desc", "Schild", T::GetDateText5(DateTime::Now().AddDays(3.5))),
        "Dein Schild läuft noch 3 Tage, und ein neuer Verstärker würde ihn ersetzen. Gegenstand "
        "trotzdem benutzen?"},

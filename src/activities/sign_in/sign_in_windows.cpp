@@ -103,7 +103,11 @@ void SignInDailyItem::UpdateState() {
     case Status::Locked:
       _btnFetch->GetNode().SetActive(true);
       _btnFetch->SetButtonEnable(false);
-      _txtButtonState->SetText(Tr("signIn7_13", DaysUntil(day)));
+      if (const int days = DaysUntil(day); days == 1) {
+        _txtButtonState->SetText(Tr("signIn7_13_one", days));
+      } else {
+        _txtButtonState->SetText(Tr("signIn7_13", days));
+      }
       break;
     case Status::Ready:
       _btnFetch->GetNode().SetActive(true);
