@@ -131,15 +131,18 @@ void ShowReady(Driver& player) {
   player.Settle();
 }
 
+// The player's first team, given again as a team of the mines.
+void GiveAMineTeam(sandbox::Player& account) {
+  auto& teams = account.State<msg::SCTeamUpdate>();
+  msg::DTeam team = teams.getTeams().Get(0);
+  team.setTeamType(301);
+  teams.addTeams(team);
+  account.Send(teams);
+}
+
 // A mine's defender against a team of the player's heroes.
 void StartMineBattle(Driver& player) {
-  player.Give([](sandbox::Player& account) {
-    auto& teams = account.State<msg::SCTeamUpdate>();
-    msg::DTeam team = teams.getTeams().Get(0);
-    team.setTeamType(301);
-    teams.addTeams(team);
-    account.Send(teams);
-  });
+  player.Give(GiveAMineTeam);
   ShowReady(player);
   player.Click("GameButton_Fight");
   player.WaitForScreen(ScreenType::BATTLE_SCREEN);
@@ -255,11 +258,7 @@ void AddMinesEntries(Gallery& gallery) {
       .Window(WindowType::Window_MineOutOfEnergy,
               [](Driver& player) {
                 player.Give([](sandbox::Player& account) {
-                  auto& teams = account.State<msg::SCTeamUpdate>();
-                  msg::DTeam team = teams.getTeams().Get(0);
-                  team.setTeamType(301);
-                  teams.addTeams(team);
-                  account.Send(teams);
+                  GiveAMineTeam(account);
                   msg::SCMineInit& war = account.State<msg::SCMineInit>();
                   for (msg::DMineTeamInfo& each : war.mutableWarInfos()) each.setEnergy(0);
                   account.Send(war);
