@@ -32,6 +32,9 @@ constexpr int kAscendButton = 360003;
 constexpr int kLevelUpResultOk = 320008;
 constexpr int kPupil = 900001;
 constexpr int kClaimTask = 420003;
+constexpr int kFirstChapterBattle = 200001;
+constexpr int kFirstResultOk = 200008;
+constexpr int kAfterFirstBattle = 210002;
 constexpr int kMostSteps = 120;
 constexpr char kDialogNext[] = "Window_GuideDialog/RightLowerNext/NextBtn";
 constexpr char kName[] = "Wendelin";
@@ -236,6 +239,39 @@ TEST_F(FirstTutorial, WhatAStepChargesIsChargedAndShown) {
   player.WaitUntil([&] { return shown() == end; }, "the top bar to show what is held");
   player.Restart();
   EXPECT_EQ(held(), end);
+}
+
+// The first chapter battle's result shows what the tutorial pays for it, and no more: once its OK
+// is tapped, the top bar and the player hold all of it.
+TEST_F(FirstTutorial, TheFirstVictoryPaysWhatItsResultShows) {
+  const PlayerModel& me = PlayerModel::Instance();
+  while (Guide().IsGuide() && Guide().Id() != kFirstChapterBattle) Play();
+  ASSERT_EQ(Guide().Id(), kFirstChapterBattle);
+  const int64_t food = me.Food();
+  const int64_t iron = me.Mineral();
+  while (Guide().IsGuide() && Guide().Id() != kFirstResultOk) Play();
+  ASSERT_EQ(Guide().Id(), kFirstResultOk);
+  player.WaitForWindow(WindowType::Window_BattleResult);
+  player.Wait(3);  // The amounts count up.
+  std::vector<int64_t> shown;
+  for (const Ref<Node>& cell : player.Find("Window_BattleResult/Rect_Tokens")->Children())
+    shown.push_back(AmountIn(player.TextOf(cell->Find("Text_Nums"))));
+  EXPECT_FALSE(player.Sees("Window_BattleResult/Rect_Items")) << "the tutorial pays no loot";
+
+  while (Guide().IsGuide() && Guide().Id() != kAfterFirstBattle) Play();
+  ASSERT_EQ(Guide().Id(), kAfterFirstBattle);
+  std::vector<int64_t> paid{me.Food() - food, me.Mineral() - iron};
+  std::erase(paid, 0);
+  std::ranges::sort(shown);
+  std::ranges::sort(paid);
+  EXPECT_FALSE(shown.empty());
+  EXPECT_EQ(shown, paid);
+  player.WaitUntil(
+      [&] {
+        return AmountIn(player.TextOf("Rect_Food/Text_Amount")) == me.Food() &&
+               AmountIn(player.TextOf("Rect_Mineral/Text_Amount")) == me.Mineral();
+      },
+      "the top bar to show what is held");
 }
 
 // The greeting after naming speaks to whoever the player chose to be.

@@ -236,8 +236,6 @@ std::string StartBattle(Player& player, int kind, BattleRecord record) {
 
 msg::DStageLevelBattle LevelContents(const ConfLevelInfo& level) { return Contents(level); }
 
-GoodsList LevelWinnings(const msg::DStageLevelBattle& info) { return Winnings(info); }
-
 int64_t& EnergyOfLostBattle(Player& player) { return player.Number("energy of the lost battle"); }
 
 Ptr<const BattleRecord> RunningBattle(Player& player) {

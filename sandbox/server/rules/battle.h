@@ -42,7 +42,5 @@ msg::DBattleTeam BattleTeam(Player& player, const msg::DTeam& team);
 
 // A campaign level's waves and the resources that a win brings, as its start reply carries them.
 msg::DStageLevelBattle LevelContents(const ConfLevelInfo& level);
-// What a win of those contents pays; the items are drawn now.
-GoodsList LevelWinnings(const msg::DStageLevelBattle& info);
 
 }  // namespace sandbox

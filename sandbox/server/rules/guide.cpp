@@ -88,20 +88,31 @@ void MeetNewcomer(Player& player) {
   *tasks.mutableMissions().Add() = mission;
 }
 
+// What a won tutorial battle shows. The client pays nothing from a result while it plays the
+// tutorial on its own: the step rows set what the player holds, and they hold this. So it is the
+// level's food and iron at the top of their range, the same at every resume, and none of the
+// level's other loot, which no row can pay.
+GoodsList TutorialWinnings(const ConfLevelInfo& level) {
+  const auto drop = ConfDrops::Get(level.dropID);
+  if (!drop) return {};
+  GoodsList goods = {Goods::Food(drop->foodMax), Goods::Iron(drop->ironMax)};
+  std::erase_if(goods, [](const Goods& each) { return each.amount <= 0; });
+  return goods;
+}
+
 // The tutorial's canned battles: each of its levels, and a won result of it.
 msg::SCNewPlayerBattle NewPlayerBattles(Player&, const msg::CSNewPlayerBattle&) {
   msg::SCNewPlayerBattle reply;
   for (const int sn : TutorialLevels()) {
     const auto level = ConfLevelInfo::Get(sn);
     if (!level) continue;
-    const msg::DStageLevelBattle info = LevelContents(*level);
-    reply.addInfo(info);
+    reply.addInfo(LevelContents(*level));
     msg::SCBattleResult& result = reply.addResults();
     result.setResult(true);
     result.setWin(true);
     result.setTargetId(sn);
     result.setBattleType(BattleType::STAGE_LEVEL);
-    result.setDropInfo(ToDropInfo(LevelWinnings(info)));
+    result.setDropInfo(ToDropInfo(TutorialWinnings(*level)));
   }
   return reply;
 }
@@ -181,11 +192,9 @@ void Replay(Player& player, const ConfGuideClient& row) {
   if (!row.getResType.empty() && !row.getResNumber.empty()) {
     GuideOfflineManager::SetResource(player.Human(), row.getResType[0], row.getResNumber[0]);
   }
-  if (row.missionId > 0 && !HasPassed(player, row.missionId)) {
-    if (const auto level = ConfLevelInfo::Get(row.missionId)) {
-      PassLevel(player, row.missionId);
-      player.Grant(LevelWinnings(LevelContents(*level)));
-    }
+  // What its battle showed, the rows around it have already set.
+  if (row.missionId > 0 && !HasPassed(player, row.missionId) && ConfLevelInfo::Get(row.missionId)) {
+    PassLevel(player, row.missionId);
   }
   if (!row.getItemId.empty() && !row.getItemNum.empty() && row.getItemNum[0] > 0) {
     player.Grant({Goods::Item(row.getItemId[0], row.getItemNum[0])});
