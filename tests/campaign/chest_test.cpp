@@ -65,13 +65,20 @@ TEST_F(CampaignChests, AChestsExperienceCelebratesTheLevelAsTheChestCloses) {
   EXPECT_FALSE(player.IsOpen(W::Window_PlayerLevelUp));
 }
 
-// So does a task's reward: the story's first task pays experience enough.
+// So does a task's reward: the task of five wins, done by the chapter, pays experience enough.
 TEST_F(CampaignChests, ATasksExperienceCelebratesTheLevelAsItsRewardCloses) {
   WinTheFirstChapter(player, 10);
   const int level = PlayerModel::Instance().Level();
   player.Click("GameButton_tasks");
   player.WaitForWindow(W::Window_Mission);
-  player.Click("MissionItem[0]/GameButton_GetAward");
+  std::string done;
+  for (int i = 0; i < player.Count("MissionItem") && done.empty(); ++i) {
+    const std::string row = "MissionItem[" + std::to_string(i) + "]";
+    if (player.Sees(row + "/GameButton_GetAward")) done = row;
+  }
+  ASSERT_FALSE(done.empty()) << "a done task";
+  EXPECT_EQ(player.TextOf(done + "/Text_NormalTaskName"), "Battle-Tested");
+  player.Click(done + "/GameButton_GetAward");
   player.WaitForWindow(W::Window_MissionGetReward);
   player.Click("GameButton_OK");
   player.WaitForWindow(W::Window_PlayerLevelUp);

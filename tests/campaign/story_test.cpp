@@ -227,21 +227,28 @@ TEST_F(CampaignStory, TasksDoneByABattleThatRaisesThePlayerCanBeClaimed) {
   BackToTheCity(player);
   player.Click("GameButton_tasks");
   player.WaitForWindow(W::Window_Mission);
-  EXPECT_EQ(player.TextOf("MissionItem[0]/Text_NormalTaskName"), "Toad Hollow");
-  EXPECT_TRUE(player.Sees("MissionItem[0]/GameButton_GetAward"));
-  const auto claim = [&](const std::string& row) {
-    player.Click(row + "/GameButton_GetAward");
-    player.WaitForWindow(W::Window_MissionGetReward);
-    player.Click("GameButton_OK");
-    player.WaitFor<msg::SCMissionComplete>();
-    player.Settle();
+  // The battle is the fifth win, which the first task of wins asks for; the next counts on to
+  // twelve.
+  const auto row_named = [&](std::string_view name) {
+    for (int i = 0; i < player.Count("MissionItem"); ++i) {
+      const std::string row = fmt::format("MissionItem[{}]", i);
+      if (player.Sees(row + "/Text_NormalTaskName") &&
+          player.TextOf(row + "/Text_NormalTaskName") == name)
+        return row;
+    }
+    return std::string();
   };
-  claim("MissionItem[0]");
-  // Five battles are won: the next task of wins counts on to twelve.
-  ASSERT_EQ(player.TextOf("MissionItem[3]/Text_NormalTaskName"), "Battle-Tested");
-  claim("MissionItem[3]");
-  ASSERT_EQ(player.TextOf("MissionItem[3]/Text_NormalTaskName"), "Veteran");
-  EXPECT_EQ(player.TextOf("MissionItem[3]/Text_NormalProgress"), "5/12");
+  const std::string won = row_named("Battle-Tested");
+  ASSERT_FALSE(won.empty());
+  EXPECT_TRUE(player.Sees(won + "/GameButton_GetAward"));
+  player.Click(won + "/GameButton_GetAward");
+  player.WaitForWindow(W::Window_MissionGetReward);
+  player.Click("GameButton_OK");
+  player.WaitFor<msg::SCMissionComplete>();
+  player.Settle();
+  const std::string veteran = row_named("Veteran");
+  ASSERT_FALSE(veteran.empty()) << "the next task of wins";
+  EXPECT_EQ(player.TextOf(veteran + "/Text_NormalProgress"), "5/12");
 }
 
 namespace {

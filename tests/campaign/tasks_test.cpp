@@ -1,8 +1,10 @@
 #include <chrono>
+#include <set>
 
 #include "campaign/model/mission_model.h"
 #include "campaign/model/world_map_model.h"
 #include "campaign/ui/tasks/mission_windows.h"
+#include "config/tables/conf_chapter_task.h"
 #include "config/tables/conf_task.h"
 #include "core/language_manager.h"
 #include "protocol/missions.pb.h"
@@ -131,15 +133,38 @@ TEST_F(Tasks, BoxMissionsKeepWhatTheServerLastSaid) {
   EXPECT_EQ(model.boxMissonDic.at(1).getMissionSn(), 8);
 }
 
+// The task list and the chapter tasks are two ledgers of one campaign: a stage that both asked
+// for would pay twice for the same words. The story's task pays nothing, so it may share one.
+TEST(TaskRows, NoPayingTaskAsksForAStageThatAChapterTaskAsksFor) {
+  LoadSampleTables();
+  constexpr int kPassLevel = 2;
+  constexpr int kStoryTask = 1;
+  constexpr int kPassStage = 1;
+  std::set<int> asked;
+  for (const ConfChapterTask& row : ConfChapterTask::array()) {
+    if (row.objectiveType == kPassStage && !row.objectiveParam1.empty())
+      asked.insert(row.objectiveParam1[0]);
+  }
+  ASSERT_FALSE(asked.empty());
+  int paying = 0;
+  for (const ConfTask& task : ConfTask::array()) {
+    if (task.taskConditon != kPassLevel || task.isFixed == kStoryTask) continue;
+    ++paying;
+    EXPECT_EQ(asked.count(task.taskPara1), 0u)
+        << "task " << task.sn << " and a chapter task both ask for stage " << task.taskPara1;
+  }
+  EXPECT_GT(paying, 0);
+}
+
 TEST_F(Tasks, ADoneTaskIsClaimedFromTheListAndTheNextOneTakesItsPlace) {
   player.Give([](sandbox::Player& account) {
-    for (const int level : {10101, 10102, 10103}) sandbox::PassLevel(account, level);
+    for (const int level : {10101, 10102, 10201, 10202}) sandbox::PassLevel(account, level);
   });
   player.Restart();  // The client learns of passes from battles, or at the login.
   player.Click("GameButton_tasks");
   player.WaitForWindow(WindowType::Window_Mission);
-  // Toad Hollow, won by the third level, is done and goes before the story.
-  EXPECT_EQ(player.TextOf("MissionItem[0]/Text_NormalTaskName"), "Toad Hollow");
+  // Wolf Run, won by the second stage of the second chapter, is done and goes before the story.
+  EXPECT_EQ(player.TextOf("MissionItem[0]/Text_NormalTaskName"), "Wolf Run");
   EXPECT_EQ(Dot(), 0);  // A level task is left out of the red dot.
   player.Click("MissionItem[0]/GameButton_GetAward");
   player.WaitForWindow(WindowType::Window_MissionGetReward);
@@ -150,7 +175,7 @@ TEST_F(Tasks, ADoneTaskIsClaimedFromTheListAndTheNextOneTakesItsPlace) {
   EXPECT_FALSE(MissionModel::Instance().ContainsKey(20001));
   EXPECT_TRUE(MissionModel::Instance().ContainsKey(20002));
   // The next task of the group is not done, and comes after the story.
-  EXPECT_EQ(player.TextOf("MissionItem[1]/Text_NormalTaskName"), "Webbed Glade");
+  EXPECT_EQ(player.TextOf("MissionItem[1]/Text_NormalTaskName"), "Wisp Lights");
 }
 
 // Each push of a done task lights the badge once more, so the server tells of a task once it is
