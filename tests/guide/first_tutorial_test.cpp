@@ -2,6 +2,7 @@
 // the city that it leaves behind.
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "campaign/model/mission_model.h"
@@ -9,6 +10,7 @@
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "engine/text/label.h"
+#include "engine/text/text_mesh.h"
 #include "guide/model/guide_id.h"
 #include "guide/model/guide_manager.h"
 #include "heroes/model/hero_model.h"
@@ -42,7 +44,10 @@ constexpr char kAvatar[] = "Sorceress";
 constexpr int kAvatarChoices = 6;
 constexpr int kGreetingStep = 90002;
 constexpr int kChoosePool = 120003;
-constexpr int kArrowClearSteps[] = {120005, 200008, 320001, 320002, 360002, 420003, 420004};
+constexpr int kArrowClearSteps[] = {120005, 200008, 320001, 320002, 360002, 360003, 420003, 420004};
+// Where every side of the target holds texts of its own window: a card as wide as the screen
+// at its bottom, and cards in a grid below a bar.
+constexpr int kArrowCrowdedSteps[] = {120003, 320004, 320005};
 
 enum Kind { kDialog = 1, kButtonClick = 4, kOpenChangeName = 9, kBattleOperate = 10 };
 
@@ -123,19 +128,53 @@ class FirstTutorial : public testing::Test {
         EXPECT_FALSE(box.Overlaps(rect)) << tip << " covers " << what << " at step " << step;
     }
     ExpectArrowClear(step, target);
+    ExpectFrameRoundItsTexts(step, target);
   }
 
+  // Where the lines of a label are drawn, in canvas space.
+  static Rect Drawn(const Label& label) {
+    const PlacedText placed{label.Shown(), label.GetNode().LocalRect(), label.Alignment()};
+    std::optional<Rect> all;
+    for (const TextLine& line : placed.layout.lines) {
+      if (line.width <= 0) continue;
+      const Vec2 corner = placed.CornerOf(line);
+      const Rect drawn = label.GetNode().ToCanvas().Apply(
+          Rect{corner - Vec2(0, line.Height()), corner + Vec2(line.width, 0)});
+      all = all ? Rect{glm::min(all->min, drawn.min), glm::max(all->max, drawn.max)} : drawn;
+    }
+    return all.value_or(Rect{});
+  }
+
+  // The frame round the target goes round the texts that the target carries, a caption below a
+  // round button or a price above it, and through none of them.
+  void ExpectFrameRoundItsTexts(int step, Node& target) {
+    constexpr char kFrame[] = "Window_GuideMask/MaskTarget/BlackM";
+    if (!player.Sees(kFrame)) return;
+    const Rect frame = player.Find(kFrame)->CanvasRect();
+    target.Walk([&](Node& node) {
+      const auto* label = node.Peek<Label>();
+      if (!IsShown(node) || !label || label->Text().empty()) return;
+      const Rect text = Drawn(*label);
+      if (text.IsEmpty() || !frame.Overlaps(text)) return;
+      EXPECT_EQ(frame.Intersection(text), text)
+          << "the frame cuts \"" << label->PlainText() << "\" at step " << step;
+    });
+  }
+
+  // The arrow hides none of the window's texts, such as a count beside the button it points at.
   // Where a step points at a button that pays or shows what was won, or beside the facts of a
-  // hero, the arrow, the hint and the frame around the target lie where they hide none of the
-  // window's texts: the name of the summoned hero, the names of the loot, the rewards of a task,
-  // a skill's description. Only what is drawn counts: a faded-out text is not hidden by them.
+  // hero, the hint and the frame around the target do not either: the name of the summoned hero,
+  // the names of the loot, the rewards of a task, a skill's description. Only what is drawn
+  // counts: a faded-out text is not hidden by them.
   void ExpectArrowClear(int step, Node& target) {
-    if (std::ranges::count(kArrowClearSteps, step) == 0) return;
+    const bool all = std::ranges::count(kArrowClearSteps, step) > 0;
+    if (!all && std::ranges::count(kArrowCrowdedSteps, step) > 0) return;
     std::vector<std::pair<std::string, Rect>> covers;
     for (const char* cover :
          {"Window_GuideMask/GuideArrow/Arrow/Image", "Window_GuideMask/GuideText1",
           "Window_GuideMask/GuideText2", "Window_GuideMask/MaskTarget/BlackM"}) {
       if (player.Sees(cover)) covers.emplace_back(cover, player.Find(cover)->CanvasRect());
+      if (!all) break;
     }
     auto& window = const_cast<Node&>(LayerManager::WindowOf(target));
     for (const Ref<Label>& label : AllShown<Label>(window)) {

@@ -29,7 +29,8 @@ namespace {
 constexpr float kDarkAlpha = 0.6F;
 constexpr float kLightAlpha = 0.02F;  // Nearly clear, but it still catches taps.
 constexpr Vec2 kParked{1000, 0};
-constexpr float kTextGap = 16;  // Between a text and what it must leave clear.
+constexpr float kTextGap = 16;     // Between a text and what it must leave clear.
+constexpr float kFrameMargin = 8;  // Between the hole and its frame.
 // Where the arrow points at a target whose pivot is its top left corner.
 constexpr Vec2 kTopLeftArrowShift = Vec2{0.4F, -0.65F} * kCanvasUnitsPerWorldUnit;
 // The steps that a tap on the mask itself completes.
@@ -77,6 +78,21 @@ std::vector<Rect> ShownTextsOf(const Node& window) {
   const Rect everywhere{Vec2{-kUnbounded, -kUnbounded}, Vec2{kUnbounded, kUnbounded}};
   CollectTexts(window, DrawState{.clip = everywhere}, texts);
   return texts;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+  return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+// The target with the texts that it carries beyond its own rectangle, such as a round button's
+// caption below it and its price above: what the frame goes round and the hints keep clear of.
+Rect WithOwnTexts(const Node& target) {
+  Rect framed = target.CanvasRect();
+  std::vector<Rect> texts;
+  const Rect everywhere{Vec2{-kUnbounded, -kUnbounded}, Vec2{kUnbounded, kUnbounded}};
+  CollectTexts(target, DrawState{.clip = everywhere}, texts);
+  for (const Rect& line : texts) framed = Union(framed, line);
+  return framed;
 }
 
 GestureHole HoleFor(eGuideBattleOperate gesture, Vec2 size) {
@@ -162,6 +178,13 @@ void Window_GuideMask::SetMask(Ref<Node> target, bool black, float scale, bool p
   MaskTarget->SetSize(hole.size);
   MaskTarget->SetCanvasPosition(onScreen.Center());
   MaskTarget->SetPosition(MaskTarget->Position() + hole.shift);
+  // The frame stands just outside the hole, and round the target's own texts, which it would
+  // otherwise cut through.
+  const Rect opened = MaskTarget->CanvasRect();
+  const Rect framed =
+      Grown(handType == eGuideBattleOperate::None ? Union(opened, WithOwnTexts(*target)) : opened,
+            kFrameMargin);
+  MaskBlackM->SetOffsets(framed.min - opened.min, framed.max - opened.max);
   MaskBg->SetRayPenetration(isRayPenetration);
   MaskBg->SetTarget(MaskTarget);
   KeepTextsClear();
@@ -230,10 +253,9 @@ void Window_GuideMask::KeepTextClear(Node& text, float posY) const {
   HOTFIX(this, text, posY);
   text.SetPosition({text.Position().x, posY});
   if (!targetRect || !targetRect->IsActiveInTree()) return;
-  Rect kept = targetRect->CanvasRect();
+  Rect kept = WithOwnTexts(*targetRect);
   if (GuideArrowRect->IsActive()) {
-    const Rect arrow = GuideArrow->GetNode().Find("Image")->CanvasRect();
-    kept = {glm::min(kept.min, arrow.min), glm::max(kept.max, arrow.max)};
+    kept = Union(kept, GuideArrow->GetNode().Find("Image")->CanvasRect());
   }
   // A move on the board is read against the whole board: the text keeps clear of all of it where
   // the screen leaves room, else of the target alone.
