@@ -21,6 +21,7 @@
 #include "tools/driver/target.h"
 #include "ui/framework/layer_manager.h"
 #include "ui/framework/window_type.h"
+#include "ui/widgets/badges/red_dot.h"
 
 namespace {
 
@@ -300,6 +301,59 @@ TEST_F(FirstTutorialInGerman, TheSummonHintNamesThePoolAsItsCardDoes) {
     if (player.Sees(tip)) hint += ToLower(player.TextOf(tip));
   }
   EXPECT_THAT(hint, testing::HasSubstr(card));
+}
+
+// The badge on Heroes counts the heroes not looked at yet, from the first the tutorial gives; once
+// its hero list has shown them they are new no more, neither after the tutorial nor after a
+// restart.
+TEST_F(FirstTutorial, TheHeroesItsListShowedStaySeenAndTheBadgeCountsTheOthers) {
+  const auto unseen = [] {
+    return std::ranges::count_if(HeroModel::Instance().GetAllValues(),
+                                 [](const HeroPtr& hero) { return hero->IsNew; });
+  };
+  const RedDotManager& dots = RedDotManager::Instance();
+  bool listed = false;
+  for (int i = 0; i < kMostSteps && Guide().IsGuide(); ++i) {
+    const int step = Guide().Id();
+    Play();
+    if (testing::Test::HasFatalFailure()) return;
+    EXPECT_EQ(dots.GetPoint(RedDotType::Hero), unseen()) << "after step " << step;
+    listed = listed || player.IsOpen(WindowType::WINDOW_HEROLIST);
+    if (listed && !player.IsOpen(WindowType::WINDOW_HEROLIST))
+      EXPECT_EQ(unseen(), 0) << "after step " << step;
+  }
+  ASSERT_TRUE(listed);
+  for (const bool restarted : {false, true}) {
+    if (restarted) player.Restart();
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("GameButton_heroes/RedDot")) << restarted;
+    player.Open(WindowType::WINDOW_HEROLIST);
+    EXPECT_FALSE(player.Sees("Rect_New")) << restarted;
+    player.Click("gameButton_Close");
+  }
+}
+
+// Skipped, the tutorial shows no hero list: the heroes that it leaves are new, on the badge at once
+// and after a restart, until the list has been seen.
+TEST_F(FirstTutorial, SkippedItLeavesItsHeroesNewUntilTheListIsSeen) {
+  player.Click("Window_GuideDialog/LeftLowerSkip/SkipBtn");
+  player.WaitUntil([] { return Guide().Id() == kLastStep; }, "the last dialog");
+  Play();
+  player.Wait(1);
+  const auto is_new = [](const HeroPtr& hero) { return hero->IsNew; };
+  const auto unseen = std::ranges::count_if(HeroModel::Instance().GetAllValues(), is_new);
+  ASSERT_GT(unseen, 0);
+  EXPECT_TRUE(player.Sees("GameButton_heroes/RedDot"));
+  player.Restart();
+  EXPECT_TRUE(player.Sees("GameButton_heroes/RedDot"));
+  player.Open(WindowType::WINDOW_HEROLIST);
+  EXPECT_TRUE(player.Sees("Rect_New"));
+  player.Click("gameButton_Close");
+  EXPECT_FALSE(player.Sees("GameButton_heroes/RedDot"));
+  player.Restart();
+  EXPECT_FALSE(player.Sees("GameButton_heroes/RedDot"));
+  player.Open(WindowType::WINDOW_HEROLIST);
+  EXPECT_FALSE(player.Sees("Rect_New"));
 }
 
 TEST_F(FirstTutorial, QuittingMidwayResumesAtTheStepsReturn) {
