@@ -311,13 +311,13 @@ TEST_F(FirstTutorial, TheHeroesItsListShowedStaySeenAndTheBadgeCountsTheOthers) 
     return std::ranges::count_if(HeroModel::Instance().GetAllValues(),
                                  [](const HeroPtr& hero) { return hero->IsNew; });
   };
-  const RedDotManager& dots = RedDotManager::Instance();
   bool listed = false;
   for (int i = 0; i < kMostSteps && Guide().IsGuide(); ++i) {
     const int step = Guide().Id();
     Play();
     if (testing::Test::HasFatalFailure()) return;
-    EXPECT_EQ(dots.GetPoint(RedDotType::Hero), unseen()) << "after step " << step;
+    EXPECT_EQ(RedDotManager::Instance().GetPoint(RedDotType::Hero), unseen())
+        << "after step " << step;
     listed = listed || player.IsOpen(WindowType::WINDOW_HEROLIST);
     if (listed && !player.IsOpen(WindowType::WINDOW_HEROLIST))
       EXPECT_EQ(unseen(), 0) << "after step " << step;
@@ -333,19 +333,26 @@ TEST_F(FirstTutorial, TheHeroesItsListShowedStaySeenAndTheBadgeCountsTheOthers) 
   }
 }
 
-// Skipped, the tutorial shows no hero list: the heroes that it leaves are new, on the badge at once
-// and after a restart, until the list has been seen.
+// Skipped, the tutorial shows no hero list: the heroes that it leaves are in the roster and new at
+// once, on the badge as after a restart, until the list has been seen.
 TEST_F(FirstTutorial, SkippedItLeavesItsHeroesNewUntilTheListIsSeen) {
+  const auto roster = [] {
+    std::map<int, bool> heroes;
+    for (const HeroPtr& hero : HeroModel::Instance().GetAllValues()) heroes[hero->ID] = hero->IsNew;
+    return heroes;
+  };
+  const auto badge = [] { return RedDotManager::Instance().GetPoint(RedDotType::Hero); };
   player.Click("Window_GuideDialog/LeftLowerSkip/SkipBtn");
   player.WaitUntil([] { return Guide().Id() == kLastStep; }, "the last dialog");
   Play();
   player.Wait(1);
-  const auto is_new = [](const HeroPtr& hero) { return hero->IsNew; };
-  const auto unseen = std::ranges::count_if(HeroModel::Instance().GetAllValues(), is_new);
-  ASSERT_GT(unseen, 0);
+  const std::map<int, bool> left = roster();
+  const int unseen = badge();
+  EXPECT_GT(unseen, 0);
   EXPECT_TRUE(player.Sees("GameButton_heroes/RedDot"));
   player.Restart();
-  EXPECT_TRUE(player.Sees("GameButton_heroes/RedDot"));
+  EXPECT_EQ(roster(), left);
+  EXPECT_EQ(badge(), unseen);
   player.Open(WindowType::WINDOW_HEROLIST);
   EXPECT_TRUE(player.Sees("Rect_New"));
   player.Click("gameButton_Close");

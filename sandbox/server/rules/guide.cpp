@@ -244,7 +244,13 @@ msg::SCComleteNewGuide CompleteTutorial(Player& player, const msg::CSComleteNewG
   PushRecord(player);
   // The stages that its rows passed: a skipped tutorial never fought them.
   PushCampaign(player);
+  // A skipped tutorial made only some of its heroes on the client: the others are added to it, and
+  // those that it holds are replaced.
   msg::SCHeroUpdate heroes;
+  for (const ConfGuideClient& row : ConfGuideClient::array()) {
+    if (!IsTutorialRow(row) || row.heroCodeId.empty()) continue;
+    if (const Ptr<msg::DHero> hero = Heroes::Find(player, row.heroCodeId[0])) heroes.addAdd(*hero);
+  }
   for (const msg::DHero& hero : Heroes::All(player)) heroes.addMod(hero);
   player.Send(heroes);
   PushTeams(player);
