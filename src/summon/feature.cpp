@@ -35,6 +35,7 @@ void ExposeToScripts() {
   Expose("SummonModel.RefreshSummonBox", &M::RefreshSummonBox);
   Expose("SummonModel.InitSCSummonHero", &M::InitSCSummonHero);
   Expose("SummonModel.GetFreeSummonNum", &M::GetFreeSummonNum);
+  Expose("SummonModel.GetFreeSummonBadge", &M::GetFreeSummonBadge);
   Expose("SummonModel.GetNewSummonCount", &M::GetNewSummonCount);
   Expose("SummonModel.IsHaveFreeSummon", &M::IsHaveFreeSummon);
   Expose("SummonModel.YearMonthSn", &M::YearMonthSn);

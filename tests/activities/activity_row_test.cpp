@@ -37,6 +37,27 @@ TEST_F(ActivityRow, ItLeadsToThePuzzleAndTheSignInBadgeClearsWithTheClaim) {
   EXPECT_TRUE(player.Sees("GameButton_sign_in/RedDot"));
 }
 
+// A new account's first day can be claimed before the sign-in's pop-up comes (that waits for the
+// first chapter): its entry says so from the start, a restart included, until the day is claimed.
+TEST_F(ActivityRow, TheSignInEntryOfANewAccountShowsTheFirstDayUntilItIsClaimed) {
+  constexpr char kBadge[] = "GameButton_sign_in/RedDot";
+  player.Settle();
+  EXPECT_TRUE(player.Sees(kBadge));
+  player.Restart();
+  EXPECT_TRUE(player.Sees(kBadge));
+
+  player.Click("GameButton_sign_in");
+  player.WaitForWindow(WindowType::Window_SignIn);
+  player.Click("ScrollView/Item[0]/GameButton_Fetch");
+  player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
+  WindowManager::HideWindow(WindowType::Window_SummonBoxGetReward);
+  WindowManager::HideWindow(WindowType::Window_SignIn);
+  player.Settle();
+  EXPECT_FALSE(player.Sees(kBadge));
+  player.Restart();
+  EXPECT_FALSE(player.Sees(kBadge));
+}
+
 // An entry whose window would have nothing to show is not offered: before the first purchase of
 // gems there is no seven-day gift, neither for a new account nor past the first chapter.
 TEST_F(ActivityRow, EntriesShowOnlyWhereTheyLeadSomewhere) {

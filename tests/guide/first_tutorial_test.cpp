@@ -23,6 +23,7 @@
 #include "tools/driver/target.h"
 #include "ui/framework/layer_manager.h"
 #include "ui/framework/window_type.h"
+#include "ui/widgets/badges/red_dot.h"
 
 namespace {
 
@@ -375,6 +376,66 @@ TEST_F(FirstTutorialInGerman, TheSummonHintNamesThePoolAsItsCardDoes) {
     if (player.Sees(tip)) hint += ToLower(player.TextOf(tip));
   }
   EXPECT_THAT(hint, testing::HasSubstr(card));
+}
+
+// The badge on Heroes counts the heroes not looked at yet, from the first the tutorial gives; once
+// its hero list has shown them they are new no more, neither after the tutorial nor after a
+// restart.
+TEST_F(FirstTutorial, TheHeroesItsListShowedStaySeenAndTheBadgeCountsTheOthers) {
+  const auto unseen = [] {
+    return std::ranges::count_if(HeroModel::Instance().GetAllValues(),
+                                 [](const HeroPtr& hero) { return hero->IsNew; });
+  };
+  bool listed = false;
+  for (int i = 0; i < kMostSteps && Guide().IsGuide(); ++i) {
+    const int step = Guide().Id();
+    Play();
+    if (testing::Test::HasFatalFailure()) return;
+    EXPECT_EQ(RedDotManager::Instance().GetPoint(RedDotType::Hero), unseen())
+        << "after step " << step;
+    listed = listed || player.IsOpen(WindowType::WINDOW_HEROLIST);
+    if (listed && !player.IsOpen(WindowType::WINDOW_HEROLIST))
+      EXPECT_EQ(unseen(), 0) << "after step " << step;
+  }
+  ASSERT_TRUE(listed);
+  for (const bool restarted : {false, true}) {
+    if (restarted) player.Restart();
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("GameButton_heroes/RedDot")) << restarted;
+    player.Open(WindowType::WINDOW_HEROLIST);
+    EXPECT_FALSE(player.Sees("Rect_New")) << restarted;
+    player.Click("gameButton_Close");
+  }
+}
+
+// Skipped, the tutorial shows no hero list: the heroes that it leaves are in the roster and new at
+// once, on the badge as after a restart, until the list has been seen.
+TEST_F(FirstTutorial, SkippedItLeavesItsHeroesNewUntilTheListIsSeen) {
+  const auto roster = [] {
+    std::map<int, bool> heroes;
+    for (const HeroPtr& hero : HeroModel::Instance().GetAllValues()) heroes[hero->ID] = hero->IsNew;
+    return heroes;
+  };
+  const auto badge = [] { return RedDotManager::Instance().GetPoint(RedDotType::Hero); };
+  player.Click("Window_GuideDialog/LeftLowerSkip/SkipBtn");
+  player.WaitUntil([] { return Guide().Id() == kLastStep; }, "the last dialog");
+  Play();
+  player.Wait(1);
+  const std::map<int, bool> left = roster();
+  const int unseen = badge();
+  EXPECT_GT(unseen, 0);
+  EXPECT_TRUE(player.Sees("GameButton_heroes/RedDot"));
+  player.Restart();
+  EXPECT_EQ(roster(), left);
+  EXPECT_EQ(badge(), unseen);
+  player.Open(WindowType::WINDOW_HEROLIST);
+  EXPECT_TRUE(player.Sees("Rect_New"));
+  player.Click("gameButton_Close");
+  EXPECT_FALSE(player.Sees("GameButton_heroes/RedDot"));
+  player.Restart();
+  EXPECT_FALSE(player.Sees("GameButton_heroes/RedDot"));
+  player.Open(WindowType::WINDOW_HEROLIST);
+  EXPECT_FALSE(player.Sees("Rect_New"));
 }
 
 TEST_F(FirstTutorial, QuittingMidwayResumesAtTheStepsReturn) {

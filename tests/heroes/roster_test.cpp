@@ -44,6 +44,8 @@ TEST_F(Roster, FollowsGainsAndLossesWithItsBalanceCopies) {
   player.Give([](sandbox::Player& p) { p.Charge({Goods::Hero(1101, 2)}); });
   EXPECT_FALSE(Heroes().GetGuideHero(1101));
   EXPECT_EQ(Copies().Count(), owned);
+  // New heroes that are gone leave no badge behind.
+  EXPECT_EQ(RedDotManager::Instance().GetPoint(RedDotType::Hero), 0);
 }
 
 // A change to a hero the roster does not hold adds no hero, yet keeps the hero's balanced copy; a

@@ -108,4 +108,32 @@ TEST_F(SummonHub, CountsATimedPoolDownAndAsksAgainWhenItEnds) {
   EXPECT_EQ(asked(), before + 1);
 }
 
+// A free summon that waits keeps the menu's badge over a restart, before the new session has asked
+// for the pools, and the summon that takes it takes the badge, restart or not.
+TEST_F(SummonHub, AWaitingFreeSummonKeepsItsBadgeOverARestartUntilItIsTaken) {
+  constexpr char kBadge[] = "GameButton_summon/RedDot";
+  player.Click("GameButton_summon");
+  player.WaitFor<msg::SCSummonInfoNew>();
+  player.Click("Rect_Top/GameButton_Close");
+  EXPECT_TRUE(player.Sees(kBadge));
+  player.Restart();
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees(kBadge));
+
+  SummonModel::Instance().SetMetSummonFirst(true);
+  player.Click("GameButton_summon");
+  player.WaitFor<msg::SCSummonInfoNew>();
+  player.ScrollTo("ScrollView", "text=Common Summon");
+  player.Click("text=Common Summon");
+  player.Click("FreeBtn");
+  player.WaitForWindow(WindowType::Window_SummonShowList);
+  player.Wait(3);
+  player.Click("Window_SummonShowList/Content/GameButton_Confirm");
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees(kBadge));
+  player.Restart();
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees(kBadge));
+}
+
 }  // namespace

@@ -6,7 +6,9 @@ local row = {}
 local PASS_WINDOW, TAROT_WINDOW, PUZZLE_WINDOW = 3104, 3001, 6801
 -- Badges of our own, counted here.
 local TAROT_DOT, PUZZLE_DOT = 9501, 9502
-row.SIGN_IN_DOT = 9503  -- On the sign-in entry of the left column, while a day can be claimed.
+-- On the sign-in entry of the left column, while a day can be claimed. The entry is there before
+-- the sign-in's pop-up is (that waits for the first chapter), and so is its badge.
+row.SIGN_IN_DOT = 9503
 row.SEVEN_DAY_DOT = 9504  -- On the seven-day gift's entry, while a bought day can be claimed.
 local CALENDARS = {
   { kind = 1001, window = 2511 },
@@ -85,8 +87,7 @@ function row.Build(view)
   end
 
   local function CountSignIn()
-    local open = SignInModel.CanSign() and SignInModel.GetCanFetchDailyInfo() ~= nil
-    RedDotManager.SetPoint(row.SIGN_IN_DOT, open and 1 or 0)
+    RedDotManager.SetPoint(row.SIGN_IN_DOT, SignInModel.GetCanFetchDailyInfo() ~= nil and 1 or 0)
   end
   view:Listen("ApplicationCMD_UPDATE_DAILY_REDDOT", CountSignIn)
   CountSignIn()

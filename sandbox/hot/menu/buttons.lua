@@ -24,6 +24,9 @@ local function GuideStepOf(row)
 end
 
 local SUMMON_HUB, SUMMON_FIRST = 2101, 2106
+local SUMMON_DOT = 501
+-- The free summon's count-down and the tokens in the bag change without an event.
+local SUMMON_COUNT_SECONDS = 1
 
 -- The first tap on the summon button of an account shows the recommended pool before the hub.
 -- Without pool info yet, the pool is asked for first and the window waits for it.
@@ -121,6 +124,13 @@ function buttons.Build(view)
   end
 
   view:Listen("ApplicationCMD_UPDATE_SUMMON_DATA", OnSummonData)
+
+  -- The summons that cost no gems, from the start of the session on.
+  local function CountSummons()
+    RedDotManager.SetPoint(SUMMON_DOT, SummonModel.GetFreeSummonBadge())
+    view:Delay(SUMMON_COUNT_SECONDS, CountSummons)
+  end
+  CountSummons()
 
   return function()
     for row, node in pairs(built) do

@@ -45,6 +45,7 @@ constexpr int kAscensionMilestone = 1401;
 constexpr int kFirstTeam = 1;
 constexpr int kAscendedSkillLevel = 2;
 constexpr char kAscensionTaken[] = "tutorial ascension taken";
+constexpr char kHeroListSeen[] = "tutorial hero list seen";
 
 bool IsTutorialRow(const ConfGuideClient& row) {
   return row.sn >= kFirstStep && row.sn <= kLastStep;
@@ -119,11 +120,14 @@ msg::SCNewPlayerBattle NewPlayerBattles(Player&, const msg::CSNewPlayerBattle&) 
 
 // ---- The tutorial's end
 
-// The client made heroes of its own numbers; they keep them, and no later id meets them.
+// The client made heroes of its own numbers; they keep them, and no later id meets them. The
+// tutorial leads to the hero list after giving the heroes that it leaves: once the player has
+// looked at it, they are not new.
 void AddTutorialHero(Player& player, int id, int sn) {
   if (Heroes::Find(player, id)) return;
   msg::DHero hero = NewHero(sn);
   hero.setId(id);
+  if (player.Number(kHeroListSeen) != 0) hero.setIsNew(false);
   *Heroes::All(player).Add() = hero;
   int64_t& given = player.Number("ids given");
   given = std::max<int64_t>(given, id);
@@ -249,7 +253,13 @@ msg::SCComleteNewGuide CompleteTutorial(Player& player, const msg::CSComleteNewG
   PushRecord(player);
   // The stages that its rows passed: a skipped tutorial never fought them.
   PushCampaign(player);
+  // A skipped tutorial made only some of its heroes on the client: the others are added to it, and
+  // those that it holds are replaced.
   msg::SCHeroUpdate heroes;
+  for (const ConfGuideClient& row : ConfGuideClient::array()) {
+    if (!IsTutorialRow(row) || row.heroCodeId.empty()) continue;
+    if (const Ptr<msg::DHero> hero = Heroes::Find(player, row.heroCodeId[0])) heroes.addAdd(*hero);
+  }
   for (const msg::DHero& hero : Heroes::All(player)) heroes.addMod(hero);
   player.Send(heroes);
   PushTeams(player);
@@ -269,6 +279,11 @@ bool TakeTutorialAscension(Player& player) {
   const auto& milestones = player.State<msg::DHumanRecord>().getGuideRecords();
   if (std::ranges::count(milestones, kAscensionMilestone) == 0) return false;
   return std::exchange(player.Number(kAscensionTaken), 1) == 0;
+}
+
+void NoteTutorialHeroesSeen(Player& player) {
+  if (player.State<msg::DHumanRecord>().getFinishOfflineGuide()) return;
+  player.Number(kHeroListSeen) = 1;
 }
 
 void AddGuideRules(Rules& rules) {

@@ -300,6 +300,10 @@ int HeroData::LevelWithRanks(int64_t completed_ranks) const {
 void HeroData::ClearNewState() {
   HOTFIX(this);
   IsNew = false;
+  if (!Dhero || !Dhero->getIsNew()) return;
+  auto seen = std::make_shared<msg::DHero>(*Dhero);
+  seen->setIsNew(false);
+  Dhero = std::move(seen);
 }
 
 bool HeroData::IsInTeam(const HeroData& hero) {

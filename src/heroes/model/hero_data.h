@@ -49,6 +49,7 @@ struct HeroData {
 
   // Stats and power depend on the server's switches.
   void RefreshHeroData();
+  // Also in the record that it was made from, so that a hero rebuilt from it stays seen.
   void ClearNewState();
   void SetLevel();
 

@@ -95,7 +95,6 @@ void HeroDataModel::ApplyUpdate(const msg::SCHeroUpdate& update) {
   HeroModel& roster = HeroModel::Instance();
   for (const HeroPtr& hero : Build(update.getAdd())) {
     roster.Add(hero->ID, hero);
-    if (hero->IsNew) RedDotManager::Instance().SetPoint(RedDotType::Hero, 1, RedDotManager::kAdd);
     StoreBalanceCopy(*roster[hero->ID]);
   }
   for (const int id : update.getDel()) {
@@ -107,4 +106,7 @@ void HeroDataModel::ApplyUpdate(const msg::SCHeroUpdate& update) {
     roster.UpdateData(hero->ID, hero);
     StoreBalanceCopy(*hero);
   }
+  // Counted, not raised by each new one: a change can make a hero new, and a hero that comes
+  // twice or goes away must not leave the badge behind.
+  roster.CountNewHeroes();
 }

@@ -8,6 +8,7 @@
 #include "protocol/hero_growth.pb.h"
 #include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
+#include "ui/widgets/badges/red_dot.h"
 
 namespace {
 
@@ -31,9 +32,17 @@ void HeroModel::ClearNewState() {
   for (const auto& [id, hero] : *this) hero->ClearNewState();
 }
 
+void HeroModel::CountNewHeroes() const {
+  HOTFIX(this);
+  int unseen = 0;
+  for (const auto& [id, hero] : *this) unseen += hero && hero->IsNew ? 1 : 0;
+  RedDotManager::Instance().SetPoint(RedDotType::Hero, unseen);
+}
+
 void HeroModel::AddLocalityData(const msg::DHero& hero) {
   HOTFIX(this, hero);
   if (const HeroPtr data = HeroData::From(hero); data->ConfHero) Add(data->ID, data);
+  CountNewHeroes();
 }
 
 HeroPtr HeroModel::GetGuideHero(int sn) const {

@@ -16,6 +16,8 @@ class HeroModel final : public DataDictionary<int, HeroPtr>, public SimpleSingle
   bool HeroBagIsEnough() const;
   void RefreshHeroData();
   void ClearNewState();
+  // Sets the heroes' badge to the number of heroes not looked at yet.
+  void CountNewHeroes() const;
   // For the heroes that the offline tutorial makes itself.
   void AddLocalityData(const msg::DHero& hero);
   // The first hero of a kind; null when none is owned.

@@ -356,6 +356,17 @@ int SummonModel::GetFreeSummonNum() const {
   return count;
 }
 
+int SummonModel::GetFreeSummonBadge() const {
+  HOTFIX_RETURN(this);
+  if (SummonInfo) return GetFreeSummonNum();
+  const ClientData& saved = ClientData::Instance();
+  const int64_t seen_at = saved.GetSummonFreeTime2();
+  if (seen_at <= 0) return 0;
+  const int64_t free_at = seen_at + saved.GetSummonFreeTime();
+  if (PlayerInfoModel::Instance().CurrentTimestamp() < free_at) return 0;
+  return PlayerModel::Instance().IsVip() ? 2 : 1;
+}
+
 namespace {
 
 std::string SummonFirstKey() {

@@ -93,6 +93,9 @@ class SummonModel final : public Singleton<SummonModel> {
   void SetMetSummonFirst(bool met);
   bool IsHaveFreeSummon() const;
   int GetFreeSummonNum() const;
+  // The count of the summon badge. Before this session has seen the pools, the free summon that
+  // the device last saw counts once its time has come.
+  int GetFreeSummonBadge() const;
   bool IsSummonItemCanShowNew(const ConfSummonGroups& row) const;
   void AddToClickCache(int sn);
   int GetNewSummonCount() const;
