@@ -358,7 +358,8 @@ int SummonModel::GetFreeSummonNum() const {
 
 int SummonModel::GetFreeSummonBadge() const {
   HOTFIX_RETURN(this);
-  if (SummonInfo) return GetFreeSummonNum();
+  // The bag of a session that has just begun is not known yet; the pools may be a session old.
+  if (SummonInfo && ItemModel::Instance().IsInit()) return GetFreeSummonNum();
   const ClientData& saved = ClientData::Instance();
   const int64_t seen_at = saved.GetSummonFreeTime2();
   if (seen_at <= 0) return 0;
