@@ -669,12 +669,12 @@ TEST_F(Layouts, TheGemCountStaysClearOfItsPlus) {
   EXPECT_GT(Gap(DrawnText(*count), Picture("Windows_MainUI/Top/GameButton_BuyGems")), 0);
   EXPECT_EQ(found(covered, "Rect_Gem/Text_Amount"), 0);
 
-  // Its last digit under the plus.
+  // Three quarters of its last digit under the plus: less of it than a text of words may lose.
   const Ref<Node> plus = player.Find("Windows_MainUI/Top/GameButton_BuyGems");
   const Rect text = DrawnText(*count);
   const float digit = (text.max.x - text.min.x) / 6;
   plus->SetCanvasPosition(plus->CanvasPosition() +
-                          Vec2(text.max.x - digit - plus->CanvasRect().min.x, 0));
+                          Vec2(text.max.x - 0.75F * digit - plus->CanvasRect().min.x, 0));
   player.Wait(0);
   EXPECT_EQ(found(covered,
                   "by Windows_MainUI/Top/GameButton_BuyGems in "
