@@ -702,4 +702,16 @@ TEST_F(Layouts, TheChecksSeeTwoCaptionsThatNearlyTouch) {
       1);
 }
 
+// The benefits of a VIP about to end keep their size and stand apart, as the names of six things.
+TEST_F(Layouts, TheVipRenewalsBenefitsReadApart) {
+  constexpr float kLeastScale = 0.85F;
+  const auto near = [](Node& root, Problems& problems) { CheckNearTexts(root, problems); };
+  Show("2310");
+  EXPECT_EQ(found(near, "too near"), 0);
+  for (int item = 1; item <= 6; ++item) {
+    const Ref<Label> desc = player.Find<Label>(fmt::format("LayoutItemList/Item{}/Desc", item));
+    EXPECT_GE(desc->Shown().scale, kLeastScale) << desc->PlainText();
+  }
+}
+
 }  // namespace
