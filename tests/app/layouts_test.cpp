@@ -587,7 +587,11 @@ TEST_F(Layouts, ASummonPoolsTipIsOneLineToRead) {
     const Ref<Label> tip = player.Find<Label>("Rect_Title/SummonDescText");
     EXPECT_EQ(tip->Shown().lines.size(), 1u) << entry;
     EXPECT_GE(tip->Shown().scale, kLeastScale) << entry;
-    EXPECT_GT(Gap(Picture("Rect_Top/Rect_Title"), Picture("Rect_Top/DropTipBtn")), 0) << entry;
+    for (const char* button : {"Rect_Top/DropTipBtn", "Rect_Top/GameButton_Details"}) {
+      if (player.Sees(button)) {
+        EXPECT_GT(Gap(Picture("Rect_Top/Rect_Title"), Picture(button)), 0) << entry << button;
+      }
+    }
     player.Quit();
   }
 }
