@@ -14,6 +14,8 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
+#include "home/model/home_building_data.h"
+#include "home/model/home_model.h"
 #include "protocol/player.pb.h"
 #include "sandbox/server/player.h"
 #include "shop/model/seven_day_gift_model.h"
@@ -564,6 +566,155 @@ TEST_F(Layouts, TheShopsCardsKeepTheirPicturesLeftOfTheirTexts) {
     player.Click(each.tab);
     player.Wait(1);
     EXPECT_GE(Gap(Text(each.text), Picture(each.picture)), kLeastGap) << each.text;
+  }
+}
+
+// The sign-in's banner says its words above its pictures, also in German, whose lines are longer.
+TEST_F(Layouts, TheSignInsBannerKeepsItsWordsOffItsPictures) {
+  Show("4117");
+  for (const char* text : {"img_banner/Text_Banner", "img_banner/Text_BannerDes"}) {
+    for (const char* picture : {"img_banner/Image_Calendar", "img_banner/Image_Gift"}) {
+      EXPECT_GT(Gap(Text(text), Picture(picture)), 0) << text << " and " << picture;
+    }
+  }
+}
+
+// A pool's tip is one line at a size to read, in its pill left of the buttons beside it.
+TEST_F(Layouts, ASummonPoolsTipIsOneLineToRead) {
+  constexpr float kLeastScale = 0.85F;
+  for (const char* entry : {"2102-common", "2109"}) {
+    Show(entry);
+    const Ref<Label> tip = player.Find<Label>("Rect_Title/SummonDescText");
+    EXPECT_EQ(tip->Shown().lines.size(), 1u) << entry;
+    EXPECT_GE(tip->Shown().scale, kLeastScale) << entry;
+    for (const char* button : {"Rect_Top/DropTipBtn", "Rect_Top/GameButton_Details"}) {
+      if (player.Sees(button)) {
+        EXPECT_GT(Gap(Picture("Rect_Top/Rect_Title"), Picture(button)), 0) << entry << button;
+      }
+    }
+    player.Quit();
+  }
+}
+
+// Each benefit on a VIP card keeps its size, and all of them stand inside the card's backing with
+// a margin, which stops short of the card's bottom edge.
+TEST_F(Layouts, TheVipCardsBenefitsFitTheirCard) {
+  constexpr float kLeastScale = 0.85F;
+  constexpr float kMargin = 16;
+  Show("2306");
+  int benefits = 0;
+  for (const Ref<Label>& text :
+       player.Find("Window_BuyVip/Panel/Content")->GetAllInChildren<Label>()) {
+    const Node& node = text->GetNode();
+    if (node.Name() != "Text_Desc" || !node.IsActiveInTree()) continue;
+    ++benefits;
+    const Node* middle = &node;
+    while (middle->Name() != "Middle") middle = middle->PeekParent();
+    const Rect backing = middle->Find("Backing")->CanvasRect();
+    const Rect card = middle->PeekParent()->CanvasRect();
+    EXPECT_GE(text->Shown().scale, kLeastScale) << text->PlainText();
+    EXPECT_GE(DrawnText(*text).min.y - backing.min.y, kMargin) << text->PlainText();
+    EXPECT_GE(backing.min.y - card.min.y, kMargin) << text->PlainText();
+  }
+  EXPECT_GE(benefits, 7);
+}
+
+// The captions under a chosen building's buttons, long German words, read as the names of two
+// buttons, not as two words of one.
+TEST_F(Layouts, TheChosenBuildingsCaptionsStandApart) {
+  constexpr float kPastAWordsSpace = 24;
+  player.LogIn();
+  player.Settle();
+  const int forge = HomeModel::Instance().GetBuildings(eBuildingType::Forge).at(0)->gridId;
+  constexpr int kFarm = 1005;
+  for (const int grid : {forge, kFarm}) {
+    player.Click(fmt::format("Pos{}/HomeBuilding/Icon", grid));
+    player.WaitForWindow(WindowType::Window_BuildingOperate);
+    player.Wait(1);
+    std::vector<const Node*> shown = Buttons("Window_BuildingOperate/Container");
+    ASSERT_GE(shown.size(), 3u) << grid;
+    std::ranges::sort(shown, {}, [](const Node* it) { return it->CanvasRect().min.x; });
+    for (size_t at = 1; at < shown.size(); ++at) {
+      EXPECT_GE(Gap(DrawnText(*shown[at - 1]->Child<Label>("Caption")),
+                    DrawnText(*shown[at]->Child<Label>("Caption"))),
+                kPastAWordsSpace)
+          << shown[at - 1]->Name() << " and " << shown[at]->Name();
+    }
+    player.Back();
+    player.Wait(1);
+  }
+}
+
+// A short word left alone on the last line of a text, which a player reads as left over, is
+// seen; one that the text puts on a line of its own is meant.
+TEST_F(Layouts, TheChecksSeeAShortWordAloneOnTheLastLine) {
+  const auto texts = [](Node& root, Problems& problems) { CheckLeftOverWords(root, problems); };
+  Show("5100");
+  EXPECT_EQ(found(texts, "alone on the last line"), 0);
+  const Ref<Label> hint = player.Find<Label>("Image_Bg1/Text_Des");
+  // The window fits its height to the new text in the next layout.
+  hint->SetText("Gib deinen Code ein, und die Belohnung gehört dir.");
+  player.Wait(0.5);
+  EXPECT_EQ(found(texts, "alone on the last line, \"dir.\", in Window_UseCodeGift"), 1);
+  hint->SetText("Gib deinen Code ein,\nund los.");
+  player.Wait(0.5);
+  EXPECT_EQ(found(texts, "alone on the last line"), 0);
+}
+
+// The gem count, longer in German by its point, stays clear of the plus at its end, and the
+// gallery sees a digit of an amount that a button hides.
+TEST_F(Layouts, TheGemCountStaysClearOfItsPlus) {
+  player.LogIn();
+  player.Settle();
+  player.Give([](sandbox::Player& account) { account.Human().setDiamond(21286); });
+  player.Wait(1);
+  const Ref<Label> count = player.Find<Label>("Windows_MainUI/Top/Rect_Gem/Text_Amount");
+  ASSERT_EQ(count->PlainText(), "21.286");
+  EXPECT_GT(Gap(DrawnText(*count), Picture("Windows_MainUI/Top/GameButton_BuyGems")), 0);
+  EXPECT_EQ(found(covered, "Rect_Gem/Text_Amount"), 0);
+
+  // Three quarters of its last digit under the plus: less of it than a text of words may lose.
+  const Ref<Node> plus = player.Find("Windows_MainUI/Top/GameButton_BuyGems");
+  const Rect text = DrawnText(*count);
+  const float digit = (text.max.x - text.min.x) / 6;
+  plus->SetCanvasPosition(plus->CanvasPosition() +
+                          Vec2(text.max.x - 0.75F * digit - plus->CanvasRect().min.x, 0));
+  player.Wait(0);
+  EXPECT_EQ(found(covered,
+                  "by Windows_MainUI/Top/GameButton_BuyGems in "
+                  "Windows_MainUI/Top/Rect_Gem/Text_Amount"),
+            1);
+}
+
+// Two captions side by side, nearer than two things and farther than the words of one phrase, are
+// seen as nearly touching.
+TEST_F(Layouts, TheChecksSeeTwoCaptionsThatNearlyTouch) {
+  const auto near = [](Node& root, Problems& problems) { CheckNearTexts(root, problems); };
+  Show("1501");
+  EXPECT_EQ(found(near, "too near"), 0);
+  std::vector<const Node*> shown = Buttons("Window_BuildingOperate/Container");
+  ASSERT_GE(shown.size(), 2u);
+  std::ranges::sort(shown, {}, [](const Node* it) { return it->CanvasRect().min.x; });
+  const Rect left = DrawnText(*shown[0]->Child<Label>("Caption"));
+  const Ref<Node> right = player.Find(shown[1]->Path());
+  const Rect its = DrawnText(*right->Child<Label>("Caption"));
+  right->SetCanvasPosition(right->CanvasPosition() + Vec2(left.max.x + 16 - its.min.x, 0));
+  player.Wait(0);
+  EXPECT_EQ(
+      found(near, fmt::format("too near to read as two, in Window_BuildingOperate/Container/{}",
+                              shown[0]->Name())),
+      1);
+}
+
+// The benefits of a VIP about to end keep their size and stand apart, as the names of six things.
+TEST_F(Layouts, TheVipRenewalsBenefitsReadApart) {
+  constexpr float kLeastScale = 0.85F;
+  const auto near = [](Node& root, Problems& problems) { CheckNearTexts(root, problems); };
+  Show("2310");
+  EXPECT_EQ(found(near, "too near"), 0);
+  for (int item = 1; item <= 6; ++item) {
+    const Ref<Label> desc = player.Find<Label>(fmt::format("LayoutItemList/Item{}/Desc", item));
+    EXPECT_GE(desc->Shown().scale, kLeastScale) << desc->PlainText();
   }
 }
 

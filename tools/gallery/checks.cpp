@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cwctype>
 #include <map>
 #include <regex>
 #include <span>
@@ -142,6 +143,37 @@ std::string OwnWords(const Label& label) {
     words += '\n';
   }
   return words;
+}
+
+// Of a text wrapped onto several lines, the last line where it holds one short word under a much
+// longer line, such as "dir.", which a player reads as left over. A name broken in two, a count
+// under a name ("x3") and a line that the text itself breaks before, as "Tag" over "1", are meant.
+std::string LeftOverWord(const Label& label) {
+  constexpr size_t kShortWord = 5;    // Characters, with a stop after it.
+  constexpr float kLeftOver = 0.25F;  // Of the width of the line before it.
+  const TextLayout& shown = label.Shown();
+  if (shown.lines.size() < 2) return {};
+  const TextLine& last = shown.lines.back();
+  const TextLine& above = shown.lines[shown.lines.size() - 2];
+  const std::span<const PlacedChar> before = shown.CharsOf(above);
+  if (before.empty() || before.back().code == U'\n' || last.width > above.width * kLeftOver) {
+    return {};
+  }
+  std::u32string word;
+  for (const PlacedChar& character : shown.CharsOf(last)) {
+    if (character.sprite) return {};
+    word += character.code;
+  }
+  while (!word.empty() && std::iswspace(static_cast<wint_t>(word.back()))) word.pop_back();
+  const auto blank_or_digit = [](char32_t c) {
+    return std::iswspace(static_cast<wint_t>(c)) || std::iswdigit(static_cast<wint_t>(c));
+  };
+  if (word.empty() || word.size() > kShortWord || std::ranges::any_of(word, blank_or_digit)) {
+    return {};
+  }
+  std::string text;
+  utf8::utf32to8(word.begin(), word.end(), std::back_inserter(text));
+  return text;
 }
 
 void CheckText(const Label& label, const std::set<std::string>& missing_keys, Problems& problems) {
@@ -491,8 +523,18 @@ std::vector<Ref<Label>> Uncovered(std::vector<Ref<Label>> labels) {
 
 // --- Covered and cut texts ---
 
-// Of a text, the share that may lie under something else before a player misses its words.
+// Of a text, the share that may lie under something else before a player misses its words; of an
+// amount none, since a digit hidden changes what it says.
 constexpr double kMostHidden = 0.15;
+constexpr double kMostHiddenOfAnAmount = 0;
+
+// Digits with their marks and at most a count's "x", as "21.286", "x10" or "4/5".
+bool IsAmount(std::string_view text) {
+  return std::ranges::any_of(text, [](char c) { return c >= '0' && c <= '9'; }) &&
+         std::ranges::none_of(
+             text, [](char c) { return std::isalpha(static_cast<unsigned char>(c)) && c != 'x'; });
+}
+
 // The points at which a text is tried, across its lines and down them.
 constexpr int kAcross = 16;
 constexpr int kDown = 3;
@@ -638,7 +680,7 @@ void CheckCovered(const Label& label, std::span<const DrawOrder::Entry> later,
   }
   const double share =
       static_cast<double>(std::ranges::count(hidden, true)) / static_cast<double>(hidden.size());
-  if (share <= kMostHidden) return;
+  if (share <= (IsAmount(label.PlainText()) ? kMostHiddenOfAnAmount : kMostHidden)) return;
   problems.push_back(fmt::format("text {:.0f}% covered by {} in {}: \"{}\"", share * 100,
                                  PathOf(*first_cover), PathOf(node), label.PlainText()));
 }
@@ -703,10 +745,83 @@ void CheckCut(const Label& label, Problems& problems) {
   }
 }
 
+// --- Neighbours ---
+
+// Two texts side by side on a line are read as two things from this far apart, in a share of the
+// smaller one's size; nearer than that, but farther than the parts of one phrase set in two texts
+// ("Aktiv" and "19 Tage"), they look like two captions that nearly touch.
+constexpr float kPhraseSpace = 0.4F;
+constexpr float kApart = 0.75F;
+
+// Words, not a count, a mark or a unit beside what it counts ("St." and "5", "Optionen" and "2").
+bool IsWords(std::string_view text) {
+  constexpr int kLeastLetters = 3;
+  const std::string valid = utf8::replace_invalid(text);
+  int letters = 0;
+  for (auto at = valid.begin(); at != valid.end();) {
+    if (std::iswalpha(static_cast<wint_t>(utf8::next(at, valid.end())))) ++letters;
+  }
+  return letters >= kLeastLetters && text.find('.') == text.npos;
+}
+
+void CheckNeighbours(const std::vector<Ref<Label>>& labels, Problems& problems) {
+  struct Placed {
+    const Label* label;
+    Rect rect;
+    float size;
+    const Node* window;
+  };
+  std::vector<Placed> placed;
+  for (const Ref<Label>& label : labels) {
+    const Node& node = label->GetNode();
+    if (!IsWords(label->PlainText()) || label->Alpha() * ShownAlpha(node) < kOpaque) continue;
+    const Rect rect = ShownTextRect(*label);
+    if (IsEmpty(rect)) continue;
+    placed.push_back({label.Get(), rect,
+                      label->FontSize() * label->Shown().scale * DrawnScale(node),
+                      &LayerManager::WindowOf(node)});
+  }
+  for (size_t i = 0; i < placed.size(); ++i) {
+    for (size_t j = i + 1; j < placed.size(); ++j) {
+      const Placed& a = placed[i];
+      const Placed& b = placed[j];
+      if (a.window != b.window) continue;
+      const float shared_height =
+          std::min(a.rect.max.y, b.rect.max.y) - std::max(a.rect.min.y, b.rect.min.y);
+      const float lower = std::min(a.rect.max.y - a.rect.min.y, b.rect.max.y - b.rect.min.y);
+      // On one line: sharing at least half of the lower one's height.
+      if (shared_height < lower * 0.5F) continue;
+      const float gap = std::max(a.rect.min.x - b.rect.max.x, b.rect.min.x - a.rect.max.x);
+      const float size = std::min(a.size, b.size);
+      if (gap <= kPhraseSpace * size || gap >= kApart * size) continue;
+      const bool a_first = a.rect.min.x < b.rect.min.x;
+      const Placed& left = a_first ? a : b;
+      const Placed& right = a_first ? b : a;
+      problems.push_back(fmt::format(
+          "texts {:.0f} apart, too near to read as two, in {} and {}: \"{}\" and \"{}\"", gap,
+          PathOf(left.label->GetNode()), PathOf(right.label->GetNode()), left.label->PlainText(),
+          right.label->PlainText()));
+    }
+  }
+}
+
 }  // namespace
 
 void CheckTexts(Node& root, const std::set<std::string>& missing_keys, Problems& problems) {
   for (const Ref<Label>& label : AllShown<Label>(root)) CheckText(*label, missing_keys, problems);
+}
+
+void CheckLeftOverWords(Node& root, Problems& problems) {
+  for (const Ref<Label>& label : AllShown<Label>(root)) {
+    if (const std::string word = LeftOverWord(*label); !word.empty()) {
+      problems.push_back(fmt::format("a short word alone on the last line, \"{}\", in {}: \"{}\"",
+                                     word, PathOf(label->GetNode()), label->PlainText()));
+    }
+  }
+}
+
+void CheckNearTexts(Node& root, Problems& problems) {
+  CheckNeighbours(AllShown<Label>(root), problems);
 }
 
 void CheckGerman(Node& root, Problems& problems) {

@@ -15,9 +15,15 @@ using Problems = std::vector<std::string>;
 // Text keys without a row, unfilled "{0}", mark-up or keys that show as they are, texts that were
 // cut or spill out of their box, and texts shrunk or scaled too small to read.
 void CheckTexts(Node& root, const std::set<std::string>& missing_keys, Problems& problems);
+// A short word left alone on the last line of a wrapped text, under a much longer line.
+void CheckLeftOverWords(Node& root, Problems& problems);
+// Two texts of words side by side on a line, nearer than a player reads as two things and farther
+// than the parts of one phrase: as two captions that nearly touch.
+void CheckNearTexts(Node& root, Problems& problems);
 
 // Texts that a later opaque panel, band or button of the same window, or a tip or a message that
-// floats over it, hides in part; not those that a panel sliding in over the window hides whole.
+// floats over it, hides in part, and amounts that it hides at all; not those that a panel sliding
+// in over the window hides whole.
 void CheckCoveredTexts(Node& root, Problems& problems);
 
 // Texts that a clip or the screen's edge cuts, or a clip hides whole, where no scrolling of the

@@ -10,6 +10,27 @@
 
 namespace {
 
+// An amount such as "1,000", "1 000", "10000" or "10K": each language writes it its own way, so a
+// picture, which is one for all, leaves it to a label. A digit or three, as a rank, is the same in
+// each.
+bool WritesAnAmount(std::string_view text) {
+  constexpr int kMostDigits = 3;
+  int digits = 0;
+  bool after_digit = false;
+  bool after_mark = false;
+  for (const char c : text) {
+    const bool digit = c >= '0' && c <= '9';
+    if (digit && after_mark) return true;
+    if (after_digit && (c == 'K' || c == 'k' || c == 'M')) return true;
+    if (digit) ++digits;
+    // A point, comma or space between digits, also the narrow spaces of UTF-8, which start so.
+    const bool mark = c == '.' || c == ',' || c == ' ' || static_cast<unsigned char>(c) >= 0x80;
+    after_mark = (after_digit || after_mark) && mark;
+    after_digit = digit;
+  }
+  return digits > kMostDigits;
+}
+
 Frame Within(const Frame& parent, Vec2 center, Vec2 size, float degrees = 0, Vec2 mirror = {1, 1}) {
   return {parent.to_sprite * Affine::From(center, degrees, mirror), size};
 }
@@ -162,6 +183,9 @@ class Painter {
     if (!layer.children.empty()) layer.Fail(fmt::format("<{}> cannot hold layers", layer.tag));
     const std::string_view source = is_emoji ? "glyph" : "text";
     const std::string text(attributes.Text(source));
+    if (!is_emoji && WritesAnAmount(text)) {
+      attributes.Refuse(source, "no amount, which each language writes its own way: a label's");
+    }
     auto picture = is_emoji ? lettering_.Emoji(text) : lettering_.Word(text);
     if (!picture) attributes.Refuse(source, is_emoji ? "one emoji" : "some text");
     return picture;
