@@ -46,8 +46,6 @@ void ExposeToScripts() {
     if (!SummonModel::Instance().TryGetSummonFirstData(row)) row = nullptr;
     return row;
   });
-  Expose("SummonModel.HasMetSummonFirst", &M::HasMetSummonFirst);
-  Expose("SummonModel.SetMetSummonFirst", &M::SetMetSummonFirst);
   ExposeField("SummonModel.SummonInfo", &M::SummonInfo);
   ExposeField("SummonModel.SummonResultList", &M::SummonResultList);
   ExposeField("SummonModel.SummonShowList", &M::SummonShowList);

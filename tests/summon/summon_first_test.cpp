@@ -1,4 +1,4 @@
-// The first-summon window, met on an account's first tap on the summon button.
+// The first-summon window, which presents one recommended pool.
 #include "summon/ui/summon_first_window.h"
 
 #include <glm/geometric.hpp>
@@ -7,11 +7,20 @@
 #include "protocol/summon.pb.h"
 #include "summon/model/summon_model.h"
 #include "tests/support/played_game.h"
+#include "ui/framework/window_manager.h"
 #include "ui/framework/window_type.h"
 
 namespace {
 
 using SummonFirst = PlayedGame;
+
+// Opened by id, on the pools that the server has sent.
+void OpenIt(Driver& player) {
+  SummonModel::Instance().RequestSummonInfo();
+  player.WaitFor<msg::SCSummonInfoNew>();
+  player.Open(WindowType::Window_SummonFirst);
+  player.Settle();
+}
 
 TEST(SummonFirstPicture, IsSplitAtItsFirstBarOnlyWhenThatComesAfterTheFirstCharacter) {
   using Parts = std::pair<std::string, std::string>;
@@ -27,46 +36,35 @@ TEST(SummonFirstPicture, IsSplitAtItsFirstBarOnlyWhenThatComesAfterTheFirstChara
   }
 }
 
-TEST_F(SummonFirst, TheFirstTapShowsTheRecommendedPoolAndItsOkLeadsIntoTheHub) {
-  const SummonModel& model = SummonModel::Instance();
-  ASSERT_FALSE(model.HasMetSummonFirst());
-  player.Click("GameButton_summon");  // No pool info yet: it is asked for first.
-  player.WaitFor<msg::SCSummonInfoNew>();
-  player.WaitForWindow(WindowType::Window_SummonFirst);
-  EXPECT_FALSE(player.IsOpen(WindowType::Window_Summon));
-  EXPECT_FALSE(player.TextOf("NameText").empty());
-  EXPECT_TRUE(model.HasMetSummonFirst());
-
-  player.Click("GameButton_Ok");
-  player.WaitFor<msg::SCSummonInfoNew>();  // The hub asks for the pools again.
-  EXPECT_FALSE(player.IsOpen(WindowType::Window_SummonFirst));
-  ASSERT_TRUE(player.IsOpen(WindowType::Window_Summon));
-  player.Click("Rect_Top/GameButton_Close");
-
+// The summon button leads into the hub from the first tap on.
+TEST_F(SummonFirst, IsNoStopOnTheWayFromTheSummonButtonToTheHub) {
   player.Click("GameButton_summon");
   player.WaitFor<msg::SCSummonInfoNew>();
+  player.Settle();
   EXPECT_TRUE(player.IsOpen(WindowType::Window_Summon));
   EXPECT_FALSE(player.IsOpen(WindowType::Window_SummonFirst));
 }
 
-TEST_F(SummonFirst, ItsCloseButtonOpensNothingMoreAndTheNextTapGoesToTheHub) {
-  player.Click("GameButton_summon");
-  player.WaitForWindow(WindowType::Window_SummonFirst);
+TEST_F(SummonFirst, ItsOkLeadsIntoTheHubAndItsCloseOpensNothingMore) {
+  OpenIt(player);
+  EXPECT_FALSE(player.TextOf("NameText").empty());
+  player.Click("GameButton_Ok");
+  player.WaitFor<msg::SCSummonInfoNew>();  // The hub asks for the pools again.
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_SummonFirst));
+  ASSERT_TRUE(player.IsOpen(WindowType::Window_Summon));
+  WindowManager::HideAllWindow();
+
+  OpenIt(player);
   player.Click("GameButton_Close");
   player.Settle();
   EXPECT_FALSE(player.IsOpen(WindowType::Window_SummonFirst));
   EXPECT_FALSE(player.IsOpen(WindowType::Window_Summon));
-
-  // With the pool info already here, nothing is asked before the hub opens.
-  player.Click("GameButton_summon");
-  EXPECT_TRUE(player.IsOpen(WindowType::Window_Summon));
 }
 
 // The title of the unit's element is the shadow of the upper title: the card reads its title once,
 // and the element's mark beside it leaves it whole.
 TEST_F(SummonFirst, ItsTitleReadsOnceAndTheElementMarkLeavesItClear) {
-  player.Click("GameButton_summon");
-  player.WaitForWindow(WindowType::Window_SummonFirst);
+  OpenIt(player);
   player.Wait(1);
   const Ref<Node> title = player.Find("TitleUpText");
   ASSERT_FALSE(player.TextOf(title).empty());

@@ -12,14 +12,7 @@
 
 namespace {
 
-// An account that has already been shown the first-summon window, so the button leads to the hub.
-class SummonHub : public PlayedGame {
- protected:
-  void SetUp() override {
-    PlayedGame::SetUp();
-    SummonModel::Instance().SetMetSummonFirst(true);
-  }
-};
+using SummonHub = PlayedGame;
 
 TEST_F(SummonHub, ListsEveryPoolUnderTheTitleRowAndOpensThePoolOfATap) {
   player.Click("GameButton_summon");  // On the main menu.

@@ -113,7 +113,6 @@ void OpenWith(Driver& player, int sn, const std::function<void(msg::DSummonInfo&
 
 // The hub lists one pool of each kind, highest priority first.
 void OpenPoolFromHub(Driver& player, std::string_view title) {
-  SummonModel::Instance().SetMetSummonFirst(true);  // Straight to the hub.
   player.Click("GameButton_summon");
   player.WaitFor<msg::SCSummonInfoNew>();
   player.ScrollTo("ScrollView", Format("text={0}", title));

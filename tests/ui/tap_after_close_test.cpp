@@ -1,7 +1,6 @@
 // A quick hand taps the next button in the frame after a window closes, and the tap counts.
 #include "campaign/reward_box.h"
 #include "engine/input/input.h"
-#include "summon/model/summon_model.h"
 #include "tests/support/played_game.h"
 #include "tools/driver/target.h"
 #include "ui/framework/window_manager.h"
@@ -27,7 +26,6 @@ class TapsAfterAClose : public PlayedGame {
 };
 
 TEST_F(TapsAfterAClose, Count) {
-  SummonModel::Instance().SetMetSummonFirst(true);
   player.Settle();
   struct Case {
     const char* what;

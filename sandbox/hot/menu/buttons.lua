@@ -23,47 +23,13 @@ local function GuideStepOf(row)
   return false
 end
 
-local SUMMON_HUB, SUMMON_FIRST = 2101, 2106
-
--- The first tap on the summon button of an account shows the recommended pool before the hub.
--- Without pool info yet, the pool is asked for first and the window waits for it.
-local summon_waiting = false
--- Whether a tutorial step ran when the last button was tapped; the tutorial leads to the hub.
-local tapped_in_tutorial = false
-
-local function ShowSummonFirstOrHub()
-  if SummonModel.TryGetSummonFirstData() ~= nil then
-    SummonModel.SetMetSummonFirst(true)
-    WindowManager.ShowWindow(SUMMON_FIRST)
-  else
-    WindowManager.ShowWindow(SUMMON_HUB)
-  end
-end
-
-local function OpenSummon()
-  if tapped_in_tutorial or SummonModel.HasMetSummonFirst() then
-    WindowManager.ShowWindow(SUMMON_HUB)
-  elseif SummonModel.SummonInfo() == nil then
-    summon_waiting = true
-    SummonModel.RequestSummonInfo()
-  else
-    ShowSummonFirstOrHub()
-  end
-end
-
-local function OnSummonData()
-  if not summon_waiting then return end
-  summon_waiting = false
-  ShowSummonFirstOrHub()
-end
-
 -- `name` also names the picture (menu_<name>) and the text (main_menu_<name>). `dot` is a red dot
 -- type. `open` and `shown` stand in for opening `window` and for asking whether it exists.
 local BUTTONS = {
   BottomBar = {
     { name = "heroes", window = 1202, dot = 301 },
     { name = "bag", window = 1201, dot = 201 },
-    { name = "summon", window = SUMMON_HUB, dot = 501, open = OpenSummon },
+    { name = "summon", window = 2101, dot = 501 },
     { name = "map", open = function() JumpManager.EnterMapScreen(true, 0) end,
       shown = function() return IsHome() and ScreenManager.Exists(WORLD_MAP) end },
     { name = "home", open = function() JumpManager.EnterHomeScreen(true, true) end,
@@ -112,15 +78,12 @@ function buttons.Build(view)
       local open = row.open or function() WindowManager.ShowWindow(row.window) end
       -- The step goes on first, so that the window opens as the next step needs it.
       view:OnClick(node, function()
-        tapped_in_tutorial = GuideManager.IsGuide()
         if GuideStepOf(row) then GuideManager.Next() end
         open()
       end)
       built[row] = node
     end
   end
-
-  view:Listen("ApplicationCMD_UPDATE_SUMMON_DATA", OnSummonData)
 
   return function()
     for row, node in pairs(built) do

@@ -356,26 +356,6 @@ int SummonModel::GetFreeSummonNum() const {
   return count;
 }
 
-namespace {
-
-std::string SummonFirstKey() {
-  return fmt::format("SummonFirstMet_{}", PlayerModel::Instance().ID());
-}
-
-}  // namespace
-
-bool SummonModel::HasMetSummonFirst() const {
-  HOTFIX_RETURN(this);
-  return Service<Preferences>().GetInt(SummonFirstKey(), 0) == 1;
-}
-
-void SummonModel::SetMetSummonFirst(bool met) {
-  HOTFIX(this, met);
-  Preferences& preferences = Service<Preferences>();
-  preferences.SetInt(SummonFirstKey(), met ? 1 : 0);
-  preferences.Save();
-}
-
 std::vector<int> SummonModel::ClickCache() const {
   HOTFIX_RETURN(this);
   return SplitCache(Service<Preferences>().GetString(cacheStringKey));

@@ -88,9 +88,6 @@ class SummonModel final : public Singleton<SummonModel> {
   SummonRecord GetSummonInfo(int summonSN) const;
   // The pool of the first-summon window.
   bool TryGetSummonFirstData(Ptr<const ConfSummonGroups>& row) const;
-  // Whether this account has been shown the first-summon window; kept on the device per player.
-  bool HasMetSummonFirst() const;
-  void SetMetSummonFirst(bool met);
   bool IsHaveFreeSummon() const;
   int GetFreeSummonNum() const;
   bool IsSummonItemCanShowNew(const ConfSummonGroups& row) const;
