@@ -66,7 +66,7 @@ TEST_F(SummonShow, RevealsEachEntryAndThenListsThemAll) {
 // and ten fill the row from its left.
 TEST_F(SummonShow, TheListCentresFewCardsAndFillsItsRowWithMany) {
   player.Click("GameButton_summon");
-  player.Click("Window_SummonFirst/GameButton_Ok");
+  player.WaitFor<msg::SCSummonInfoNew>();
   player.Click("text=Tavern of Legends");
   for (const char* button : {"OneBtn", "TenBtn"}) {
     player.Click(button);
