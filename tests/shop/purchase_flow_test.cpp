@@ -127,8 +127,17 @@ TEST_F(PurchaseFlow, TheFirstPaymentsBonusComesRightAfterItAndNoOffersQueueBehin
   player.Back();
   player.Wait(2);
   EXPECT_EQ(WindowManager::CurrentWindow(), WindowNavigator::kNone);
+}
 
-  // Left unclaimed, it is an offer like the others at a later start, which brings one.
+// A bonus paid for and left unclaimed is one offer among the others at a later start, which
+// brings one of them, not the bonus and others behind it.
+TEST_F(PurchaseFlow, AStartBringsOneOfferAlsoBesideAnUnclaimedFirstPayBonus) {
+  PassFirstChapter(player);
+  ShopNetManager::RequestRechargeOrder(kFirstGemPack);
+  player.Click("Button_StoreBuy");
+  player.WaitFor<msg::SCFirstPayGiftUpdate>();
+  player.Settle();
+  CloseLoginPopUps(player);  // The bonus among them, left unclaimed.
   player.Server().MoveClock(std::chrono::days(1));
   const std::vector<int> shown = PopUpsAtAStart(player);
   const std::set<int> calendars = {W::Window_ChristmasGift, W::Window_CalendarGift,
