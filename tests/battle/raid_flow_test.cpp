@@ -280,6 +280,31 @@ TEST_F(RaidFlow, ARaidComesAfterTimeAwayAndItsRaiderWasActiveThen) {
   EXPECT_EQ(player.TextOf("Rect_Player/Alliance"), Tr("player_info_panel_desc_001") + raided);
 }
 
+// Each attack is reported once, and not every return brings one: after a raid the rivals leave
+// the player be for some hours.
+TEST_F(RaidFlow, ARaidIsReportedOnceAndNotEveryReturnBringsOne) {
+  std::set<int64_t> reported;
+  const auto raids_at_a_start = [&](std::chrono::minutes away) {
+    player.Quit();
+    player.Server().MoveClock(away);
+    player.Restart();
+    player.Wait(3);
+    std::vector<int64_t> ids;
+    for (const auto& [id, log] : BattleLogModel::Instance().enemyRaidlogs) {
+      EXPECT_TRUE(reported.insert(id).second) << "attack " << id << " reported again";
+      ids.push_back(id);
+    }
+    return ids;
+  };
+  EXPECT_EQ(raids_at_a_start(11min).size(), 1U);
+  EXPECT_TRUE(player.IsOpen(W::Window_EnemyRaid));
+  for (const std::chrono::minutes away : {11min, 30min, 120min}) {
+    EXPECT_THAT(raids_at_a_start(away), testing::IsEmpty()) << away.count();
+    EXPECT_FALSE(player.IsOpen(W::Window_EnemyRaid)) << away.count();
+  }
+  EXPECT_EQ(raids_at_a_start(std::chrono::hours(8)).size(), 1U);
+}
+
 msg::SCBattleLogUpdate Defences(int first, int count) {
   msg::SCBattleLogUpdate update;
   for (int id = first; id < first + count; ++id) {

@@ -7,6 +7,7 @@
 #include "protocol/recharge.pb.h"
 #include "protocol/shop.pb.h"
 #include "sandbox/server/player.h"
+#include "sandbox/server/rules/gift_offers.h"
 #include "shop/model/gift_chain_model.h"
 #include "shop/model/gift_model.h"
 #include "tests/support/played_game.h"
@@ -41,6 +42,7 @@ std::vector<int> Gifts() {
 }
 
 TEST_F(GiftChains, AChainIsFollowedStepByStepFromItsWindowAndItsPopUps) {
+  player.Give(sandbox::ClaimedFirstPayLongAgo);
   ASSERT_THAT(Gifts(), ElementsAre(501));
   player.Click("GameButton_gift_chain");
   player.WaitForWindow(kChainWindow);

@@ -31,6 +31,7 @@
 #include "shop/model/gift_chain_model.h"
 #include "shop/model/gift_model.h"
 #include "shop/model/gift_type.h"
+#include "shop/model/offer_pop_ups.h"
 #include "shop/model/shop_net_manager.h"
 #include "shop/params.h"
 #include "tests/platform/sdk_fixture.h"
@@ -921,6 +922,7 @@ TEST_F(GiftOffers, AChallengeOfferComesWithItsKindAndLaysItsRowOutByWhatItShows)
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.id);
+    OfferPopUps::Clear();  // Each comes as if no offer had popped up before it.
     MessageQueueManager::Instance().AddMessage(each.pop_up, true);
     player.WaitForWindow(each.id);
     EXPECT_EQ(WindowManager::GetWindow(each.id)->Data().As<GiftType>(), each.kind);

@@ -104,6 +104,7 @@ TEST_F(OfferWindows, AGemOfferBoughtOutSaysSoAtOnceAndReportsEveryClose) {
 // Bought up from the city's column, an offer says so at once and greys its button; it leaves the
 // column, and the next login does not pop it up again, while one still in stock does.
 TEST_F(OfferWindows, ASoldOutOfferSaysSoAtOnceLeavesTheCityAndPopsUpNoMore) {
+  player.Give(sandbox::ClaimedFirstPayLongAgo);
   OpenSampleOffers(player);
   const struct {
     int id;

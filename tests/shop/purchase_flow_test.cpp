@@ -4,10 +4,13 @@
 
 #include "activities/params.h"
 #include "activities/season_pass/battle_pass_model.h"
+#include "engine/input/input.h"
 #include "protocol/gifts.pb.h"
 #include "protocol/recharge.pb.h"
 #include "protocol/shop.pb.h"
+#include "shop/gifts/gift_windows.h"
 #include "shop/model/offer_pop_ups.h"
+#include "shop/model/shop_net_manager.h"
 #include "shop/params.h"
 #include "tests/activities/first_chapter.h"
 #include "tests/support/played_game.h"
@@ -22,6 +25,18 @@ namespace {
 
 using PurchaseFlow = PlayedGame;
 using W = WindowType;
+
+constexpr int kFirstGemPack = 1;
+constexpr int kNewcomersChest = 10101;
+
+// Down in one frame and up in the next, as a quick hand taps the next thing it wants.
+void TapAtOnce(Driver& player, const char* button) {
+  const Vec2 point = ScreenCentreOf(*player.Find(button));
+  Service<Input>().Feed(PointerInput{PointerInput::kDown, point});
+  player.Step();
+  Service<Input>().Feed(PointerInput{PointerInput::kUp, point});
+  player.Step();
+}
 
 // Bought from the shop's banner, the pass shows its rewards at once over its offer, which then
 // reads as owned and sells nothing more.
@@ -87,6 +102,51 @@ TEST_F(PurchaseFlow, EachNewDayBringsOneOfferAndAnotherThanTheDayBefore) {
   // Later in play, an offer comes up as it is queued.
   MessageQueueManager::Instance().AddMessage(MessageQueueType::BattlePassGift, true);
   player.WaitForWindow(W::Window_BattlePassGift);
+}
+
+// The first payment's bonus is there to claim as soon as the player is back from the store, before
+// the offers that came meanwhile (an offer that arrived while shopping, the seven-day gift that the
+// payment brings), and those do not follow it: a tap after it closes counts.
+TEST_F(PurchaseFlow, TheFirstPaymentsBonusComesRightAfterItAndNoOffersQueueBehindIt) {
+  PassFirstChapter(player);
+  player.Click("GameButton_shop");
+  player.WaitForWindow(W::Window_Shop);
+  HoldOffer(player, kNewcomersChest);
+  ShopNetManager::RequestRechargeOrder(kFirstGemPack);
+  player.Click("Button_StoreBuy");
+  player.WaitForWindow(W::Window_GetDiamond);
+  WindowManager::HideWindow(W::Window_GetDiamond);
+  player.Settle();
+  player.Click("gameButton_Close");
+  player.WaitForWindow(W::Window_FirstPayGift);
+  player.Wait(1);
+  TapAtOnce(player, "Offer/GameButton_Close");
+  TapAtOnce(player, "GameButton_bag");
+  player.Wait(2);
+  EXPECT_THAT(WindowManager::Navigator().ActiveWindows(), testing::ElementsAre(W::WINDOW_BAG));
+  player.Back();
+  player.Wait(2);
+  EXPECT_EQ(WindowManager::CurrentWindow(), WindowNavigator::kNone);
+}
+
+// A bonus paid for and left unclaimed is one offer among the others at a later start, which
+// brings one of them, not the bonus and others behind it.
+TEST_F(PurchaseFlow, AStartBringsOneOfferAlsoBesideAnUnclaimedFirstPayBonus) {
+  PassFirstChapter(player);
+  ShopNetManager::RequestRechargeOrder(kFirstGemPack);
+  player.Click("Button_StoreBuy");
+  player.WaitFor<msg::SCFirstPayGiftUpdate>();
+  player.Settle();
+  CloseLoginPopUps(player);  // The bonus among them, left unclaimed.
+  player.Server().MoveClock(std::chrono::days(1));
+  const std::vector<int> shown = PopUpsAtAStart(player);
+  const std::set<int> calendars = {W::Window_ChristmasGift, W::Window_CalendarGift,
+                                   W::Window_AnniversaryGift, W::Window_CalendarNewGift,
+                                   W::WINDOW_SEVENDAYGIFT};
+  EXPECT_EQ(std::ranges::count_if(
+                shown, [&](int id) { return gift_windows::Find(id) || calendars.contains(id); }),
+            1)
+      << testing::PrintToString(shown);
 }
 
 // A pop-up that comes unasked takes no tap for a moment: a tap meant for the city, landing as it

@@ -5,6 +5,8 @@
 #include "player/model/player_model.h"
 #include "protocol/gifts.pb.h"
 #include "protocol/recharge.pb.h"
+#include "sandbox/server/player.h"
+#include "sandbox/server/rules/gift_offers.h"
 #include "shop/model/seven_day_gift_model.h"
 #include "shop/model/shop_net_manager.h"
 #include "tests/support/played_game.h"
@@ -22,8 +24,10 @@ constexpr int kFirstGemPack = 1;
 
 SevenDayGiftModel& Gift() { return SevenDayGiftModel::Instance(); }
 
-// The sandbox offers the gift once gems have been bought.
+// The sandbox offers the gift once gems have been bought. The account has had its first-pay
+// bonus, which would pop up before the gift.
 void BuyGems(Driver& player) {
+  player.Give(sandbox::ClaimedFirstPayLongAgo);
   ShopNetManager::RequestRechargeOrder(kFirstGemPack);
   player.Click("Button_StoreBuy");
   player.WaitFor<msg::SCGiftSignInInit>();

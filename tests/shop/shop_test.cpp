@@ -6,6 +6,8 @@
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "sandbox/sdk/desktop_sdk.h"
+#include "sandbox/server/player.h"
+#include "sandbox/server/rules/gift_offers.h"
 #include "shop/model/gift_model.h"
 #include "shop/model/shop_model.h"
 #include "shop/model/shop_net_manager.h"
@@ -26,6 +28,7 @@ int64_t Gems() { return PlayerModel::Instance().Gem(); }
 std::vector<int> OpenWindows() { return WindowManager::Navigator().ActiveWindows(); }
 
 TEST_F(Shopping, APurchaseRunsFromTheOrderToCreditedGems) {
+  player.Give(sandbox::ClaimedFirstPayLongAgo);
   EXPECT_EQ(ShopModel::Instance().GetShopGemsItem(kGemPack)->uiPrice, "$4.99");
   const int64_t before = Gems();
   ShopNetManager::RequestRechargeOrder(kGemPack);

@@ -5,6 +5,7 @@
 #include "sandbox/server/goods.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/gift_offers.h"
+#include "shop/model/offer_pop_ups.h"
 #include "shop/params.h"
 #include "tools/driver/driver.h"
 #include "ui/framework/message_queue_manager.h"
@@ -14,6 +15,7 @@ void OpenSampleOffers(Driver& player) {
   player.Give([](sandbox::Player& account) { sandbox::OpenGiftOffers(account); });
   player.Wait(1);
   MessageQueueManager::Instance().ClearAllData();
+  OfferPopUps::Clear();
   WindowManager::HideAllWindow();
   player.Settle();
 }

@@ -293,6 +293,23 @@ void OpenGiftOffers(Player& player) {
   if (HoldsFirstPay(player)) SendFirstPay(player);
 }
 
+void ClaimedFirstPayLongAgo(Player& player) {
+  msg::SCFirstPayGiftUpdate& state = player.State<msg::SCFirstPayGiftUpdate>(kFirstPay);
+  state.setFirstPay(true);
+  for (const auto& [key, rows] : AllSeries()) {
+    if (rows.front()->type != kFirstPayKind) continue;
+    for (const auto& row : rows) {
+      if (std::ranges::find(state.getRewardRecord(), row->sn) == state.getRewardRecord().end())
+        state.addRewardRecord(row->sn);
+    }
+  }
+  auto& held = *Held(player).mutable_giftinfos();
+  for (int i = held.size() - 1; i >= 0; --i) {
+    const auto row = ConfSell::Get(held[i].getSn());
+    if (row && row->type == kFirstPayKind) held.DeleteSubrange(i, 1);
+  }
+}
+
 void AddGiftOffersRules(Rules& rules) {
   rules.OnLogin(
       [](Player& player) {
@@ -303,10 +320,20 @@ void AddGiftOffersRules(Rules& rules) {
       Stage::kLast);
   rules.OnTick(Advance);
   rules.OnEvent(kPackageBought, FollowSeries);
+  // The bonus is there to claim right after the payment that earns it, even when its turn among
+  // the offers has not come yet.
   rules.OnEvent(StoreService::kPaid, [](Player& player, int64_t) {
     msg::SCFirstPayGiftUpdate& state = player.State<msg::SCFirstPayGiftUpdate>(kFirstPay);
     if (state.getFirstPay()) return;
     state.setFirstPay(true);
+    if (!HoldsFirstPay(player)) {
+      msg::SCGiftUpdate update;
+      for (const auto& [key, rows] : AllSeries()) {
+        if (rows.front()->type == kFirstPayKind && !IsClaimed(player, rows))
+          OpenSeries(player, rows, update);
+      }
+      if (update.adds_size() > 0) Push(player, update);
+    }
     player.Send(state);
   });
   rules.On(ClaimFirstPay);

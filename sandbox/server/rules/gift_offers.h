@@ -16,4 +16,8 @@ inline constexpr int kRunningSeries = 3;
 // tests and pictures want them all at once.
 void OpenGiftOffers(Player& player);
 
+// As for a player who paid long ago and has claimed the first-pay bonus: a payment brings no
+// bonus, for tests of purchases that are about something else.
+void ClaimedFirstPayLongAgo(Player& player);
+
 }  // namespace sandbox

@@ -173,8 +173,11 @@ constexpr int kNoOpponent = 1;
 // Kinds of raid log.
 constexpr int kRaidLog = 1;
 constexpr int kRevengeLog = 2;
-// A raid against the player happens while they are away this long, and takes this much.
+// A raid against the player happens while they are away this long, and takes this much; after
+// one, the rivals leave the player be for a while, so that not every return brings a raid.
 constexpr int64_t kAwayMillis = 10 * 60 * 1000;
+constexpr int64_t kRaidedRestMillis = 8 * 3600 * 1000;
+constexpr char kLastRaided[] = "raids/last raided";
 constexpr int kRaidedFood = 600;
 constexpr int kRaidedIron = 400;
 // While the player is online, the servers note the time every so often; the gap before a login
@@ -418,6 +421,9 @@ void PayRaid(Player& player, const BattleRecord& started, const msg::DBattleResu
 // While the player was away, a rival raided them and won.
 void RaidAgainst(Player& player) {
   if (player.Human().getDefendTeamId() <= 0) return;
+  int64_t& last = player.Number(kLastRaided);
+  if (last > 0 && player.Now() - last < kRaidedRestMillis) return;
+  last = player.Now();
   Player& raider = StandingRival(player, Random::Range(0, 3));
   SeenActive(raider, player.Now());
   const msg::DMatchInfo rival = Opponent(raider);

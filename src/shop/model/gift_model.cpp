@@ -234,6 +234,12 @@ void GiftModel::OnSCFirstPayGiftUpdate(const msg::SCFirstPayGiftUpdate& update) 
   HOTFIX(this, update);
   alreadyFirstPay = update.getFirstPay();
   getRewardList.assign(update.getRewardRecord().begin(), update.getRewardRecord().end());
+  // The first time this device learns of the payment, its bonus has just been earned.
+  const std::string known = Format("FirstPayKnown_{0}", PlayerFacts::Instance().id());
+  if (alreadyFirstPay && Service<Preferences>().GetInt(known) == 0) {
+    OfferPopUps::Instance().Earned(static_cast<int>(MessageQueueType::FirstPayGift));
+  }
+  Service<Preferences>().SetInt(known, alreadyFirstPay ? 1 : 0);
   MessageQueueManager::Instance().AddMessage(MessageQueueType::FirstPayGift);
 }
 

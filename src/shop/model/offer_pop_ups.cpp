@@ -54,13 +54,29 @@ void OfferPopUps::EndAnnouncements() {
 
 bool OfferPopUps::MayShow(int popUpType) {
   HOTFIX_RETURN(this, popUpType);
+  if (!IsOffer(popUpType) || earned_.contains(popUpType)) return true;
+  const MessageQueueManager& queue = MessageQueueManager::Instance();
+  const int now = PlayerInfoModel::Instance().CurrentTimestamp();
+  const bool earned_waits =
+      std::ranges::any_of(earned_, [&](int earned) { return queue.IsContainKey(earned); });
+  if (earned_waits || (last_shown_ > 0 && now - last_shown_ < kSpacingSeconds))
+    return LetGo(popUpType);
   if (!announced_.contains(popUpType)) return true;
   const int last = LastShown(popUpType);
-  const MessageQueueManager& queue = MessageQueueManager::Instance();
   const bool older_waits = std::ranges::any_of(announced_, [&](int other) {
     return other != popUpType && queue.IsContainKey(other) && LastShown(other) < last;
   });
   if (shown_ < kPerStart && !older_waits) return true;
+  return LetGo(popUpType);
+}
+
+void OfferPopUps::Earned(int popUpType) {
+  HOTFIX(this, popUpType);
+  earned_.insert(popUpType);
+}
+
+bool OfferPopUps::LetGo(int popUpType) {
+  HOTFIX_RETURN(this, popUpType);
   announced_.erase(popUpType);
   return false;
 }
@@ -68,7 +84,9 @@ bool OfferPopUps::MayShow(int popUpType) {
 void OfferPopUps::Shown(int popUpType) {
   HOTFIX(this, popUpType);
   if (!IsOffer(popUpType)) return;
-  Service<Preferences>().SetInt(ShownKey(popUpType),
-                                PlayerInfoModel::Instance().CurrentTimestamp());
+  const int now = PlayerInfoModel::Instance().CurrentTimestamp();
+  Service<Preferences>().SetInt(ShownKey(popUpType), now);
+  last_shown_ = now;
+  earned_.erase(popUpType);
   if (announced_.erase(popUpType) > 0) ++shown_;
 }

@@ -100,7 +100,8 @@ void MessageQueueManager::ShowNext() {
   for (const int type : std::vector(messageList)) {
     if (!IsContainKey(type)) continue;
     if (MessageTip(type)) {
-      GuardTaps();
+      // The presenter may also have let the pop-up go without showing anything.
+      if (WindowManager::CurrentWindow() != WindowNavigator::kNone) GuardTaps();
       return RemoveMessage(type);
     }
     std::erase(messageList, type);
