@@ -1,0 +1,94 @@
+// Whether the cards and rows that several windows share are read as a player expects, measured
+// where the gallery takes its pictures, in German, whose words are the longest.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "engine/base/geometry.h"
+#include "engine/text/label.h"
+#include "tools/gallery/checks.h"
+#include "tools/gallery/exhibit.h"
+#include "tools/gallery/gallery.h"
+
+namespace {
+
+// Drawing rounds to whole pixels of the canvas.
+constexpr float kPixel = 1;
+
+class CellLayouts : public testing::Test {
+ protected:
+  void Show(std::string_view name) {
+    const Gallery gallery = Gallery::Complete();
+    const auto entry = std::ranges::find(gallery.Entries(), name, &GalleryEntry::name);
+    ASSERT_NE(entry, gallery.Entries().end()) << name;
+    Present(*entry, player);
+  }
+
+  Driver player{{}, "de"};
+};
+
+// A hero's portrait is cut at the waist; on a tall card the cut lies on the name plate, not in the
+// open card.
+TEST_F(CellLayouts, AResultCardsHeroStandsOnItsNamePlate) {
+  for (const char* entry : {"2104", "1605"}) {
+    Show(entry);
+    const Ref<Node> portrait = player.Find("Item/Image_Icon");
+    const Rect bust = portrait->CanvasRect();
+    const Rect plate = portrait->Parent()->Parent()->Child("Plate")->CanvasRect();
+    EXPECT_LE(bust.min.y, plate.max.y + kPixel) << entry;
+    EXPECT_GE(bust.min.y, plate.min.y) << entry;
+    player.Quit();
+  }
+}
+
+// The welcome mail pays gems, tokens and a hero: three cells, one beside the other.
+TEST_F(CellLayouts, AMailsRewardCellsShareOneSizeAndLine) {
+  Show("1139");
+  std::vector<Ref<Node>> cells;
+  for (const Ref<Node>& cell : player.Find("ScrollViewLoop_Award/Content")->Children()) {
+    if (cell->IsActiveInTree()) cells.push_back(cell);
+  }
+  ASSERT_GE(cells.size(), 3);
+  ASSERT_EQ(cells.back()->Name(), "HeroOrTroopForBattleResult");
+  const Rect first = cells.front()->CanvasRect();
+  const Rect first_name = DrawnText(*cells.front()->Child<Label>("Text_Name"));
+  for (const Ref<Node>& cell : cells) {
+    const Rect each = cell->CanvasRect();
+    EXPECT_NEAR(each.min.y, first.min.y, kPixel) << cell->Name();
+    EXPECT_NEAR(each.max.y, first.max.y, kPixel) << cell->Name();
+    EXPECT_NEAR(each.max.x - each.min.x, first.max.x - first.min.x, kPixel) << cell->Name();
+    EXPECT_NEAR(DrawnText(*cell->Child<Label>("Text_Name")).max.y, first_name.max.y, kPixel)
+        << cell->Name();
+  }
+}
+
+// The number between the minus and plus buttons of a running production is how many more the
+// materials at hand pay for; a caption over it says so, clear of the count queued and of the
+// number.
+TEST_F(CellLayouts, TheNumberBetweenTheQueueButtonsSaysWhatItCounts) {
+  const struct {
+    const char* entry;
+    const char* queued;
+    const char* number;
+  } kCases[] = {
+      {"1701", "Text_CraftingDesc", "Rect_CraftingNum"},
+      {"1601", "Text_TrainingDesc", "Rect_TrainingNum"},
+      {"3300", "Text_CraftingDesc", "Rect_CraftingNum"},
+      {"5400", "Text_CraftingDesc", "Rect_CraftingNum"},
+  };
+  for (const auto& [entry, queued, number] : kCases) {
+    Show(entry);
+    const Ref<Node> field = player.Find(number);
+    const Ref<Node> caption = field->Parent()->Parent()->Child("Text_MoreTitle");
+    EXPECT_EQ(player.TextOf(caption), "Noch möglich") << entry;
+    const Rect said = DrawnText(*caption->Require<Label>());
+    const Rect box = field->CanvasRect();
+    EXPECT_GE(said.min.y, box.max.y) << entry;
+    EXPECT_LE(said.min.x, box.max.x) << entry;
+    EXPECT_GE(said.max.x, box.min.x) << entry;
+    EXPECT_LE(said.max.y, DrawnText(*player.Find<Label>(queued)).min.y) << entry;
+    player.Quit();
+  }
+}
+
+}  // namespace
