@@ -1,11 +1,16 @@
-// Whether the cards and rows that several windows share are read as a player expects, measured
-// where the gallery takes its pictures, in German, whose words are the longest.
+// Whether cards, rows and the city read as a player expects, measured where the gallery takes its
+// pictures, in German, whose words are the longest.
 #include <gmock/gmock.h>
 
 #include <algorithm>
 
 #include "engine/base/geometry.h"
+#include "engine/base/service.h"
+#include "engine/graphics/canvas.h"
+#include "engine/scene/scene.h"
 #include "engine/text/label.h"
+#include "home/ui/scene/face_give_way.h"
+#include "tools/driver/target.h"
 #include "tools/gallery/checks.h"
 #include "tools/gallery/exhibit.h"
 #include "tools/gallery/gallery.h"
@@ -15,7 +20,7 @@ namespace {
 // Drawing rounds to whole pixels of the canvas.
 constexpr float kPixel = 1;
 
-class CellLayouts : public testing::Test {
+class Looks : public testing::Test {
  protected:
   void Show(std::string_view name) {
     const Gallery gallery = Gallery::Complete();
@@ -24,12 +29,20 @@ class CellLayouts : public testing::Test {
     Present(*entry, player);
   }
 
+  // The problems that the gallery's check of covered texts finds, of those that name `what`.
+  static std::vector<std::string> Covered(std::string_view what = "") {
+    Problems problems;
+    CheckCoveredTexts(Service<Scene>().Root(), problems);
+    std::erase_if(problems, [&](const std::string& it) { return it.find(what) == it.npos; });
+    return problems;
+  }
+
   Driver player{{}, "de"};
 };
 
 // A hero's portrait is cut at the waist; on a tall card the cut lies on the name plate, not in the
 // open card.
-TEST_F(CellLayouts, AResultCardsHeroStandsOnItsNamePlate) {
+TEST_F(Looks, AResultCardsHeroStandsOnItsNamePlate) {
   for (const char* entry : {"2104", "1605"}) {
     Show(entry);
     const Ref<Node> portrait = player.Find("Item/Image_Icon");
@@ -42,7 +55,7 @@ TEST_F(CellLayouts, AResultCardsHeroStandsOnItsNamePlate) {
 }
 
 // The welcome mail pays gems, tokens and a hero: three cells, one beside the other.
-TEST_F(CellLayouts, AMailsRewardCellsShareOneSizeAndLine) {
+TEST_F(Looks, AMailsRewardCellsShareOneSizeAndLine) {
   Show("1139");
   std::vector<Ref<Node>> cells;
   for (const Ref<Node>& cell : player.Find("ScrollViewLoop_Award/Content")->Children()) {
@@ -65,7 +78,7 @@ TEST_F(CellLayouts, AMailsRewardCellsShareOneSizeAndLine) {
 // The number between the minus and plus buttons of a running production is how many more the
 // materials at hand pay for; a caption over it says so, clear of the count queued and of the
 // number.
-TEST_F(CellLayouts, TheNumberBetweenTheQueueButtonsSaysWhatItCounts) {
+TEST_F(Looks, TheNumberBetweenTheQueueButtonsSaysWhatItCounts) {
   const struct {
     const char* entry;
     const char* queued;
@@ -89,6 +102,46 @@ TEST_F(CellLayouts, TheNumberBetweenTheQueueButtonsSaysWhatItCounts) {
     EXPECT_LE(said.max.y, DrawnText(*player.Find<Label>(queued)).min.y) << entry;
     player.Quit();
   }
+}
+
+// Wherever the player drags the city, its menu's buttons lie over no name or level of a building:
+// those give way, and come back once the city is dragged on.
+TEST_F(Looks, TheCitysNamesAndLevelsGiveWayToItsMenuWhereverItIsDragged) {
+  Show("screen-3-activities");
+  EXPECT_THAT(Covered(), testing::IsEmpty()) << "at rest";
+  const Ref<CanvasGroup> windmill =
+      player.Find("Pos1005/HomeBuilding/Icon/Mark")->Require<CanvasGroup>();
+  // Its level lies under the season pass's icon.
+  EXPECT_EQ(windmill->Alpha(), 0);
+  const Vec2 middle = ScreenCentreOf(*player.Find("Screen_Home/ScreenContainer"));
+  for (const Vec2 by : {Vec2(0, 260), Vec2(320, 0), Vec2(-640, -120), Vec2(200, -400)}) {
+    player.DragAt(middle, middle + by);
+    player.Wait(0.5);
+    EXPECT_THAT(Covered(), testing::IsEmpty()) << "dragged by " << by.x << ", " << by.y;
+  }
+  player.DragAt(ScreenCentreOf(*player.Find("Pos1005/HomeBuilding/Icon")), middle);
+  player.Wait(0.5);
+  EXPECT_EQ(windmill->Alpha(), 1);
+}
+
+// The gallery sees a building's level under a button of the city's menu, where it does not give
+// way.
+TEST_F(Looks, TheChecksSeeAMenuButtonOverABuildingsLevel) {
+  constexpr std::string_view kLevel = "Pos1011/HomeBuilding/Icon/Mark/LevelImage/LevelText";
+  Show("screen-3");
+  const Ref<Label> level = player.Find<Label>("Pos1011/LevelText");
+  const Ref<Node> tasks = player.Find("GameButton_tasks");
+  // Its name under the level, as the German "Aufgaben" comes to lie when the city is dragged.
+  const Vec2 name = tasks->Child("Text_Name")->CanvasRect().Center();
+  tasks->SetCanvasPosition(tasks->CanvasPosition() + level->GetNode().CanvasRect().Center() - name);
+  const Ref<FaceGiveWay> forge =
+      player.Find("Pos1011/HomeBuilding/Icon/Mark")->Require<FaceGiveWay>();
+  forge->SetEnabled(false);
+  player.Wait(0);
+  EXPECT_THAT(Covered(kLevel), testing::ElementsAre(testing::HasSubstr("GameButton_tasks")));
+  forge->SetEnabled(true);
+  player.Step();
+  EXPECT_THAT(Covered(kLevel), testing::IsEmpty());
 }
 
 }  // namespace
