@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/base/geometry.h"
 #include "engine/base/service.h"
@@ -19,6 +20,8 @@ namespace {
 
 // Drawing rounds to whole pixels of the canvas.
 constexpr float kPixel = 1;
+// Further apart than the words of a name.
+constexpr float kBetweenNames = 24;
 
 class Looks : public testing::Test {
  protected:
@@ -65,13 +68,17 @@ TEST_F(Looks, AMailsRewardCellsShareOneSizeAndLine) {
   ASSERT_EQ(cells.back()->Name(), "HeroOrTroopForBattleResult");
   const Rect first = cells.front()->CanvasRect();
   const Rect first_name = DrawnText(*cells.front()->Child<Label>("Text_Name"));
+  float name_ends = -std::numeric_limits<float>::infinity();
   for (const Ref<Node>& cell : cells) {
+    // Read as two names, not as two words of one.
+    const Rect name = DrawnText(*cell->Child<Label>("Text_Name"));
+    EXPECT_GE(name.min.x - name_ends, kBetweenNames) << cell->Name();
+    name_ends = name.max.x;
     const Rect each = cell->CanvasRect();
     EXPECT_NEAR(each.min.y, first.min.y, kPixel) << cell->Name();
     EXPECT_NEAR(each.max.y, first.max.y, kPixel) << cell->Name();
     EXPECT_NEAR(each.max.x - each.min.x, first.max.x - first.min.x, kPixel) << cell->Name();
-    EXPECT_NEAR(DrawnText(*cell->Child<Label>("Text_Name")).max.y, first_name.max.y, kPixel)
-        << cell->Name();
+    EXPECT_NEAR(name.max.y, first_name.max.y, kPixel) << cell->Name();
   }
 }
 
