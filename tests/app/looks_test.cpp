@@ -147,7 +147,7 @@ TEST_F(Looks, TheChecksSeeAMenuButtonOverABuildingsLevel) {
   player.Wait(0);
   EXPECT_THAT(Covered(kLevel), testing::ElementsAre(testing::HasSubstr("GameButton_tasks")));
   forge->SetEnabled(true);
-  player.Step();
+  player.Wait(0.2);
   EXPECT_THAT(Covered(kLevel), testing::IsEmpty());
 }
 

@@ -30,16 +30,31 @@ std::vector<Rect> CollectButtons() {
   return buttons;
 }
 
-// Gathered once a frame for all that give way.
-const std::vector<Rect>& Buttons() {
-  static std::int64_t gathered = -1;
-  static std::vector<Rect> buttons;
-  if (std::exchange(gathered, Clock::Frame()) != Clock::Frame()) buttons = CollectButtons();
+struct FaceButtons {
+  std::vector<Rect> rects;
+  // Counts the changes of `rects`.
+  std::int64_t changes = 0;
+};
+
+// The face moves only as it slides in or away, so a look every few frames, for all that give way,
+// is soon enough.
+const FaceButtons& Buttons() {
+  constexpr std::int64_t kGatherFrames = 4;
+  static std::int64_t gathered = -kGatherFrames;
+  static FaceButtons buttons;
+  const std::int64_t frame = Clock::Frame();
+  // A clock that starts again, as a new game's does, looks at once.
+  if (frame >= gathered && frame - gathered < kGatherFrames) return buttons;
+  gathered = frame;
+  std::vector<Rect> now = CollectButtons();
+  if (now != buttons.rects) {
+    buttons.rects = std::move(now);
+    ++buttons.changes;
+  }
   return buttons;
 }
 
-bool UnderAButton(Node& part) {
-  const std::vector<Rect>& buttons = Buttons();
+bool UnderAButton(Node& part, const std::vector<Rect>& buttons) {
   bool under = false;
   part.Walk([&](Node& node) {
     if (under || !node.IsActiveInTree() || !node.Peek<Graphic>()) return;
@@ -54,11 +69,24 @@ bool UnderAButton(Node& part) {
 
 void FaceGiveWay::OnCreate() {
   HOTFIX(this);
+  static std::int64_t created = 0;
+  turn_ = created++;
   group_ = GetNode().Get<CanvasGroup>();
   if (!group_) group_ = GetNode().Add<CanvasGroup>();
 }
 
 void FaceGiveWay::OnUpdate() {
   HOTFIX(this);
-  group_->SetAlpha(UnderAButton(GetNode()) ? 0 : 1);
+  // What it shows may change in place too, as a level sign's upgrade arrow comes and goes.
+  constexpr std::int64_t kLookAnyway = 15;
+  constexpr Rect kUnit{{0, 0}, {1, 1}};
+  const FaceButtons& buttons = Buttons();
+  const Rect placed = GetNode().ToCanvas().Apply(kUnit);
+  if (placed == placed_ && buttons.changes == buttons_seen_ &&
+      (Clock::Frame() + turn_) % kLookAnyway != 0) {
+    return;
+  }
+  placed_ = placed;
+  buttons_seen_ = buttons.changes;
+  group_->SetAlpha(UnderAButton(GetNode(), buttons.rects) ? 0 : 1);
 }
