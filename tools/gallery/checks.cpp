@@ -625,9 +625,14 @@ bool IsDrawer(const Node& node, const Node& window) {
 // do, not on a bar along an edge nor in a window opened over the screen: where the map stands,
 // what it covers there is hidden from a player who reads the map.
 bool FloatsOverTheMap(const Node& above, const Node& map, std::span<const DrawOrder::Entry> all) {
-  // The season maps, whose chapters a player finds by their names.
-  constexpr std::string_view kSeasonMaps = "Screen_WorldMap";
-  if (!LayerManager::WindowOf(map).Name().starts_with(kSeasonMaps)) return false;
+  // The season maps, whose chapters a player finds by their names, and the city, whose buildings
+  // he finds by theirs and their levels.
+  constexpr std::array<std::string_view, 2> kNamedMaps = {"Screen_WorldMap", "Screen_Home"};
+  const std::string& name = LayerManager::WindowOf(map).Name();
+  if (std::ranges::none_of(kNamedMaps,
+                           [&](std::string_view each) { return name.starts_with(each); })) {
+    return false;
+  }
   const Node& window = LayerManager::WindowOf(above);
   const Ref<Node> face = LayerManager::GetLayerContainer(LayerType::FaceLayer);
   if (&window != &LayerManager::WindowOf(map) && !(face && above.IsWithin(*face))) return false;

@@ -4,6 +4,7 @@
 #include "home/ui/resource_harvest_manager.h"
 #include "home/ui/scene/ambient_life.h"
 #include "home/ui/scene/building_operate_window.h"
+#include "home/ui/scene/face_give_way.h"
 #include "home/ui/scene/home_screen_element.h"
 #include "home/ui/scene/person_path_export.h"
 #include "home/ui/scene/screen_home.h"
@@ -15,6 +16,7 @@ void RegisterHomeScene() {
   ScreenHome::FollowCover();
   BindWindow<Window_BuildingOperate>(WindowType::Window_BuildingOperate);
 
+  RegisterComponent<FaceGiveWay>("FaceGiveWay");
   RegisterComponent<HomeBirdFlockLogic>("HomeBirdFlockLogic");
   RegisterComponent<HomeDragon>("HomeDragon");
   RegisterComponent<HomePersonMgr>("HomePersonMgr");

@@ -1,0 +1,154 @@
+// Whether cards, rows and the city read as a player expects, measured where the gallery takes its
+// pictures, in German, whose words are the longest.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/base/geometry.h"
+#include "engine/base/service.h"
+#include "engine/graphics/canvas.h"
+#include "engine/scene/scene.h"
+#include "engine/text/label.h"
+#include "home/ui/scene/face_give_way.h"
+#include "tools/driver/target.h"
+#include "tools/gallery/checks.h"
+#include "tools/gallery/exhibit.h"
+#include "tools/gallery/gallery.h"
+
+namespace {
+
+// Drawing rounds to whole pixels of the canvas.
+constexpr float kPixel = 1;
+// Further apart than the words of a name.
+constexpr float kBetweenNames = 24;
+
+class Looks : public testing::Test {
+ protected:
+  void Show(std::string_view name) {
+    const Gallery gallery = Gallery::Complete();
+    const auto entry = std::ranges::find(gallery.Entries(), name, &GalleryEntry::name);
+    ASSERT_NE(entry, gallery.Entries().end()) << name;
+    Present(*entry, player);
+  }
+
+  // The problems that the gallery's check of covered texts finds, of those that name `what`.
+  static std::vector<std::string> Covered(std::string_view what = "") {
+    Problems problems;
+    CheckCoveredTexts(Service<Scene>().Root(), problems);
+    std::erase_if(problems, [&](const std::string& it) { return it.find(what) == it.npos; });
+    return problems;
+  }
+
+  Driver player{{}, "de"};
+};
+
+// A hero's portrait is cut at the waist; on a tall card the cut lies on the name plate, not in the
+// open card.
+TEST_F(Looks, AResultCardsHeroStandsOnItsNamePlate) {
+  for (const char* entry : {"2104", "1605"}) {
+    Show(entry);
+    const Ref<Node> portrait = player.Find("Item/Image_Icon");
+    const Rect bust = portrait->CanvasRect();
+    const Rect plate = portrait->Parent()->Parent()->Child("Plate")->CanvasRect();
+    EXPECT_LE(bust.min.y, plate.max.y + kPixel) << entry;
+    EXPECT_GE(bust.min.y, plate.min.y) << entry;
+    player.Quit();
+  }
+}
+
+// The welcome mail pays gems, tokens and a hero: three cells, one beside the other.
+TEST_F(Looks, AMailsRewardCellsShareOneSizeAndLine) {
+  Show("1139");
+  std::vector<Ref<Node>> cells;
+  for (const Ref<Node>& cell : player.Find("ScrollViewLoop_Award/Content")->Children()) {
+    if (cell->IsActiveInTree()) cells.push_back(cell);
+  }
+  ASSERT_GE(cells.size(), 3);
+  ASSERT_EQ(cells.back()->Name(), "HeroOrTroopForBattleResult");
+  const Rect first = cells.front()->CanvasRect();
+  const Rect first_name = DrawnText(*cells.front()->Child<Label>("Text_Name"));
+  float name_ends = -std::numeric_limits<float>::infinity();
+  for (const Ref<Node>& cell : cells) {
+    // Read as two names, not as two words of one.
+    const Rect name = DrawnText(*cell->Child<Label>("Text_Name"));
+    EXPECT_GE(name.min.x - name_ends, kBetweenNames) << cell->Name();
+    name_ends = name.max.x;
+    const Rect each = cell->CanvasRect();
+    EXPECT_NEAR(each.min.y, first.min.y, kPixel) << cell->Name();
+    EXPECT_NEAR(each.max.y, first.max.y, kPixel) << cell->Name();
+    EXPECT_NEAR(each.max.x - each.min.x, first.max.x - first.min.x, kPixel) << cell->Name();
+    EXPECT_NEAR(name.max.y, first_name.max.y, kPixel) << cell->Name();
+  }
+}
+
+// The number between the minus and plus buttons of a running production is how many more the
+// materials at hand pay for; a caption over it says so, clear of the count queued and of the
+// number.
+TEST_F(Looks, TheNumberBetweenTheQueueButtonsSaysWhatItCounts) {
+  const struct {
+    const char* entry;
+    const char* queued;
+    const char* number;
+  } kCases[] = {
+      {"1701", "Text_CraftingDesc", "Rect_CraftingNum"},
+      {"1601", "Text_TrainingDesc", "Rect_TrainingNum"},
+      {"3300", "Text_CraftingDesc", "Rect_CraftingNum"},
+      {"5400", "Text_CraftingDesc", "Rect_CraftingNum"},
+  };
+  for (const auto& [entry, queued, number] : kCases) {
+    Show(entry);
+    const Ref<Node> field = player.Find(number);
+    const Ref<Node> caption = field->Parent()->Parent()->Child("Text_MoreTitle");
+    EXPECT_EQ(player.TextOf(caption), "Noch möglich") << entry;
+    const Rect said = DrawnText(*caption->Require<Label>());
+    const Rect box = field->CanvasRect();
+    EXPECT_GE(said.min.y, box.max.y) << entry;
+    EXPECT_LE(said.min.x, box.max.x) << entry;
+    EXPECT_GE(said.max.x, box.min.x) << entry;
+    EXPECT_LE(said.max.y, DrawnText(*player.Find<Label>(queued)).min.y) << entry;
+    player.Quit();
+  }
+}
+
+// Wherever the player drags the city, its menu's buttons lie over no name or level of a building:
+// those give way, and come back once the city is dragged on.
+TEST_F(Looks, TheCitysNamesAndLevelsGiveWayToItsMenuWhereverItIsDragged) {
+  Show("screen-3-activities");
+  EXPECT_THAT(Covered(), testing::IsEmpty()) << "at rest";
+  const Ref<CanvasGroup> windmill =
+      player.Find("Pos1005/HomeBuilding/Icon/Mark")->Require<CanvasGroup>();
+  // Its level lies under the season pass's icon.
+  EXPECT_EQ(windmill->Alpha(), 0);
+  const Vec2 middle = ScreenCentreOf(*player.Find("Screen_Home/ScreenContainer"));
+  for (const Vec2 by : {Vec2(0, 260), Vec2(320, 0), Vec2(-640, -120), Vec2(200, -400)}) {
+    player.DragAt(middle, middle + by);
+    player.Wait(0.5);
+    EXPECT_THAT(Covered(), testing::IsEmpty()) << "dragged by " << by.x << ", " << by.y;
+  }
+  player.DragAt(ScreenCentreOf(*player.Find("Pos1005/HomeBuilding/Icon")), middle);
+  player.Wait(0.5);
+  EXPECT_EQ(windmill->Alpha(), 1);
+}
+
+// The gallery sees a building's level under a button of the city's menu, where it does not give
+// way.
+TEST_F(Looks, TheChecksSeeAMenuButtonOverABuildingsLevel) {
+  constexpr std::string_view kLevel = "Pos1011/HomeBuilding/Icon/Mark/LevelImage/LevelText";
+  Show("screen-3");
+  const Ref<Label> level = player.Find<Label>("Pos1011/LevelText");
+  const Ref<Node> tasks = player.Find("GameButton_tasks");
+  // Its name under the level, as the German "Aufgaben" comes to lie when the city is dragged.
+  const Vec2 name = tasks->Child("Text_Name")->CanvasRect().Center();
+  tasks->SetCanvasPosition(tasks->CanvasPosition() + level->GetNode().CanvasRect().Center() - name);
+  const Ref<FaceGiveWay> forge =
+      player.Find("Pos1011/HomeBuilding/Icon/Mark")->Require<FaceGiveWay>();
+  forge->SetEnabled(false);
+  player.Wait(0);
+  EXPECT_THAT(Covered(kLevel), testing::ElementsAre(testing::HasSubstr("GameButton_tasks")));
+  forge->SetEnabled(true);
+  player.Wait(0.2);
+  EXPECT_THAT(Covered(kLevel), testing::IsEmpty());
+}
+
+}  // namespace
