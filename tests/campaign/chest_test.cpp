@@ -1,8 +1,10 @@
 // The chapter's chest and the chapter tasks' rewards as a player opens and closes them.
 #include "campaign/model/world_map_model.h"
 #include "campaign/params.h"
+#include "campaign/ui/tasks/mission_windows.h"
 #include "config/tables/conf_human.h"
 #include "engine/input/input.h"
+#include "items/model/drop_helper.h"
 #include "player/model/player_model.h"
 #include "protocol/common.pb.h"
 #include "protocol/player.pb.h"
@@ -107,6 +109,20 @@ TEST_F(CampaignChests, TheTapRightAfterARewardsOkCounts) {
   TapAtOnce(player, task);
   player.Wait(2);
   EXPECT_TRUE(player.IsOpen(W::Window_SummonBoxGetReward)) << "after a task's reward";
+}
+
+// The story task's five rewards are all in view, whole, before the claim, and stay so.
+TEST_F(CampaignChests, ATasksRewardsAreAllSeenWholeBeforeTheClaim) {
+  player.Open(W::Window_MissionGetReward,
+              MissionGetRewardParam{.ReqBaseDatas = DropHelper::GetReqBaseDatas(950)});
+  const auto whole = [&] {
+    const auto cells = player.Find("ScrollViewLoop/Viewport/Content")->Children();
+    return std::ranges::count_if(
+        cells, [](const Ref<Node>& cell) { return UnclippedPart(*cell) == cell->CanvasRect(); });
+  };
+  EXPECT_EQ(whole(), 5);
+  player.Drag("ScrollViewLoop", {-300, 0});
+  EXPECT_EQ(whole(), 5) << "after a drag";
 }
 
 }  // namespace

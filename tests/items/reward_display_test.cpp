@@ -7,6 +7,7 @@
 #include "campaign/reward_box.h"
 #include "config/tables/conf_drops.h"
 #include "config/tables/conf_hero.h"
+#include "engine/graphics/image.h"
 #include "engine/text/label.h"
 #include "heroes/params.h"
 #include "home/ui/scene/scene_overlay.h"
@@ -20,6 +21,7 @@
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
 #include "tests/support/window_spy.h"
+#include "tools/driver/target.h"
 
 namespace {
 
@@ -27,6 +29,9 @@ using sandbox::Goods;
 using testing::ElementsAre;
 using Kind = RewardKind;
 using W = WindowType;
+
+// Where the strip rests on its first icon.
+constexpr float kFirst = -333.5;
 
 constexpr char kDrops[] =
     "sn,gemMax,exp,aetherOreMax,sureItem,itemNum,sureHero,sureArtifact,sureArtifactNum\n"
@@ -46,6 +51,20 @@ class Rewards : public PlayedGame {
   }
   int Icons() { return player.Find("Rect_Rewards/Content")->ChildCount(); }
   float StripX() { return player.Find("Rect_Rewards/Content")->Position().x; }
+  static bool Whole(const Node& icon) {
+    return glm::all(
+        glm::lessThan(glm::abs(UnclippedPart(icon).Size() - icon.CanvasRect().Size()), Vec2(0.5F)));
+  }
+  // The icons in view, whole and in part.
+  std::pair<int, int> WholeAndCut() {
+    int whole = 0;
+    int cut = 0;
+    for (const Ref<Node>& icon : player.Find("Rect_Rewards/Content")->Children()) {
+      if (UnclippedPart(*icon).IsEmpty()) continue;
+      Whole(*icon) ? ++whole : ++cut;
+    }
+    return {whole, cut};
+  }
 
   const sandbox::GoodsList six = {Goods::Gems(300),  Goods::Food(150000), Goods::Item(2003, 2),
                                   Goods::Hero(5101), Goods::Troop(4301),  Goods::Artifact(5501)};
@@ -62,8 +81,8 @@ TEST_F(Rewards, ABoxRevealsThemOneByOneAndExplainsEachWhenTapped) {
     return !player.Sees("GameButton_EffectBg");
   });
   EXPECT_NEAR(furthest, -713.5, 4);
-  player.Wait(0.6);
-  EXPECT_NEAR(StripX(), -410, 1);
+  player.Wait(1.6);
+  EXPECT_NEAR(StripX(), kFirst, 1);
   EXPECT_TRUE(player.SeesText("x150K"));
 
   player.Click("MatetialItem/GameButton_Bg");
@@ -88,12 +107,65 @@ TEST_F(Rewards, ATapSkipsTheRevealAndTheBackKeyRunsNoAction) {
   player.ClickAt({540, 200});
   player.Wait(3);
   EXPECT_EQ(Icons(), 6);
-  EXPECT_NEAR(StripX(), -410, 1);
+  EXPECT_NEAR(StripX(), kFirst, 1);
   player.Back();
 
   OpenBox(FromType::FROM_DIAMOND_GIFT_BAG, six);
   EXPECT_EQ(Icons(), 6);
-  EXPECT_NEAR(StripX(), -410, 1);
+  EXPECT_NEAR(StripX(), kFirst, 1);
+}
+
+// However many rewards, the strip rests on whole icons: by itself, and wherever the player lets
+// it go. One whose icons fit stands still.
+TEST_F(Rewards, TheStripRestsOnWholeIcons) {
+  sandbox::GoodsList nine = six;
+  for (const int item : {101, 4101, 4201}) nine.push_back(Goods::Item(item, 3));
+  for (const int count : {3, 4, 5, 7, 9}) {
+    SCOPED_TRACE(count);
+    OpenBox(FromType::FROM_DIAMOND_GIFT_BAG, {nine.begin(), nine.begin() + count});
+    const std::pair<int, int> page{std::min(count, 4), 0};
+    EXPECT_EQ(WholeAndCut(), page) << "as it opens";
+    EXPECT_NEAR(StripX(), kFirst, 1);
+    player.Drag("Rect_Rewards", {-250, 0});
+    player.Wait(1);
+    EXPECT_EQ(WholeAndCut(), page) << "let go after a short drag";
+    EXPECT_NEAR(StripX(), count > 4 ? kFirst - 190 : kFirst, 1);
+    player.Drag("Rect_Rewards", {-2000, 0});
+    player.Wait(1);
+    EXPECT_EQ(WholeAndCut(), page) << "at the end";
+    EXPECT_NEAR(StripX(), kFirst - 190 * std::max(0, count - 4), 1);
+    player.Back();
+  }
+}
+
+// The chest's hero comes in last; the strip goes back to the first only once it has been seen,
+// whole, its flash over.
+TEST_F(Rewards, AChestsLastRewardIsSeenBeforeTheStripGoesBack) {
+  player.Give([](sandbox::Player& account) { PassLevel(account, 10106); });
+  player.Open(W::Window_ChapterBox,
+              ChapterBoxParam{WorldMapModel::Instance().GetChapterInfo(1), true});
+  player.Click("GameButton_Get");
+  player.WaitForWindow(W::Window_ChapterBoxGetReward);
+  double seen = 0;
+  float last_x = StripX();
+  const auto look = [&] {
+    const Ref<Node> hero = player.Find("Rect_Rewards/Content")->FindPath("HeroItem");
+    if (hero && last_x == StripX() && Whole(*hero) &&
+        hero->Child<Image>("Image_ItemIcon1")->Alpha() < 0.05F) {
+      seen += Driver::kFrame;
+    }
+    last_x = StripX();
+  };
+  player.WaitUntil([&] {
+    look();
+    return !player.Sees("GameButton_EffectBg");
+  });
+  for (int frame = 0; frame < 180; ++frame) {
+    player.Step();
+    look();
+  }
+  EXPECT_GE(seen, 0.5);
+  EXPECT_EQ(WholeAndCut(), std::make_pair(4, 0));
 }
 
 TEST_F(Rewards, AChapterChestIsPreviewedClaimedAndShown) {
@@ -106,7 +178,7 @@ TEST_F(Rewards, AChapterChestIsPreviewedClaimedAndShown) {
   player.WaitForWindow(W::Window_ChapterBoxGetReward);
   player.Click("GameButton_EffectBg");
   EXPECT_EQ(Icons(), 7);
-  EXPECT_NEAR(StripX(), -410, 1) << "the chest's rewards from the first";
+  EXPECT_NEAR(StripX(), kFirst, 1) << "the chest's rewards from the first";
   EXPECT_EQ(PlayerModel::Instance().Gem(), gems + 50);
 }
 

@@ -1,11 +1,16 @@
 #include "items/ui/box_reward.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "assets/update/game_resource_id.h"
 #include "common/common_util.h"
 #include "config/config_extend.h"
 #include "core/sound_manager.h"
 #include "engine/animation/node_tweens.h"
 #include "engine/controls/scroll_view.h"
+#include "engine/controls/scrollbar.h"
+#include "engine/layout/fitters.h"
 #include "engine/layout/layout.h"
 #include "engine/layout/layout_group.h"
 #include "engine/scene/fields.h"
@@ -16,16 +21,23 @@ namespace {
 constexpr int kIconsInView = 4;
 constexpr Vec2 kRoomyCell{180, 278};
 constexpr Vec2 kNarrowCell{160, 278};
-constexpr float kNarrowPitch = 190;
-// The content's left edge, from the middle of the view, when the fifth icon is the last in view.
+// From one icon's left edge to the next, whatever the cell: the rest is space between them.
+constexpr float kPitch = 190;
+// The content's place when the fifth icon is the last in view. The content hangs from the point
+// of the view that makes this so.
 constexpr float kFifthIconSlideX = -523.5F;
 constexpr float kSlideSeconds = 0.5F;
+constexpr float kSettleSeconds = 0.25F;
+// How far a fling carries the strip before it settles, in seconds of its speed.
+constexpr float kFlingCarry = 0.2F;
+// The last reward to come in stays in view until its flash is over.
+constexpr float kLastLook = 1;
 
 constexpr float kPause = 0.5F;
 constexpr int kRevealSound = 2016;
 
 float EndX(int icons, float fifth_x) {
-  return fifth_x - kNarrowPitch * static_cast<float>(icons - kIconsInView - 1);
+  return fifth_x - kPitch * static_cast<float>(icons - kIconsInView - 1);
 }
 
 float TokenPause() {
@@ -57,6 +69,15 @@ void BoxRewardScript::Describe(Fields& fields) {
   fields.Optional("GameButton_EffectBg", GameButton_EffectBg);
 }
 
+void BoxRewardScript::OnCreate() {
+  HOTFIX(this);
+  // The strip settles by itself where the player lets go: no spring or fling of the view's own
+  // may move it after that.
+  Scroll_Rewards->SetEdges(ScrollView::Edges::kClamped);
+  Scroll_Rewards->SetInertia(false);
+  Scroll_Rewards->on_drag_ended.Add(this, &BoxRewardScript::Settle);
+}
+
 Routine BoxRewardScript::RefreshAllContent(msg::DDropInfo dropInfo) {
   // The routine is the window's, so it could outlive the strip.
   const Ref<BoxRewardScript> self = this;
@@ -75,7 +96,9 @@ Routine BoxRewardScript::RefreshAllContent(msg::DDropInfo dropInfo) {
     if (revealed) co_await Seconds(PauseAfter(bonus));
   }
   if (self->GameButton_EffectBg) self->GameButton_EffectBg->SetActive(false);
-  // The strip followed each reward in; the list they make is read from its first.
+  // The strip followed each reward in; the list they make is read from its first, once the last
+  // has been seen.
+  if (shown > kIconsInView) co_await Seconds(kLastLook);
   self->SlideToStart();
 }
 
@@ -125,15 +148,48 @@ void BoxRewardScript::SlideToStart() {
   TweenPosition(Rect_RewardsContent, {StartX(), Rect_RewardsContent->Position().y}, kSlideSeconds);
 }
 
+void BoxRewardScript::Settle() {
+  HOTFIX(this);
+  const float carried =
+      Rect_RewardsContent->Position().x + Scroll_Rewards->Velocity().x * kFlingCarry;
+  const int stop =
+      std::clamp(static_cast<int>(std::lround((StartX() - carried) / kPitch)), 0, LastStop());
+  Scroll_Rewards->StopMoving();
+  KillTweens(Rect_RewardsContent);
+  const Vec2 end{StartX() - kPitch * static_cast<float>(stop), Rect_RewardsContent->Position().y};
+  TweenPosition(Rect_RewardsContent, end, kSettleSeconds);
+}
+
 float BoxRewardScript::StartX() const {
   HOTFIX_RETURN(this);
-  return -Rect_RewardsContent->Parent()->Size().x / 2;
+  return -Rect_RewardsContent->AnchorMin().x * Rect_RewardsContent->Parent()->Size().x;
+}
+
+int BoxRewardScript::LastStop() const {
+  HOTFIX_RETURN(this);
+  const float beyond = Rect_RewardsContent->Size().x - Rect_RewardsContent->Parent()->Size().x;
+  return std::max(0, static_cast<int>(std::lround(beyond / kPitch)));
 }
 
 void BoxRewardScript::Reset(size_t count) {
   HOTFIX(this, count);
   Rect_RewardsContent->DestroyChildren();
-  ContentGrid->SetCellSize(count > kIconsInView ? kNarrowCell : kRoomyCell);
+  const Vec2 cell = count > kIconsInView ? kNarrowCell : kRoomyCell;
+  const float gap = kPitch - cell.x;
+  ContentGrid->SetCellSize(cell);
+  ContentGrid->SetSpacing({gap, 0});
+  ContentGrid->SetPadding({.left = gap / 2, .right = gap / 2});
+  // The reveal's first step, to kFifthIconSlideX, brings the fifth icon in whole, as the last.
+  const float view = Rect_RewardsContent->Parent()->Size().x;
+  const float anchor =
+      std::clamp((view - kFifthIconSlideX - kPitch * (kIconsInView + 1)) / view, 0.0F, 1.0F);
+  Rect_RewardsContent->SetAnchors({anchor, 0.5F}, {anchor, 0.5F});
+  // A row shorter than the view sits in its middle.
+  Rect_RewardsContent->Require<LayoutElement>()->SetMinWidth(view);
+  const bool scrolls = kPitch * static_cast<float>(count) > view;
+  Scroll_Rewards->SetDraggable(scrolls);
+  if (const Ref<Scrollbar> bar = Scroll_Rewards->Bar(kHorizontal))
+    bar->GetNode().SetActive(scrolls);
   ScrollToStart();
 }
 

@@ -1,5 +1,8 @@
 // The strip of a reward box, which reveals its icons one by one and scrolls to follow them, and
-// then rests on the first. The style "reward-strip" is its template.
+// then rests on the first. Icons stand a fixed pitch apart and the view is a whole number of
+// pitches wide, so that wherever the strip rests, by itself or let go by the player, it shows
+// whole icons; a strip whose icons all fit does not move. The style "reward-strip" is its
+// template.
 #pragma once
 
 #include "items/ui/ui_item.h"
@@ -23,12 +26,18 @@ class BoxRewardScript final : public Component {
   void Describe(Fields& fields) override;
 
  private:
+  void OnCreate() override;
+
   void Reset(size_t count);
+  // Where the player let go, the nearest place that shows whole icons.
+  void Settle();
   // False for a kind that the strip cannot show.
   bool Reveal(const RewardEntry& reward);
   void JumpTo(float x);
   // Where the content stands when its first icon is at the left of the view.
   float StartX() const;
+  // The last of the places, one pitch apart from StartX, that show whole icons.
+  int LastStop() const;
 
   Ref<Node> Rect_RewardsContent;
   Ref<ScrollView> Scroll_Rewards;

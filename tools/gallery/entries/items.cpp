@@ -102,6 +102,15 @@ void AddBoxEntries(Gallery& gallery) {
       .Window(W::Window_ChapterBoxGetReward,
               OpenBox(W::Window_ChapterBoxGetReward, FromType::FROM_STAGE_LEVEL, few))
       .ShotAfter(3);
+  // The first chapter's chest, at rest once its hero has come in last.
+  const sandbox::GoodsList first_chest = {
+      Goods::Gems(50),      Goods::Food(2000),    Goods::Iron(2000), Goods::Exp(50),
+      Goods::Item(5001, 1), Goods::Item(4001, 1), Goods::Hero(3301)};
+  gallery
+      .Window(W::Window_ChapterBoxGetReward,
+              OpenBox(W::Window_ChapterBoxGetReward, FromType::FROM_STAGE_LEVEL, first_chest))
+      .Variant("first-chest")
+      .ShotAfter(10);
   gallery.Window(W::Window_GetAward, [](Driver& player) {
     player.Open(W::Window_GetAward, GetAwardParam{Tr("putchase_completed_txt"), IconType::Item,
                                                   "icon_item_5001", "10"});

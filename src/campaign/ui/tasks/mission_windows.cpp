@@ -14,6 +14,7 @@
 #include "core/language_manager.h"
 #include "core/shown_numbers.h"
 #include "engine/base/format.h"
+#include "engine/controls/scroll_view.h"
 #include "engine/graphics/image.h"
 #include "engine/layout/layout.h"
 #include "engine/scene/fields.h"
@@ -344,6 +345,13 @@ void Window_MissionGetRewardScript::OnOpen() {
       cell->GetNode().SetActive(true);
     }
   }
+  // Every reward is seen whole: a row too long for the well is drawn smaller, never cut or pushed
+  // out of sight, and it does not move.
+  RebuildLayoutNow(*rewards);
+  const float room = rewards->Parent()->Size().x;
+  const float length = rewards->Size().x;
+  rewards->SetScale(length > room ? room / length : 1.0F);
+  Child<ScrollView>("ScrollViewLoop")->SetDraggable(false);
   GuideFacts::Instance().Add(kOkStep, Child("GameButton_OK"));
 }
 
