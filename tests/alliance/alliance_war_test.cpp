@@ -22,6 +22,7 @@
 #include "protocol/league_war.pb.h"
 #include "protocol/teams.pb.h"
 #include "sandbox/server/player.h"
+#include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/rules/alliance_war.h"
 #include "tests/alliance/alliance_list.h"
 #include "tests/support/chat_lines.h"
@@ -659,6 +660,18 @@ TEST_F(AllianceWarTab, TheWarsRuleIconExplainsTheRule) {
   player.Click("Item2/GameButton_Skill");
   EXPECT_TRUE(player.SeesText("Rallying Cry"));
   EXPECT_TRUE(player.SeesText("10% more health"));
+}
+
+// An alliance that its leader keeps out of the wars says so at its war tab, and opens no switch
+// that the server would refuse.
+TEST_F(AllianceWarTab, AnAllianceOutOfTheWarsSaysSoAndKeepsTheTabShut) {
+  player.Give([](sandbox::Player& account) { sandbox::FoundSampleAlliance(account); });
+  player.Open(WindowType::Window_Alliance, AllianceMenuParam{AllianceMenuType::Members});
+  player.Click("Toggle_Menu/Content/Item3");
+  EXPECT_TRUE(player.SeesText("Your alliance does not take part in wars."));
+  EXPECT_FALSE(player.Find<Toggle>("Toggle_Menu/Content/Item3")->IsOn());
+  EXPECT_TRUE(player.Find<Toggle>("Toggle_Menu/Content/Item1")->IsOn());
+  EXPECT_FALSE(player.Sees("Item1/GameButton_ParticipateInWars"));
 }
 
 TEST_F(AllianceWarTab, TheToggleOptsInAndTheConfirmationOptsOut) {

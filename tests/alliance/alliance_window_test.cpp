@@ -17,6 +17,7 @@
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
 #include "player/model/player_model.h"
+#include "player/params.h"
 #include "protocol/league.pb.h"
 #include "protocol/player.pb.h"
 #include "sandbox/server/player.h"
@@ -158,6 +159,23 @@ TEST_F(RecommendedAlliances, ComeWhenAlliancesOpenAndAreBrowsedAndJoined) {
   EXPECT_FALSE(player.IsOpen(W::Window_AllianceRecommend));
   EXPECT_TRUE(Model().HasLeague());
   EXPECT_EQ(Model().MyAllianceInfo().Name, "Silver Ravens");
+}
+
+// A level-up that comes while a window stands over the city, one that asks the pop-ups nothing as
+// it closes, brings the offer once the city is clear.
+TEST_F(RecommendedAlliances, ComeOnceTheCityIsClearAfterALevelUpBehindAWindow) {
+  player.LogIn();
+  player.Give([](sandbox::Player& account) { account.Human().setLevel(4); });
+  OfferAlliances(player);
+  player.Restart();
+  player.Wait(1);
+  player.Open(W::Window_PlayerLevelUp, PlayerLevelUpParam{});
+  player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Exp(100000)}); });
+  player.Wait(1);
+  EXPECT_FALSE(player.IsOpen(W::Window_AllianceRecommend));
+  player.Back();
+  player.WaitForWindow(W::Window_AllianceRecommend);
+  EXPECT_EQ(Offered(player), "Silver Ravens");
 }
 
 // Let in while the offer is open, by an application answered meanwhile, the player is offered no

@@ -30,6 +30,7 @@
 #include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/rules/battle.h"
 #include "sandbox/server/rules/raids.h"
+#include "sandbox/server/rules/sample_names.h"
 #include "sandbox/server/rules/teams.h"
 #include "sandbox/server/stand_ins.h"
 #include "sandbox/server/units.h"
@@ -373,7 +374,7 @@ void BeginWar(Player& player, int64_t league) {
 
   msg::DLeagueWarInfo& enemy = war.addWarInfos();
   enemy.setLeagueId(world.NextId());
-  enemy.setName("Ashen Crows");
+  enemy.setName(Written(world.spoken_language, kAshenCrows));
   enemy.setBanner(217);
   enemy.setBannerBackgroud(103);
   enemy.setWarPoint(0);

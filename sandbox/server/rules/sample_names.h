@@ -9,9 +9,11 @@ namespace sandbox {
 inline constexpr SampleText kSilverRavens{"Silver Ravens", "Silberraben"};
 inline constexpr SampleText kIronWolves{"Iron Wolves", "Eisenwölfe"};
 inline constexpr SampleText kGoldenGriffins{"Golden Griffins", "Goldene Greifen"};
+// The alliance that the war matches the player's with.
+inline constexpr SampleText kAshenCrows{"Ashen Crows", "Aschenkrähen"};
 inline constexpr SampleText kEdricTheBold{"Edric the Bold", "Edric der Kühne"};
 
 inline constexpr SampleText kSampleNames[] = {kSilverRavens, kIronWolves, kGoldenGriffins,
-                                              kEdricTheBold};
+                                              kAshenCrows, kEdricTheBold};
 
 }  // namespace sandbox

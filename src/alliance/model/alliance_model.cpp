@@ -3,6 +3,7 @@
 #include "alliance/model/alliance_model.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "alliance/model/alliance_notification_model.h"
 #include "config/config_extend.h"
@@ -11,9 +12,11 @@
 #include "config/tables/conf_alliance_label.h"
 #include "config/tables/conf_alliance_language.h"
 #include "config/tables/conf_game_function.h"
+#include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
 #include "core/player_facts.h"
+#include "core/run_timer.h"
 #include "engine/base/numeric.h"
 #include "platform/analytics/data_collection_manager.h"
 #include "platform/sdk_manager.h"
@@ -270,8 +273,29 @@ void AllianceModel::SCRecommendLeague(const msg::SCRecommendLeague& reply) {
   if (!reply.getLeagueInfos().empty()) {
     RecommendLeagueInfo = Summaries(reply.getLeagueInfos());
     if (!std::exchange(was_recommended_before_, true)) {
-      return MessageQueueManager::Instance().AddMessage(MessageQueueType::AllianceRecommend, true);
+      MessageQueueManager::Instance().AddMessage(MessageQueueType::AllianceRecommend, true);
+      return OfferRecommendationsWhenIdle();
     }
   }
   Notify(ApplicationCMD::ALLIANCE_RECOMMEND);
+}
+
+// The queue looks for its next pop-up as a pop-up closes. Recommendations that came while the
+// player was busy, at a level-up behind a window or in a battle, wait only until the city is clear
+// again.
+void AllianceModel::OfferRecommendationsWhenIdle() {
+  HOTFIX(this);
+  waiting_to_recommend_.End();
+  auto was_idle = std::make_shared<bool>(true);
+  RunTimer::Instance().OnUpdate.Add(waiting_to_recommend_, [this, was_idle] {
+    MessageQueueManager& queue = MessageQueueManager::Instance();
+    if (!queue.IsContainKey(MessageQueueType::AllianceRecommend) ||
+        WindowManager::IsOpen(WindowType::Window_AllianceRecommend)) {
+      return waiting_to_recommend_.End();
+    }
+    const bool idle = !IsGuideRunning() && ScreenManager::IsOpen(ScreenType::HOME_SCREEN) &&
+                      WindowManager::CurrentWindow() == WindowNavigator::kNone;
+    if (idle && !std::exchange(*was_idle, idle)) return queue.CheckMessageQueue(0);
+    *was_idle = idle;
+  });
 }

@@ -8,6 +8,7 @@
 
 #include "alliance/model/alliance_data.h"
 #include "core/singleton.h"
+#include "engine/base/lifetime.h"
 #include "engine/base/ptr.h"
 
 struct ConfAllianceFlag;
@@ -159,10 +160,12 @@ class AllianceModel final : public Singleton<AllianceModel> {
 
  private:
   void LeaveWarMap() const;
+  void OfferRecommendationsWhenIdle();
 
   bool has_league_ = false;
   AllianceData mine_{true};
   AllianceData other_{false};
   std::size_t next_recommendation_ = 0;
   bool was_recommended_before_ = false;
+  Scope waiting_to_recommend_;
 };

@@ -58,6 +58,8 @@ void Window_AllianceScript::OnInit() {
   for (int tab = 0; tab < std::ssize(tabs_); ++tab) {
     tabs_[tab] = Child<Toggle>(fmt::format("Rect_Top/Toggle_Menu/Content/Item{}", tab + 1));
   }
+  // The war tab opens only past its gate, so a tap must not switch it on by itself.
+  tabs_[2]->SetInteractable(false);
   Bind(Rect_BossEnergy, "Rect_Top/Rect_BossEnergy");
   Bind(Image_BossEnergy, "Rect_Top/Rect_BossEnergy/Image_BossEnergy");
   Bind(Text_BossEnergyNum, "Rect_Top/Rect_BossEnergy/Image_BossEnergyBg/Text_BossEnergyNum");
