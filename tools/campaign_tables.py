@@ -476,7 +476,7 @@ def main():
                                  dropId=CHAPTER_REWARD_DROPS[(chapter + 1) % 2])
                             for chapter in story), "Keyed by the chapter.")
     write("ChapterInfo",
-          (dict(sn=chapter * 10, chapter=chapter, taskFinshNum=0,
+          (dict(sn=chapter, chapter=chapter, taskFinshNum=0,
                 chapterName=f"chapter_name_{chapter}", backPngScale=1, backPngPivot=0,
                 backPngXPos=0, backPngYpos=0,
                 heroImg=(3301, 4301)[chapter % 2], scale=1, isMirror=chapter % 2,

@@ -12,6 +12,7 @@
 #include "engine/base/service.h"
 #include "engine/controls/control.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
 #include "home/model/home_building_data.h"
@@ -389,6 +390,21 @@ TEST_F(Layouts, TheChecksSeeCoveredAndCutTextsAndMarkUp) {
   panel->SetCanvasPosition(panel->CanvasPosition() + Vec2(700, 0));
   player.Wait(0);
   EXPECT_GT(found(cut, "by the screen's right edge"), 0);
+}
+
+// The shop's tabs keep their words clear of the screen's sides, and the gallery sees words that a
+// button squeezes against a side.
+TEST_F(Layouts, TheShopsTabsKeepTheirWordsClearOfTheScreensSides) {
+  const auto buttons = [](Node& root, Problems& problems) { CheckButtons(root, problems); };
+  Show("2301-items");
+  EXPECT_EQ(found(buttons, "from the screen's"), 0);
+  const Ref<Node> tabs = player.Find("Toggle_Group_Top");
+  const float to_edge = ScreenSize().x / 2 - tabs->CanvasRect().max.x;
+  tabs->SetCanvasPosition(tabs->CanvasPosition() + Vec2(to_edge - 1, 0));
+  player.Wait(0);
+  EXPECT_GE(
+      found(buttons, "from the screen's right edge in Window_Shop/Toggle_Group_Top/Toggle_ITEM"),
+      1);
 }
 
 // The Newcomer's Chest's "Best value" lies within the frame of its pictures, apart from the words.

@@ -3,6 +3,7 @@
 #include "campaign/ui/chapter_tasks/chapter_mission_windows.h"
 #include "config/tables/conf_chapter_info.h"
 #include "config/tables/conf_chapter_task.h"
+#include "core/language_manager.h"
 #include "net/net.h"
 #include "player/model/player_model.h"
 #include "protocol/campaign.pb.h"
@@ -167,6 +168,30 @@ TEST_F(ChapterTasks, TheNewChapterWindowWaitsASecondAndThenShowsAPendingLevelUp)
   EXPECT_FALSE(player.IsOpen(W::Window_NewChapterOpen));
   EXPECT_TRUE(player.IsOpen(W::Window_PlayerLevelUp));
   EXPECT_FALSE(PlayerModel::Instance().IsLevelUp());
+}
+
+// The card names its chapter, and after its first second a tap closes it wherever it lands: on
+// the card, on its words, or beside it.
+TEST_F(ChapterTasks, TheNewChapterCardNamesItsChapterAndATapAnywhereClosesIt) {
+  msg::SCSyncChapterInfo later;
+  later.setChapterId(3);
+  Model().SetChapterInfo(later);
+  const auto centre = [&](const char* path) { return ScreenCentreOf(*player.Find(path)); };
+  for (const std::string_view where :
+       {"AniObj/panelGroup", "AniObj/panelGroup/DescText", "beside"}) {
+    player.Open(W::Window_NewChapterOpen);
+    EXPECT_EQ(player.TextOf("AniObj/iconGroup/TitleText"), "3");
+    EXPECT_EQ(player.TextOf("AniObj/panelGroup/DescText"), Tr("chapter_name_3"));
+    EXPECT_FALSE(Tr("chapter_name_3").empty());
+    player.Wait(1.1);
+    if (where == "beside") {
+      player.ClickAt({centre("AniObj/panelGroup").x, 20});
+    } else {
+      player.ClickAt(centre(where.data()));
+    }
+    EXPECT_FALSE(player.IsOpen(W::Window_NewChapterOpen)) << where;
+    WindowManager::HideWindow(W::Window_NewChapterOpen, true);
+  }
 }
 
 }  // namespace

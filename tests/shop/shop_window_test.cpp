@@ -463,12 +463,24 @@ TEST_F(ShopWindow, TheHeroSlotSelectorIsPricedRowByRowUpToTheTable) {
   EXPECT_EQ(player.TextOf("Text_Info"), std::to_string((n - 1) * 5));
 }
 
+// The tabs stand inside the window, a margin from its edges, and none is wider than its design.
+void ExpectTabsInside(Driver& player, float widest) {
+  const Rect window = player.Find("Toggle_Group_Top")->Parent()->CanvasRect();
+  const Rect first = player.Find("Toggle_FEATURED")->CanvasRect();
+  const Rect last =
+      player.Find(player.Sees("Toggle_Gift") ? "Toggle_Gift" : "Toggle_ITEM")->CanvasRect();
+  EXPECT_GE(first.min.x - window.min.x, 16) << player.Language();
+  EXPECT_GE(window.max.x - last.max.x, 16) << player.Language();
+  EXPECT_LE(player.Find("Toggle_GEM")->Size().x, widest);
+  EXPECT_GT(player.Find("Toggle_GEM")->Size().x, widest - 20);
+}
+
 TEST_F(ShopWindow, FeatureGiftsGetATabOfTheirOwnWhileTheyRun) {
   constexpr int64_t kMinute = 60 * 1000;
   GiveFeatureGifts(player, 1, kMinute);
   player.Open(kShop, ShopParam{OpenShopType::FirstPay});
   EXPECT_TRUE(Tab(player, "Toggle_Gift")->IsOn());
-  EXPECT_EQ(player.Find("Toggle_GEM")->Size().x, 215);
+  ExpectTabsInside(player, 215);
   EXPECT_EQ(player.Count("scrollViewLoop_GiftList/GiftRow"), 2);
   EXPECT_EQ(player.Count("scrollViewLoop_GiftList/Gift1"), 2);
   EXPECT_EQ(player.Count("scrollViewLoop_GiftList/Gift2"), 1);  // Four offers: 3 and 1.
@@ -484,7 +496,16 @@ TEST_F(ShopWindow, FeatureGiftsGetATabOfTheirOwnWhileTheyRun) {
   player.Open(kShop, ShopParam{OpenShopType::FirstPay});
   EXPECT_FALSE(player.Sees("Toggle_Gift"));
   EXPECT_TRUE(Tab(player, "Toggle_GEM")->IsOn());
-  EXPECT_EQ(player.Find("Toggle_GEM")->Size().x, 268);
+  ExpectTabsInside(player, 268);
+}
+
+// The German tab names are the longest; their tabs keep inside the window as well.
+TEST(ShopWindowInGerman, TheTabsKeepInsideTheWindow) {
+  Driver player{{}, "de"};
+  player.LogIn();
+  player.Open(WindowType::Window_Shop, ShopParam{OpenShopType::BattleItems});
+  ExpectTabsInside(player, 268);
+  EXPECT_EQ(player.TextOf("Toggle_ITEM/Label1"), "Kampfbedarf");
 }
 
 // A feature gift that the store does not list cannot be bought: its button is grey.

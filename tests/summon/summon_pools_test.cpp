@@ -3,6 +3,8 @@
 
 #include "config/tables/conf_constants.h"
 #include "config/tables/conf_summon_groups.h"
+#include "config/tables/conf_troops.h"
+#include "core/language_manager.h"
 #include "engine/base/format.h"
 #include "hotupdate/script.h"
 #include "hotupdate/script_bundle.h"
@@ -175,6 +177,48 @@ TEST_F(SummonPools, TheCarouselTurnsByItselfUntilAnInfoWindowIsOpen) {
   EXPECT_FALSE(player.IsOpen(WindowType::WINDOW_HEROINFO));
   player.Wait(0.5);
   EXPECT_NE(centred(), second);
+}
+
+// The sample troops share their keys with heroes; the troop pool still shows troops, with a
+// troop's stats and info, and the common pool tells its troops from its heroes the same way.
+TEST_F(SummonPools, TheTroopPoolPreviewsTheTroopsItGives) {
+  OpenPoolFromHub(player, "Barracks Call");
+  player.WaitForWindow(WindowType::Window_SummonInfo);
+  const auto centred = [] {
+    const auto data = WindowManager::GetWindowData(WindowType::Window_SummonInfo);
+    return std::dynamic_pointer_cast<SummonPoolWindow>(data->Content)->CentredEntry();
+  };
+  for (int card = 0; card < 3; ++card) {
+    const int id = centred();
+    const Ptr<const ConfTroops> troop = ConfTroops::Get(id);
+    ASSERT_TRUE(troop) << id;
+    EXPECT_TRUE(player.Sees(Format("ItemTroop_{0}", id))) << id;
+    EXPECT_FALSE(player.Sees(Format("ItemHero_{0}", id))) << id;
+    EXPECT_EQ(player.TextOf("Rect_Down/NameTxt"), Tr(troop->name));
+    EXPECT_TRUE(player.Sees("Rect_Down/Rect_TroopProperty"));
+    EXPECT_FALSE(player.Sees("Rect_Down/AtkTxt"));
+    EXPECT_FALSE(player.Sees("Rect_Down/img_family"));
+    player.Wait(5.6);
+  }
+  player.Click("Rect_Down/HeroInfoBtn");
+  player.WaitForWindow(WindowType::Window_TroopInfo);
+  EXPECT_FALSE(player.IsOpen(WindowType::WINDOW_HEROINFO));
+
+  // The common pool's mix: every entry from its troop group is a troop, every other a hero.
+  SummonModel& model = SummonModel::Instance();
+  const ConfSummonGroups& common = *ConfSummonGroups::Get(1001);
+  const std::vector<int>& troops = model.ResultDropTroopDic.at(common.troopGroupId);
+  const std::vector<int>& heroes = model.SummonResultDropTroopDic.at(common.sn);
+  const int length = static_cast<int>(troops.size() + heroes.size());
+  int troops_seen = 0;
+  for (int p = 0; p < length; ++p) {
+    const int id = model.GetGroupHeroAndTroopIndex(p, common.sn, common.troopGroupId);
+    const bool troop = model.IsTroopInHeroAndTroop(p, common.sn, common.troopGroupId);
+    troops_seen += troop ? 1 : 0;
+    EXPECT_TRUE(troop ? std::ranges::count(troops, id) > 0 : std::ranges::count(heroes, id) > 0)
+        << p << ": " << id;
+  }
+  EXPECT_EQ(troops_seen, static_cast<int>(troops.size()));
 }
 
 TEST_F(SummonPools, ATenSummonForGemsIsConfirmedChargedAndShown) {

@@ -60,6 +60,10 @@ constexpr float kSmallestReadable = 18;
 constexpr float kUnitSlack = 0.01F;
 // Less opaque than this, a text is taken to be fading.
 constexpr float kOpaque = 0.95F;
+// In canvas units: how near the words of a button that stands against the screen's side, a tab
+// say, may come to it, and how near such a button stands.
+constexpr float kLeastTextRoom = 32;
+constexpr float kLeastButtonRoom = 8;
 // Below this the text drew nothing that can be seen, as when it lies past the edge of its clip.
 constexpr double kUnseen = 1.05;
 // Of a text's box, the share of pixels that counts as its strokes: those that its drawing changed
@@ -342,6 +346,30 @@ bool IsCatcher(const Node& node) {
   return size.x * size.y >= ScreenSize().x * ScreenSize().y / 2;
 }
 
+// A tab that stands against the screen's side, as in a strip as wide as the screen, with its words
+// almost at the edge.
+void CheckTabRoom(const Node& button, const Rect& picture, Problems& problems) {
+  const Rect screen = ScreenRect();
+  // A bar as wide as the screen places its words as it likes.
+  if (picture.max.x - picture.min.x >= (screen.max.x - screen.min.x) / 2) return;
+  const float picture_left = picture.min.x - screen.min.x;
+  const float picture_right = screen.max.x - picture.max.x;
+  if (std::min(picture_left, picture_right) >= kLeastButtonRoom) return;
+  for (const Ref<Label>& label : AllShown<Label>(const_cast<Node&>(button))) {
+    if (label->PlainText().empty()) continue;
+    const Rect text = DrawnText(*label);
+    if (IsEmpty(text)) continue;
+    const float left = text.min.x - screen.min.x;
+    const float right = screen.max.x - text.max.x;
+    const float room = std::min(left, right);
+    // Past the edge it is cut, which the check of cut texts tells.
+    if (room < 0 || room >= kLeastTextRoom) continue;
+    problems.push_back(fmt::format("text {:.0f} from the screen's {} edge in {}: \"{}\"", room,
+                                   left < right ? "left" : "right", PathOf(label->GetNode()),
+                                   label->PlainText()));
+  }
+}
+
 void CheckOnScreen(const Control& control, Problems& problems) {
   const Node& node = control.GetNode();
   // What lies in a list or on a map is brought in by dragging.
@@ -355,7 +383,10 @@ void CheckOnScreen(const Control& control, Problems& problems) {
   // What is as wide as the screen may bleed past its edges.
   const float off_x = size.x < screen.max.x - screen.min.x ? std::max(before.x, after.x) : 0;
   const float off_y = size.y < screen.max.y - screen.min.y ? std::max(before.y, after.y) : 0;
-  if (std::max(off_x, off_y) <= kSlack) return;
+  if (std::max(off_x, off_y) <= kSlack) {
+    if (dynamic_cast<const Toggle*>(&control)) CheckTabRoom(node, picture, problems);
+    return;
+  }
   // Mostly off, it is sliding in or out, as the bars do when the map hides them.
   if (off_x > size.x / 2 || off_y > size.y / 2) return;
   problems.push_back(fmt::format("button {} lies {:.0f} off the screen's {} edge", PathOf(node),

@@ -36,8 +36,9 @@ void CheckGerman(Node& root, Problems& problems);
 // Placeholder and blank sprites.
 void CheckSprites(Node& root, Problems& problems);
 
-// Buttons whose picture lies partly off the screen, and buttons that another one's hit area, in
-// the same window, covers where a player would tap them.
+// Buttons whose picture lies partly off the screen, tabs against its side whose words almost touch
+// it, and buttons that another one's hit area, in the same window, covers where a player would tap
+// them.
 void CheckButtons(Node& root, Problems& problems);
 
 // Texts that stand out too little from what lies under them, as drawn. It draws the screen twice.

@@ -1,5 +1,6 @@
 #include "shop/ui/shop_window.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "activities/season_pass/pass_windows.h"
@@ -17,6 +18,7 @@
 #include "engine/controls/toggle.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
+#include "engine/layout/layout_group.h"
 #include "engine/text/label.h"
 #include "platform/analytics/data_collection_manager.h"
 #include "player/model/player_info_model.h"
@@ -46,6 +48,7 @@ constexpr Vec2 kTableCellSize{360, 542};
 constexpr float kTabHeight = 110;
 constexpr float kTabWidthWithGift = 215;
 constexpr float kTabWidth = 268;
+constexpr float kTabStripMargin = 20;  // Between the outer tabs and the window's edges.
 constexpr int kVoucherQuestionSeconds = 30;
 constexpr int kCountDownFrames = 10;
 constexpr int kBattleItemEntry = 8;
@@ -284,7 +287,15 @@ void Window_ShopScript::OnTabChanged(Tab tab, bool on) {
 
 void Window_ShopScript::UpdateToggleSize() {
   HOTFIX(this);
-  const float width = m_HasGift ? kTabWidthWithGift : kTabWidth;
+  // The tabs' own widths, unless they would take the strip to the window's edges: then the tabs
+  // share the room inside the margins.
+  const Node& strip = *tabs_[0].toggle->GetNode().Parent();
+  const int shown = m_HasGift ? kTabs : kTabs - 1;
+  const Ref<Row> row = strip.Get<Row>();
+  const float gaps = (row ? row->Spacing() : 0) * static_cast<float>(shown - 1);
+  const float room =
+      (strip.Parent()->Size().x - 2 * kTabStripMargin - gaps) / static_cast<float>(shown);
+  const float width = std::min(m_HasGift ? kTabWidthWithGift : kTabWidth, room);
   for (const TabParts& parts : tabs_) parts.toggle->GetNode().SetSize({width, kTabHeight});
 }
 

@@ -118,6 +118,8 @@ class SummonModel final : public Singleton<SummonModel> {
   int GetGroupFiveStarTroopIndex(int index, int groupId) const;
   int GetGroupTroopIndex(int index, int groupId) const;
   int GetGroupHeroAndTroopIndex(int index, int groupIdHero, int groupTroop);
+  // Whether that entry of the mix is a troop.
+  bool IsTroopInHeroAndTroop(int index, int groupIdHero, int groupTroop);
   Ptr<const ConfDropHeros> GetDropHeros(int sn, int heroSn) const;
   Ptr<const ConfDropTroops> GetDropTroops(int sn, int troopSn) const;
   std::vector<OptionalHeroData> GetSelectHeroID(int groupId, int posIndex) const;
@@ -133,6 +135,7 @@ class SummonModel final : public Singleton<SummonModel> {
   std::map<int, std::vector<Ptr<const ConfDropHeros>>> DictDropHeros;
   std::map<int, std::vector<Ptr<const ConfDropTroops>>> DictDropTroops;
   std::vector<int> HeroAndTroop;
+  std::vector<bool> HeroAndTroopIsTroop;  // Beside `HeroAndTroop`, entry for entry.
   SummonRecord FreeDSummonInfo;
   std::vector<msg::DBonus> SummonResultList;
   std::vector<msg::DBonus> SummonShowList;
@@ -155,6 +158,7 @@ class SummonModel final : public Singleton<SummonModel> {
   std::vector<int> MakePreview(const ConfSummonGroups& row);
   std::vector<int> OptionalPreview(const ConfSummonGroups& row, std::vector<int> drops);
   bool IsNewHero(int pool, int hero) const;
+  void MakeHeroAndTroop(int groupIdHero, int groupTroop);
 
   double oldTime = 0;
   std::string cacheStringKey;

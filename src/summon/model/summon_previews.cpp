@@ -330,17 +330,36 @@ int SummonModel::GetGroupTroopIndex(int index, int groupId) const {
 
 int SummonModel::GetGroupHeroAndTroopIndex(int index, int groupIdHero, int groupTroop) {
   HOTFIX_RETURN(this, index, groupIdHero, groupTroop);
-  if (HeroAndTroop.empty()) {
-    if (const auto heroes = SummonResultDropTroopDic.find(groupIdHero);
-        heroes != SummonResultDropTroopDic.end()) {
-      Append(HeroAndTroop, heroes->second);
-    }
-    if (const auto troops = ResultDropTroopDic.find(groupTroop); troops != ResultDropTroopDic.end())
-      Append(HeroAndTroop, troops->second);
-    MathUtil::randomize(HeroAndTroop);
-  }
+  MakeHeroAndTroop(groupIdHero, groupTroop);
   if (HeroAndTroop.empty()) return 0;
   return HeroAndTroop.at(Position(index, HeroAndTroop.size()));
+}
+
+bool SummonModel::IsTroopInHeroAndTroop(int index, int groupIdHero, int groupTroop) {
+  HOTFIX_RETURN(this, index, groupIdHero, groupTroop);
+  MakeHeroAndTroop(groupIdHero, groupTroop);
+  if (HeroAndTroopIsTroop.empty()) return false;
+  return HeroAndTroopIsTroop.at(Position(index, HeroAndTroopIsTroop.size()));
+}
+
+// Troop keys can equal hero keys, so each entry of the mix remembers which list it came from.
+void SummonModel::MakeHeroAndTroop(int groupIdHero, int groupTroop) {
+  HOTFIX(this, groupIdHero, groupTroop);
+  if (!HeroAndTroop.empty()) return;
+  std::vector<std::pair<int, bool>> mix;
+  if (const auto heroes = SummonResultDropTroopDic.find(groupIdHero);
+      heroes != SummonResultDropTroopDic.end()) {
+    for (const int hero : heroes->second) mix.emplace_back(hero, false);
+  }
+  if (const auto troops = ResultDropTroopDic.find(groupTroop); troops != ResultDropTroopDic.end()) {
+    for (const int troop : troops->second) mix.emplace_back(troop, true);
+  }
+  MathUtil::randomize(mix);
+  HeroAndTroopIsTroop.clear();
+  for (const auto& [sn, troop] : mix) {
+    HeroAndTroop.push_back(sn);
+    HeroAndTroopIsTroop.push_back(troop);
+  }
 }
 
 Ptr<const ConfDropHeros> SummonModel::GetDropHeros(int sn, int heroSn) const {

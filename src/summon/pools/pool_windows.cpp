@@ -333,7 +333,7 @@ int Window_SummonInfo::StartPosition() {
 void Window_SummonInfo::OnSnapNearestChanged() {
   HOTFIX(this);
   SummonPoolWindow::OnSnapNearestChanged();
-  const Ptr<const ConfHero> hero = ConfHero::Get(centred_);
+  const Ptr<const ConfHero> hero = centred_troop_ ? nullptr : ConfHero::Get(centred_);
   _confFamily = hero ? ConfFamily::Get(hero->family) : nullptr;
   Show(FamilyBtn, static_cast<bool>(_confFamily));
   if (!_confFamily) return;

@@ -728,12 +728,25 @@ int SummonPoolWindow::GetDataByIndex(int pageIndex) {
   }
 }
 
+bool SummonPoolWindow::IsTroopAt(int pageIndex) {
+  HOTFIX_RETURN(this, pageIndex);
+  const ConfSummonGroups& row = *confSummonGroups;
+  switch (row.mutex) {
+    case static_cast<int>(SummonTypeEnum::Common):
+      return SummonModel::Instance().IsTroopInHeroAndTroop(pageIndex, row.sn, row.troopGroupId);
+    case static_cast<int>(SummonTypeEnum::Soldier):
+    case static_cast<int>(SummonTypeEnum::LegendTroop):
+    case kLegendTroopKind: return true;
+    default: return !ConfHero::Get(GetDataByIndex(pageIndex));
+  }
+}
+
 Ref<Node> SummonPoolWindow::OnGetItemByIndex(int pageIndex) {
   HOTFIX_RETURN(this, pageIndex);
   if (pageIndex < 0 || pageIndex >= mPageCount || !confSummonGroups) return nullptr;
   const int id = GetDataByIndex(pageIndex);
   if (id == 0) return nullptr;
-  if (ConfHero::Get(id)) {
+  if (!IsTroopAt(pageIndex) && ConfHero::Get(id)) {
     const Ref<SummonCardItem> card = ScrollView->NewRow<SummonCardItem>("ItemHero");
     card->Init(id, confSummonGroups->sn, look_.middle_card && pageIndex == ScrollView->Nearest());
     if (look_.middle_card) card->GetNode().SetName(Format("ItemHero_{0}", id));
@@ -898,11 +911,13 @@ void SummonPoolWindow::OnFamilyClick() {
 void SummonPoolWindow::OnSnapNearestChanged() {
   HOTFIX(this);
   if (!confSummonGroups) return;
-  const int id = GetDataByIndex(ScrollView->Nearest() < 0 ? mPageCount / 2 : ScrollView->Nearest());
+  const int nearest = ScrollView->Nearest() < 0 ? mPageCount / 2 : ScrollView->Nearest();
+  const int id = GetDataByIndex(nearest);
   if (id == 0) return;
   centred_ = id;
+  centred_troop_ = IsTroopAt(nearest);
   const Ref<Node> stats = AtkTxt->GetNode().Parent();
-  if (const Ptr<const ConfHero> hero = ConfHero::Get(id)) {
+  if (const Ptr<const ConfHero> hero = centred_troop_ ? nullptr : ConfHero::Get(id)) {
     Show(Rect_TroopProperty, false);
     Show(Rect_Hero_Att2, true);
     Show(stats, true);
@@ -929,7 +944,8 @@ void SummonPoolWindow::OnHeroInfoBtn() {
   HOTFIX(this);
   IsStopAutoRun = true;
   const int id = GetDataByIndex(ScrollView->Nearest());
-  if (const Ptr<const ConfHero> hero = ConfHero::Get(id)) {
+  const bool troop_entry = IsTroopAt(ScrollView->Nearest());
+  if (const Ptr<const ConfHero> hero = troop_entry ? nullptr : ConfHero::Get(id)) {
     const auto type = confSummonGroups->priority == kMonthPriority
                           ? OpenHeroInfoType::FromSummonMonth
                           : OpenHeroInfoType::FromSummonNormal;

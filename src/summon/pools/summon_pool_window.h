@@ -112,6 +112,9 @@ class SummonPoolWindow : public UIWindow {
   // For the tests: the entry at a carousel position, and the one in the middle.
   virtual int GetDataByIndex(int pageIndex);
   int CentredEntry() const { return centred_; }
+  // Whether the entry at a position is a troop. A troop's key can equal a hero's, so the pool's
+  // kind decides: troop pools give troops, the common pool mixes both, the others give heroes.
+  bool IsTroopAt(int pageIndex);
   // Which badge shows under a hero: its realm's or its family's.
   GroupType EnableGroup() const { return look_.group; }
   int BoxNum() const { return boxNum; }
@@ -198,6 +201,7 @@ class SummonPoolWindow : public UIWindow {
   bool IsShowTokenToggle = false;
   int boxNum = 0;
   int centred_ = 0;
+  bool centred_troop_ = false;
   std::vector<int> TokenSummonList;
   std::unique_ptr<SummonFeatureHeroGroup> _featureHeroGroup;
   Ptr<const ConfFamily> _confFamily;

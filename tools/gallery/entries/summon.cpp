@@ -142,6 +142,8 @@ void AddSummonEntries(Gallery& gallery) {
                 }
               })
       .Variant("troop");
+  // A pool of troops only: its cards and the stats under them are a troop's.
+  gallery.Window(WindowType::Window_SummonInfo, OpenPool(2001)).Variant("troops");
   gallery.Window(WindowType::Window_SummonTavernInfo, OpenPool(7001));
   gallery.Window(WindowType::Window_SummonAtlanInfo, OpenPool(5001));
   gallery.Window(WindowType::Window_SummonArtifactInfo, OpenPool(6001));
