@@ -184,6 +184,8 @@ TEST_F(Layouts, TheInviteTabsHelpButtonLeavesItsTextAlone) {
 
 TEST_F(Layouts, AMineResultLeavesTheWordBetweenTheSidesAndPaysWhatPlayPays) {
   Show("4106-fled");
+  // A German fight's header reads "VS" as well.
+  EXPECT_EQ(player.TextOf("Text_Versus"), "VS");
   for (const char* side : {"Rect_Sides/player", "Rect_Sides/other_player"}) {
     EXPECT_GT(Gap(Text("Text_Versus"), player.Find(side)->CanvasRect()), 0) << side;
   }
