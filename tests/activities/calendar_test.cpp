@@ -115,8 +115,17 @@ TEST_F(Calendars, AfterMidnightTheNextDayOpensAndItsOfferComes) {
   EXPECT_EQ(player.TextOf("GameButton_DiamondBuy/LayoutGroup/Text_Buy"), "100");
   player.Click("CalendarPosList/CalendarGiftItem[0]");
   EXPECT_TRUE(player.SeesText("is gone"));
+  // The gems go only once the player has said so, as for every other gem spend.
+  const int64_t gems = PlayerModel::Instance().Gem();
   player.Click("GameButton_DiamondBuy");
+  player.WaitForWindow(W::Window_TwiceTokenConfirm);
+  EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Text_NeedTokenNum"), "100");
+  player.Settle();
+  EXPECT_EQ(PlayerModel::Instance().Gem(), gems);
+  player.Click("GameButton_Confirm");
   player.WaitFor<msg::SCCalendarGiftUpdate>();
+  player.Settle();
+  EXPECT_EQ(Model().TodayGrid(ActivityType::CommonCalendarGift)->getBuyedAmount(), 1);
 }
 
 // Its purchase is reported under its own row.

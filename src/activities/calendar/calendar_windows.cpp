@@ -472,21 +472,23 @@ void CalendarGiftWindow::Pay(const ConfSell& sell) {
   HOTFIX(this, sell);
   const ShopPackage entry = EntryOf(sell.sn);
   if (!entry) return;
-  if (entry->sellType == kGems &&
-      !CheckGems(ParseNumber<int>(entry->priceId).value_or(0), ReopenWindow(Id()))) {
-    return;
-  }
-  if (entry->sellType == kStore) {
-    ShopNetManager::RequestRechargeOrder(entry->sn);
-  } else {
-    msg::CSBuyNoRechargeGift request;
-    request.setSn(entry->sn);
-    Net::Send(request, true);
-  }
-  DataCollectionManager& analytics = DataCollectionManager::Instance();
-  analytics.EnterPayDataCollection(kBuyPressed, entry->productId, "");
-  analytics.SpecialSellBuyCollection(entry->sn);
-  analytics.SpecialSellShowCollection(sell.sn, 0, 0, 0, 1, 0);
+  const Action buy(this, [entry, sellSn = sell.sn] {
+    if (entry->sellType == kStore) {
+      ShopNetManager::RequestRechargeOrder(entry->sn);
+    } else {
+      msg::CSBuyNoRechargeGift request;
+      request.setSn(entry->sn);
+      Net::Send(request, true);
+    }
+    DataCollectionManager& analytics = DataCollectionManager::Instance();
+    analytics.EnterPayDataCollection(kBuyPressed, entry->productId, "");
+    analytics.SpecialSellBuyCollection(entry->sn);
+    analytics.SpecialSellShowCollection(sellSn, 0, 0, 0, 1, 0);
+  });
+  if (entry->sellType != kGems) return buy();
+  // Gems are spent only once the player has said so, as everywhere else.
+  const int price = ParseNumber<int>(entry->priceId).value_or(0);
+  if (CheckGems(price, ReopenWindow(Id()))) ConfirmGemCost(price, buy);
 }
 
 // ---- Rewards
