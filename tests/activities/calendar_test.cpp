@@ -122,9 +122,11 @@ TEST_F(Calendars, AfterMidnightTheNextDayOpensAndItsOfferComes) {
   EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Text_NeedTokenNum"), "100");
   player.Settle();
   EXPECT_EQ(PlayerModel::Instance().Gem(), gems);
+  EXPECT_TRUE(player.IsOpen(W::Window_CalendarGift));  // It stays beneath the question.
   player.Click("GameButton_Confirm");
   player.WaitFor<msg::SCCalendarGiftUpdate>();
   player.Settle();
+  EXPECT_TRUE(player.IsOpen(W::Window_CalendarGift));
   EXPECT_EQ(Model().TodayGrid(ActivityType::CommonCalendarGift)->getBuyedAmount(), 1);
 }
 
