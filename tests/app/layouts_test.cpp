@@ -393,6 +393,20 @@ TEST_F(Layouts, TheChecksSeeCoveredAndCutTextsAndMarkUp) {
   EXPECT_GT(found(cut, "by the screen's right edge"), 0);
 }
 
+// A lost battle's trophies are a change, and the gallery sees one written as a count ("x-12").
+TEST_F(Layouts, TheChecksSeeAChangeWrittenAsACount) {
+  const auto texts = [](Node& root, Problems& problems) { CheckTexts(root, {}, problems); };
+  Show("5803-played");
+  EXPECT_EQ(found(texts, "a change written as a count"), 0);
+  const Ref<Label> count = player.Find<Label>("Image_Medals/Medals/num");
+  for (const char* text : {"x-12", "x+24", "×−3"}) {
+    count->SetText(text);
+    EXPECT_EQ(found(texts, "a change written as a count"), 1) << text;
+  }
+  count->SetText("-12");
+  EXPECT_EQ(found(texts, "a change written as a count"), 0);
+}
+
 // The Newcomer's Chest's "Best value" lies within the frame of its pictures, apart from the words.
 TEST_F(Layouts, TheNewcomersChestMarksItsBestValueInsideItsFrame) {
   Show("2501");
