@@ -113,10 +113,46 @@ TEST_F(Calendars, AfterMidnightTheNextDayOpensAndItsOfferComes) {
   // Day 2 is bought for gems.
   EXPECT_TRUE(player.Sees("GameButton_DiamondBuy"));
   EXPECT_EQ(player.TextOf("GameButton_DiamondBuy/LayoutGroup/Text_Buy"), "100");
-  player.Click("CalendarPosList/CalendarGiftItem[0]");
-  EXPECT_TRUE(player.SeesText("is gone"));
+  // The first day began before the calendar came to the player, so it was not theirs to miss.
+  EXPECT_EQ(Model().Grids(ActivityType::CommonCalendarGift)->at(0)->getStatus(), 0);
+  // The gems go only once the player has said so, as for every other gem spend.
+  const int64_t gems = PlayerModel::Instance().Gem();
   player.Click("GameButton_DiamondBuy");
+  player.WaitForWindow(W::Window_TwiceTokenConfirm);
+  EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Text_NeedTokenNum"), "100");
+  player.Settle();
+  EXPECT_EQ(PlayerModel::Instance().Gem(), gems);
+  EXPECT_TRUE(player.IsOpen(W::Window_CalendarGift));  // It stays beneath the question.
+  player.Click("GameButton_Confirm");
   player.WaitFor<msg::SCCalendarGiftUpdate>();
+  player.Settle();
+  EXPECT_TRUE(player.IsOpen(W::Window_CalendarGift));
+  EXPECT_EQ(Model().TodayGrid(ActivityType::CommonCalendarGift)->getBuyedAmount(), 1);
+}
+
+// A day that was the player's to take and went by untaken is missed; a day that began before the
+// calendar came to the player is not.
+TEST_F(Calendars, OnlyADayTheCalendarHadComeForIsMissed) {
+  PassFirstChapter(player);
+  const auto next_day = [&] {
+    const int64_t ends = Model().TodayGrid(ActivityType::ChristmasGift)->getDispearTime();
+    const int64_t now = int64_t{PlayerInfoModel::Instance().CurrentTimestamp()} * 1000;
+    player.Server().MoveClock(std::chrono::milliseconds(ends - now + 1000));
+    player.WaitFor<msg::SCCalendarGiftUpdate>();
+    player.Settle();
+  };
+  next_day();
+  next_day();
+  const auto& days = *Model().Grids(ActivityType::ChristmasGift);
+  EXPECT_EQ(days.at(0)->getStatus(), 0);
+  EXPECT_EQ(days.at(1)->getStatus(), 4);
+  player.Open(W::Window_ChristmasGift);
+  const Ref<Node> first = player.Find("CalendarPosList/ChristmasGiftItem[0]");
+  EXPECT_FALSE(first->Child("Image_Icon")->IsActive());
+  player.Click("CalendarPosList/ChristmasGiftItem[0]");
+  EXPECT_FALSE(player.SeesText("is gone"));
+  player.Click("CalendarPosList/ChristmasGiftItem[1]");
+  EXPECT_TRUE(player.SeesText("is gone"));
 }
 
 // Its purchase is reported under its own row.

@@ -185,6 +185,8 @@ TEST_F(Layouts, TheInviteTabsHelpButtonLeavesItsTextAlone) {
 
 TEST_F(Layouts, AMineResultLeavesTheWordBetweenTheSidesAndPaysWhatPlayPays) {
   Show("4106-fled");
+  // A German fight's header reads "VS" as well.
+  EXPECT_EQ(player.TextOf("Text_Versus"), "VS");
   for (const char* side : {"Rect_Sides/player", "Rect_Sides/other_player"}) {
     EXPECT_GT(Gap(Text("Text_Versus"), player.Find(side)->CanvasRect()), 0) << side;
   }
@@ -405,6 +407,20 @@ TEST_F(Layouts, TheShopsTabsKeepTheirWordsClearOfTheScreensSides) {
   EXPECT_GE(
       found(buttons, "from the screen's right edge in Window_Shop/Toggle_Group_Top/Toggle_ITEM"),
       1);
+}
+
+// A lost battle's trophies are a change, and the gallery sees one written as a count ("x-12").
+TEST_F(Layouts, TheChecksSeeAChangeWrittenAsACount) {
+  const auto texts = [](Node& root, Problems& problems) { CheckTexts(root, {}, problems); };
+  Show("5803-played");
+  EXPECT_EQ(found(texts, "a change written as a count"), 0);
+  const Ref<Label> count = player.Find<Label>("Image_Medals/Medals/num");
+  for (const char* text : {"x-12", "x+24", "×−3"}) {
+    count->SetText(text);
+    EXPECT_EQ(found(texts, "a change written as a count"), 1) << text;
+  }
+  count->SetText("-12");
+  EXPECT_EQ(found(texts, "a change written as a count"), 0);
 }
 
 // The Newcomer's Chest's "Best value" lies within the frame of its pictures, apart from the words.

@@ -220,16 +220,19 @@ TEST_F(RaidRewards, ATournamentLogRowSpeaksForThePlayer) {
     size_t name;
     bool won, score;
     float size;
-  } cases[] = {{true, true, 20, true, true, 46},
-               {true, false, 21, false, true, 40},
-               {false, false, 5, true, false, 46},
-               {false, true, 5, false, false, 46}};
+    int change;
+    const char* shown;
+  } cases[] = {{true, true, 20, true, true, 46, 24, "x24"},
+               // A loss takes trophies away, and reads as the change it is.
+               {true, false, 21, false, true, 40, -12, "-12"},
+               {false, false, 5, true, false, 46, 0, "x0"},
+               {false, true, 5, false, false, 46, 12, "x12"}};
   for (const auto& each : cases) {
     msg::DRaidContestBattleLog log;
     log.setIsAttacker(each.attacker);
     log.setIsWin(each.attacker_won);
     log.setTargetName(std::string(each.name, 'a'));
-    log.setAddScore(12);
+    log.setAddScore(each.change);
     log.setTargetId(77);
     row->SetData(&log);
     EXPECT_EQ(node->Find("win_bg")->IsActive(), each.won);
@@ -237,8 +240,8 @@ TEST_F(RaidRewards, ATournamentLogRowSpeaksForThePlayer) {
     EXPECT_EQ(node->Find("result")->Require<Label>()->Text(), each.won ? "Victory" : "Defeat");
     EXPECT_EQ(node->Find("Image_Medals")->IsActive(), each.score);
     EXPECT_EQ(node->Find("name")->Require<Label>()->FontSize(), each.size);
+    EXPECT_EQ(node->Find("num")->Require<Label>()->Text(), each.shown);
   }
-  EXPECT_EQ(node->Find("num")->Require<Label>()->Text(), "x12");
   row->SetData(nullptr);
   EXPECT_FALSE(node->Find("gameButton_Revenge")->IsActive());
   node->Destroy();

@@ -104,6 +104,8 @@ const std::regex kMarkUp(R"(<\s*/?\s*[A-Za-z][^<>]*>|&[a-z]+;|&#[0-9]+;|\\n)");
 // A text key such as "hero_name_1001", or a placeholder such as "{1}" or "%d".
 const std::regex kKey(R"((^|[^A-Za-z0-9])[a-z][a-z0-9]*(_[A-Za-z0-9]+){2,}($|[^A-Za-z0-9]))");
 const std::regex kPlaceholder(R"(\{[0-9]+[^}]*\}|%[sd])");
+// A count mark before a signed number, as "x-12": a change is no count.
+const std::regex kCountOfChange(R"((^|[^A-Za-z0-9])(x|×)(-|\+|−)[0-9])");
 
 // How far the shown text reaches past its box, in canvas units, each way.
 Vec2 Overflow(const Label& label) {
@@ -193,6 +195,7 @@ void CheckText(const Label& label, const std::set<std::string>& missing_keys, Pr
   // A plain text shows its tags as they are, as a rich one does those that it does not know.
   if (std::regex_search(OwnWords(label), kMarkUp)) return report("mark-up shown as it is");
   if (std::regex_search(text, kKey)) return report("text key shown as it is");
+  if (std::regex_search(text, kCountOfChange)) return report("a change written as a count");
   if (label.Shown().truncated) return report("cut text");
   // A text that was made for a size of its own and had to shrink below what a player can read in
   // its box, or is drawn that small by the scale of what holds it, as a card shown smaller than

@@ -16,7 +16,7 @@
 namespace sandbox {
 namespace {
 
-enum Status { kComing = 1, kToday = 2, kTodayTaken = 3, kPast = 4, kPastTaken = 5 };
+enum Status { kNoOffer = 0, kComing = 1, kToday = 2, kTodayTaken = 3, kPast = 4, kPastTaken = 5 };
 
 struct Calendar {
   int kind;
@@ -36,6 +36,11 @@ constexpr Calendar kCalendars[] = {
 
 msg::SCCalendarGiftInit& StateOf(Player& player, const Calendar& calendar) {
   return player.State<msg::SCCalendarGiftInit>(fmt::format("calendar {}", calendar.kind));
+}
+
+// When the calendar first came to the player. Its first day began at midnight before that.
+int64_t& ReachedAt(Player& player, const Calendar& calendar) {
+  return player.Number(fmt::format("calendar {} reached", calendar.kind));
 }
 
 bool IsRunning(Player& player, const Calendar& calendar) {
@@ -130,7 +135,18 @@ msg::SCCalendarGiftInit& Start(Player& player, const Calendar& calendar, int64_t
 
 void StartAll(Player& player) {
   const int64_t midnight = NextMidnight(player.Now()) - kEventDayMs;
-  for (const Calendar& calendar : kCalendars) Start(player, calendar, midnight);
+  for (const Calendar& calendar : kCalendars) {
+    if (ReachedAt(player, calendar) == 0) ReachedAt(player, calendar) = player.Now();
+    Start(player, calendar, midnight);
+  }
+}
+
+// What a day that has passed was. A day that began before the calendar came to the player, and
+// that they did not take, was never theirs to miss: it keeps only its date.
+Status PastStatus(Player& player, const Calendar& calendar, const msg::DDailyGrid& day) {
+  if (day.getStatus() == kTodayTaken) return kPastTaken;
+  const int64_t began = day.getDispearTime() - day.gridnum_size() * kEventDayMs;
+  return began < ReachedAt(player, calendar) ? kNoOffer : kPast;
 }
 
 // Today's day ends: the next one opens, or after the last a new calendar begins.
@@ -144,7 +160,7 @@ void MoveOn(Player& player, const Calendar& calendar) {
   update.setActivityType(calendar.kind);
   msg::SCGiftUpdate gifts;
   Withdraw(player, *today, gifts);
-  today->setStatus(today->getStatus() == kTodayTaken ? kPastTaken : kPast);
+  today->setStatus(PastStatus(player, calendar, *today));
   *update.add_grids() = *today;
   const auto next = std::next(state.mutable_grids()->begin(), today->getNum());
   if (next == state.mutable_grids()->end()) {

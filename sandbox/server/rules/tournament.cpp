@@ -276,9 +276,12 @@ void PlaySampleTournament(Player& player) {
     bool attacker, attacker_won;
     int score, hours_ago;
   };
-  // Three defences against rivals, and one attack of the player's.
-  constexpr Entry kEntries[] = {
-      {false, true, -12, 1}, {true, true, 24, 3}, {false, false, 8, 5}, {false, true, -10, 9}};
+  // Three defences against rivals, and two attacks of the player's, one won and one lost.
+  constexpr Entry kEntries[] = {{false, true, -12, 1},
+                                {true, true, 24, 3},
+                                {false, false, 8, 5},
+                                {true, false, -12, 7},
+                                {false, true, -10, 9}};
   msg::DRaidContest& contest = Contest(player);
   contest.setSignUp(true);
   contest.setScore(1480);

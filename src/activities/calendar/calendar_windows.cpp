@@ -33,6 +33,7 @@
 #include "ui/framework/canvas_ui_helper.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/window_manager.h"
+#include "ui/framework/window_navigator.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "util/text_util.h"
 #include "util/time_helper.h"
@@ -472,21 +473,27 @@ void CalendarGiftWindow::Pay(const ConfSell& sell) {
   HOTFIX(this, sell);
   const ShopPackage entry = EntryOf(sell.sn);
   if (!entry) return;
-  if (entry->sellType == kGems &&
-      !CheckGems(ParseNumber<int>(entry->priceId).value_or(0), ReopenWindow(Id()))) {
-    return;
-  }
-  if (entry->sellType == kStore) {
-    ShopNetManager::RequestRechargeOrder(entry->sn);
-  } else {
-    msg::CSBuyNoRechargeGift request;
-    request.setSn(entry->sn);
-    Net::Send(request, true);
-  }
-  DataCollectionManager& analytics = DataCollectionManager::Instance();
-  analytics.EnterPayDataCollection(kBuyPressed, entry->productId, "");
-  analytics.SpecialSellBuyCollection(entry->sn);
-  analytics.SpecialSellShowCollection(sell.sn, 0, 0, 0, 1, 0);
+  const Action buy(this, [entry, sellSn = sell.sn] {
+    if (entry->sellType == kStore) {
+      ShopNetManager::RequestRechargeOrder(entry->sn);
+    } else {
+      msg::CSBuyNoRechargeGift request;
+      request.setSn(entry->sn);
+      Net::Send(request, true);
+    }
+    DataCollectionManager& analytics = DataCollectionManager::Instance();
+    analytics.EnterPayDataCollection(kBuyPressed, entry->productId, "");
+    analytics.SpecialSellBuyCollection(entry->sn);
+    analytics.SpecialSellShowCollection(sellSn, 0, 0, 0, 1, 0);
+  });
+  if (entry->sellType != kGems) return buy();
+  // Gems are spent only once the player has said so, as everywhere else. The question stands over
+  // the calendar, which stays open beneath it.
+  const int price = ParseNumber<int>(entry->priceId).value_or(0);
+  if (!CheckGems(price, ReopenWindow(Id()))) return;
+  WindowManager::ShowWindow(WindowType::Window_TwiceTokenConfirm,
+                            TwiceTokenConfirmParam{.Action_Confirm = buy, .NeedGemNum = price},
+                            nullptr, WindowNavigator::kOverOthers);
 }
 
 // ---- Rewards

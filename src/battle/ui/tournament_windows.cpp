@@ -337,9 +337,11 @@ void TournamentBattleLogItem::SetData(const msg::DRaidContestBattleLog* log) {
   if (!log) return;
 
   targetId = log->getTargetId();
+  // A won battle brings trophies, counted as "x24"; a lost one takes them, and reads "-12".
+  const int change = log->getAddScore();
   row.Child("Image_Medals/Medals/num")
       ->Require<Label>()
-      ->SetText("x" + NumHelper::WholeNumber(log->getAddScore()));
+      ->SetText(change < 0 ? NumHelper::WholeNumber(change) : "x" + NumHelper::WholeNumber(change));
   const Ref<Label> name = row.Child("name")->Require<Label>();
   name->SetText(log->getTargetName());
   name->SetFontSize(Utf16Length(log->getTargetName()) > kLongestPlainName ? kLongNameSize

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "activities/calendar/calendar_cells.h"
 #include "activities/model/activity_model.h"
 #include "activities/params.h"
@@ -8,6 +10,7 @@
 #include "campaign/params.h"
 #include "config/tables/conf_sell.h"
 #include "core/language_manager.h"
+#include "player/model/player_info_model.h"
 #include "protocol/activities.pb.h"
 #include "protocol/battle_pass.pb.h"
 #include "protocol/gifts.pb.h"
@@ -15,6 +18,7 @@
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/campaign.h"
 #include "sandbox/server/rules/tarot.h"
+#include "sandbox/server/sandbox.h"
 #include "shop/model/shop_model.h"
 #include "shop/model/shop_net_manager.h"
 #include "tools/gallery/entries/pop_ups.h"
@@ -52,6 +56,17 @@ void PassFirstChapter(Driver& player) {
   });
   player.Restart();
   CloseLoginPopUps(player);
+}
+
+// The winter calendar's second day, which sells for gems; the first went by untaken.
+void WinterCalendarNextDay(Driver& player) {
+  PassFirstChapter(player);
+  const auto today = ActivityModel::Instance().TodayGrid(ActivityType::ChristmasGift);
+  if (!today) return;
+  const int64_t now = int64_t{PlayerInfoModel::Instance().CurrentTimestamp()} * 1000;
+  player.Server().MoveClock(std::chrono::milliseconds(today->getDispearTime() - now + 1000));
+  player.WaitFor<msg::SCCalendarGiftUpdate>();
+  player.Settle();
 }
 
 // Ten pieces of the puzzle won.
@@ -241,6 +256,17 @@ void AddActivitiesEntries(Gallery& gallery) {
                              W::Window_AnniversaryGift, W::Window_ChristmasGift}) {
     gallery.Window(calendar).Given(PassFirstChapter);
   }
+  gallery.Window(W::Window_ChristmasGift).Given(WinterCalendarNextDay).Variant("next-day");
+  // A day bought for gems asks first.
+  gallery
+      .Window(W::Window_TwiceTokenConfirm,
+              [](Driver& player) {
+                player.Open(W::Window_ChristmasGift);
+                player.Click("GameButton_DiamondBuy");
+                player.WaitForWindow(W::Window_TwiceTokenConfirm);
+              })
+      .Given(WinterCalendarNextDay)
+      .Variant("calendar");
   gallery.Window(W::Window_PuzzleGift).Given(PuzzleUnderWay).Variant("described");
   gallery.Window(W::Window_PuzzleGift, ShowPuzzle).Given(PuzzleUnderWay).Variant("collecting");
   // A level of the boon's map, while the boon runs.
