@@ -6,6 +6,7 @@
 #include "engine/base/clock.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
 
 namespace ProductionRows {
@@ -38,6 +39,8 @@ void Ask(const char* title, const char* info, const char* keep_label, const char
                          .NotarizeID = keep_label,
                          .CancelID = go_label});
 }
+
+bool ResearchesAnother(int research_id, int sn) { return research_id > 0 && research_id != sn; }
 
 }  // namespace
 
@@ -73,9 +76,13 @@ void AskToRemove(const char* keep_label, Action remove) {
 }
 
 bool RefuseSecondResearch(int research_id, int sn) {
-  if (research_id <= 0 || research_id == sn) return false;
+  if (!ResearchesAnother(research_id, sn)) return false;
   TipManager::ShowErrorTip("production_research_busy");
   return true;
+}
+
+void ShowResearchButton(GameButton& button, int research_id, int sn) {
+  button.SetButtonEnable(!ResearchesAnother(research_id, sn));
 }
 
 }  // namespace ProductionRows

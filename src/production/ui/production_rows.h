@@ -8,6 +8,8 @@
 #include "engine/base/color.h"
 #include "engine/scene/node.h"
 
+class GameButton;
+
 namespace ProductionRows {
 
 inline constexpr Color kLockedName = Color::FromBytes(222, 190, 130);
@@ -32,5 +34,8 @@ void AskToRemove(const char* keep_label, Action remove);
 // A building researches one formula at a time. True, having told the player so, when it already
 // researches another than `sn`.
 bool RefuseSecondResearch(int research_id, int sn);
+// While the building researches another formula than `sn`, the button that would start `sn` is
+// grey; it still hears a tap, so that the row can say why.
+void ShowResearchButton(GameButton& button, int research_id, int sn);
 
 }  // namespace ProductionRows

@@ -57,6 +57,7 @@ void Row::OnCreate() {
   HOTFIX(this);
   GameButton_ItemTip->on_click.Add(this, &Row::ClickItemTip);
   GameButton_Research->on_click.Add(this, &Row::ClickResearch);
+  GameButton_Research->onUnEnableClick().Add(this, &Row::ClickResearch);
   GameButton_Researching->on_click.Add(this, &Row::ClickResearching);
   GameButton_ResearchDone->on_click.Add(this, &Row::ClickResearchDone);
   GameButton_Craft->on_click.Add(this, &Row::ClickCraft);
@@ -140,6 +141,8 @@ void Row::SetCraftState() {
   Image_Lock->SetActive(m_CraftState == Lock || m_CraftState == ResearchWaiting || busy);
   Rect_ResearchParent->SetActive(researching);
   Rect_Research->SetActive(m_CraftState == Research);
+  ProductionRows::ShowResearchButton(*GameButton_Research, m_SCBuildingCraft->getResearchId(),
+                                     m_CraftId);
   Rect_Researching->SetActive(m_CraftState == Researching);
   Rect_ResearchWaiting->SetActive(m_CraftState == ResearchWaiting);
   Rect_ResearchDone->SetActive(m_CraftState == ResearchDone);
