@@ -224,6 +224,25 @@ TEST_F(ForgeWindow, ASecondResearchLooksLockedAndIsRefusedWithItsReason) {
   EXPECT_TRUE(player.IsOpen(W::Window_BuildCraftConsume));
 }
 
+// While one formula is made, another that is researched cannot start making: its button is grey
+// and a tap says why.
+TEST_F(ForgeWindow, ASecondProductionLooksLockedAndIsRefusedWithItsReason) {
+  StartDraughts();
+  player.Click("Item[1]/GameButton_Research");
+  player.Click("Window_BuildCraftConsume/GameButton_Confirm");
+  player.Wait(ConfCraftFormula::Get(kDraught + 1)->researchCostTime + 1);
+  player.Click("Item[1]/GameButton_ResearchDone");
+  player.WaitForWindow(W::Window_BuildCraftResearchDone);
+  player.Click("Window_BuildCraftResearchDone/GameButton_Confirm");
+  player.Settle();
+  ASSERT_TRUE(player.Sees("Item[1]/GameButton_Craft"));
+  EXPECT_FALSE(player.Find<GameButton>("Item[1]/GameButton_Craft")->IsButtonEnable);
+  player.Click("Item[1]/GameButton_Craft");
+  EXPECT_FALSE(player.IsOpen(W::Window_BuildCraftConsume));
+  EXPECT_TRUE(player.SeesText("Another formula is being made here."));
+  EXPECT_THAT(player.Server().Requests<msg::CSCraftBuildItem>(), testing::SizeIs(1));
+}
+
 TEST_F(ForgeWindow, IsReachedFromTheForgesRing) {
   player.Click("Pos1011/HomeBuilding/Icon");
   player.WaitForWindow(W::Window_BuildingOperate);

@@ -156,7 +156,7 @@ void FormulaRow<Spec>::ShowState() {
   Image_Lock->SetActive(state_ == Lock || state_ == ResearchWaiting || busy);
   Rect_ResearchParent->SetActive(state_ >= Research && state_ <= ResearchDone);
   Rect_Research->SetActive(state_ == Research);
-  ProductionRows::ShowResearchButton(*GameButton_Research, snapshot_->getResearchId(), sn_);
+  ProductionRows::ShowStartButton(*GameButton_Research, snapshot_->getResearchId(), sn_);
   Rect_Researching->SetActive(state_ == Researching);
   Rect_ResearchWaiting->SetActive(state_ == ResearchWaiting);
   Rect_ResearchDone->SetActive(state_ == ResearchDone);

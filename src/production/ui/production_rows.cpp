@@ -40,7 +40,7 @@ void Ask(const char* title, const char* info, const char* keep_label, const char
                          .CancelID = go_label});
 }
 
-bool ResearchesAnother(int research_id, int sn) { return research_id > 0 && research_id != sn; }
+bool WorksOnAnother(int busy_sn, int sn) { return busy_sn > 0 && busy_sn != sn; }
 
 }  // namespace
 
@@ -76,13 +76,19 @@ void AskToRemove(const char* keep_label, Action remove) {
 }
 
 bool RefuseSecondResearch(int research_id, int sn) {
-  if (!ResearchesAnother(research_id, sn)) return false;
+  if (!WorksOnAnother(research_id, sn)) return false;
   TipManager::ShowErrorTip("production_research_busy");
   return true;
 }
 
-void ShowResearchButton(GameButton& button, int research_id, int sn) {
-  button.SetButtonEnable(!ResearchesAnother(research_id, sn));
+bool RefuseSecondProduction(int build_id, int sn) {
+  if (!WorksOnAnother(build_id, sn)) return false;
+  TipManager::ShowErrorTip("production_craft_busy");
+  return true;
+}
+
+void ShowStartButton(GameButton& button, int busy_sn, int sn) {
+  button.SetButtonEnable(!WorksOnAnother(busy_sn, sn));
 }
 
 }  // namespace ProductionRows

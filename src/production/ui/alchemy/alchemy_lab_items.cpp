@@ -205,8 +205,8 @@ void Row::SetCraftState() {
   Image_Lock->SetActive(m_CraftState == Lock || blocked);
   Rect_ResearchParent->SetActive(researching);
   Rect_Research->SetActive(m_CraftState == Research);
-  ProductionRows::ShowResearchButton(*GameButton_Research, m_SCBuildingAlchemyLab->getResearchId(),
-                                     m_CraftId);
+  ProductionRows::ShowStartButton(*GameButton_Research, m_SCBuildingAlchemyLab->getResearchId(),
+                                  m_CraftId);
   Rect_Researching->SetActive(m_CraftState == Researching);
   Rect_ResearchWaiting->SetActive(m_CraftState == ResearchWaiting);
   Rect_ResearchDone->SetActive(m_CraftState == ResearchDone);
