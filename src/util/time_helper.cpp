@@ -213,8 +213,12 @@ std::string TimeHelper::ShowM_D_H_M(int64_t begin, int64_t end) {
          JavaLongTimeToDateTime(end).ToString(kPattern);
 }
 
+std::string TimeHelper::DateAndTimeText(DateTime date_time) {
+  return date_time.ToString(TrOr("date_time_pattern", "MM/dd/yyyy HH:mm:ss"));
+}
+
 std::string TimeHelper::GetTipByTimestamp(int64_t time) {
-  return JavaLongTimeToDateTime(time).ToString("MM/dd/yyyy HH:mm:ss");
+  return DateAndTimeText(JavaLongTimeToDateTime(time));
 }
 
 std::string TimeHelper::DateDiff(int64_t end) {

@@ -50,9 +50,13 @@ struct TimeHelper {
   // How long until a local time: 30s, 5m, 1h, 2d.
   static std::string GetDateText5(DateTime date_time);
 
+  // A calendar date and time as the player's language writes it: "03/05/2024 09:30:00", in
+  // German "05.03.2024 09:30". Every date that a player reads goes through this.
+  static std::string DateAndTimeText(DateTime date_time);
+
   // These take epoch milliseconds and speak in local time.
   static std::string ShowM_D_H_M(int64_t begin, int64_t end);  // 03月05日09:30-03月12日23:59
-  static std::string GetTipByTimestamp(int64_t time);          // 03/05/2024 09:30:00
+  static std::string GetTipByTimestamp(int64_t time);          // As DateAndTimeText.
   static std::string DateDiff(int64_t end);                    // 剩余时间1天 2小时 3分钟4秒
   static std::string DateDiffDayHour(int64_t end);             // 1天 2小时
 };

@@ -321,7 +321,7 @@ TEST_F(Layouts, GermanPicturesWriteNumbersAndWordsTheGermanWay) {
     CheckGerman(root, problems);
     return problems;
   };
-  for (const char* entry : {"4117", "3003", "3306", "1803", "2201"}) {
+  for (const char* entry : {"4117", "3003", "3306", "1803", "2201", "5100-expired"}) {
     Show(entry);
     EXPECT_THAT(english(Service<Scene>().Root()), testing::IsEmpty()) << entry;
     player.Quit();
@@ -341,14 +341,17 @@ TEST_F(Layouts, GermanPicturesWriteNumbersAndWordsTheGermanWay) {
       {"Lv5", "an English level"},
       {"Loading", "an English text"},
       {"1. Edric the Bold", "an English sample name"},
+      {"am 01/01/2024 00:00:00 abgelaufen", "an English date"},
+      {"12/31/24", "an English date"},
   };
   for (const auto& [text, what] : kEnglish) {
     label->SetText(text);
     EXPECT_THAT(english(Service<Scene>().Root()), testing::ElementsAre(testing::HasSubstr(what)))
         << text;
   }
-  for (const char* text : {"Lädt 50,00 %", "x10.000", "x2.000", "999", "4 Min 10 Sek", "St. 5",
-                           "1.0.3", "31.12.2026", "12:30", "Konto: F4241"}) {
+  for (const char* text :
+       {"Lädt 50,00 %", "x10.000", "x2.000", "999", "4 Min 10 Sek", "St. 5", "1.0.3", "31.12.2026",
+        "01.01.2024 00:00", "12:30", "10/12", "Konto: F4241"}) {
     label->SetText(text);
     EXPECT_THAT(english(Service<Scene>().Root()), testing::IsEmpty()) << text;
   }

@@ -1,6 +1,9 @@
 // The settings and the windows behind them, as a player meets them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
 #include "player/model/player_model.h"
@@ -142,6 +145,8 @@ TEST_F(Settings, ATransferCodeLeadsBackToItsGame) {
 }
 
 TEST_F(Settings, AGiftCodePaysOnceAndABadOneSaysWhy) {
+  setenv("TZ", "UTC0", 1);
+  tzset();
   const int64_t gems = Me().Gem();
   ChooseSupport("GameButton_GiftCode");
   player.Click("GameButton_Confirm");
@@ -152,7 +157,9 @@ TEST_F(Settings, AGiftCodePaysOnceAndABadOneSaysWhy) {
   player.Back();
 
   const std::pair<const char*, const char*> kCases[] = {
-      {"WELCOME", "already redeemed"}, {"NOPE", "no such code"}, {"HARVEST", "ran out on "}};
+      {"WELCOME", "already redeemed"},
+      {"NOPE", "no such code"},
+      {"HARVEST", "This code ran out on 01/01/2024 00:00:00."}};
   for (const auto& [code, why] : kCases) {
     player.Open(W::Window_GiftCode);
     Redeem(code);

@@ -274,6 +274,20 @@ TEST_F(AlchemyLab, EveryOfferOfTheCombineHasACell) {
   EXPECT_EQ(sent[0].getChooseIndex(), kOffers - 1);
 }
 
+// One research at a time: the other formulas' research buttons are grey, and a tap says why.
+TEST_F(AlchemyLab, ASecondResearchLooksLockedAndSaysWhy) {
+  OpenLab();
+  player.Click(std::string(kFirstFormula) + "GameButton_Research");
+  player.Click("Window_AlchemyLabReseach/GameButton_Confirm");
+  player.Settle();
+  const std::string second = "AlchemyLabCraftItem[1]/GameButton_Research";
+  ASSERT_TRUE(player.Sees(second));
+  EXPECT_FALSE(player.Find<GameButton>(second)->IsButtonEnable);
+  player.Click(second);
+  EXPECT_FALSE(player.IsOpen(W::Window_AlchemyLabReseach));
+  EXPECT_TRUE(player.SeesText("Another formula is being researched here."));
+}
+
 // The bar over the lab counts a research as a slot in use, like each line it produces.
 TEST_F(AlchemyLab, ItsBarCountsARunningResearchAsASlotInUse) {
   OpenLab();

@@ -11,6 +11,7 @@
 #include "protocol/production.pb.h"
 #include "sandbox/server/player.h"
 #include "tests/support/played_game.h"
+#include "ui/widgets/buttons/game_button.h"
 
 namespace {
 
@@ -193,16 +194,53 @@ TEST_F(ForgeWindow, TheFinishQuestionClosesOnceTheJobIsDone) {
   EXPECT_FALSE(player.IsOpen(W::Window_TwiceTokenConfirm));
 }
 
-TEST_F(ForgeWindow, ASecondResearchIsRefusedWithItsReason) {
+// While one formula is researched, the others' research buttons are grey, a tap on one says why,
+// and they are live again once the research is collected.
+TEST_F(ForgeWindow, ASecondResearchLooksLockedAndIsRefusedWithItsReason) {
+  const auto live = [this](int row) {
+    return player.Find<GameButton>(fmt::format("Item[{}]/GameButton_Research", row))
+        ->IsButtonEnable;
+  };
   OpenForge();
+  EXPECT_TRUE(live(1));
   player.Click("Item[0]/GameButton_Research");
   player.Click("GameButton_Confirm");
   player.WaitFor<msg::SCBuildingTimer>();
   player.Settle();
+  EXPECT_FALSE(live(1));
+  EXPECT_FALSE(live(2));
   player.Click("Item[1]/GameButton_Research");
   EXPECT_FALSE(player.IsOpen(W::Window_BuildCraftConsume));
   EXPECT_TRUE(player.SeesText("Another formula is being researched here."));
   EXPECT_THAT(player.Server().Requests<msg::CSCraftResearchItem>(), testing::SizeIs(1));
+
+  player.Wait(ConfCraftFormula::Get(kDraught)->researchCostTime + 1);
+  player.Click("Item[0]/GameButton_ResearchDone");
+  player.WaitForWindow(W::Window_BuildCraftResearchDone);
+  player.Click("Window_BuildCraftResearchDone/GameButton_Confirm");
+  player.Settle();
+  EXPECT_TRUE(live(1));
+  player.Click("Item[1]/GameButton_Research");
+  EXPECT_TRUE(player.IsOpen(W::Window_BuildCraftConsume));
+}
+
+// While one formula is made, another that is researched cannot start making: its button is grey
+// and a tap says why.
+TEST_F(ForgeWindow, ASecondProductionLooksLockedAndIsRefusedWithItsReason) {
+  StartDraughts();
+  player.Click("Item[1]/GameButton_Research");
+  player.Click("Window_BuildCraftConsume/GameButton_Confirm");
+  player.Wait(ConfCraftFormula::Get(kDraught + 1)->researchCostTime + 1);
+  player.Click("Item[1]/GameButton_ResearchDone");
+  player.WaitForWindow(W::Window_BuildCraftResearchDone);
+  player.Click("Window_BuildCraftResearchDone/GameButton_Confirm");
+  player.Settle();
+  ASSERT_TRUE(player.Sees("Item[1]/GameButton_Craft"));
+  EXPECT_FALSE(player.Find<GameButton>("Item[1]/GameButton_Craft")->IsButtonEnable);
+  player.Click("Item[1]/GameButton_Craft");
+  EXPECT_FALSE(player.IsOpen(W::Window_BuildCraftConsume));
+  EXPECT_TRUE(player.SeesText("Another formula is being made here."));
+  EXPECT_THAT(player.Server().Requests<msg::CSCraftBuildItem>(), testing::SizeIs(1));
 }
 
 TEST_F(ForgeWindow, IsReachedFromTheForgesRing) {

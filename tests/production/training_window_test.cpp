@@ -9,6 +9,7 @@
 #include "protocol/production.pb.h"
 #include "sandbox/server/player.h"
 #include "tests/support/played_game.h"
+#include "ui/widgets/buttons/game_button.h"
 
 namespace {
 
@@ -74,12 +75,17 @@ TEST_F(TrainingWindow, AResearchIsPaidTimedCollectedAndKeepsOthersWaiting) {
   EXPECT_TRUE(player.Sees("Item[0]/Rect_Researching"));
   EXPECT_EQ(PlayerModel::Instance().Food(), food - 400);
   EXPECT_TRUE(player.Sees("Item[1]/Image_Lock"));  // The camp is busy.
+  EXPECT_FALSE(player.Find<GameButton>("Item[1]/GameButton_Research")->IsButtonEnable);
+  player.Click("Item[1]/GameButton_Research");
+  EXPECT_TRUE(player.SeesText("Another formula is being researched here."));
+  EXPECT_FALSE(player.IsOpen(W::Window_BuildTrainConsume));
   player.Wait(61);
   player.Click("Item[0]/GameButton_ResearchDone");
   player.WaitForWindow(W::Window_BuildTrainResearchDone);
   EXPECT_EQ(player.TextOf("Rect_Hero/Title/Num"), "Ember Recruit");
   player.Click("Window_BuildTrainResearchDone/GameButton_Confirm");
   EXPECT_TRUE(player.Sees("Item[0]/GameButton_Train"));
+  EXPECT_TRUE(player.Find<GameButton>("Item[1]/GameButton_Research")->IsButtonEnable);
 }
 
 TEST_F(TrainingWindow, ShortTraineesAreReportedBeforeMissingItems) {

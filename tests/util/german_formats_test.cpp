@@ -2,6 +2,9 @@
 // game's own German texts write them.
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <ctime>
+
 #include "config/tables/conf_key.h"
 #include "core/shown_numbers.h"
 #include "shop/params.h"
@@ -60,6 +63,17 @@ TEST_F(InGerman, DurationsUseTheGermanUnits) {
       {T::GetDateText5(DateTime::Now().AddDays(2.5)), "2 Tage"},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+}
+
+// A date reads day first with points, and its time without seconds, as on a German device.
+TEST_F(InGerman, AnExpiredCodeNamesItsDayTheGermanWay) {
+  setenv("TZ", "UTC0", 1);
+  tzset();
+  player.Open(WindowType::Window_GiftCode);
+  player.Type("Input_Field_CDKey", "HARVEST");
+  player.Click("GameButton_Confirm");
+  EXPECT_TRUE(player.SeesText("Dieser Code ist am 01.01.2024 00:00 abgelaufen."));
+  EXPECT_EQ(TimeHelper::GetTipByTimestamp(1'709'627'400'000), "05.03.2024 08:30");
 }
 
 // "in" and "vor" take the dative: "in 28 Tagen", however the count of days came into the text.

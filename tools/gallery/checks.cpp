@@ -233,9 +233,12 @@ struct EnglishForm {
 };
 
 // What German writes otherwise: "1,5", "50 %", "7.430", "2.000", "100.000", "4 Min 10 Sek",
-// "St. 5". Dates, times and versions ("31.12.", "12:30", "1.0.3") are none of these.
+// "St. 5", "31.12.2024". Dates, times and versions ("31.12.", "12:30", "1.0.3") are none of these.
 const std::vector<EnglishForm>& EnglishForms() {
   static const std::vector<EnglishForm> forms = {
+      // Month or day first with slashes and a year, "12/31/2024"; without a year it may be a
+      // count of a goal, "10/12".
+      {Regex(R"((?<![\d/])\d{1,2}/\d{1,2}/\d{2,4}(?![\d/]))"), "an English date"},
       {Regex(R"((?<![\d.,])\d+\.\d{1,2}(?![\d.]))"), "a decimal point"},
       {Regex(R"((?<![\d.,])[1-9]\d{0,2}(,\d{3})+(?![\d,]))"), "thousands marked with commas"},
       {Regex(R"(\d%)"), "a percent sign without a space before it"},

@@ -74,10 +74,12 @@ void FormulaRow<Spec>::Describe(Fields& fields) {
 
 template <class Spec>
 void FormulaRow<Spec>::OnCreate() {
-  GameButton_Research->on_click.Add(this, [this] {
+  const auto research = [this] {
     if (ProductionRows::RefuseSecondResearch(snapshot_->getResearchId(), sn_)) return;
     Spec::OpenConsume(true, snapshot_, formula_);
-  });
+  };
+  GameButton_Research->on_click.Add(this, research);
+  GameButton_Research->onUnEnableClick().Add(this, research);
   GameButton_Researching->on_click.Add(this, [this] { Spec::CompleteResearch(building_id_); });
   GameButton_ResearchDone->on_click.Add(this, [this] { Spec::DrawResearch(building_id_); });
   produce_button_->on_click.Add(this, [this] {
@@ -154,6 +156,7 @@ void FormulaRow<Spec>::ShowState() {
   Image_Lock->SetActive(state_ == Lock || state_ == ResearchWaiting || busy);
   Rect_ResearchParent->SetActive(state_ >= Research && state_ <= ResearchDone);
   Rect_Research->SetActive(state_ == Research);
+  ProductionRows::ShowStartButton(*GameButton_Research, snapshot_->getResearchId(), sn_);
   Rect_Researching->SetActive(state_ == Researching);
   Rect_ResearchWaiting->SetActive(state_ == ResearchWaiting);
   Rect_ResearchDone->SetActive(state_ == ResearchDone);

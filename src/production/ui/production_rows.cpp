@@ -6,6 +6,7 @@
 #include "engine/base/clock.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
 
 namespace ProductionRows {
@@ -38,6 +39,8 @@ void Ask(const char* title, const char* info, const char* keep_label, const char
                          .NotarizeID = keep_label,
                          .CancelID = go_label});
 }
+
+bool WorksOnAnother(int busy_sn, int sn) { return busy_sn > 0 && busy_sn != sn; }
 
 }  // namespace
 
@@ -73,9 +76,19 @@ void AskToRemove(const char* keep_label, Action remove) {
 }
 
 bool RefuseSecondResearch(int research_id, int sn) {
-  if (research_id <= 0 || research_id == sn) return false;
+  if (!WorksOnAnother(research_id, sn)) return false;
   TipManager::ShowErrorTip("production_research_busy");
   return true;
+}
+
+bool RefuseSecondProduction(int build_id, int sn) {
+  if (!WorksOnAnother(build_id, sn)) return false;
+  TipManager::ShowErrorTip("production_craft_busy");
+  return true;
+}
+
+void ShowStartButton(GameButton& button, int busy_sn, int sn) {
+  button.SetButtonEnable(!WorksOnAnother(busy_sn, sn));
 }
 
 }  // namespace ProductionRows

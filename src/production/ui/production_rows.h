@@ -8,6 +8,8 @@
 #include "engine/base/color.h"
 #include "engine/scene/node.h"
 
+class GameButton;
+
 namespace ProductionRows {
 
 inline constexpr Color kLockedName = Color::FromBytes(222, 190, 130);
@@ -32,5 +34,11 @@ void AskToRemove(const char* keep_label, Action remove);
 // A building researches one formula at a time. True, having told the player so, when it already
 // researches another than `sn`.
 bool RefuseSecondResearch(int research_id, int sn);
+// The forge makes one formula at a time, and keeps what it made until it is collected. True,
+// having told the player so, when it makes or keeps another than `sn`.
+bool RefuseSecondProduction(int build_id, int sn);
+// While the building works on `busy_sn`, the button that would start another formula `sn` is
+// grey; it still hears a tap, so that the row can say why.
+void ShowStartButton(GameButton& button, int busy_sn, int sn);
 
 }  // namespace ProductionRows

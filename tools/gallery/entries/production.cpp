@@ -235,11 +235,22 @@ std::shared_ptr<msg::SCBuildingSmelter> TheLabSnapshot() {
   return AlchemyLabModel::Instance().GetBuildingAlchemyLab(TheLab()->buildingId);
 }
 
+// A tap on a formula that cannot start yet says why.
+void TapAWaitingResearch(Driver& player) {
+  OpenForge(player);
+  player.Wait(1);  // A toast that follows another any sooner is dropped.
+  player.Click("Item[0]/GameButton_Research");
+}
+
 }  // namespace
 
 void AddProductionEntries(Gallery& gallery) {
   gallery.Window(W::Window_BuildCraft, OpenForge).Given(BrewThree);
   gallery.Window(W::Window_BuildCraft, OpenForge).Given(StartResearch).Variant("researching");
+  gallery.Window(W::Window_BuildCraft, TapAWaitingResearch)
+      .Given(StartResearch)
+      .Variant("refused")
+      .ShotAfter(2);
   gallery.Window(W::Window_BuildCraftConsume, Consume(CraftConsumeType::Craft, kBrewed))
       .Given(ResearchFirst);
   gallery.Window(W::Window_BuildCraftConsume, Consume(CraftConsumeType::Research, 2))

@@ -46,6 +46,14 @@ void ReceiveRewards(Driver& player) {
   });
 }
 
+// A code past its day names that day.
+void RedeemAnExpiredCode(Driver& player) {
+  player.Open(W::Window_GiftCode);
+  player.Type("Input_Field_CDKey", "HARVEST");
+  player.Click("GameButton_Confirm");
+  player.WaitForWindow(W::Window_TwiceNotarize);
+}
+
 void ShowFamousHead(Driver& player) {
   player.Open(W::Window_SpecialHeadInfo,
               SpecialHeadInfoParam{kFamousHead, ConfHeadPhoto::Get(kFamousHead)});
@@ -80,6 +88,7 @@ void AddSettingsEntries(Gallery& gallery) {
         W::Window_SwitchAccount1, W::Window_ShortId, W::Window_DeleteAccount, W::Window_GiftCode}) {
     gallery.Window(window);
   }
+  gallery.Window(W::Window_GiftCode, RedeemAnExpiredCode).Variant("expired");
   gallery.Window(W::Window_RecentActivity).Given(ReceiveRewards);
   gallery.Window(W::Window_RecentActivity).Variant("empty");
 }

@@ -112,6 +112,7 @@ void Row::OnCreate() {
                               kTipPivot);
   });
   GameButton_Research->on_click.Add(this, &Row::ClickResearch);
+  GameButton_Research->onUnEnableClick().Add(this, &Row::ClickResearch);
   GameButton_Researching->on_click.Add(
       this, [this] { Labs().CSCompleteCraftResearch(m_BuildingId, _skipCost, true); });
   GameButton_ResearchDone->on_click.Add(
@@ -204,6 +205,8 @@ void Row::SetCraftState() {
   Image_Lock->SetActive(m_CraftState == Lock || blocked);
   Rect_ResearchParent->SetActive(researching);
   Rect_Research->SetActive(m_CraftState == Research);
+  ProductionRows::ShowStartButton(*GameButton_Research, m_SCBuildingAlchemyLab->getResearchId(),
+                                  m_CraftId);
   Rect_Researching->SetActive(m_CraftState == Researching);
   Rect_ResearchWaiting->SetActive(m_CraftState == ResearchWaiting);
   Rect_ResearchDone->SetActive(m_CraftState == ResearchDone);
@@ -269,8 +272,8 @@ void Row::OpenProduct() const {
 
 void Row::ClickResearch() {
   HOTFIX(this);
-  // One research at a time.
-  if (m_SCBuildingAlchemyLab->getResearchId() > 0) return;
+  if (ProductionRows::RefuseSecondResearch(m_SCBuildingAlchemyLab->getResearchId(), m_CraftId))
+    return;
   WindowManager::ShowWindow(WindowType::Window_AlchemyLabReseach,
                             AlchemyLabReseachParam{m_SCBuildingAlchemyLab, m_ConfCraftFormula});
 }

@@ -57,9 +57,11 @@ void Row::OnCreate() {
   HOTFIX(this);
   GameButton_ItemTip->on_click.Add(this, &Row::ClickItemTip);
   GameButton_Research->on_click.Add(this, &Row::ClickResearch);
+  GameButton_Research->onUnEnableClick().Add(this, &Row::ClickResearch);
   GameButton_Researching->on_click.Add(this, &Row::ClickResearching);
   GameButton_ResearchDone->on_click.Add(this, &Row::ClickResearchDone);
   GameButton_Craft->on_click.Add(this, &Row::ClickCraft);
+  GameButton_Craft->onUnEnableClick().Add(this, &Row::ClickCraft);
   GameButton_Crafting->on_click.Add(this, &Row::ClickCrafting);
   GameButton_CraftingFree->on_click.Add(this, &Row::ClickCraftingFree);
   GameButton_CraftDone->on_click.Add(this, &Row::ClickCraftDone);
@@ -140,11 +142,14 @@ void Row::SetCraftState() {
   Image_Lock->SetActive(m_CraftState == Lock || m_CraftState == ResearchWaiting || busy);
   Rect_ResearchParent->SetActive(researching);
   Rect_Research->SetActive(m_CraftState == Research);
+  ProductionRows::ShowStartButton(*GameButton_Research, m_SCBuildingCraft->getResearchId(),
+                                  m_CraftId);
   Rect_Researching->SetActive(m_CraftState == Researching);
   Rect_ResearchWaiting->SetActive(m_CraftState == ResearchWaiting);
   Rect_ResearchDone->SetActive(m_CraftState == ResearchDone);
   Rect_CraftParent->SetActive(crafting);
   Rect_Craft->SetActive(m_CraftState == Craft);
+  ProductionRows::ShowStartButton(*GameButton_Craft, m_SCBuildingCraft->getBuildId(), m_CraftId);
   Rect_Crafting->SetActive(m_CraftState == Crafting);
   Rect_CraftDone->SetActive(m_CraftState == CraftDone);
   GuideFacts& guide = GuideFacts::Instance();
@@ -236,6 +241,8 @@ void Row::ClickResearchDone() {
 
 void Row::ClickCraft() {
   HOTFIX(this);
+  const auto snapshot = Forge().GetBuildingCraft(m_BuildingId);
+  if (snapshot && ProductionRows::RefuseSecondProduction(snapshot->getBuildId(), m_CraftId)) return;
   OpenConsume(CraftConsumeType::Craft);
   GuideFacts::Instance().NextIfGuide();
 }
