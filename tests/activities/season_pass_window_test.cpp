@@ -31,6 +31,15 @@ std::string RewardRow(int row) {
 
 ::BattlePassData& Season() { return *BattlePassModel::Instance().BattlePassData(); }
 
+// The reward row of a level: the row with the marker is laid last, and the list keeps spare rows
+// unseen among them.
+std::string RowOf(Driver& player, std::string_view level) {
+  for (int row = 0; row < 12; ++row)
+    if (player.Sees(RewardRow(row)) && player.TextOf(RewardRow(row) + "/Level/Text_Level") == level)
+      return RewardRow(row);
+  return std::string();
+}
+
 TEST(SeasonPassCells, QuestBarsAndTheDailyResetStayInRange) {
   BattlepassQuestInfo quest;
   quest.ObjectiveValue = 5;
@@ -84,14 +93,7 @@ TEST_F(SeasonPassWindow, ASeasonsLeftExperienceWaitsInTheNextAndLevelsAreClaimed
   EXPECT_EQ(Season().Exp, 20);
 
   player.Click("Toggle_Menu/Content/Item2/Background");
-  const auto row_of = [&](std::string_view level) {
-    // The row with the marker is laid last, and the list keeps spare rows unseen among them.
-    for (int row = 0; row < 12; ++row)
-      if (player.Sees(RewardRow(row)) &&
-          player.TextOf(RewardRow(row) + "/Level/Text_Level") == level)
-        return RewardRow(row);
-    return std::string();
-  };
+  const auto row_of = [&](std::string_view level) { return RowOf(player, level); };
   player.Click(row_of("1") + "/Rect_Claim/GameButton_Claim");
   player.WaitForWindow(W::Window_SummonBoxGetReward);
   player.Wait(3);
@@ -175,6 +177,44 @@ TEST_F(SeasonPassWindow, OpenedAtALevelTheRewardsRestWithTheRowBeforeIt) {
   ASSERT_NE(first, list->Rows().end());
   EXPECT_EQ(first->index, 5);
   EXPECT_NEAR(list->OffsetInView(*first), 0, 20);
+}
+
+// The circle counts the level in progress, the rows the levels completed: the purchase names the
+// circle's level, opens that row, and once its rewards are claimed the panel looks further on.
+TEST_F(SeasonPassWindow, TheCirclesLevelIsTheOneBoughtAndThePanelMovesPastItOnceClaimed) {
+  player.Give([](sandbox::Player& account) {
+    auto& pass = account.State<msg::DActivityBattlepass>("season pass");
+    pass.setLevel(4);
+    pass.setExp(20);
+    pass.setPayFlag(1);
+  });
+  player.Restart();
+  CloseLoginPopUps(player);
+  player.Open(W::Window_BattlePass, BattlePassParam{.MenuType = BattlePassMenuType::MT_Rewards});
+  if (player.IsOpen(W::Window_BattlePassTwiceNotarize)) player.Click("GameButton_Close");
+  player.Wait(1);
+  EXPECT_EQ(player.TextOf("Rect_Level/Image_Level/Text_Level"), "5");
+  const std::string panel = "Rect_Rewards/Rect_Bottom/Rect_Content/Text_Value";
+  EXPECT_THAT(player.TextOf(panel), testing::StartsWith("Level 5:"));
+
+  player.Click(RowOf(player, "4") + "/Rect_Bottom/Group_Bottom/GameButton_Buy");
+  player.WaitForWindow(W::Window_TwiceTokenConfirm1);
+  EXPECT_TRUE(player.SeesText("complete level 5 and open its rewards"));
+  player.Click("GameButton_Confirm");
+  player.WaitFor<msg::SCActivityBattlepassBuyLevelExp>();
+  player.Wait(3);
+  ASSERT_EQ(Season().Level, 5);
+  EXPECT_EQ(player.TextOf("Rect_Level/Image_Level/Text_Level"), "6");
+  // Its paid reward still to claim, level 5 stays in the panel.
+  EXPECT_THAT(player.TextOf(panel), testing::StartsWith("Level 5:"));
+
+  player.Click(RowOf(player, "5") + "/Rect_Claim/GameButton_Claim");
+  player.WaitForWindow(W::Window_SummonBoxGetReward);
+  player.Wait(3);
+  player.Click("GameButton_Ok");
+  player.Settle();
+  EXPECT_EQ(Season().GetBattlepassLevelInfo(5)->Flag, BattlepassLevelInfo::kBothClaimed);
+  EXPECT_THAT(player.TextOf(panel), testing::StartsWith("Level 10:"));
 }
 
 void OpenThePass(Driver& player, BattlePassMenuType menu) {

@@ -106,9 +106,9 @@ TEST_F(BattleWindows, AnEmptyArtifactPlaceSaysWhatItOffers) {
   }
 }
 
-// A won resource counts up beside the store it goes to; a store already full says so beside a
-// full bar.
-TEST_F(BattleWindows, AResourceCellShowsItsStoreFullOnAFullBar) {
+// A won resource counts up beside the store it goes to; a store already over its cap says so beside
+// a full bar, in words that do not read as if the reward were lost.
+TEST_F(BattleWindows, AResourceCellShowsItsStoreOverItsCapOnAFullBar) {
   const PlayerModel& me = PlayerModel::Instance();
   for (const bool full : {false, true}) {
     player.Give([full, &me](sandbox::Player& account) {
@@ -123,6 +123,7 @@ TEST_F(BattleWindows, AResourceCellShowsItsStoreFullOnAFullBar) {
     const float bar = node.Child<Slider>("Slider_Tok")->Value();
     if (full) {
       EXPECT_FLOAT_EQ(bar, 1);
+      EXPECT_EQ(player.TextOf(node.Child("Rect_Full")->Child("Text_Full")), "Over cap");
     } else {
       EXPECT_NEAR(bar, static_cast<float>(me.Food()) / static_cast<float>(me.Max_Food()), 0.01F);
     }

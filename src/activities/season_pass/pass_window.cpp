@@ -169,8 +169,24 @@ void Window_BattlePassScript::UpdateRewardsData() {
   m_BattlepassLevelInfos = Model().GetBattlepassLevelInfos();
   if (!m_BattlePassData) return;
   m_ReviewLevels = m_BattlePassData->ReviewLevels();
-  m_ReviewLevelsIndex = m_BattlePassData->GetReviewLevelsIndex(m_BattlePassData->Level);
+  m_ReviewLevelsIndex =
+      PastClaimedReviews(m_BattlePassData->GetReviewLevelsIndex(m_BattlePassData->Level));
   m_CurReviewLevel = GetCurReviewLevel(m_ReviewLevelsIndex);
+}
+
+// A preview level already reached whose paid reward has been claimed is nothing to look forward
+// to: the panel moves on to the next one, and stays on the last when all are claimed.
+int Window_BattlePassScript::PastClaimedReviews(int index) const {
+  HOTFIX_RETURN(this, index);
+  if (!m_BattlePassData) return index;
+  const auto claimed = [this](int level) {
+    const int flag = m_BattlePassData->GetBattlepassLevelInfo(level)->Flag;
+    return level <= m_BattlePassData->Level &&
+           (flag == BattlepassLevelInfo::kPaidClaimed || flag == BattlepassLevelInfo::kBothClaimed);
+  };
+  const int count = static_cast<int>(m_ReviewLevels.size());
+  while (index >= 0 && index + 1 < count && claimed(m_ReviewLevels[index])) ++index;
+  return index;
 }
 
 int Window_BattlePassScript::GetCurReviewLevel(int index) const {
@@ -628,6 +644,7 @@ void Window_BattlePassScript::OnRewardsSnapNearestChanged() {
     m_ReviewLevelsIndex =
         m_BattlePassData->GetReviewLevelsIndex(m_BattlepassLevelInfos[nearest - 2]->Level);
   }
+  m_ReviewLevelsIndex = PastClaimedReviews(m_ReviewLevelsIndex);
   const int level = GetCurReviewLevel(m_ReviewLevelsIndex);
   UpdateRewardsBottom(level);
   // The row that a purchase moves to is reached at once, not glided to.

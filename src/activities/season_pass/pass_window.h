@@ -48,6 +48,7 @@ class Window_BattlePassScript final : public UIWindow {
   Ref<Node> RewardsRow(int index);
   void UpdateRewardsBottom(int level);
   int GetCurReviewLevel(int index) const;
+  int PastClaimedReviews(int index) const;
 
   void OnChallengsClick();
   void OnRewardsClick();

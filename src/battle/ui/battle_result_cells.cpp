@@ -473,8 +473,12 @@ bool TokenCellBase::ShowStockBar() {
   const PlayerModel& player = PlayerModel::Instance();
   const std::string kind = getTokenType(IconName(), HasOre());
   const auto stock = [&](int64_t held, int64_t cap) {
-    Slider_Tok->SetValue(cap > 0 ? static_cast<float>(static_cast<double>(held) / cap) : 0);
-    if (held < cap) return false;
+    if (held < cap) {
+      Slider_Tok->SetValue(static_cast<float>(static_cast<double>(held) / cap));
+      return false;
+    }
+    // Over its cap, or with none, the store's bar is full beside its mark, as while counting.
+    Slider_Tok->SetValue(1);
     Rect_Full->SetActive(true);
     changeGray();
     return true;

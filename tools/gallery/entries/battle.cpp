@@ -9,6 +9,7 @@
 #include "heroes/model/hero_data.h"
 #include "player/model/player_model.h"
 #include "protocol/league.pb.h"
+#include "protocol/player.pb.h"
 #include "protocol/social.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/raids.h"
@@ -184,4 +185,19 @@ void AddBattleEntries(Gallery& gallery) {
       .Window(WindowType::Window_BattleResult,
               [](Driver& player) { ShowResult(player, "GameButton_Lose"); })
       .Variant("defeat");
+  // A win while the granary and the houses hold more than their caps: the rewards still come.
+  gallery
+      .Window(WindowType::Window_BattleResult,
+              [](Driver& player) {
+                ShowResult(player, "GameButton_Win");
+                player.Wait(2.5);  // The count.
+              })
+      .Given([](Driver& player) {
+        const PlayerModel& me = PlayerModel::Instance();
+        player.Give([&me](sandbox::Player& account) {
+          account.Human().setFood(me.Max_Food() * 2);
+          account.Human().setRecruit(me.Max_PeopleNum() + 30);
+        });
+      })
+      .Variant("over-cap");
 }
