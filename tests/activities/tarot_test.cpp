@@ -321,6 +321,31 @@ TEST_F(Tarot, CardsAreDealtAndTurnedWithKeysFromGemsAndAVideo) {
   EXPECT_EQ(Activities().currentPlayAdvertCount, 1);
 }
 
+// More gems than all the tasks ask: the bar counts up through every task, a key for each, and ends
+// with them all done; the button then shows the keys held, one fewer after a turn.
+TEST_F(Tarot, ADayOfGemsBeyondEveryTaskEndsWithAllItsKeys) {
+  PassFirstChapter(player);
+  ChooseSix(player);
+  StartTheDraw(player);
+  player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Gems(1060)}); });
+  player.Click("Rect_Top/GameButton_Close");
+  player.Click("ActivityRow/GameButton_tarot");
+  player.WaitForWindow(W::Window_TarotGainDiamond);
+  EXPECT_EQ(player.TextOf("Diamond/Text"), "x 1060");
+  player.Click("GameButton_OK");
+  player.WaitUntil([&] { return !player.IsOpen(W::Window_TarotGainDiamond); }, "the gems");
+  player.Wait(6);
+  EXPECT_EQ(player.TextOf("Rect_Slider/Text_DiamondState"), "All tasks done");
+  EXPECT_EQ(player.TextOf("GameButton_Flop/Count"), "x4");
+  player.Click("GameButton_Flop");
+  ASSERT_EQ(player.WaitFor<msg::SCActivityTarotOpen>().getRet(), 0);
+  player.WaitForWindow(W::Window_SummonBoxGetReward);
+  player.Back();
+  player.Settle();
+  EXPECT_EQ(player.TextOf("Rect_Slider/Text_DiamondState"), "All tasks done");
+  EXPECT_EQ(player.TextOf("GameButton_Flop/Count"), "x3");
+}
+
 // A card lying face down keeps its reward to itself: a tap on its back explains nothing.
 TEST_F(Tarot, ACardFaceDownTellsNothingOfItsReward) {
   PassFirstChapter(player);

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "alliance/model/alliance_model.h"
 #include "battle/model/battle_log_model.h"
 #include "battle/model/edit_team_new_model.h"
 #include "battle/model/raids_model.h"
@@ -17,10 +18,13 @@
 #include "engine/controls/toggle.h"
 #include "engine/text/label.h"
 #include "player/model/player_model.h"
+#include "protocol/league.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/pvp.pb.h"
 #include "protocol/raid_contest.pb.h"
+#include "sandbox/server/goods.h"
 #include "sandbox/server/player.h"
+#include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/rules/campaign.h"
 #include "tests/support/played_game.h"
 #include "troops/params.h"
@@ -95,6 +99,36 @@ TEST_F(RaidFlow, TheArenaShowsTheWorldRankAndAWinMovesIt) {
   player.WaitForWindow(W::Window_Rank);
   player.Settle();
   EXPECT_EQ(player.TextOf("Own/mRankText"), "7");
+}
+
+// A member's row and the alliance's score follow the medals that raids bring and the level that
+// the player reaches, at once and after a restart.
+TEST_F(RaidFlow, AnAlliancesMemberRowAndScoreFollowTheMedalsAndLevel) {
+  player.Give([](sandbox::Player& account) {
+    sandbox::JoinSampleAlliance(account, "Silver Ravens");
+    account.Send(*sandbox::AllianceRecordOf(account));
+  });
+  player.Settle();
+  const AllianceModel& alliance = AllianceModel::Instance();
+  ASSERT_TRUE(alliance.HasLeague());
+  const int64_t others = alliance.MyAllianceInfo().TotalMedals;
+  EXPECT_EQ(alliance.MyAllianceMemberInfo().Trophies, 0);
+
+  player.Open(W::WINDOW_RADIS);
+  WinARaid(player);
+  WinARaid(player);
+  EXPECT_EQ(alliance.MyAllianceMemberInfo().Trophies, 60);
+  EXPECT_EQ(alliance.MyAllianceInfo().TotalMedals, others + 60);
+
+  const int level = PlayerModel::Instance().Level();
+  player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Exp(100000)}); });
+  player.Settle();
+  ASSERT_GT(PlayerModel::Instance().Level(), level);
+  EXPECT_EQ(alliance.MyAllianceMemberInfo().Level, PlayerModel::Instance().Level());
+
+  player.Restart();
+  EXPECT_EQ(AllianceModel::Instance().MyAllianceMemberInfo().Trophies, 60);
+  EXPECT_EQ(AllianceModel::Instance().MyAllianceInfo().TotalMedals, others + 60);
 }
 
 // The rivals whom raids meet are in the world list before they are met: the first raid won, whose

@@ -12,6 +12,8 @@
 #include "config/tables/conf_level_data.h"
 #include "config/tables/conf_level_info.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/raycast.h"
+#include "engine/graphics/screen.h"
 #include "engine/scene/scene.h"
 #include "player/model/player_model.h"
 #include "protocol/common.pb.h"
@@ -85,6 +87,21 @@ void BackToTheCity(Driver& player) {
 // Whether the chapter's marker shows it open, wherever the map stands.
 bool IsReached(Driver& player, int slot) {
   return player.Find<WorldMapChapterItemScript>(fmt::format("ChapterItem{}", slot))->UlockState();
+}
+
+// A press anywhere on the button reaches it: nothing over the map lies on any part of it.
+void ExpectPressedWhereverTapped(Driver& player, const std::string& button) {
+  player.Wait(1);  // Past the fade.
+  const Ref<Node> node = player.Find(button);
+  const Rect area = node->CanvasRect();
+  for (const float x : {0.15F, 0.5F, 0.85F}) {
+    for (const float y : {0.2F, 0.5F, 0.8F}) {
+      const Vec2 point = CanvasToScreen(glm::mix(area.min, area.max, Vec2(x, y)));
+      const Ref<Node> hit = Raycast(point);
+      EXPECT_TRUE(hit && hit->IsWithin(*node))
+          << button << " at " << x << ", " << y << " goes to " << (hit ? hit->Path() : "nothing");
+    }
+  }
 }
 
 // The marker of a chapter lies on the screen, and no button is over its name.
@@ -369,12 +386,14 @@ TEST_F(CampaignStory, EachMapLeadsToTheMapsReached) {
   player.WaitForScreen(ScreenType::SELECT_GATE);
   EXPECT_FALSE(player.Sees("GameButton_LastMap"));
   EXPECT_EQ(player.TextOf("GameButton_NextMap"), "Season 2");
+  ExpectPressedWhereverTapped(player, "GameButton_NextMap");
   player.Click("GameButton_NextMap");
   player.WaitForScreen(ScreenType::SELECT_GATE_S2);
   player.Wait(1);
   EXPECT_TRUE(IsReached(player, 1));
   EXPECT_FALSE(player.Sees("GameButton_NextMap"));
   EXPECT_EQ(player.TextOf("GameButton_LastMap"), "Season 1");
+  ExpectPressedWhereverTapped(player, "GameButton_LastMap");
 
   // Back on the first map, with its chapters and their harder stages.
   player.Click("GameButton_LastMap");

@@ -140,12 +140,17 @@ bool MayDo(msg::SCLeagueInit& league, int64_t id, std::string_view permission) {
   return member && RankHasPermission(member->getRank(), permission);
 }
 
-// Brings the summary's counts and leader up to date.
-void Recount(msg::SCLeagueInit& league) {
+// Brings the summary's counts and leader up to date, with the trophies and level of each member
+// who is online as they stand now; one away keeps those last seen.
+void Recount(World& world, msg::SCLeagueInit& league) {
   msg::DLeagueInfo& info = *league.mutable_leagueinfo();
   info.setMemberAmount(league.getMembers().size());
   int64_t trophies = 0;
-  for (const msg::DLeagueMember& member : league.getMembers()) {
+  for (msg::DLeagueMember& member : *league.mutable_members()) {
+    if (const auto account = world.Find(member.getHumanId())) {
+      member.setMedal(account->Human().getMedal());
+      member.setLevel(account->Human().getLevel());
+    }
     trophies += member.getMedal();
     if (member.getRank() == kLeader) info.setLeaderName(member.getName());
   }
@@ -156,7 +161,7 @@ void Recount(msg::SCLeagueInit& league) {
 void Broadcast(World& world, int64_t id, const std::vector<int64_t>& gone_members = {},
                const std::vector<int64_t>& gone_requests = {}) {
   msg::SCLeagueInit& league = LeagueOf(world, id);
-  Recount(league);
+  Recount(world, league);
   msg::SCLeagueUpdate push;
   msg::DLeagueUpdateInfo& update = *push.mutable_updateinfo();
   update.setHasLeague(true);
@@ -239,7 +244,7 @@ int64_t Found(World& world, msg::DLeagueInfo info, std::vector<msg::DLeagueMembe
   league.setHasLeague(true);
   *league.mutable_leagueinfo() = info;
   for (msg::DLeagueMember& member : members) *league.add_members() = member;
-  Recount(league);
+  Recount(world, league);
   SendTitan(world, league);
   Index(world).addLeagueIds(id);
   return id;
@@ -372,8 +377,10 @@ std::vector<msg::DLeagueRankingInfo> AllianceRankings(World& world) {
   std::vector<msg::DLeagueRankingInfo> rows;
   std::vector<int64_t> medals;
   for (const int64_t id : Index(world).getLeagueIds()) {
-    const auto info = LeagueOf(world, id).getLeagueInfo();
+    msg::SCLeagueInit& league = LeagueOf(world, id);
+    const auto info = league.getLeagueInfo();
     if (!info) continue;
+    Recount(world, league);
     msg::DLeagueRankingInfo& row = rows.emplace_back();
     row.setId(info->getLeagueId());
     row.setName(info->getName());
@@ -400,7 +407,7 @@ void JoinSampleAlliance(Player& player, std::string_view name) {
   constexpr int64_t kDay = 24LL * 60 * 60 * 1000;
   member.setJoinTime(player.Now() - kDay);
   player.Number(kMyLeague) = id;
-  Recount(league);
+  Recount(world, league);
 }
 
 namespace {
@@ -426,7 +433,7 @@ msg::SCGetLeagueInfo GetInfo(Player& player, const msg::CSGetLeagueInfo& request
   World& world = player.GetWorld();
   if (!Exists(world, request.getLeagueId())) return reply;
   msg::SCLeagueInit& league = LeagueOf(world, request.getLeagueId());
-  Recount(league);
+  Recount(world, league);
   *reply.mutable_leagueinfo() = *league.getLeagueInfo();
   *reply.mutable_members() = league.getMembers();
   return reply;
@@ -794,7 +801,7 @@ void SendOwnAlliance(Player& player) {
   const int64_t id = player.Number(kMyLeague);
   if (id != 0 && Exists(world, id) && MemberOf(LeagueOf(world, id), player.Id())) {
     msg::SCLeagueInit& league = LeagueOf(world, id);
-    Recount(league);
+    Recount(world, league);
     player.Send(league);
     return;
   }
@@ -1190,6 +1197,12 @@ void AddAllianceRules(Rules& rules) {
   rules.OnLogin(SendOwnAlliance);
   rules.OnLogin(OfferAlliances);
   rules.OnEvent("player level", [](Player& player, int64_t) { OfferAlliances(player); });
+  // The member's row and the alliance's score follow the member's trophies and level.
+  for (const char* change : {"player level", "medals changed"}) {
+    rules.OnEvent(change, [](Player& player, int64_t) {
+      if (const int64_t own = AllianceOf(player)) Broadcast(player.GetWorld(), own);
+    });
+  }
   rules.On(Search);
   rules.On(GetInfo);
   rules.On(Recommend);

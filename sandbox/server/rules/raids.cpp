@@ -392,6 +392,7 @@ void PayRaid(Player& player, const BattleRecord& started, const msg::DBattleResu
                                     : -std::min(opponent.getLossMedal(), human.getMedal());
   human.setMedal(human.getMedal() + medals);
   reply.setMedalChange(medals);
+  player.Raise("medals changed", human.getMedal());
   msg::SCBattleLogUpdate update;
   msg::DBattleLog& log = AddLog(player, opponent);
   log.setType(type == kRevengeMatch ? kRevengeLog : kRaidLog);
@@ -433,6 +434,7 @@ void RaidAgainst(Player& player) {
   const int64_t iron = std::min<int64_t>(kRaidedIron, player.Count(Kind::kResource, kIron));
   player.Charge({Goods::Food(food), Goods::Iron(iron)});
   human.setMedal(human.getMedal() - medals);
+  player.Raise("medals changed", human.getMedal());
   msg::DBattleLog& log = AddLog(player, rival);
   log.setIsAttacker(false);
   log.setIsWin(false);
