@@ -426,6 +426,26 @@ TEST_F(Layouts, TheChecksSeeAChangeWrittenAsACount) {
   EXPECT_EQ(found(texts, "a change written as a count"), 0);
 }
 
+// The city's side columns keep their words clear of the screen's sides in both languages, and the
+// gallery sees words of a column's button that run to a side.
+TEST(LayoutsOfTheCity, TheSideColumnsKeepTheirWordsClearOfTheScreensSides) {
+  const auto buttons = [](Node& root, Problems& problems) { CheckButtons(root, problems); };
+  const Gallery gallery = Gallery::Complete();
+  const auto entry =
+      std::ranges::find(gallery.Entries(), "screen-3-activities", &GalleryEntry::name);
+  ASSERT_NE(entry, gallery.Entries().end());
+  for (const char* language : {"en", "de"}) {
+    Driver player({}, language);
+    Present(*entry, player);
+    EXPECT_EQ(found(buttons, "from the screen's"), 0) << language;
+    const Ref<Node> column = player.Find("LeftColumn");
+    column->SetCanvasPosition(column->CanvasPosition() - Vec2(16, 0));
+    player.Wait(0);
+    EXPECT_GE(found(buttons, "from the screen's left edge in Windows_MainUI/Left/LeftColumn/"), 1)
+        << language;
+  }
+}
+
 // The Newcomer's Chest's "Best value" lies within the frame of its pictures, apart from the words.
 TEST_F(Layouts, TheNewcomersChestMarksItsBestValueInsideItsFrame) {
   Show("2501");

@@ -4,6 +4,7 @@
 #include "config/tables/conf_chapter_info.h"
 #include "config/tables/conf_chapter_task.h"
 #include "core/language_manager.h"
+#include "engine/input/input.h"
 #include "net/net.h"
 #include "player/model/player_model.h"
 #include "protocol/campaign.pb.h"
@@ -158,20 +159,26 @@ TEST_F(ChapterTasks, ClaimingEveryTaskThenTheChapterOpensTheNextChapter) {
   EXPECT_EQ(player.TextOf("AniObj/panelGroup/Heading"), "New chapter tasks");
 }
 
-TEST_F(ChapterTasks, TheNewChapterWindowWaitsASecondAndThenShowsAPendingLevelUp) {
+// The Back that came with the card, in its first frame, leaves it open; the next input closes it
+// and shows the level reached.
+TEST_F(ChapterTasks, TheNewChapterCardLetsTheInputThatBroughtItGoByAndThenShowsAPendingLevelUp) {
   PlayerModel::Instance().SetIsLevelUp(true);
   player.Open(W::Window_NewChapterOpen);
-  player.Click("GameButton_BlackBg");
+  WindowManager::HideWindow(W::Window_NewChapterOpen);
+  player.Settle();
+  WindowManager::ShowWindow(W::Window_NewChapterOpen);
+  ASSERT_TRUE(player.IsOpen(W::Window_NewChapterOpen));
+  Service<Input>().Feed(KeyInput{Key::kBack});
+  player.Step();
   EXPECT_TRUE(player.IsOpen(W::Window_NewChapterOpen));
-  player.Wait(1.1);
   player.Click("GameButton_BlackBg");
   EXPECT_FALSE(player.IsOpen(W::Window_NewChapterOpen));
   EXPECT_TRUE(player.IsOpen(W::Window_PlayerLevelUp));
   EXPECT_FALSE(PlayerModel::Instance().IsLevelUp());
 }
 
-// The card names its chapter, and after its first second a tap closes it wherever it lands: on
-// the card, on its words, or beside it.
+// The card names its chapter, and a tap closes it wherever it lands: on the card, on its words, or
+// beside it.
 TEST_F(ChapterTasks, TheNewChapterCardNamesItsChapterAndATapAnywhereClosesIt) {
   msg::SCSyncChapterInfo later;
   later.setChapterId(3);
@@ -183,7 +190,6 @@ TEST_F(ChapterTasks, TheNewChapterCardNamesItsChapterAndATapAnywhereClosesIt) {
     EXPECT_EQ(player.TextOf("AniObj/iconGroup/TitleText"), "3");
     EXPECT_EQ(player.TextOf("AniObj/panelGroup/DescText"), Tr("chapter_name_3"));
     EXPECT_FALSE(Tr("chapter_name_3").empty());
-    player.Wait(1.1);
     if (where == "beside") {
       player.ClickAt({centre("AniObj/panelGroup").x, 20});
     } else {

@@ -1,9 +1,17 @@
 // A quick hand taps the next button in the frame after a window closes, and the tap counts.
+#include "campaign/map_params.h"
+#include "campaign/model/world_map_model.h"
 #include "campaign/reward_box.h"
 #include "engine/input/input.h"
+#include "protocol/gifts.pb.h"
+#include "sandbox/server/player.h"
+#include "sandbox/server/rules/campaign.h"
+#include "sandbox/server/rules/gift_offers.h"
+#include "shop/model/shop_net_manager.h"
 #include "summon/model/summon_model.h"
 #include "tests/support/played_game.h"
 #include "tools/driver/target.h"
+#include "ui/framework/message_queue_manager.h"
 #include "ui/framework/window_manager.h"
 
 namespace {
@@ -20,6 +28,14 @@ class TapsAfterAClose : public PlayedGame {
     player.Step();
   }
   void TapAtOnce(const char* button) { TapAt(ScreenCentreOf(*player.Find(button))); }
+  // Each window that is open or pops up, closed as it comes.
+  void CloseEverything() {
+    player.Wait(3);
+    while (WindowManager::CurrentWindow() > 0) {
+      WindowManager::HideWindow(WindowManager::CurrentWindow());
+      player.Wait(1);
+    }
+  }
   void BackAtOnce() {
     Service<Input>().Feed(KeyInput{Key::kBack});
     player.Step();
@@ -108,6 +124,93 @@ TEST_F(TapsAfterAClose, CountAlsoInTheFrameOfTheBackThatClosesTheWindow) {
       player.Wait(1);
     }
   }
+}
+
+// The seven-day gift, come up by itself on leaving the shop, bought, its first day taken, and
+// closed by its X: the next tap, on a button of the city, counts at once.
+TEST_F(TapsAfterAClose, CountAfterAPopUpClosedByItsX) {
+  SummonModel::Instance().SetMetSummonFirst(true);
+  player.Give(sandbox::ClaimedFirstPayLongAgo);
+  player.Settle();
+  const Vec2 summon = ScreenCentreOf(*player.Find("GameButton_summon"));
+  player.Click("GameButton_shop");
+  player.WaitForWindow(W::Window_Shop);
+  ShopNetManager::RequestRechargeOrder(1);  // Gems bought put the gift on sale.
+  player.Click("Button_StoreBuy");
+  player.WaitForWindow(W::Window_GetDiamond);
+  WindowManager::HideWindow(W::Window_GetDiamond);
+  player.Settle();
+  player.Click("gameButton_Close");
+  // What the queue brings before it is closed.
+  player.WaitUntil([&] {
+    const int shown = WindowManager::CurrentWindow();
+    if (shown > 0 && shown != W::WINDOW_SEVENDAYGIFT) WindowManager::HideWindow(shown);
+    return shown == W::WINDOW_SEVENDAYGIFT;
+  });
+  player.Wait(1);
+  player.Click("Root/Button_Buy");
+  player.Click("Button_StoreBuy");
+  player.WaitFor<msg::SCGiftSignInUpdate>();
+  player.Wait(3);
+  player.Click("ListView/Item[0]/Button_Receive");
+  player.WaitForWindow(W::Window_SummonBoxGetReward);
+  player.Wait(3);
+  player.Click("GameButton_Ok");
+  player.Wait(1);
+  TapAtOnce("Root/GameButton_Close");
+  TapAt(summon);
+  player.Wait(2);
+  EXPECT_FALSE(player.IsOpen(W::WINDOW_SEVENDAYGIFT));
+  EXPECT_TRUE(player.IsOpen(W::Window_Summon));
+}
+
+// A chapter's reward over the map, left by its OK, brings the new chapter's card: the next tap
+// closes the card at once, and the one after it enters the chapter tapped.
+TEST_F(TapsAfterAClose, CountOnTheMapAfterAChaptersReward) {
+  player.Give([](sandbox::Player& account) {
+    for (const int level : {10101, 10102, 10103, 10104, 10105, 10106}) {
+      sandbox::PassLevel(account, level);
+    }
+  });
+  player.Restart();
+  CloseEverything();
+  player.OpenScreen(ScreenType::SELECT_GATE, WorldMapParam{});
+  player.Settle();
+  const Vec2 chapter = ScreenCentreOf(*player.Find("ChapterItem2/PolygonButton"));
+  player.Open(W::Window_ChapterMission);
+  while (player.Sees("gameButtonGetAward")) {
+    player.Click("ChapterMissionItem[0]/gameButtonGetAward");
+    player.WaitForWindow(W::Window_SummonBoxGetReward);
+    player.Click("GameButton_Ok");
+    player.Settle();
+    if (player.IsOpen(W::Window_PlayerLevelUp))
+      player.Click("Window_PlayerLevelUp/GameButton_Next");
+  }
+  player.Click("ClaimBtn");
+  player.WaitForWindow(W::Window_SummonBoxGetReward);
+  player.WaitUntil([&] { return player.CanClick("GameButton_Ok"); });
+  player.Settle();
+  TapAtOnce("GameButton_Ok");
+  player.WaitForWindow(W::Window_NewChapterOpen);
+  TapAt(chapter);
+  EXPECT_FALSE(player.IsOpen(W::Window_NewChapterOpen));
+  TapAt(chapter);
+  player.Wait(2);
+  EXPECT_TRUE(player.IsOpen(W::Window_ChapterInfo));
+}
+
+// A pop-up that comes as the player closes a window is seen coming: a tap on it at once counts.
+TEST_F(TapsAfterAClose, CountOnAPopUpThatFollowsAClose) {
+  CloseEverything();
+  player.Click("GameButton_bag");
+  player.WaitForWindow(W::WINDOW_BAG);
+  MessageQueueManager::Instance().AddMessage(MessageQueueType::Rate, false);
+  BackAtOnce();
+  player.WaitUntil([&] { return player.Sees("Window_Rate/GameButton_Close"); });
+  player.Wait(0.2);
+  TapAtOnce("Window_Rate/GameButton_Close");
+  player.Wait(1);
+  EXPECT_FALSE(player.IsOpen(W::Window_Rate));
 }
 
 }  // namespace

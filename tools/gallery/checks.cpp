@@ -28,6 +28,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"
+#include "engine/layout/layout_group.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
 #include "engine/text/rich_text.h"
@@ -61,9 +62,11 @@ constexpr float kUnitSlack = 0.01F;
 // Less opaque than this, a text is taken to be fading.
 constexpr float kOpaque = 0.95F;
 // In canvas units: how near the words of a button that stands against the screen's side, a tab
-// say, may come to it, and how near such a button stands.
+// or a button of a side column say, may come to it, and how near such a tab stands.
 constexpr float kLeastTextRoom = 32;
 constexpr float kLeastButtonRoom = 8;
+// A column of buttons down the screen's side, as the city's, keeps its names this far from it.
+constexpr float kLeastColumnTextRoom = 16;
 // Below this the text drew nothing that can be seen, as when it lies past the edge of its clip.
 constexpr double kUnseen = 1.05;
 // Of a text's box, the share of pixels that counts as its strokes: those that its drawing changed
@@ -352,15 +355,22 @@ bool IsCatcher(const Node& node) {
   return size.x * size.y >= ScreenSize().x * ScreenSize().y / 2;
 }
 
-// A tab that stands against the screen's side, as in a strip as wide as the screen, with its words
-// almost at the edge.
-void CheckTabRoom(const Node& button, const Rect& picture, Problems& problems) {
+// A button of a column of buttons, as the city has down each side of the screen.
+bool InSideColumn(const Node& button) {
+  const Node* column = button.PeekParent();
+  return column && column->Peek<Column>();
+}
+
+// A tab that stands against the screen's side, as in a strip as wide as the screen, or a button
+// of a column along it, with its words almost at the edge.
+void CheckTabRoom(const Node& button, const Rect& picture, Problems& problems, bool in_column) {
   const Rect screen = ScreenRect();
   // A bar as wide as the screen places its words as it likes.
   if (picture.max.x - picture.min.x >= (screen.max.x - screen.min.x) / 2) return;
   const float picture_left = picture.min.x - screen.min.x;
   const float picture_right = screen.max.x - picture.max.x;
-  if (std::min(picture_left, picture_right) >= kLeastButtonRoom) return;
+  const float near = in_column ? kLeastTextRoom : kLeastButtonRoom;
+  if (std::min(picture_left, picture_right) >= near) return;
   for (const Ref<Label>& label : AllShown<Label>(const_cast<Node&>(button))) {
     if (label->PlainText().empty()) continue;
     const Rect text = DrawnText(*label);
@@ -369,7 +379,7 @@ void CheckTabRoom(const Node& button, const Rect& picture, Problems& problems) {
     const float right = screen.max.x - text.max.x;
     const float room = std::min(left, right);
     // Past the edge it is cut, which the check of cut texts tells.
-    if (room < 0 || room >= kLeastTextRoom) continue;
+    if (room < 0 || room >= (in_column ? kLeastColumnTextRoom : kLeastTextRoom)) continue;
     problems.push_back(fmt::format("text {:.0f} from the screen's {} edge in {}: \"{}\"", room,
                                    left < right ? "left" : "right", PathOf(label->GetNode()),
                                    label->PlainText()));
@@ -390,7 +400,8 @@ void CheckOnScreen(const Control& control, Problems& problems) {
   const float off_x = size.x < screen.max.x - screen.min.x ? std::max(before.x, after.x) : 0;
   const float off_y = size.y < screen.max.y - screen.min.y ? std::max(before.y, after.y) : 0;
   if (std::max(off_x, off_y) <= kSlack) {
-    if (dynamic_cast<const Toggle*>(&control)) CheckTabRoom(node, picture, problems);
+    if (dynamic_cast<const Toggle*>(&control)) CheckTabRoom(node, picture, problems, false);
+    if (InSideColumn(node)) CheckTabRoom(node, picture, problems, true);
     return;
   }
   // Mostly off, it is sliding in or out, as the bars do when the map hides them.

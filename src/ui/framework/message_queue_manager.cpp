@@ -4,6 +4,7 @@
 
 #include "core/guide_facts.h"
 #include "core/log_util.h"
+#include "engine/base/clock.h"
 #include "engine/graphics/graphic.h"
 #include "engine/scene/routine.h"
 #include "script/hot_fix.h"
@@ -19,9 +20,17 @@ constexpr int kLastRegressionGift = 1'099'999;
 constexpr int kFramesBeforeShowing = 2;
 // How long a pop-up that came unasked takes no tap.
 constexpr float kUnaskedTapGuardSeconds = 0.5F;
+// A pop-up that shows this soon after the player closed a window follows that close, and the
+// player, who has just tapped, sees it come.
+constexpr double kFollowsACloseSeconds = 1;
 
 bool IsRegressionGift(int type) {
   return type >= kFirstRegressionGift && type <= kLastRegressionGift;
+}
+
+bool FollowsAClose() {
+  const double closed = WindowManager::Navigator().LastClosedAt();
+  return closed >= 0 && Clock::RealTime() - closed < kFollowsACloseSeconds;
 }
 
 bool PlayerIsIdleAtHome() {
@@ -29,8 +38,9 @@ bool PlayerIsIdleAtHome() {
          WindowManager::CurrentWindow() == WindowNavigator::kNone;
 }
 
-// A pop-up comes unasked, perhaps under a finger about to tap what was there: for a moment no
-// tap lands on it.
+// A pop-up comes unasked while the player is idle, perhaps under a finger about to tap what was
+// there: for a moment no tap lands on it. One that follows the player's close of a window is
+// seen coming, and takes the next tap at once.
 void GuardTaps() {
   const Ref<Node> guard =
       Node::Create("PopUpTapGuard", LayerManager::GetLayerContainer(LayerType::TopLayer));
@@ -101,7 +111,7 @@ void MessageQueueManager::ShowNext() {
     if (!IsContainKey(type)) continue;
     if (MessageTip(type)) {
       // The presenter may also have let the pop-up go without showing anything.
-      if (WindowManager::CurrentWindow() != WindowNavigator::kNone) GuardTaps();
+      if (WindowManager::CurrentWindow() != WindowNavigator::kNone && !FollowsAClose()) GuardTaps();
       return RemoveMessage(type);
     }
     std::erase(messageList, type);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/graphic.h"
@@ -138,6 +139,7 @@ void WindowNavigator::HideWindow(int id, bool dispose) {
     case WindowState::kOpen:
       entry->Content->Hide(dispose);
       previous_ = id;
+      closed_at_ = Clock::RealTime();
       break;
   }
   if (dispose) std::erase(inactive_, id);

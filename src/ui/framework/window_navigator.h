@@ -43,6 +43,8 @@ class WindowNavigator : public Object {
   const std::vector<int>& InActiveWindows() const { return inactive_; }
   int CurrentWindow() const { return active_.empty() ? kNone : active_.back(); }
   int PreviousWindow() const { return previous_; }
+  // When the last open window was closed, in seconds since start-up; -1 before any.
+  double LastClosedAt() const { return closed_at_; }
 
   // A window that is open already only gets the new data.
   void ShowWindow(int id, Payload data = {}, Ref<Node> parent = nullptr, int level = kKeepLevel,
@@ -111,6 +113,7 @@ class WindowNavigator : public Object {
   std::vector<int> active_;
   std::vector<int> inactive_;
   int previous_ = kNone;
+  double closed_at_ = -1;
   int modal_id_ = kNone;
   bool loading_state_ = false;
 };

@@ -34,7 +34,9 @@ namespace {
 constexpr int kPoolSize = 10;
 constexpr Vec2 kRowSize{1080, 250};
 constexpr int kWithoutRow = 999999999;
-constexpr float kCloseGuard = 1;
+// The new chapter's card lets the input that brought it, the tap on the reward's OK or a Back,
+// go by before a tap closes it; the player's next tap closes it at once.
+constexpr float kCloseGuard = 0;
 constexpr int kFlippedDown = 1;
 constexpr int kFlippedAcross = 4;
 
