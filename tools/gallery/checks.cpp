@@ -355,10 +355,11 @@ bool IsCatcher(const Node& node) {
   return size.x * size.y >= ScreenSize().x * ScreenSize().y / 2;
 }
 
-// A button of a column of buttons, as the city has down each side of the screen.
+// A button of the city's columns of buttons down each side of the screen ("LeftColumn",
+// "RightColumn"); a window's own columns of small icons place their captions as they need.
 bool InSideColumn(const Node& button) {
   const Node* column = button.PeekParent();
-  return column && column->Peek<Column>();
+  return column && column->Peek<Column>() && column->Name().ends_with("Column");
 }
 
 // A tab that stands against the screen's side, as in a strip as wide as the screen, or a button
