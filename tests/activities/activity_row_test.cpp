@@ -12,6 +12,17 @@ namespace {
 
 using ActivityRow = PlayedGame;
 
+// From the city, through the sign-in entry, the first day's reward claimed and both windows shut.
+void ClaimTheFirstDay(Driver& player) {
+  player.Click("GameButton_sign_in");
+  player.WaitForWindow(WindowType::Window_SignIn);
+  player.Click("ScrollView/Item[0]/GameButton_Fetch");
+  player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
+  WindowManager::HideWindow(WindowType::Window_SummonBoxGetReward);
+  WindowManager::HideWindow(WindowType::Window_SignIn);
+  player.Settle();
+}
+
 TEST_F(ActivityRow, ItLeadsToThePuzzleAndTheSignInBadgeClearsWithTheClaim) {
   EXPECT_FALSE(player.Sees("ActivityRow/GameButton_puzzle"));
   PassFirstChapter(player);
@@ -20,13 +31,7 @@ TEST_F(ActivityRow, ItLeadsToThePuzzleAndTheSignInBadgeClearsWithTheClaim) {
   player.WaitForWindow(WindowType::Window_PuzzleGift);
   player.Click("GameButton_Close");
 
-  player.Click("GameButton_sign_in");
-  player.WaitForWindow(WindowType::Window_SignIn);
-  player.Click("ScrollView/Item[0]/GameButton_Fetch");
-  player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
-  WindowManager::HideWindow(WindowType::Window_SummonBoxGetReward);
-  WindowManager::HideWindow(WindowType::Window_SignIn);
-  player.Settle();
+  ClaimTheFirstDay(player);
   EXPECT_FALSE(player.Sees("GameButton_sign_in/RedDot"));
 
   // The next day opens at midnight, and the badge comes back with it.
@@ -46,13 +51,7 @@ TEST_F(ActivityRow, TheSignInEntryOfANewAccountShowsTheFirstDayUntilItIsClaimed)
   player.Restart();
   EXPECT_TRUE(player.Sees(kBadge));
 
-  player.Click("GameButton_sign_in");
-  player.WaitForWindow(WindowType::Window_SignIn);
-  player.Click("ScrollView/Item[0]/GameButton_Fetch");
-  player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
-  WindowManager::HideWindow(WindowType::Window_SummonBoxGetReward);
-  WindowManager::HideWindow(WindowType::Window_SignIn);
-  player.Settle();
+  ClaimTheFirstDay(player);
   EXPECT_FALSE(player.Sees(kBadge));
   player.Restart();
   EXPECT_FALSE(player.Sees(kBadge));
