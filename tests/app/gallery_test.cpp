@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "app/features.h"
 #include "engine/base/strings.h"
+#include "tests/support/gallery_entry.h"
 #include "tools/gallery/exhibit.h"
 #include "ui/framework/window_registry.h"
 
@@ -31,9 +34,8 @@ using GalleryInShape = testing::TestWithParam<std::tuple<std::string_view, Windo
 
 TEST_P(GalleryInShape, InGerman) {
   const auto [name, window] = GetParam();
-  const Gallery gallery = Gallery::Complete();
-  const auto entry = std::ranges::find(gallery.Entries(), name, &GalleryEntry::name);
-  ASSERT_NE(entry, gallery.Entries().end());
+  const std::optional<GalleryEntry> entry = FindEntry(name);
+  ASSERT_TRUE(entry) << name;
   EXPECT_THAT(Exhibit(*entry, {}, "de", window), testing::IsEmpty());
 }
 

@@ -22,6 +22,7 @@
 #include "shop/model/seven_day_gift_model.h"
 #include "shop/model/shop_net_manager.h"
 #include "social/params.h"
+#include "tests/support/gallery_entry.h"
 #include "tests/support/played_game.h"
 #include "tools/driver/sample_offers.h"
 #include "tools/gallery/checks.h"
@@ -44,12 +45,7 @@ float Gap(const Rect& a, const Rect& b) {
 
 class Layouts : public testing::Test {
  protected:
-  void Show(std::string_view name) {
-    const Gallery gallery = Gallery::Complete();
-    const auto entry = std::ranges::find(gallery.Entries(), name, &GalleryEntry::name);
-    ASSERT_NE(entry, gallery.Entries().end()) << name;
-    Present(*entry, player);
-  }
+  void Show(std::string_view name) { ShowEntry(name, player); }
 
   Rect Text(const Target& target) { return DrawnText(*player.Find<Label>(target)); }
   Rect Picture(const Target& target) { return DrawnPicture(*player.Find(target)); }
@@ -430,13 +426,9 @@ TEST_F(Layouts, TheChecksSeeAChangeWrittenAsACount) {
 // gallery sees words of a column's button that run to a side.
 TEST(LayoutsOfTheCity, TheSideColumnsKeepTheirWordsClearOfTheScreensSides) {
   const auto buttons = [](Node& root, Problems& problems) { CheckButtons(root, problems); };
-  const Gallery gallery = Gallery::Complete();
-  const auto entry =
-      std::ranges::find(gallery.Entries(), "screen-3-activities", &GalleryEntry::name);
-  ASSERT_NE(entry, gallery.Entries().end());
   for (const char* language : {"en", "de"}) {
     Driver player({}, language);
-    Present(*entry, player);
+    ShowEntry("screen-3-activities", player);
     EXPECT_EQ(found(buttons, "from the screen's"), 0) << language;
     const Ref<Node> column = player.Find("LeftColumn");
     column->SetCanvasPosition(column->CanvasPosition() - Vec2(16, 0));

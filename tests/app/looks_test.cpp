@@ -11,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
 #include "home/ui/scene/face_give_way.h"
+#include "tests/support/gallery_entry.h"
 #include "tools/driver/target.h"
 #include "tools/gallery/checks.h"
 #include "tools/gallery/exhibit.h"
@@ -25,12 +26,7 @@ constexpr float kBetweenNames = 24;
 
 class Looks : public testing::Test {
  protected:
-  void Show(std::string_view name) {
-    const Gallery gallery = Gallery::Complete();
-    const auto entry = std::ranges::find(gallery.Entries(), name, &GalleryEntry::name);
-    ASSERT_NE(entry, gallery.Entries().end()) << name;
-    Present(*entry, player);
-  }
+  void Show(std::string_view name) { ShowEntry(name, player); }
 
   // The problems that the gallery's check of covered texts finds, of those that name `what`.
   static std::vector<std::string> Covered(std::string_view what = "") {

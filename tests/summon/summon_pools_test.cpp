@@ -20,6 +20,12 @@
 
 namespace {
 
+// The entry that the carousel of the open pool window `window` has in its middle.
+int CentredEntryOf(int window) {
+  const auto data = WindowManager::GetWindowData(window);
+  return std::dynamic_pointer_cast<SummonPoolWindow>(data->Content)->CentredEntry();
+}
+
 TEST(SummonPoolRules, TokenSummonsFollowTheAllowedCountsAndTheToggle) {
   using pool_rules::GetTokenSummonCount;
   const std::vector<int> counts = {1, 10, 50};
@@ -160,10 +166,7 @@ TEST(SummonPoolsInGerman, TheRateTipWritesItsChancesTheGermanWay) {
 TEST_F(SummonPools, TheCarouselTurnsByItselfUntilAnInfoWindowIsOpen) {
   OpenPoolFromHub(player, "Worldrift");
   player.WaitForWindow(WindowType::Window_SummonZuvevuvInfo);
-  const auto centred = [] {
-    const auto data = WindowManager::GetWindowData(WindowType::Window_SummonZuvevuvInfo);
-    return std::dynamic_pointer_cast<SummonPoolWindow>(data->Content)->CentredEntry();
-  };
+  const auto centred = [] { return CentredEntryOf(WindowType::Window_SummonZuvevuvInfo); };
   const int first = centred();
   player.Wait(5.6);
   const int second = centred();
@@ -184,10 +187,7 @@ TEST_F(SummonPools, TheCarouselTurnsByItselfUntilAnInfoWindowIsOpen) {
 TEST_F(SummonPools, TheTroopPoolPreviewsTheTroopsItGives) {
   OpenPoolFromHub(player, "Barracks Call");
   player.WaitForWindow(WindowType::Window_SummonInfo);
-  const auto centred = [] {
-    const auto data = WindowManager::GetWindowData(WindowType::Window_SummonInfo);
-    return std::dynamic_pointer_cast<SummonPoolWindow>(data->Content)->CentredEntry();
-  };
+  const auto centred = [] { return CentredEntryOf(WindowType::Window_SummonInfo); };
   for (int card = 0; card < 3; ++card) {
     const int id = centred();
     const Ptr<const ConfTroops> troop = ConfTroops::Get(id);
