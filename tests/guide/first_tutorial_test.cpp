@@ -46,9 +46,10 @@ constexpr int kAvatarChoices = 6;
 constexpr int kGreetingStep = 90002;
 constexpr int kChoosePool = 120003;
 constexpr int kArrowClearSteps[] = {120005, 200008, 320001, 320002, 360002, 360003, 420003, 420004};
-// Where every side of the target holds texts of its own window: a card as wide as the screen
-// at its bottom, and cards in a grid below a bar.
-constexpr int kArrowCrowdedSteps[] = {120003, 320004, 320005};
+constexpr char kArrow[] = "Window_GuideMask/GuideArrow/Arrow/Image";
+// The arrow bobs along its own axis and back in this long; it is looked at this many times a bob.
+constexpr double kBobSeconds = 0.9;
+constexpr int kBobLooks = 9;
 
 enum Kind { kDialog = 1, kButtonClick = 4, kOpenChangeName = 9, kBattleOperate = 10 };
 
@@ -114,9 +115,9 @@ class FirstTutorial : public testing::Test {
   // above it) and the arrow that points at it to be seen.
   void ExpectTipsClear(int step) {
     Node& target = *Guide().GetGuideTf();
-    std::vector<std::pair<std::string, Rect>> kept{
-        {"the target", target.CanvasRect()},
-        {"the arrow", player.Find("Window_GuideMask/GuideArrow/Arrow/Image")->CanvasRect()}};
+    const Rect arrow = player.Sees(kArrow) ? ArrowSweep() : Rect{};
+    std::vector<std::pair<std::string, Rect>> kept{{"the target", target.CanvasRect()},
+                                                   {"the arrow", arrow}};
     target.Walk([&](Node& node) {
       const auto* label = node.Peek<Label>();
       if (node.IsActiveInTree() && label && !label->Text().empty())
@@ -128,7 +129,7 @@ class FirstTutorial : public testing::Test {
       for (const auto& [what, rect] : kept)
         EXPECT_FALSE(box.Overlaps(rect)) << tip << " covers " << what << " at step " << step;
     }
-    ExpectArrowClear(step, target);
+    ExpectArrowClear(step, target, arrow);
     ExpectFrameRoundItsTexts(step, target);
   }
 
@@ -167,15 +168,14 @@ class FirstTutorial : public testing::Test {
   // hero, the hint and the frame around the target do not either: the name of the summoned hero,
   // the names of the loot, the rewards of a task, a skill's description. Only what is drawn
   // counts: a faded-out text is not hidden by them.
-  void ExpectArrowClear(int step, Node& target) {
+  void ExpectArrowClear(int step, Node& target, Rect arrow) {
     const bool all = std::ranges::count(kArrowClearSteps, step) > 0;
-    if (!all && std::ranges::count(kArrowCrowdedSteps, step) > 0) return;
-    std::vector<std::pair<std::string, Rect>> covers;
-    for (const char* cover :
-         {"Window_GuideMask/GuideArrow/Arrow/Image", "Window_GuideMask/GuideText1",
-          "Window_GuideMask/GuideText2", "Window_GuideMask/MaskTarget/BlackM"}) {
-      if (player.Sees(cover)) covers.emplace_back(cover, player.Find(cover)->CanvasRect());
-      if (!all) break;
+    std::vector<std::pair<std::string, Rect>> covers{{"the arrow", arrow}};
+    if (all) {
+      for (const char* cover : {"Window_GuideMask/GuideText1", "Window_GuideMask/GuideText2",
+                                "Window_GuideMask/MaskTarget/BlackM"}) {
+        if (player.Sees(cover)) covers.emplace_back(cover, player.Find(cover)->CanvasRect());
+      }
     }
     auto& window = const_cast<Node&>(LayerManager::WindowOf(target));
     for (const Ref<Label>& label : AllShown<Label>(window)) {
@@ -185,6 +185,18 @@ class FirstTutorial : public testing::Test {
         EXPECT_FALSE(rect.Overlaps(UnclippedPart(node)))
             << what << " covers \"" << label->PlainText() << "\" at step " << step;
     }
+  }
+
+  // All that the arrow passes over in one bob.
+  Rect ArrowSweep() {
+    const Ref<Node> arrow = player.Find(kArrow);
+    Rect swept = arrow->CanvasRect();
+    for (int i = 0; i < kBobLooks; ++i) {
+      player.Wait(kBobSeconds / kBobLooks);
+      const Rect now = arrow->CanvasRect();
+      swept = {glm::min(swept.min, now.min), glm::max(swept.max, now.max)};
+    }
+    return swept;
   }
 
   std::vector<int> PlayToTheEnd() {
