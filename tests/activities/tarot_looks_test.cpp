@@ -1,16 +1,19 @@
-// Whether the tarot's rows read as a player expects, measured where the gallery
+// Whether the tarot's rows and count-downs read as a player expects, measured where the gallery
 // takes its pictures.
 #include <gmock/gmock.h>
 
 #include <string>
 
+#include "core/language_manager.h"
 #include "engine/base/geometry.h"
+#include "engine/layout/layout.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "engine/text/text_layout.h"
 #include "tests/support/gallery_entry.h"
 #include "tools/driver/target.h"
 #include "tools/gallery/checks.h"
+#include "util/time_helper.h"
 
 namespace {
 
@@ -68,6 +71,23 @@ TEST_P(TarotLooks, EachRewardsStarsAndAmountStandUnderItsOwnPicture) {
   // The amounts read as on every other reward cell: "x" and the number, without a space.
   EXPECT_EQ(player.TextOf("TarotSelectGroupItem[0]/TarotSelectItem[0]/numText"), "x300");
   EXPECT_EQ(player.TextOf("TarotSelectGroupItem[1]/TarotSelectItem[0]/numText"), GetParam().food);
+}
+
+// The day's count-down stands in its pill at the size of the texts around it, at its longest.
+TEST_P(TarotLooks, TheNewCardsCountDownIsNotShrunk) {
+  ShowEntry("3002", player);
+  const Ref<Label> reset = player.Find<Label>("Rect_ResetTime/Image_Bg/Layout_Time/Text");
+  const Rect pill = player.Find("Rect_ResetTime/Image_Bg")->CanvasRect();
+  for (const int left : {23 * 3600 + 59 * 60 + 59, 9 * 3600 + 59 * 60, 59 * 60 + 59}) {
+    reset->SetText(Tr("tarot_suit_reset_in_txt_002", TimeHelper::ToTimeText4(left)));
+    // Laid out at once: the window's own tick would put back the time of the picture.
+    RebuildLayoutNow(*reset->GetNode().Parent());
+    SCOPED_TRACE(reset->PlainText());
+    EXPECT_EQ(reset->Shown().scale, 1);
+    const Rect drawn = DrawnText(*reset);
+    EXPECT_GE(drawn.min.x, pill.min.x);
+    EXPECT_LE(drawn.max.x, pill.max.x);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TarotLooks,
