@@ -199,6 +199,8 @@ TEST_F(Tarot, ACardShowsItsChance) {
     EXPECT_EQ(card->percentText->GetNode().IsActive(), each.shown != nullptr) << each.total;
     if (each.shown) EXPECT_EQ(card->percentText->Text(), each.shown) << each.total;
   }
+  // Its amount reads as on every other reward cell.
+  EXPECT_EQ(card->numText->PlainText(), "x300");
   card->SetData(static_cast<int>(ActivityModel::TarotState::Start), 0);
   EXPECT_TRUE(card->reverseSideGo->IsActive());
   card->SetData(static_cast<int>(ActivityModel::TarotState::Start), 104);
@@ -282,7 +284,7 @@ TEST_F(Tarot, CardsAreDealtAndTurnedWithKeysFromGemsAndAVideo) {
   player.Click("Rect_Top/GameButton_Close");
   player.Click("ActivityRow/GameButton_tarot");
   player.WaitForWindow(W::Window_TarotGainDiamond);
-  EXPECT_EQ(player.TextOf("Diamond/Text"), "x 150");
+  EXPECT_EQ(player.TextOf("Diamond/Text"), "x150");
   EXPECT_EQ(player.TextOf("GameButton_Flop/Count"), "x0");
   // The gems fly to the bar, which counts up while a key flies for each task passed.
   player.Click("GameButton_OK");
@@ -331,7 +333,7 @@ TEST_F(Tarot, ADayOfGemsBeyondEveryTaskEndsWithAllItsKeys) {
   player.Click("Rect_Top/GameButton_Close");
   player.Click("ActivityRow/GameButton_tarot");
   player.WaitForWindow(W::Window_TarotGainDiamond);
-  EXPECT_EQ(player.TextOf("Diamond/Text"), "x 1060");
+  EXPECT_EQ(player.TextOf("Diamond/Text"), "x1060");
   player.Click("GameButton_OK");
   player.WaitUntil([&] { return !player.IsOpen(W::Window_TarotGainDiamond); }, "the gems");
   player.Wait(6);

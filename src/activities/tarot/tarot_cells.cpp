@@ -48,7 +48,7 @@ constexpr float kCardAmountWithoutStars = 280;
 constexpr int kCardSound = 8;
 
 std::string Amount(int amount) {
-  return FormatShown("<color=#A1CAEC>x</color> {0}", NumHelper::WholeNumber(amount));
+  return FormatShown("<color=#A1CAEC>x</color>{0}", NumHelper::WholeNumber(amount));
 }
 
 bool Holds(const std::vector<int32_t>& list, int sn) { return std::ranges::count(list, sn) > 0; }

@@ -96,7 +96,7 @@ void Window_TarotGainDiamond::OnInit() {
 void Window_TarotGainDiamond::OnOpen() {
   HOTFIX(this);
   param = DataAs<Param>();
-  Text_Diamond->SetText(FormatShown("x {0}", param.dayGainDiamond - param.lastDiamond));
+  Text_Diamond->SetText(FormatShown("x{0}", param.dayGainDiamond - param.lastDiamond));
   flayCount = -1;
 }
 
