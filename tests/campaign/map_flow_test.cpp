@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include <chrono>
 #include <set>
 
 #include "battle/params.h"
@@ -9,6 +12,7 @@
 #include "config/tables/conf_chapter_list.h"
 #include "config/tables/conf_level_info.h"
 #include "core/notification_manager.h"
+#include "engine/controls/virtual_list.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/label.h"
@@ -19,8 +23,10 @@
 #include "protocol/player.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/campaign.h"
+#include "tests/campaign/pressed_wherever_tapped.h"
 #include "tests/support/played_game.h"
 #include "tests/support/window_spy.h"
+#include "tools/driver/sample_offers.h"
 #include "tools/gallery/checks.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -334,37 +340,63 @@ TEST_F(CampaignMap, NoChapterStandsUnderTheSideButtons) {
 }
 
 // Wherever a map stops for a chapter, no button over the map lies on what the map shows there,
-// in either language.
-TEST_F(CampaignMap, NoButtonLiesOverAChapterWhereverTheMapStops) {
+// and the ways to the other maps take their press under a full column of gift offers: for a new
+// player, whose chapters wait for their days, and for one past the first map, whose chapters show
+// their names, in either language.
+TEST_F(CampaignMap, NoButtonLiesOverAChapterAndTheWaysTakeTheirPressWhereverTheMapStops) {
   const std::pair<int, int> maps[] = {{1, ScreenType::SELECT_GATE},
                                       {2, ScreenType::SELECT_GATE_S2},
                                       {3, ScreenType::SELECT_GATE_S3},
                                       {4, ScreenType::SELECT_GATE_S4},
                                       {5, ScreenType::SELECT_GATE_S5}};
-  for (const char* language : {"English", "German"}) {
-    if (language != PlayerModel::Instance().LanguageSetting()) {
+  for (const bool past_the_first_map : {false, true}) {
+    if (past_the_first_map) {
+      player.Server().MoveClock(std::chrono::days(200));  // Every chapter has opened.
+      player.Give([](sandbox::Player& account) {
+        for (int chapter = 1; chapter <= 24; ++chapter) {
+          for (int stage = 1; stage <= 6; ++stage)
+            sandbox::PassLevel(account, 10000 + chapter * 100 + stage);
+        }
+      });
+    }
+    for (const char* language : {"English", "German"}) {
       PlayerModel::Instance().SetLanguageSetting(language);
       player.Restart();
-    }
-    for (const auto& [season, screen] : maps) {
-      const auto expect_clear = [&](int chapter) {
-        Problems problems;
-        CheckCoveredTexts(Service<Scene>().Root(), problems);
-        EXPECT_THAT(problems, IsEmpty())
-            << language << ", map " << season << ", chapter " << chapter;
-      };
-      // Where it first stands, on the chapter to play or, with none, in its middle.
-      player.OpenScreen(screen, WorldMapParam{});
-      player.Wait(1);
-      expect_clear(0);
-      std::set<std::pair<int, int>> stops;
-      for (const ConfChapterList& chapter : ConfChapterList::array()) {
-        // Chapter 1 is open, and a jump to it enters it; its pair stops where it does.
-        if (chapter.isFormal != season || chapter.sn == 1) continue;
-        if (!stops.insert({chapter.mapPosX, chapter.mapPosY}).second) continue;
-        Notify(ApplicationCMD::JumpToChapter, chapter.sn, false);
+      OpenSampleOffers(player);
+      ASSERT_GE(player.Find<VirtualList>("OfferColumn")->Count(), 3);
+      for (const auto& [season, screen] : maps) {
+        const auto expect_clear = [&](int chapter) {
+          const std::string where =
+              fmt::format(" ({}, map {}, chapter {})", language, season, chapter);
+          // Both ways, as on a map between two that are reached.
+          for (const char* way : {"GameButton_LastMap", "GameButton_NextMap"}) {
+            player.Find("Rect_Seasons")->Child(way)->SetActive(true);
+          }
+          player.Wait(0);
+          Problems problems;
+          CheckCoveredTexts(Service<Scene>().Root(), problems);
+          EXPECT_THAT(problems, IsEmpty()) << where;
+          for (const char* way : {"GameButton_LastMap", "GameButton_NextMap"}) {
+            ExpectPressedWhereverTapped(player, way, where);
+          }
+        };
+        // Where it first stands, on the chapter to play or, with none, in its middle.
+        player.OpenScreen(screen, WorldMapParam{});
         player.Wait(1);
-        expect_clear(chapter.sn);
+        expect_clear(0);
+        std::set<std::pair<int, int>> stops;
+        for (const ConfChapterList& chapter : ConfChapterList::array()) {
+          if (chapter.isFormal != season) continue;
+          if (!stops.insert({chapter.mapPosX, chapter.mapPosY}).second) continue;
+          // A jump to an open chapter enters it, and the way back stops the map there.
+          Notify(ApplicationCMD::JumpToChapter, chapter.sn, false);
+          player.Wait(1);
+          if (player.IsOpen(W::Window_ChapterInfo)) {
+            player.Back();
+            player.Wait(1);
+          }
+          expect_clear(chapter.sn);
+        }
       }
     }
   }

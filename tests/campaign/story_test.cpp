@@ -12,8 +12,6 @@
 #include "config/tables/conf_level_data.h"
 #include "config/tables/conf_level_info.h"
 #include "engine/graphics/image.h"
-#include "engine/graphics/raycast.h"
-#include "engine/graphics/screen.h"
 #include "engine/scene/scene.h"
 #include "player/model/player_model.h"
 #include "protocol/common.pb.h"
@@ -22,7 +20,9 @@
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/campaign.h"
 #include "tests/activities/first_chapter.h"
+#include "tests/campaign/pressed_wherever_tapped.h"
 #include "tests/support/played_game.h"
+#include "tools/driver/sample_offers.h"
 #include "tools/driver/target.h"
 #include "tools/gallery/entries/pop_ups.h"
 #include "ui/framework/window_manager.h"
@@ -87,21 +87,6 @@ void BackToTheCity(Driver& player) {
 // Whether the chapter's marker shows it open, wherever the map stands.
 bool IsReached(Driver& player, int slot) {
   return player.Find<WorldMapChapterItemScript>(fmt::format("ChapterItem{}", slot))->UlockState();
-}
-
-// A press anywhere on the button reaches it: nothing over the map lies on any part of it.
-void ExpectPressedWhereverTapped(Driver& player, const std::string& button) {
-  player.Wait(1);  // Past the fade.
-  const Ref<Node> node = player.Find(button);
-  const Rect area = node->CanvasRect();
-  for (const float x : {0.15F, 0.5F, 0.85F}) {
-    for (const float y : {0.2F, 0.5F, 0.8F}) {
-      const Vec2 point = CanvasToScreen(glm::mix(area.min, area.max, Vec2(x, y)));
-      const Ref<Node> hit = Raycast(point);
-      EXPECT_TRUE(hit && hit->IsWithin(*node))
-          << button << " at " << x << ", " << y << " goes to " << (hit ? hit->Path() : "nothing");
-    }
-  }
 }
 
 // The marker of a chapter lies on the screen, and no button is over its name.
@@ -381,11 +366,13 @@ TEST_F(CampaignStory, EachMapLeadsToTheMapsReached) {
   EXPECT_FALSE(player.Sees("GameButton_LastMap"));
   EXPECT_FALSE(player.Sees("GameButton_NextMap"));  // No chapter of the desert is open yet.
 
-  PlayUpTo(player, 2);  // The first chapter is done, which opens the desert.
+  PlayUpTo(player, 2);       // The first chapter is done, which opens the desert.
+  OpenSampleOffers(player);  // The gift offers' column is full, above the ways.
   player.Click("GameButton_map");
   player.WaitForScreen(ScreenType::SELECT_GATE);
   EXPECT_FALSE(player.Sees("GameButton_LastMap"));
   EXPECT_EQ(player.TextOf("GameButton_NextMap"), "Season 2");
+  player.Wait(1);  // Past the fade.
   ExpectPressedWhereverTapped(player, "GameButton_NextMap");
   player.Click("GameButton_NextMap");
   player.WaitForScreen(ScreenType::SELECT_GATE_S2);
@@ -393,6 +380,7 @@ TEST_F(CampaignStory, EachMapLeadsToTheMapsReached) {
   EXPECT_TRUE(IsReached(player, 1));
   EXPECT_FALSE(player.Sees("GameButton_NextMap"));
   EXPECT_EQ(player.TextOf("GameButton_LastMap"), "Season 1");
+  player.Wait(1);
   ExpectPressedWhereverTapped(player, "GameButton_LastMap");
 
   // Back on the first map, with its chapters and their harder stages.

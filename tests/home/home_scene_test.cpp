@@ -1,12 +1,16 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "config/global_constants.h"
 #include "config/tables/conf_guide_client.h"
 #include "config/tables/conf_path_point.h"
+#include "config/tables/conf_sell.h"
 #include "core/application_model.h"
 #include "core/notification_manager.h"
 #include "engine/base/service.h"
+#include "engine/controls/virtual_list.h"
 #include "engine/graphics/material.h"
+#include "engine/graphics/raycast.h"
 #include "engine/graphics/screen.h"
 #include "engine/storage/preferences.h"
 #include "engine/system/desktop.h"
@@ -19,8 +23,11 @@
 #include "player/model/player_model.h"
 #include "protocol/mines.pb.h"
 #include "protocol/player_services.pb.h"
+#include "shop/gifts/gift_windows.h"
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
+#include "tools/driver/sample_offers.h"
+#include "ui/framework/message_queue_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/framework/window_type.h"
 #include "ui/widgets/rendering/debug_lines.h"
@@ -58,6 +65,34 @@ TEST_F(HomeScene, ADragPansTheCityAndSelectsNothing) {
   player.Drag(kStronghold, {300, 0});
   EXPECT_GT(scene->Position().x, before.x + 200);
   EXPECT_FALSE(player.IsOpen(kRing));
+}
+
+// The gift offers' column takes a press only on its entries: below the last one the city takes it.
+TEST_F(HomeScene, TheOfferColumnTakesPressesOnlyOnItsEntries) {
+  constexpr int kNewcomersChest = 10101;
+  HoldOffer(player, kNewcomersChest);
+  player.Wait(2);
+  MessageQueueManager::Instance().ClearAllData();  // The new offer's pop-up.
+  WindowManager::HideAllWindow();
+  player.Settle();
+  const std::string entry = fmt::format("Offer_{}", ConfSell::Get(kNewcomersChest)->type);
+  ASSERT_EQ(player.Find<VirtualList>("OfferColumn")->Count(), 1);
+
+  // Well below the only entry, in the column's empty part: a drag there pans the city.
+  const Rect column = player.Find("OfferColumn")->CanvasRect();
+  const Rect row = player.Find(entry)->CanvasRect();
+  ASSERT_GT(row.min.y - column.min.y, 200);
+  const Vec2 below = CanvasToScreen({column.Center().x, (column.min.y + row.min.y) / 2});
+  const Ref<Node> hit = Raycast(below);
+  EXPECT_TRUE(hit && !hit->IsWithin(*player.Find("OfferColumn"))) << (hit ? hit->Path() : "");
+  const Ref<Node> scene = player.Find("Screen_Home/ScreenContainer");
+  const Vec2 before = scene->Position();
+  player.DragAt(below, below + Vec2(-300, 0));
+  EXPECT_LT(scene->Position().x, before.x - 200);
+
+  // An entry still opens its offer.
+  player.Click(entry);
+  player.WaitForWindow(gift_windows::WindowOfKind(ConfSell::Get(kNewcomersChest)->type));
 }
 
 TEST_F(HomeScene, TheNameOfATopBuildingStaysBelowTheResourceBar) {

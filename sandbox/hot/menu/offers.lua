@@ -4,10 +4,15 @@
 local offers = {}
 
 local REFRESH_SECONDS = 1
+-- On the season maps the lower part of the right edge holds the map's ways to the other maps, so
+-- the column shows two entries there (170 high, 12 apart) and scrolls to the rest.
+local MAP_SCREENS = { [4] = true, [5] = true, [8] = true, [9] = true, [10] = true }
+local HEIGHT_ON_MAPS = 2 * 170 + 12
 
 -- Makes the column, and gives a function that brings it up to date.
 function offers.Build(view)
   local list = view:Child("OfferColumn")
+  local size = list:Size()
   local kinds = {}
   local known = {}
   list:InitList("Item", function(row, index)
@@ -21,6 +26,8 @@ function offers.Build(view)
 
   -- The rows are made again only when the kinds change; the times are written every time.
   local function refresh()
+    local on_map = MAP_SCREENS[ScreenManager.CurrentScreen()]
+    list:SetSize({ x = size.x, y = on_map and HEIGHT_ON_MAPS or size.y })
     local held = GiftWindows.HeldKinds()
     GiftModel.SetMainUILeftGiftCount(#held)
     local changed = #held ~= #kinds

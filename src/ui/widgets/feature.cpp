@@ -23,6 +23,7 @@
 #include "ui/widgets/layout/ui_item_list_adaption.h"
 #include "ui/widgets/lists/custom_nested_scroll_rect.h"
 #include "ui/widgets/lists/page_view.h"
+#include "ui/widgets/lists/rows_hit_area.h"
 #include "ui/widgets/lists/scroll_list.h"
 #include "ui/widgets/lists/scroll_view_center_on_child.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
@@ -113,6 +114,7 @@ void RegisterLists() {
   RegisterComponent<CustomNestedScrollRect>("CustomNestedScrollRect");
   RegisterComponent<CustomScrollRect>("CustomScrollRect");
   RegisterComponent<PageView>("PageView");
+  RegisterComponent<RowsHitArea>("RowsHitArea");
   RegisterComponent<ScrollList>("ScrollList");
   RegisterComponent<ScrollViewCenterOnChild>("ScrollViewCenterOnChild");
   RegisterComponent<ScrollViewLoop>("ScrollViewLoop");

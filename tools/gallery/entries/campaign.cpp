@@ -13,6 +13,7 @@
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/sandbox.h"
+#include "tools/driver/sample_offers.h"
 #include "tools/gallery/entries/pop_ups.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/tip_manager.h"
@@ -103,7 +104,8 @@ void AddCampaignEntries(Gallery& gallery) {
             player.Wait(1);
           })
       .Variant("titan");
-  // The first map done: the way to the second, and on the second the way back.
+  // The first map done: the way to the second, and on the second the way back, under the gift
+  // offers' column, full.
   for (const int season : {ScreenType::SELECT_GATE, ScreenType::SELECT_GATE_S2}) {
     gallery
         .Screen(season,
@@ -111,7 +113,10 @@ void AddCampaignEntries(Gallery& gallery) {
                   player.OpenScreen(season,
                                     WorldMapParam{.WorldMapState = WorldMapState::WorldMap});
                 })
-        .Given(PassTheFirstMap)
+        .Given([](Driver& player) {
+          PassTheFirstMap(player);
+          OpenSampleOffers(player);
+        })
         .Variant("second-map");
   }
   for (const int season : {ScreenType::SELECT_GATE_S2, ScreenType::SELECT_GATE_S3,
