@@ -10,6 +10,7 @@
 #include "core/language_manager.h"
 #include "engine/base/geometry.h"
 #include "engine/base/service.h"
+#include "engine/controls/button.h"
 #include "engine/controls/control.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/screen.h"
@@ -28,6 +29,7 @@
 #include "tools/gallery/checks.h"
 #include "tools/gallery/exhibit.h"
 #include "tools/gallery/gallery.h"
+#include "ui/framework/layer_manager.h"
 
 namespace {
 
@@ -692,17 +694,38 @@ TEST_F(Layouts, TheChosenBuildingsCaptionsStandApart) {
   }
 }
 
-// A short word left alone on the last line of a text, which a player reads as left over, is
-// seen; one that the text puts on a line of its own is meant.
+// A short word of the game's own texts left alone on the last line, which a player reads as left
+// over, is seen; one that the text puts on a line of its own is meant, and a player's words wrap
+// where they fall.
 TEST_F(Layouts, TheChecksSeeAShortWordAloneOnTheLastLine) {
   const auto texts = [](Node& root, Problems& problems) { CheckLeftOverWords(root, problems); };
   Show("5100");
   EXPECT_EQ(found(texts, "alone on the last line"), 0);
   const Ref<Label> hint = player.Find<Label>("Image_Bg1/Text_Des");
+  const float width = hint->GetNode().Size().x;
+  // Words before a text of the table, as many as leave its last word alone when the text wraps.
+  const auto left_over = [&](const std::string& text) {
+    const std::string last = text.substr(text.rfind(' '));
+    std::string words = "Gib";
+    for (;; words += " ab") {
+      hint->SetText(words + " " + text.substr(0, text.size() - last.size()));
+      if (hint->PreferredWidth() > width) return std::string();
+      hint->SetText(words + " " + text);
+      if (hint->PreferredWidth() > width) return words + " " + text;
+    }
+  };
+  const std::string game = left_over("Kapitel gewonnen! Seine Truhe gehört dir.");
+  ASSERT_FALSE(game.empty());
   // The window fits its height to the new text in the next layout.
-  hint->SetText("Gib deinen Code ein, und die Belohnung gehört dir.");
+  hint->SetText(game);
   player.Wait(0.5);
-  EXPECT_EQ(found(texts, "alone on the last line, \"dir.\", in Window_UseCodeGift"), 1);
+  EXPECT_EQ(found(texts, "alone on the last line, \"dir.\", in Window_UseCodeGift"), 1) << game;
+  // As a player might write it: no text of the table ends so.
+  const std::string written = left_over("Kapitel gewonnen! Seine Kiste gehört dir.");
+  ASSERT_FALSE(written.empty());
+  hint->SetText(written);
+  player.Wait(0.5);
+  EXPECT_EQ(found(texts, "alone on the last line"), 0) << written;
   hint->SetText("Gib deinen Code ein,\nund los.");
   player.Wait(0.5);
   EXPECT_EQ(found(texts, "alone on the last line"), 0);
@@ -762,6 +785,66 @@ TEST_F(Layouts, TheVipRenewalsBenefitsReadApart) {
   for (int item = 1; item <= 6; ++item) {
     const Ref<Label> desc = player.Find<Label>(fmt::format("LayoutItemList/Item{}/Desc", item));
     EXPECT_GE(desc->Shown().scale, kLeastScale) << desc->PlainText();
+  }
+}
+
+// A text on a dark panel over the home screen, at `x` from the middle, and of the width that its
+// words less the last one take, so that the last one goes on a line of its own.
+Ref<Label> AddWords(Node& panel, std::string name, float x, float y, const std::string& text,
+                    bool last_word_alone = false) {
+  const Ref<Node> node = Node::Create(std::move(name), panel);
+  const Ref<Label> label = node->Add<Label>();
+  label->SetFontSize(36);
+  label->SetWrap(last_word_alone);
+  label->SetText(text.substr(0, last_word_alone ? text.rfind(' ') : text.size()));
+  node->SetSize({label->PreferredWidth() + 2, 120});
+  label->SetText(text);
+  node->SetPosition({x + node->Size().x / 2, y});
+  return label;
+}
+
+// Every picture of the gallery is looked at for two captions that nearly touch, for a caption of a
+// button that nearly touches the screen's side, and in English too for a word of the game's own
+// texts left alone on the last line; a caption that leads on with a colon and a player's own words
+// are not held to it.
+TEST(LayoutsOfTheGallery, EveryPictureIsLookedAtForCaptionsThatNearlyTouchAndWordsLeftOver) {
+  Gallery gallery;
+  const GalleryEntry& faulty =
+      gallery
+          .Other(
+              "faulty",
+              [](Driver&) {
+                const Ref<Node> panel =
+                    Node::Create("Panel", LayerManager::GetLayerContainer(LayerType::TopLayer));
+                panel->SetSize({1000, 1200});
+                panel->Add<Image>()->SetTint(Color::FromRgb(0x102040));
+                const float kalender =
+                    AddWords(*panel, "Kalender", -300, 400, "Kalender")->PreferredWidth();
+                AddWords(*panel, "Jubilaeum", -300 + kalender + 16, 400, "Jubiläum");
+                // From the text table, and written by a player.
+                AddWords(*panel, "Hint", -480, 200,
+                         "Your heroes wait in the hall. Tap here to meet them.", true);
+                AddWords(*panel, "Request", -480, 0, "Hello! I attack the titan every day.", true);
+                const float room = AddWords(*panel, "Room", -480, -200, "Room:")->PreferredWidth();
+                AddWords(*panel, "Chosen", -480 + room + 16, -200, "English · Tavern 1");
+                // A caption wider than its icon, near the screen's side.
+                const Ref<Node> icon = Node::Create("Icon", panel);
+                icon->SetSize({92, 92});
+                icon->SetPosition({-445, -420});
+                icon->Add<Image>()->SetTint(kGrey);
+                icon->Add<Button>();
+                Node& caption = AddWords(*icon, "Caption", 0, 0, "Verbrennungen")->GetNode();
+                caption.SetSize({160, 60});
+                caption.SetPosition({0, -80});
+              })
+          .Once();
+  const Problems problems = Exhibit(faulty, {}, "en");
+  const auto says = [](std::string what) { return testing::Contains(testing::HasSubstr(what)); };
+  EXPECT_THAT(problems, says("too near to read as two, in Panel/Kalender and Panel/Jubilaeum"));
+  EXPECT_THAT(problems, says("alone on the last line, \"them.\", in Panel/Hint"));
+  EXPECT_THAT(problems, says("from the screen's left edge in Panel/Icon/Caption"));
+  for (const char* sound : {"Panel/Request", "Panel/Room"}) {
+    EXPECT_THAT(problems, testing::Not(says(sound))) << sound;
   }
 }
 

@@ -10,10 +10,12 @@
 #include <cmath>
 #include <cwctype>
 #include <map>
+#include <optional>
 #include <regex>
-#include <span>
-
 #include <set>
+#include <span>
+#include <utility>
+
 #include "config/global_constants.h"
 
 #include "config/tables/conf_key.h"
@@ -61,12 +63,13 @@ constexpr float kSmallestReadable = 18;
 constexpr float kUnitSlack = 0.01F;
 // Less opaque than this, a text is taken to be fading.
 constexpr float kOpaque = 0.95F;
-// In canvas units: how near the words of a button that stands against the screen's side, a tab
-// or a button of a side column say, may come to it, and how near such a tab stands.
+// In canvas units: how near the words of a tab that stands against the screen's side may come to
+// it, and how near such a tab stands.
 constexpr float kLeastTextRoom = 32;
 constexpr float kLeastButtonRoom = 8;
-// A column of buttons down the screen's side, as the city's, keeps its names this far from it.
-constexpr float kLeastColumnTextRoom = 16;
+// Every button keeps its words this far from the screen's side, as the city's columns of buttons
+// down each side do their names.
+constexpr float kLeastEdgeRoom = 16;
 // Below this the text drew nothing that can be seen, as when it lies past the edge of its clip.
 constexpr double kUnseen = 1.05;
 // Of a text's box, the share of pixels that counts as its strokes: those that its drawing changed
@@ -154,35 +157,88 @@ std::string OwnWords(const Label& label) {
   return words;
 }
 
+// A text's words as a player reads them, to find them in another: lower case, with the marks
+// between and around them as single spaces, and a space at each end.
+std::u32string Words(std::u32string_view text) {
+  std::u32string words = U" ";
+  for (const char32_t c : text) {
+    if (std::iswalnum(static_cast<wint_t>(c))) {
+      words += static_cast<char32_t>(std::towlower(static_cast<wint_t>(c)));
+    } else if (words.back() != U' ') {
+      words += U' ';
+    }
+  }
+  if (words.back() != U' ') words += U' ';
+  return words;
+}
+
+// How the game's own texts end, those of the text table in either language, as `Words`: each
+// after its last placeholder ("{0}") or break, since what fills a placeholder may be anything.
+std::vector<std::u32string> TableEndings() {
+  std::vector<std::u32string> endings;
+  const auto add = [&](std::string_view text) {
+    std::u32string ending;
+    bool in_placeholder = false;
+    for (const StyledChar& character : ParseRichText(ReplaceAll(text, "\\n", "\n"), {})) {
+      const char32_t c = character.code;
+      if (character.sprite) continue;
+      if (in_placeholder) {
+        in_placeholder = c != U'}';
+      } else if (c == U'{' || c == U'\n') {
+        ending.clear();
+        in_placeholder = c == U'{';
+      } else {
+        ending += c;
+      }
+    }
+    if (std::u32string words = Words(ending); words.size() > 1) endings.push_back(std::move(words));
+  };
+  for (const ConfKey& row : ConfKey::array()) {
+    add(row.English);
+    add(row.German);
+  }
+  return endings;
+}
+
 // Of a text wrapped onto several lines, the last line where it holds one short word under a much
 // longer line, such as "dir.", which a player reads as left over. A name broken in two, a count
 // under a name ("x3") and a line that the text itself breaks before, as "Tag" over "1", are meant.
-std::string LeftOverWord(const Label& label) {
+// With the word before it: "für dir.".
+std::optional<std::pair<std::u32string, std::u32string>> LeftOverWord(const Label& label) {
   constexpr size_t kShortWord = 5;    // Characters, with a stop after it.
   constexpr float kLeftOver = 0.25F;  // Of the width of the line before it.
   const TextLayout& shown = label.Shown();
-  if (shown.lines.size() < 2) return {};
+  if (shown.lines.size() < 2) return std::nullopt;
   const TextLine& last = shown.lines.back();
   const TextLine& above = shown.lines[shown.lines.size() - 2];
   const std::span<const PlacedChar> before = shown.CharsOf(above);
   if (before.empty() || before.back().code == U'\n' || last.width > above.width * kLeftOver) {
-    return {};
+    return std::nullopt;
   }
+  const auto blank = [](char32_t c) { return std::iswspace(static_cast<wint_t>(c)) != 0; };
   std::u32string word;
   for (const PlacedChar& character : shown.CharsOf(last)) {
-    if (character.sprite) return {};
+    if (character.sprite) return std::nullopt;
     word += character.code;
   }
-  while (!word.empty() && std::iswspace(static_cast<wint_t>(word.back()))) word.pop_back();
-  const auto blank_or_digit = [](char32_t c) {
-    return std::iswspace(static_cast<wint_t>(c)) || std::iswdigit(static_cast<wint_t>(c));
+  while (!word.empty() && blank(word.back())) word.pop_back();
+  const auto blank_or_digit = [&](char32_t c) {
+    return blank(c) || std::iswdigit(static_cast<wint_t>(c));
   };
   if (word.empty() || word.size() > kShortWord || std::ranges::any_of(word, blank_or_digit)) {
-    return {};
+    return std::nullopt;
   }
-  std::string text;
-  utf8::utf32to8(word.begin(), word.end(), std::back_inserter(text));
-  return text;
+  std::u32string previous;
+  for (const PlacedChar& character : before) {
+    if (blank(character.code)) {
+      if (!previous.empty() && !blank(previous.back())) previous += U' ';
+    } else if (!character.sprite) {
+      if (!previous.empty() && blank(previous.back())) previous.clear();
+      previous += character.code;
+    }
+  }
+  while (!previous.empty() && blank(previous.back())) previous.pop_back();
+  return std::pair{previous, word};
 }
 
 void CheckText(const Label& label, const std::set<std::string>& missing_keys, Problems& problems) {
@@ -355,22 +411,16 @@ bool IsCatcher(const Node& node) {
   return size.x * size.y >= ScreenSize().x * ScreenSize().y / 2;
 }
 
-// A button of the city's columns of buttons down each side of the screen ("LeftColumn",
-// "RightColumn"); a window's own columns of small icons place their captions as they need.
-bool InSideColumn(const Node& button) {
-  const Node* column = button.PeekParent();
-  return column && column->Peek<Column>() && column->Name().ends_with("Column");
-}
-
-// A tab that stands against the screen's side, as in a strip as wide as the screen, or a button
-// of a column along it, with its words almost at the edge.
-void CheckTabRoom(const Node& button, const Rect& picture, Problems& problems, bool in_column) {
+// A button's words nearer than `text_room` to the screen's side, where its picture, words and
+// all, stands nearer than `near`: as a tab against the side in a strip as wide as the screen, or
+// a caption that runs wider than its icon.
+void CheckTextRoom(const Node& button, const Rect& picture, float near, float text_room,
+                   Problems& problems) {
   const Rect screen = ScreenRect();
   // A bar as wide as the screen places its words as it likes.
   if (picture.max.x - picture.min.x >= (screen.max.x - screen.min.x) / 2) return;
   const float picture_left = picture.min.x - screen.min.x;
   const float picture_right = screen.max.x - picture.max.x;
-  const float near = in_column ? kLeastTextRoom : kLeastButtonRoom;
   if (std::min(picture_left, picture_right) >= near) return;
   for (const Ref<Label>& label : AllShown<Label>(const_cast<Node&>(button))) {
     if (label->PlainText().empty()) continue;
@@ -380,7 +430,7 @@ void CheckTabRoom(const Node& button, const Rect& picture, Problems& problems, b
     const float right = screen.max.x - text.max.x;
     const float room = std::min(left, right);
     // Past the edge it is cut, which the check of cut texts tells.
-    if (room < 0 || room >= (in_column ? kLeastColumnTextRoom : kLeastTextRoom)) continue;
+    if (room < 0 || room >= text_room) continue;
     problems.push_back(fmt::format("text {:.0f} from the screen's {} edge in {}: \"{}\"", room,
                                    left < right ? "left" : "right", PathOf(label->GetNode()),
                                    label->PlainText()));
@@ -401,8 +451,13 @@ void CheckOnScreen(const Control& control, Problems& problems) {
   const float off_x = size.x < screen.max.x - screen.min.x ? std::max(before.x, after.x) : 0;
   const float off_y = size.y < screen.max.y - screen.min.y ? std::max(before.y, after.y) : 0;
   if (std::max(off_x, off_y) <= kSlack) {
-    if (dynamic_cast<const Toggle*>(&control)) CheckTabRoom(node, picture, problems, false);
-    if (InSideColumn(node)) CheckTabRoom(node, picture, problems, true);
+    const size_t found = problems.size();
+    if (dynamic_cast<const Toggle*>(&control)) {
+      CheckTextRoom(node, picture, kLeastButtonRoom, kLeastTextRoom, problems);
+    }
+    if (problems.size() == found) {
+      CheckTextRoom(node, picture, kLeastEdgeRoom, kLeastEdgeRoom, problems);
+    }
     return;
   }
   // Mostly off, it is sliding in or out, as the bars do when the map hides them.
@@ -824,6 +879,7 @@ void CheckNeighbours(const std::vector<Ref<Label>>& labels, Problems& problems) 
     Rect rect;
     float size;
     const Node* window;
+    const Node* list;
   };
   std::vector<Placed> placed;
   for (const Ref<Label>& label : labels) {
@@ -833,13 +889,14 @@ void CheckNeighbours(const std::vector<Ref<Label>>& labels, Problems& problems) 
     if (IsEmpty(rect)) continue;
     placed.push_back({label.Get(), rect,
                       label->FontSize() * label->Shown().scale * DrawnScale(node),
-                      &LayerManager::WindowOf(node)});
+                      &LayerManager::WindowOf(node), ScrollViewAround(node)});
   }
   for (size_t i = 0; i < placed.size(); ++i) {
     for (size_t j = i + 1; j < placed.size(); ++j) {
       const Placed& a = placed[i];
       const Placed& b = placed[j];
-      if (a.window != b.window) continue;
+      // A list moves its rows under and past what stands around it, as a menu that drops over it.
+      if (a.window != b.window || a.list != b.list) continue;
       const float shared_height =
           std::min(a.rect.max.y, b.rect.max.y) - std::max(a.rect.min.y, b.rect.min.y);
       const float lower = std::min(a.rect.max.y - a.rect.min.y, b.rect.max.y - b.rect.min.y);
@@ -851,6 +908,8 @@ void CheckNeighbours(const std::vector<Ref<Label>>& labels, Problems& problems) 
       const bool a_first = a.rect.min.x < b.rect.min.x;
       const Placed& left = a_first ? a : b;
       const Placed& right = a_first ? b : a;
+      // A caption that ends in a colon leads on to what follows it: "Room:" and its name.
+      if (Trim(left.label->PlainText()).ends_with(':')) continue;
       problems.push_back(fmt::format(
           "texts {:.0f} apart, too near to read as two, in {} and {}: \"{}\" and \"{}\"", gap,
           PathOf(left.label->GetNode()), PathOf(right.label->GetNode()), left.label->PlainText(),
@@ -866,11 +925,31 @@ void CheckTexts(Node& root, const std::set<std::string>& missing_keys, Problems&
 }
 
 void CheckLeftOverWords(Node& root, Problems& problems) {
+  // Looked up only once a word is found, which is seldom.
+  std::optional<std::vector<std::u32string>> endings;
   for (const Ref<Label>& label : AllShown<Label>(root)) {
-    if (const std::string word = LeftOverWord(*label); !word.empty()) {
-      problems.push_back(fmt::format("a short word alone on the last line, \"{}\", in {}: \"{}\"",
-                                     word, PathOf(label->GetNode()), label->PlainText()));
+    const auto found = LeftOverWord(*label);
+    if (!found) continue;
+    // A chat line, a mail or a name wraps where its writer's words fall, which no layout helps:
+    // only the game's own words are held to it, a text that ends as one of the table does, with
+    // the word left over and the one before it.
+    const auto& [previous, word] = *found;
+    if (!endings) endings = TableEndings();
+    const std::string text = label->PlainText();
+    const std::string valid = utf8::replace_invalid(text);
+    std::u32string shown;
+    utf8::utf8to32(valid.begin(), valid.end(), std::back_inserter(shown));
+    const std::u32string words = Words(shown);
+    const size_t tail = Words(previous + U" " + word).size();
+    if (std::ranges::none_of(*endings, [&](const std::u32string& ending) {
+          return ending.size() >= tail && words.ends_with(ending);
+        })) {
+      continue;
     }
+    std::string alone;
+    utf8::utf32to8(word.begin(), word.end(), std::back_inserter(alone));
+    problems.push_back(fmt::format("a short word alone on the last line, \"{}\", in {}: \"{}\"",
+                                   alone, PathOf(label->GetNode()), text));
   }
 }
 

@@ -15,7 +15,8 @@ using Problems = std::vector<std::string>;
 // Text keys without a row, unfilled "{0}", mark-up or keys that show as they are, texts that were
 // cut or spill out of their box, and texts shrunk or scaled too small to read.
 void CheckTexts(Node& root, const std::set<std::string>& missing_keys, Problems& problems);
-// A short word left alone on the last line of a wrapped text, under a much longer line.
+// A short word left alone on the last line of a wrapped text of the game's own, under a much
+// longer line; not in what players wrote.
 void CheckLeftOverWords(Node& root, Problems& problems);
 // Two texts of words side by side on a line, nearer than a player reads as two things and farther
 // than the parts of one phrase: as two captions that nearly touch.
@@ -36,9 +37,8 @@ void CheckGerman(Node& root, Problems& problems);
 // Placeholder and blank sprites.
 void CheckSprites(Node& root, Problems& problems);
 
-// Buttons whose picture lies partly off the screen, tabs against its side whose words almost touch
-// it, and buttons that another one's hit area, in the same window, covers where a player would tap
-// them.
+// Buttons whose picture lies partly off the screen, buttons whose words almost touch its side, and
+// buttons that another one's hit area, in the same window, covers where a player would tap them.
 void CheckButtons(Node& root, Problems& problems);
 
 // Texts that stand out too little from what lies under them, as drawn. It draws the screen twice.

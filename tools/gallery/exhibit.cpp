@@ -79,11 +79,9 @@ void Examine(const GalleryEntry& entry, const std::filesystem::path& picture,
   CheckTexts(root, missing_keys, problems);
   CheckCoveredTexts(root, problems);
   CheckCutTexts(root, problems);
-  if (language == "de") {
-    CheckGerman(root, problems);
-    // German words are the longest, and leave a word on a line of its own the most often.
-    CheckLeftOverWords(root, problems);
-  }
+  CheckNearTexts(root, problems);
+  CheckLeftOverWords(root, problems);
+  if (language == "de") CheckGerman(root, problems);
   CheckSprites(root, problems);
   CheckButtons(root, problems);
   CheckContrast(root, problems);
