@@ -271,4 +271,25 @@ TEST_P(EnergyToast, LeavesTheWordsOfTheWindowAfterALostBattleReadable) {
 
 INSTANTIATE_TEST_SUITE_P(InEachLanguage, EnergyToast, testing::Values("de", "en"));
 
+// The gallery's checks see a message that rises over a window's words, and none where it makes way.
+TEST_F(Toasts, TheChecksSeeAMessageOverAWindowsWords) {
+  player.Open(WindowType::Window_TwiceNotarize,
+              TwiceNotarizeParam{.TitleID = "Grow Stronger", .InfoID = "Raise your heroes."});
+  player.Wait(1);
+  TipManager::ShowRevertEnergyTip("Energy restored", "+4", "1", 0, false);
+  player.Wait(0.5);
+  const auto covered_by_the_toast = [] {
+    Problems problems;
+    CheckCoveredTexts(Service<Scene>().Root(), problems);
+    return std::ranges::count_if(problems, [](const std::string& problem) {
+      return problem.find("Group_Message") != problem.npos &&
+             problem.find("Raise your heroes.") != problem.npos;
+    });
+  };
+  EXPECT_EQ(covered_by_the_toast(), 0);
+  const Ref<Node> line = player.Find("Window_DriftImageMessage/MessageTra/Group_Message");
+  line->SetCanvasPosition(player.Find("Text_Info")->CanvasRect().Center());
+  EXPECT_EQ(covered_by_the_toast(), 1);
+}
+
 }  // namespace
