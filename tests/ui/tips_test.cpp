@@ -1,5 +1,6 @@
 #include "assets/update/update_host.h"
 #include "campaign/ui/energy/ad_windows.h"
+#include "engine/controls/button.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/draw_order.h"
 #include "engine/graphics/graphic.h"
@@ -253,6 +254,13 @@ TEST_P(EnergyToast, LeavesTheWordsOfTheWindowAfterALostBattleReadable) {
   player.Wait(0.4);
   EXPECT_TRUE(player.SeesText("+4"));
   const Rect screen{-ScreenSize() * 0.5F, ScreenSize() * 0.5F};
+  // A button's words are read on its face.
+  const auto read_at = [&](const Label& label) {
+    for (const Node* at = &label.GetNode(); at != dialog.Get(); at = at->PeekParent()) {
+      if (at->Peek<Button>()) return DrawnPicture(*at);
+    }
+    return DrawnText(label);
+  };
   int frames = 0;
   std::string covered;
   for (; toast; ++frames, player.Step()) {
@@ -260,7 +268,7 @@ TEST_P(EnergyToast, LeavesTheWordsOfTheWindowAfterALostBattleReadable) {
     EXPECT_EQ(line.Intersection(screen), line) << "off the screen";
     for (const Ref<Label>& label : dialog->GetAllInChildren<Label>()) {
       if (!label->GetNode().IsActiveInTree() || label->PlainText().empty()) continue;
-      if (covered.empty() && DrawnText(*label).Overlaps(line)) {
+      if (covered.empty() && read_at(*label).Overlaps(line)) {
         covered = fmt::format("\"{}\", {} frames on", label->PlainText(), frames);
       }
     }

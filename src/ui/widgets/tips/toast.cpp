@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "assets/icons/icon_dictionaries.h"
@@ -10,6 +11,7 @@
 #include "core/language_manager.h"
 #include "engine/animation/node_tweens.h"
 #include "engine/base/clock.h"
+#include "engine/controls/button.h"
 #include "engine/graphics/draw_order.h"
 #include "engine/graphics/graphic.h"
 #include "engine/graphics/image.h"
@@ -56,21 +58,53 @@ Rect WordsOf(const Label& label, const Rect& clip) {
   return words ? words->Intersection(clip) : Rect{};
 }
 
-// The words that the window in front shows: that which draws the last readable text.
-std::vector<Rect> WordsInFront() {
+// A player reads a button's words on its face, which the lines keep clear of whole.
+Rect ReadAt(const Label& label, const Rect& clip) {
+  const Rect words = WordsOf(label, clip);
+  if (words.IsEmpty()) return words;
+  const Node& window = LayerManager::WindowOf(label.GetNode());
+  for (const Node* at = &label.GetNode(); at && at != &window; at = at->PeekParent()) {
+    if (!at->Peek<Button>()) continue;
+    const Rect face = at->CanvasRect().Intersection(clip);
+    return {glm::min(words.min, face.min), glm::max(words.max, face.max)};
+  }
+  return words;
+}
+
+// Whether a window leaves the screen around it, as a dialog or a pop-up does: what it draws covers
+// less than half the screen. A page fills it, and the lines pass over it as over a screen.
+bool LeavesTheScreenAround(const Node& window, std::span<const DrawOrder::Entry> entries,
+                           const Rect& screen) {
+  std::optional<Rect> drawn;
+  for (const DrawOrder::Entry& entry : entries) {
+    const Node& node = entry.graphic->GetNode();
+    if (entry.state.alpha * entry.graphic->Alpha() <= 0 || !node.IsWithin(window)) continue;
+    if (dynamic_cast<const HitArea*>(entry.graphic)) continue;
+    const Rect rect = node.CanvasRect().Intersection(entry.state.clip).Intersection(screen);
+    if (rect.IsEmpty()) continue;
+    drawn = drawn ? Rect{glm::min(drawn->min, rect.min), glm::max(drawn->max, rect.max)} : rect;
+  }
+  const Vec2 size = drawn ? drawn->Size() : Vec2();
+  return size.x * size.y < screen.Size().x * screen.Size().y / 2;
+}
+
+// The words that the dialog in front shows: the window that draws the last readable text, unless
+// it fills the screen.
+std::vector<Rect> WordsInFront(const Rect& screen) {
   const Ref<Node> windows = LayerManager::GetLayerContainer(LayerType::WindowLayer);
   if (!windows || !windows->IsActiveInTree()) return {};
   DrawOrder order;
+  const std::span<const DrawOrder::Entry> entries = order.Collect(*windows);
   std::vector<std::pair<const Node*, Rect>> texts;
-  for (const DrawOrder::Entry& entry : order.Collect(*windows)) {
+  for (const DrawOrder::Entry& entry : entries) {
     const auto* label = dynamic_cast<const Label*>(entry.graphic);
     if (!label || label->PlainText().empty() || entry.state.alpha * label->Alpha() < kReadable) {
       continue;
     }
-    const Rect words = WordsOf(*label, entry.state.clip);
+    const Rect words = ReadAt(*label, entry.state.clip);
     if (!words.IsEmpty()) texts.emplace_back(&LayerManager::WindowOf(label->GetNode()), words);
   }
-  if (texts.empty()) return {};
+  if (texts.empty() || !LeavesTheScreenAround(*texts.back().first, entries, screen)) return {};
   const Node* front = texts.back().first;
   std::vector<Rect> words;
   for (const auto& [window, rect] : texts) {
@@ -168,12 +202,13 @@ float ToastPanel::ClearLift() const {
     lane = lane ? Rect{glm::min(lane->min, sweep.min), glm::max(lane->max, sweep.max)} : sweep;
   }
   if (!lane) return 0;
-  std::vector<Rect> words = WordsInFront();
-  std::erase_if(words, [&](const Rect& rect) { return Beside(rect, *lane); });
   const Vec2 half_screen = Service<Scene>().Root().Size() * 0.5F;
+  const Rect screen{-half_screen, half_screen};
+  std::vector<Rect> words = WordsInFront(screen);
+  std::erase_if(words, [&](const Rect& rect) { return Beside(rect, *lane); });
   const auto clear = [&](float y) {
     const Rect moved = Moved(*lane, y);
-    if (moved.min.y < -half_screen.y + kEdgeRoom || moved.max.y > half_screen.y - kEdgeRoom) {
+    if (moved.min.y < screen.min.y + kEdgeRoom || moved.max.y > screen.max.y - kEdgeRoom) {
       return false;
     }
     return std::ranges::none_of(words, [&](const Rect& rect) {
