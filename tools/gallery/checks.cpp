@@ -698,13 +698,27 @@ bool FloatsOverTheMap(const Node& above, const Node& map, std::span<const DrawOr
   });
 }
 
-// A message line that rises over a window hides its words from a player while it passes; over a
-// screen it passes as the screen's life goes on under it.
-bool IsMessageOverAWindow(const Node& above, const Node& window) {
+// Whether what a window draws covers less than half the screen, as a dialog's or a pop-up's does
+// and a page's does not.
+bool LeavesTheScreenAround(const Node& window, std::span<const DrawOrder::Entry> all) {
+  Rect extent{{0, 0}, {-1, -1}};
+  for (const DrawOrder::Entry& entry : all) {
+    const Node& node = entry.graphic->GetNode();
+    if (entry.state.alpha <= 0 || !node.IsWithin(window) || !Draws(node)) continue;
+    extent = Union(extent, Intersection(CoverRect(entry), ScreenRect()));
+  }
+  const Vec2 size = extent.max - extent.min;
+  return IsEmpty(extent) || size.x * size.y < ScreenSize().x * ScreenSize().y / 2;
+}
+
+// A message line that rises over a dialog hides its words from a player while it passes; over a
+// page or a screen it passes as their life goes on under it.
+bool IsMessageOverADialog(const Node& above, const Node& window,
+                          std::span<const DrawOrder::Entry> all) {
   const Ref<Node> windows = LayerManager::GetLayerContainer(LayerType::WindowLayer);
   if (!windows || window.PeekParent() != windows.Get()) return false;
   for (const Node* at = &above; at; at = at->PeekParent()) {
-    if (at->Peek<ToastLine>()) return true;
+    if (at->Peek<ToastLine>()) return LeavesTheScreenAround(window, all);
   }
   return false;
 }
@@ -725,10 +739,10 @@ void CheckCovered(const Label& label, std::span<const DrawOrder::Entry> later,
     if (above.IsWithin(node) || !above.IsActiveInTree()) continue;
     // Another window or a tip lies over this one on purpose, and a list or a map moves what it
     // holds under the bars around it; but a button over the map hides a name, and a message over
-    // a window its words.
+    // a dialog its words.
     const bool beside =
         &LayerManager::WindowOf(above) != &window || (moving && !above.IsWithin(*moving));
-    const bool message = beside && IsMessageOverAWindow(above, window);
+    const bool message = beside && IsMessageOverADialog(above, window, all);
     if (beside && !map && !message) continue;
     if (!IsOpaqueCover(entry) && !IsTextCover(entry)) continue;
     if (IsHighlight(above) || IsShadowOf(entry, label)) continue;

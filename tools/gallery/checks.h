@@ -22,7 +22,7 @@ void CheckLeftOverWords(Node& root, Problems& problems);
 void CheckNearTexts(Node& root, Problems& problems);
 
 // Texts that a later opaque panel, band or button of the same window, or a message line that
-// rises over a window, hides in part, and amounts that it hides at all; not those that a panel
+// rises over a dialog, hides in part, and amounts that it hides at all; not those that a panel
 // sliding in over the window hides whole.
 void CheckCoveredTexts(Node& root, Problems& problems);
 
