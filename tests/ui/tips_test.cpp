@@ -223,6 +223,13 @@ TEST_F(Toasts, ShowUpNearTheMiddleOfTheScreenAtTheHeightAskedFor) {
       EXPECT_GT(line->CanvasPosition().y, height + start + 20);
     }
   }
+  // Over a page, whose words fill the screen, it passes as over the city.
+  player.Open(WindowType::WINDOW_HEROLIST);
+  player.Wait(4);
+  TipManager::ShowErrorTip("A", 0, false);
+  player.Wait(0.5);
+  EXPECT_NEAR(player.Find("Window_DriftMessage/MessageTra/Group_Message")->CanvasPosition().y,
+              -100 + 300 * 0.5F / 4, 1);
 }
 
 // After a lost battle the video gives the battle's energy back; its toast comes as the window
