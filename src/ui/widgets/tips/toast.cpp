@@ -32,6 +32,7 @@ constexpr float kWordsRoom = 24;
 constexpr float kEdgeRoom = 40;
 // How quickly the lines glide to a new place, per second: nearly there in a fifth of a second.
 constexpr float kGlide = 15;
+constexpr float kThere = 0.5F;
 // A text as faint as this is not read.
 constexpr float kReadable = 0.5F;
 
@@ -188,8 +189,11 @@ void ToastPanel::AddOneItem(const ToastContent& content, float tipHeight) {
 void ToastPanel::OnLateUpdate() {
   if (MessageTra->ChildCount() == 0) return;
   const float lift = Lift->LocalPosition().y;
+  const float clear = ClearLift();
+  if (lift == clear) return;
   const float step = std::min(1.0F, kGlide * Clock::RealDelta());
-  Lift->SetLocalPosition({0, lift + (ClearLift() - lift) * step});
+  const float next = std::abs(clear - lift) < kThere ? clear : lift + (clear - lift) * step;
+  Lift->SetLocalPosition({0, next});
 }
 
 float ToastPanel::ClearLift() const {
