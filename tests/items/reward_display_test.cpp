@@ -8,6 +8,7 @@
 #include "config/tables/conf_drops.h"
 #include "config/tables/conf_hero.h"
 #include "engine/graphics/image.h"
+#include "engine/input/input.h"
 #include "engine/text/label.h"
 #include "heroes/params.h"
 #include "home/ui/scene/scene_overlay.h"
@@ -136,6 +137,39 @@ TEST_F(Rewards, TheStripRestsOnWholeIcons) {
     EXPECT_NEAR(StripX(), kFirst - 190 * std::max(0, count - 4), 1);
     player.Back();
   }
+}
+
+// A mouse wheel moves the strip one icon a notch, however quickly it turns, and it rests on whole
+// icons as after a drag; at either end a further notch leaves it there.
+TEST_F(Rewards, TheWheelMovesTheStripByWholeIcons) {
+  sandbox::GoodsList seven = six;
+  seven.push_back(Goods::Item(101, 3));
+  OpenBox(FromType::FROM_DIAMOND_GIFT_BAG, seven);
+  const auto turn = [&](float notches, int times = 1) {
+    for (int i = 0; i < times; ++i) {
+      Service<Input>().Feed(WheelInput{ScreenCentreOf(*player.Find("Rect_Rewards")), {0, notches}});
+      player.Step();
+    }
+    player.Wait(1);
+  };
+  const std::pair<int, int> page{4, 0};
+  const struct {
+    float notches;
+    int times;
+    int stop;
+  } cases[] = {{-1, 1, 1}, {-1, 1, 2}, {-1, 2, 3}, {1, 1, 2}, {1, 3, 0}, {-1, 5, 3}};
+  for (const auto& [notches, times, stop] : cases) {
+    SCOPED_TRACE(testing::Message() << notches << " x" << times);
+    turn(notches, times);
+    EXPECT_EQ(WholeAndCut(), page);
+    EXPECT_NEAR(StripX(), kFirst - 190 * static_cast<float>(stop), 1);
+  }
+  player.Back();
+
+  // One whose icons fit stands still.
+  OpenBox(FromType::FROM_DIAMOND_GIFT_BAG, {six.begin(), six.begin() + 3});
+  turn(-1);
+  EXPECT_NEAR(StripX(), kFirst, 1);
 }
 
 // The chest's hero comes in last; the strip goes back to the first only once it has been seen,

@@ -1,12 +1,20 @@
 #include "assets/update/update_host.h"
+#include "campaign/ui/energy/ad_windows.h"
+#include "engine/controls/button.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/draw_order.h"
 #include "engine/graphics/graphic.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
+#include "player/model/player_model.h"
+#include "protocol/player.pb.h"
+#include "sandbox/server/player.h"
+#include "sandbox/server/rules/battle.h"
 #include "tests/support/played_game.h"
+#include "tools/gallery/checks.h"
 #include "ui/framework/tip_manager.h"
+#include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
 
 namespace {
@@ -187,6 +195,116 @@ TEST_F(Toasts, AreDrawnAboveTheOpenWindowsAndTheirShade) {
   ASSERT_TRUE(toast);
   EXPECT_GT(*toast, last_window);
   EXPECT_TRUE(player.SeesText("On top"));
+}
+
+// Each kind's line shows up near the middle of the screen, at the height asked for, and rises.
+TEST_F(Toasts, ShowUpNearTheMiddleOfTheScreenAtTheHeightAskedFor) {
+  const struct {
+    const char* panel;
+    std::function<void(float)> show;
+    float start;
+  } kinds[] = {
+      {"Window_DriftMessage", [](float height) { TipManager::ShowErrorTip("A", height, false); },
+       -100},
+      {"Window_DriftImageMessage",
+       [](float height) { TipManager::ShowRevertEnergyTip("B", "+4", "1", height, false); }, -100},
+      {"Window_DriftItemMessage",
+       [](float height) { TipManager::ShowUseItemTip("icon_resource_gem", "+7", height); }, 200},
+  };
+  for (const float height : {0.0F, 400.0F}) {
+    for (const auto& [panel, show, start] : kinds) {
+      SCOPED_TRACE(testing::Message() << panel << " at " << height);
+      show(height);
+      // The newest line: an older one still showing moves to the new height with it.
+      const Ref<Node> line = player.Find(std::string(panel) + "/MessageTra")->Children().back();
+      EXPECT_NEAR(line->CanvasPosition().y, height + start, 1);
+      EXPECT_NEAR(line->CanvasPosition().x, 0, 1);
+      player.Wait(1);
+      EXPECT_GT(line->CanvasPosition().y, height + start + 20);
+    }
+  }
+  // Over a page, whose words fill the screen, it passes as over the city.
+  player.Open(WindowType::WINDOW_HEROLIST);
+  player.Wait(4);
+  TipManager::ShowErrorTip("A", 0, false);
+  player.Wait(0.5);
+  EXPECT_NEAR(player.Find("Window_DriftMessage/MessageTra/Group_Message")->CanvasPosition().y,
+              -100 + 300 * 0.5F / 4, 1);
+}
+
+// After a lost battle the video gives the battle's energy back; its toast comes as the window
+// that suggests growing stronger opens, and neither hides the other's words while it rises. In
+// each language, whose words differ in length.
+class EnergyToast : public testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override { player.LogIn(); }
+
+  Driver player{{}, GetParam()};
+};
+
+TEST_P(EnergyToast, LeavesTheWordsOfTheWindowAfterALostBattleReadable) {
+  // As the battle of level 10203, lost, leaves it.
+  player.Give([](sandbox::Player& account) {
+    account.Human().setPveEnergy(10);
+    sandbox::EnergyOfLostBattle(account) = 4;
+  });
+  player.Open(WindowType::Window_PveGiveUpAd, PveGiveUpAdParam{.Id = 10203});
+  player.WaitUntil([&] { return !player.Sees("content/GameButton_OK/rotator"); });
+  player.Click("content/GameButton_OK");
+  player.WaitUntil([&] { return player.Sees("Text_Earned"); });
+  player.Click("Button_CloseAd");
+  player.WaitForWindow(WindowType::Window_TwiceNotarize);
+  const Ref<Node> toast = player.Find("Window_DriftImageMessage/MessageTra/Group_Message");
+  ASSERT_TRUE(toast);
+  const Ref<Node> dialog = WindowManager::GetWindow(WindowType::Window_TwiceNotarize)->ViewRoot();
+  // Once the dialog has opened and the toast has made way.
+  player.Wait(0.4);
+  EXPECT_TRUE(player.SeesText("+4"));
+  const Rect screen{-ScreenSize() * 0.5F, ScreenSize() * 0.5F};
+  // A button's words are read on its face.
+  const auto read_at = [&](const Label& label) {
+    for (const Node* at = &label.GetNode(); at != dialog.Get(); at = at->PeekParent()) {
+      if (at->Peek<Button>()) return DrawnPicture(*at);
+    }
+    return DrawnText(label);
+  };
+  int frames = 0;
+  std::string covered;
+  for (; toast; ++frames, player.Step()) {
+    const Rect line = toast->CanvasRect();
+    EXPECT_EQ(line.Intersection(screen), line) << "off the screen";
+    for (const Ref<Label>& label : dialog->GetAllInChildren<Label>()) {
+      if (!label->GetNode().IsActiveInTree() || label->PlainText().empty()) continue;
+      if (covered.empty() && read_at(*label).Overlaps(line)) {
+        covered = fmt::format("\"{}\", {} frames on", label->PlainText(), frames);
+      }
+    }
+  }
+  EXPECT_EQ(covered, "") << "under the toast";
+  EXPECT_GT(frames, 120);
+}
+
+INSTANTIATE_TEST_SUITE_P(InEachLanguage, EnergyToast, testing::Values("de", "en"));
+
+// The gallery's checks see a message that rises over a window's words, and none where it makes way.
+TEST_F(Toasts, TheChecksSeeAMessageOverAWindowsWords) {
+  player.Open(WindowType::Window_TwiceNotarize,
+              TwiceNotarizeParam{.TitleID = "Grow Stronger", .InfoID = "Raise your heroes."});
+  player.Wait(1);
+  TipManager::ShowRevertEnergyTip("Energy restored", "+4", "1", 0, false);
+  player.Wait(0.5);
+  const auto covered_by_the_toast = [] {
+    Problems problems;
+    CheckCoveredTexts(Service<Scene>().Root(), problems);
+    return std::ranges::count_if(problems, [](const std::string& problem) {
+      return problem.find("Group_Message") != problem.npos &&
+             problem.find("Raise your heroes.") != problem.npos;
+    });
+  };
+  EXPECT_EQ(covered_by_the_toast(), 0);
+  const Ref<Node> line = player.Find("Window_DriftImageMessage/MessageTra/Group_Message");
+  line->SetCanvasPosition(player.Find("Text_Info")->CanvasRect().Center());
+  EXPECT_EQ(covered_by_the_toast(), 1);
 }
 
 }  // namespace

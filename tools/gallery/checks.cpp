@@ -40,6 +40,7 @@
 #include "ui/framework/layer_manager.h"
 #include "ui/framework/screen_move_ctl.h"
 #include "ui/widgets/animation/u_tweens.h"
+#include "ui/widgets/tips/toast.h"
 #include "util/regex.h"
 
 namespace {
@@ -752,6 +753,31 @@ bool FloatsOverTheMap(const Node& above, const Node& map, std::span<const DrawOr
   });
 }
 
+// Whether what a window draws covers less than half the screen, as a dialog's or a pop-up's does
+// and a page's does not.
+bool LeavesTheScreenAround(const Node& window, std::span<const DrawOrder::Entry> all) {
+  Rect extent{{0, 0}, {-1, -1}};
+  for (const DrawOrder::Entry& entry : all) {
+    const Node& node = entry.graphic->GetNode();
+    if (entry.state.alpha <= 0 || !node.IsWithin(window) || !Draws(node)) continue;
+    extent = Union(extent, Intersection(CoverRect(entry), ScreenRect()));
+  }
+  const Vec2 size = extent.max - extent.min;
+  return IsEmpty(extent) || size.x * size.y < ScreenSize().x * ScreenSize().y / 2;
+}
+
+// A message line that rises over a dialog hides its words from a player while it passes; over a
+// page or a screen it passes as their life goes on under it.
+bool IsMessageOverADialog(const Node& above, const Node& window,
+                          std::span<const DrawOrder::Entry> all) {
+  const Ref<Node> windows = LayerManager::GetLayerContainer(LayerType::WindowLayer);
+  if (!windows || window.PeekParent() != windows.Get()) return false;
+  for (const Node* at = &above; at; at = at->PeekParent()) {
+    if (at->Peek<ToastLine>()) return LeavesTheScreenAround(window, all);
+  }
+  return false;
+}
+
 void CheckCovered(const Label& label, std::span<const DrawOrder::Entry> later,
                   std::span<const DrawOrder::Entry> all, Problems& problems) {
   const Rect text = ShownTextRect(label);
@@ -766,16 +792,18 @@ void CheckCovered(const Label& label, std::span<const DrawOrder::Entry> later,
   for (const DrawOrder::Entry& entry : later) {
     const Node& above = entry.graphic->GetNode();
     if (above.IsWithin(node) || !above.IsActiveInTree()) continue;
-    // Another window, a tip or a passing message lies over this one on purpose, and a list or a
-    // map moves what it holds under the bars around it; but a button over the map hides a name.
+    // Another window or a tip lies over this one on purpose, and a list or a map moves what it
+    // holds under the bars around it; but a button over the map hides a name, and a message over
+    // a dialog its words.
     const bool beside =
         &LayerManager::WindowOf(above) != &window || (moving && !above.IsWithin(*moving));
-    if (beside && !map) continue;
+    const bool message = beside && IsMessageOverADialog(above, window, all);
+    if (beside && !map && !message) continue;
     if (!IsOpaqueCover(entry) && !IsTextCover(entry)) continue;
     if (IsHighlight(above) || IsShadowOf(entry, label)) continue;
     const Rect cover = CoverRect(entry);
     if (IsEmpty(Intersection(cover, text))) continue;
-    if (beside && !FloatsOverTheMap(above, *map, all)) continue;
+    if (beside && !message && !FloatsOverTheMap(above, *map, all)) continue;
     if (IsOpaqueCover(entry) && IsDrawer(above, window) && Contains(cover, text)) return;
     for (int y = 0; y < kDown; ++y) {
       for (int x = 0; x < kAcross; ++x) {

@@ -28,6 +28,8 @@ constexpr float kPitch = 190;
 constexpr float kFifthIconSlideX = -523.5F;
 constexpr float kSlideSeconds = 0.5F;
 constexpr float kSettleSeconds = 0.25F;
+// How near a stop, in pitches, the strip counts as resting on it.
+constexpr float kAtAStop = 0.01F;
 // How far a fling carries the strip before it settles, in seconds of its speed.
 constexpr float kFlingCarry = 0.2F;
 // The last reward to come in stays in view until its flash is over.
@@ -152,12 +154,33 @@ void BoxRewardScript::Settle() {
   HOTFIX(this);
   const float carried =
       Rect_RewardsContent->Position().x + Scroll_Rewards->Velocity().x * kFlingCarry;
-  const int stop =
-      std::clamp(static_cast<int>(std::lround((StartX() - carried) / kPitch)), 0, LastStop());
+  SettleOn(static_cast<int>(std::lround((StartX() - carried) / kPitch)));
+}
+
+void BoxRewardScript::SettleOn(int stop) {
+  HOTFIX(this, stop);
+  stop = std::clamp(stop, 0, LastStop());
   Scroll_Rewards->StopMoving();
   KillTweens(Rect_RewardsContent);
   const Vec2 end{StartX() - kPitch * static_cast<float>(stop), Rect_RewardsContent->Position().y};
   TweenPosition(Rect_RewardsContent, end, kSettleSeconds);
+}
+
+bool BoxRewardScript::TakesWheel() const {
+  HOTFIX_RETURN(this);
+  return Scroll_Rewards && Scroll_Rewards->TakesWheel();
+}
+
+void BoxRewardScript::OnWheel(const PointerEvent& event) {
+  HOTFIX(this, event);
+  // The view reads one wheel for a strip that only scrolls sideways, and has already moved the
+  // strip by less than a pitch that way: the stop it left lies behind it, and the next one on.
+  const float turned = event.wheel_notches.y - event.wheel_notches.x;
+  if (turned == 0) return;
+  const float stops = (StartX() - Rect_RewardsContent->Position().x) / kPitch;
+  const int left =
+      static_cast<int>(turned < 0 ? std::floor(stops + kAtAStop) : std::ceil(stops - kAtAStop));
+  SettleOn(turned < 0 ? left + 1 : left - 1);
 }
 
 float BoxRewardScript::StartX() const {

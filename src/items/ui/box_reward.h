@@ -5,13 +5,14 @@
 // template.
 #pragma once
 
+#include "engine/input/pointer_event.h"
 #include "items/ui/ui_item.h"
 #include "protocol/common.pb.h"
 
 class Grid;
 class ScrollView;
 
-class BoxRewardScript final : public Component {
+class BoxRewardScript final : public Component, public WheelHandler {
  public:
   // For the window to run among its own routines, and to stop when the player skips it.
   Routine RefreshAllContent(msg::DDropInfo dropInfo);
@@ -25,12 +26,18 @@ class BoxRewardScript final : public Component {
 
   void Describe(Fields& fields) override;
 
+  // A notch of the wheel moves the strip one icon on or back, from where it rests.
+  bool TakesWheel() const override;
+  void OnWheel(const PointerEvent& event) override;
+
  private:
   void OnCreate() override;
 
   void Reset(size_t count);
   // Where the player let go, the nearest place that shows whole icons.
   void Settle();
+  // Glides to the place, one pitch apart from StartX, that shows whole icons from that one on.
+  void SettleOn(int stop);
   // False for a kind that the strip cannot show.
   bool Reveal(const RewardEntry& reward);
   void JumpTo(float x);

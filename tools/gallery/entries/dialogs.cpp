@@ -85,6 +85,23 @@ void AddToast(Gallery& gallery, std::string name, void (*show)()) {
   });
 }
 
+// As a lost battle ends when its video has given the energy back: the toast makes way for the
+// words of the window that suggests growing stronger.
+void AddDefeatWithEnergy(Gallery& gallery) {
+  gallery
+      .Window(WindowType::Window_TwiceNotarize,
+              [](Driver& player) {
+                player.Open(WindowType::Window_TwiceNotarize,
+                            TwiceNotarizeParam{.TitleID = Tr("defeated_panel_title_001"),
+                                               .InfoID = Tr("defeated_panel_desc_001"),
+                                               .NotarizeID = "UI_Window_HeroListScript_07",
+                                               .CancelID = "defeated_panel_btn_001"});
+                player.Wait(1);
+                TipManager::ShowRevertEnergyTip("ad_key3", Tr("tower_add_number_txt_001", 4), "1");
+              })
+      .Variant("energy");
+}
+
 void AddTips(Gallery& gallery) {
   AddToast(gallery, "toast", [] { TipManager::ShowErrorTip("Function_close_text_tips"); });
   AddToast(gallery, "toast-energy",
@@ -111,4 +128,5 @@ void AddDialogsEntries(Gallery& gallery) {
   AddQuestions(gallery);
   AddGemQuestions(gallery);
   AddTips(gallery);
+  AddDefeatWithEnergy(gallery);
 }

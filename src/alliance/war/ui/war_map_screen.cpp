@@ -60,7 +60,7 @@ constexpr float kReleaseSeconds = 0.6F;
 constexpr float kTipPivot = 0.5F;
 // Where the opening message floats up, from its usual place: over the river between the two sides,
 // clear of the bars at the top, of the front rows and of the chat.
-constexpr float kOpeningTipHeight = -545;
+constexpr float kOpeningTipHeight = -65;
 constexpr int kCountdownSeconds = 60;
 constexpr int kTokens = 3;
 constexpr int kHitSound = 3002;

@@ -1,24 +1,117 @@
 #include "ui/widgets/tips/toast.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "assets/icons/icon_dictionaries.h"
 #include "core/event_helper.h"
 #include "core/language_manager.h"
 #include "engine/animation/node_tweens.h"
 #include "engine/base/clock.h"
+#include "engine/controls/button.h"
+#include "engine/graphics/draw_order.h"
+#include "engine/graphics/graphic.h"
 #include "engine/graphics/image.h"
+#include "engine/layout/layout.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/scene.h"
 #include "engine/text/label.h"
+#include "engine/text/text_mesh.h"
+#include "ui/framework/layer_manager.h"
 
 namespace {
 
 constexpr float kFadeSeconds = 1.0F;
 constexpr std::string_view kMineWarEnergy = "2";
 
+// Room kept between the lines and the words they make way for, and from the screen's edges.
+constexpr float kWordsRoom = 24;
+constexpr float kEdgeRoom = 40;
+// How quickly the lines glide to a new place, per second: nearly there in a fifth of a second.
+constexpr float kGlide = 15;
+constexpr float kThere = 0.5F;
+// A text as faint as this is not read.
+constexpr float kReadable = 0.5F;
+
 std::shared_ptr<Sprite> EnergyIcon(std::string_view selector) {
   return selector == kMineWarEnergy ? Icons().GetIconSprite(IconType::Token, "icon_token_mine_war")
                                     : Icons().GetIconSprite(IconType::Item, "icon_item_4001");
+}
+
+Rect Moved(const Rect& rect, float y) { return {rect.min + Vec2(0, y), rect.max + Vec2(0, y)}; }
+
+bool Beside(const Rect& a, const Rect& b) { return a.max.x <= b.min.x || b.max.x <= a.min.x; }
+
+// Where the lines of a text are drawn, which may be less than its box, inside its clip.
+Rect WordsOf(const Label& label, const Rect& clip) {
+  const Node& node = label.GetNode();
+  const PlacedText placed{label.Shown(), node.LocalRect(), label.Alignment()};
+  std::optional<Rect> words;
+  for (const TextLine& line : placed.layout.lines) {
+    const Vec2 corner = placed.CornerOf(line);
+    const Rect drawn =
+        node.ToCanvas().Apply(Rect{corner - Vec2(0, line.Height()), corner + Vec2(line.width, 0)});
+    words = words ? Rect{glm::min(words->min, drawn.min), glm::max(words->max, drawn.max)} : drawn;
+  }
+  return words ? words->Intersection(clip) : Rect{};
+}
+
+// A player reads a button's words on its face, which the lines keep clear of whole.
+Rect ReadAt(const Label& label, const Rect& clip) {
+  const Rect words = WordsOf(label, clip);
+  if (words.IsEmpty()) return words;
+  const Node& window = LayerManager::WindowOf(label.GetNode());
+  for (const Node* at = &label.GetNode(); at && at != &window; at = at->PeekParent()) {
+    if (!at->Peek<Button>()) continue;
+    const Rect face = at->CanvasRect().Intersection(clip);
+    return {glm::min(words.min, face.min), glm::max(words.max, face.max)};
+  }
+  return words;
+}
+
+// Whether a window leaves the screen around it, as a dialog or a pop-up does: what it draws covers
+// less than half the screen. A page fills it, and the lines pass over it as over a screen.
+bool LeavesTheScreenAround(const Node& window, std::span<const DrawOrder::Entry> entries,
+                           const Rect& screen) {
+  std::optional<Rect> drawn;
+  for (const DrawOrder::Entry& entry : entries) {
+    const Node& node = entry.graphic->GetNode();
+    if (entry.state.alpha * entry.graphic->Alpha() <= 0 || !node.IsWithin(window)) continue;
+    if (dynamic_cast<const HitArea*>(entry.graphic)) continue;
+    const Rect rect = node.CanvasRect().Intersection(entry.state.clip).Intersection(screen);
+    if (rect.IsEmpty()) continue;
+    drawn = drawn ? Rect{glm::min(drawn->min, rect.min), glm::max(drawn->max, rect.max)} : rect;
+  }
+  const Vec2 size = drawn ? drawn->Size() : Vec2();
+  return size.x * size.y < screen.Size().x * screen.Size().y / 2;
+}
+
+// The words that the dialog in front shows: the window that draws the last readable text, unless
+// it fills the screen.
+std::vector<Rect> WordsInFront(const Rect& screen) {
+  const Ref<Node> windows = LayerManager::GetLayerContainer(LayerType::WindowLayer);
+  if (!windows || !windows->IsActiveInTree()) return {};
+  DrawOrder order;
+  const std::span<const DrawOrder::Entry> entries = order.Collect(*windows);
+  std::vector<std::pair<const Node*, Rect>> texts;
+  for (const DrawOrder::Entry& entry : entries) {
+    const auto* label = dynamic_cast<const Label*>(entry.graphic);
+    if (!label || label->PlainText().empty() || entry.state.alpha * label->Alpha() < kReadable) {
+      continue;
+    }
+    const Rect words = ReadAt(*label, entry.state.clip);
+    if (!words.IsEmpty()) texts.emplace_back(&LayerManager::WindowOf(label->GetNode()), words);
+  }
+  if (texts.empty() || !LeavesTheScreenAround(*texts.back().first, entries, screen)) return {};
+  const Node* front = texts.back().first;
+  std::vector<Rect> words;
+  for (const auto& [window, rect] : texts) {
+    if (window == front) words.push_back(rect);
+  }
+  return words;
 }
 
 }  // namespace
@@ -32,6 +125,15 @@ void ToastLine::Describe(Fields& fields) {
   fields("from", startPos);
   fields("to", end_position_);
   fields("seconds", seconds_);
+}
+
+Rect ToastLine::Sweep() const {
+  const Node& node = GetNode();
+  const Rect own = node.LocalRect();
+  const Rect at_start{own.min + startPos, own.max + startPos};
+  const Rect at_end{own.min + end_position_, own.max + end_position_};
+  return node.Parent()->ToCanvas().Apply(
+      Rect{glm::min(at_start.min, at_end.min), glm::max(at_start.max, at_end.max)});
 }
 
 void ToastLine::InitInfo(const ToastContent& content, Action callBack) {
@@ -64,6 +166,7 @@ void ToastLine::OnFinish() {
 void ToastPanel::Describe(Fields& fields) {
   fields("Group_Message", Group_Message);
   fields("MessageTra", MessageTra);
+  fields("Lift", Lift);
 }
 
 bool ToastPanel::Accept() {
@@ -74,10 +177,56 @@ bool ToastPanel::Accept() {
 }
 
 void ToastPanel::AddOneItem(const ToastContent& content, float tipHeight) {
+  const bool first = MessageTra->ChildCount() == 0;
   MessageTra->SetLocalPosition({0, tipHeight});
   const Ref<Node> line = Group_Message->GetNode().Clone(MessageTra);
   line->Require<ToastLine>()->InitInfo(content, {this, &ToastPanel::RemoveOne});
   line->SetActive(true);
+  // A first line starts where it keeps clear; later ones join the others, which glide.
+  if (first) Lift->SetLocalPosition({0, ClearLift()});
+}
+
+void ToastPanel::OnLateUpdate() {
+  if (MessageTra->ChildCount() == 0) return;
+  const float lift = Lift->LocalPosition().y;
+  const float clear = ClearLift();
+  if (lift == clear) return;
+  const float step = std::min(1.0F, kGlide * Clock::RealDelta());
+  const float next = std::abs(clear - lift) < kThere ? clear : lift + (clear - lift) * step;
+  Lift->SetLocalPosition({0, next});
+}
+
+float ToastPanel::ClearLift() const {
+  FlushLayout();
+  const float lift = Lift->LocalPosition().y;
+  std::optional<Rect> lane;
+  for (const Ref<ToastLine>& line : MessageTra->GetAllInChildren<ToastLine>()) {
+    if (!line->GetNode().IsActive()) continue;
+    const Rect sweep = Moved(line->Sweep(), -lift);
+    lane = lane ? Rect{glm::min(lane->min, sweep.min), glm::max(lane->max, sweep.max)} : sweep;
+  }
+  if (!lane) return 0;
+  const Vec2 half_screen = Service<Scene>().Root().Size() * 0.5F;
+  const Rect screen{-half_screen, half_screen};
+  std::vector<Rect> words = WordsInFront(screen);
+  std::erase_if(words, [&](const Rect& rect) { return Beside(rect, *lane); });
+  const auto clear = [&](float y) {
+    const Rect moved = Moved(*lane, y);
+    if (moved.min.y < screen.min.y + kEdgeRoom || moved.max.y > screen.max.y - kEdgeRoom) {
+      return false;
+    }
+    return std::ranges::none_of(words, [&](const Rect& rect) {
+      return moved.min.y < rect.max.y + kWordsRoom && rect.min.y - kWordsRoom < moved.max.y;
+    });
+  };
+  std::vector<float> places = {0};
+  for (const Rect& rect : words) {
+    places.push_back(rect.max.y + kWordsRoom - lane->min.y);
+    places.push_back(rect.min.y - kWordsRoom - lane->max.y);
+  }
+  std::ranges::sort(places, {}, [](float y) { return std::abs(y); });
+  const auto found = std::ranges::find_if(places, clear);
+  return found == places.end() ? 0 : *found;
 }
 
 void ToastPanel::RemoveOne() { StartRoutine(HideWhenEmpty()); }

@@ -1,4 +1,8 @@
 // Lines of text that rise from the middle of the screen and fade. Shown through the TipManager.
+//
+// Where the lines would rise over the words of a dialog in front, the panel lifts them, above or
+// below, to the nearest place where the words stay readable; the lines still rise and fade as they
+// would, and come back when the dialog goes. Over a page or a screen they pass as they are.
 #pragma once
 
 #include <memory>
@@ -22,6 +26,8 @@ class ToastLine final : public Component {
   // The line drifts off by itself; then it runs `callBack` and is destroyed.
   void InitInfo(const ToastContent& content, Action callBack);
   void Describe(Fields& fields) override;
+  // In canvas space, all that the line covers on its way from where it starts to where it ends.
+  Rect Sweep() const;
 
  private:
   void MoveToEnd();
@@ -56,11 +62,17 @@ class ToastPanel : public Component {
 
  private:
   void OnDisable() override;
+  void OnLateUpdate() override;
   void RemoveOne();
   Routine HideWhenEmpty();
+  // How far from its own place, up or down, the lines must rise to keep clear of the words of the
+  // window in front: the least that does, and 0 where nothing does.
+  float ClearLift() const;
 
   Ref<ToastLine> Group_Message;
   Ref<Node> MessageTra;
+  // MessageTra's parent, which makes way.
+  Ref<Node> Lift;
   double clickTime = 0;
 };
 
