@@ -359,7 +359,7 @@ TEST_F(CampaignMap, NoButtonLiesOverAChapterAndTheWaysTakeTheirPressWhereverTheM
         }
       });
     }
-    for (const char* language : {"English", "German"}) {
+    for (const char* language : {"en", "de"}) {
       PlayerModel::Instance().SetLanguageSetting(language);
       player.Restart();
       OpenSampleOffers(player);
