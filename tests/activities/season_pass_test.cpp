@@ -173,6 +173,11 @@ TEST_F(SeasonPass, UpdatesMergeAddAndDropQuestsAndKeepAbsentFields) {
   progress.setProcess(3);
   Pass().OnSCActivityBattlepassQuestUpdate(progress);
   EXPECT_EQ(Pass().BattlePassData()->GetQuestRedPoint(), 1);
+  // The pass window's tabs follow each push as its entry does, open or not.
+  RedDotManager& dots = RedDotManager::Instance();
+  EXPECT_EQ(dots.GetPoint(RedDotType::BattlePass_Challengs), 1);
+  EXPECT_EQ(dots.GetPoint(RedDotType::BattlePass_Rewards), 1);
+  EXPECT_EQ(dots.GetPoint(RedDotType::BattlePass), 2);
 
   // Progress of a quest whose configuration has not come yet keeps its serial.
   progress.setQuestSn(40);
