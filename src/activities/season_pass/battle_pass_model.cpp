@@ -312,6 +312,15 @@ void BattlePassModel::ShowOpenNotice() {
           .DescText = Tr(conf.SubName)});
 }
 
+BattlePassModel::BattlePassModel() {
+  Listen(ApplicationCMD::SCHumanUpdate, {this, &BattlePassModel::OnPlayerUpdate});
+}
+
+void BattlePassModel::OnPlayerUpdate() {
+  HOTFIX(this);
+  if (m_BattlePassData) m_BattlePassData->UpdateRedPoint();
+}
+
 BattlePassData& BattlePassModel::Data() {
   if (!m_BattlePassData) m_BattlePassData = std::make_unique<::BattlePassData>();
   return *m_BattlePassData;
