@@ -7,6 +7,7 @@
 #include "net/net.h"
 #include "player/model/player_info_model.h"
 #include "protocol/battle_pass.pb.h"
+#include "protocol/player.pb.h"
 #include "summon/model/summon_model.h"
 #include "tests/activities/first_chapter.h"
 #include "tests/support/played_game.h"
@@ -173,11 +174,36 @@ TEST_F(SeasonPass, UpdatesMergeAddAndDropQuestsAndKeepAbsentFields) {
   progress.setProcess(3);
   Pass().OnSCActivityBattlepassQuestUpdate(progress);
   EXPECT_EQ(Pass().BattlePassData()->GetQuestRedPoint(), 1);
+  // The pass window's tabs follow each push as its entry does, open or not.
+  RedDotManager& dots = RedDotManager::Instance();
+  EXPECT_EQ(dots.GetPoint(RedDotType::BattlePass_Challengs), 1);
+  EXPECT_EQ(dots.GetPoint(RedDotType::BattlePass_Rewards), 1);
+  EXPECT_EQ(dots.GetPoint(RedDotType::BattlePass), 2);
 
   // Progress of a quest whose configuration has not come yet keeps its serial.
   progress.setQuestSn(40);
   Pass().OnSCActivityBattlepassQuestUpdate(progress);
   EXPECT_EQ(Pass().GetBattlepassQuestInfos(BattlepassQuestInfo::kMainQuest).back()->Sn, 40);
+}
+
+// Below the levels that open them the counts are 0; the level that opens them counts them at once,
+// with no push of the season's own.
+TEST_F(SeasonPass, ThePlayerLevelThatOpensTheBadgesCountsThemAtOnce) {
+  const auto reach = [&](int level) {
+    msg::SCHumanUpdate update;
+    update.mutableHuman().setLevel(level);
+    player.Push(update);
+  };
+  reach(BattlePassModel::BATTLEPASS_ICON_APPEAR_LEVEL() - 1);
+  Pass().OnSCActivityBattlepassInit(Season(0));
+  RedDotManager& dots = RedDotManager::Instance();
+  EXPECT_EQ(dots.GetPoint(RedDotType::BattlePass), 0);
+  reach(BattlePassModel::BATTLEPASS_ICON_APPEAR_LEVEL());
+  EXPECT_EQ(dots.GetPoint(RedDotType::BattlePass_Rewards), 1);
+  EXPECT_EQ(dots.GetPoint(RedDotType::BattlePass_Challengs), 0);
+  reach(BattlePassModel::BATTLEPASS_FEATURE_OPEN_LEVEL());
+  EXPECT_EQ(dots.GetPoint(RedDotType::BattlePass_Challengs), 1);
+  EXPECT_EQ(dots.GetPoint(RedDotType::BattlePass), 2);
 }
 
 TEST_F(SeasonPass, PreviewIndexesAndMissingLevelsReadAsZero) {

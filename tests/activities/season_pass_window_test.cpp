@@ -125,6 +125,7 @@ TEST_F(SeasonPassWindow, TheDailyQuestsRenewAtMidnight) {
   player.WaitFor<msg::SCActivityBattlepassUpdate>();
   player.Settle();
   EXPECT_TRUE(player.CanClick("ListView/Item2/Quests/Quest1/GameButton_Complete"));
+  EXPECT_TRUE(player.Sees("Toggle_Menu/Content/Item1/RedDotItem"));
   // One head for the daily group, and the season's own quests further down, where a new account
   // has cleared no chapter yet.
   EXPECT_EQ(player.Count("text=Daily quests"), 1);
@@ -247,6 +248,45 @@ TEST_F(SeasonPassWindow, TheVideoQuestIsDoneByWatchingAVideoAndThenClaimed) {
   player.WaitFor<msg::SCActivityBattlepassGainQuestReward>();
   player.Settle();
   EXPECT_TRUE(quest()->IsCollected());
+}
+
+// A video watched with the pass open on its quests badges the Quests tab and the pass's entry in
+// the city, as any other quest done does, and claiming it clears both when nothing else waits.
+TEST_F(SeasonPassWindow, AWatchedVideoBadgesTheQuestsTabAndTheEntryUntilItIsClaimed) {
+  PassFirstChapter(player);
+  constexpr int kVideoQuest = 104;
+  player.Give([](sandbox::Player& account) {
+    auto& pass = account.State<msg::DActivityBattlepass>("season pass");
+    for (auto& quest : *pass.mutable_questinfo())
+      if (quest.getQuestSn() != kVideoQuest) quest.setFlag(1);
+  });
+  player.Restart();
+  CloseLoginPopUps(player);
+  player.Open(W::Window_BattlePass, BattlePassParam{.MenuType = BattlePassMenuType::MT_Challengs});
+  constexpr char kQuestsBadge[] = "Toggle_Menu/Content/Item1/RedDotItem";
+  constexpr char kEntryBadge[] = "ActivityRow/GameButton_pass/RedDot";
+  EXPECT_FALSE(player.Sees(kQuestsBadge));
+  EXPECT_FALSE(player.Sees(kEntryBadge));
+
+  player.WaitUntil([] { return AdManager::Instance().IsReady(); }, "a video");
+  player.ScrollTo("Rect_Challengs/ListView", "GameButton_Watch");
+  const Ref<Node> cell = player.Find<GameButton>("GameButton_Watch")->GetNode().Parent()->Parent();
+  player.Click("GameButton_Watch");
+  player.WaitUntil([&] { return player.Sees("Text_Earned"); }, "the end of the video");
+  player.Click("Button_CloseAd");
+  player.WaitFor<msg::SCActivityBattlepassQuestUpdate>();
+  player.Settle();
+  ASSERT_TRUE(player.CanClick(cell->Child("GameButton_Complete")));
+  EXPECT_TRUE(player.Sees(kQuestsBadge));
+  EXPECT_EQ(player.TextOf(std::string(kQuestsBadge) + "/Text_Num"), "1");
+  EXPECT_TRUE(player.Sees(kEntryBadge));
+  EXPECT_FALSE(player.Sees("Toggle_Menu/Content/Item2/RedDotItem"));
+
+  player.Click(cell->Child("GameButton_Complete"));
+  player.WaitFor<msg::SCActivityBattlepassGainQuestReward>();
+  player.Settle();
+  EXPECT_FALSE(player.Sees(kQuestsBadge));
+  EXPECT_FALSE(player.Sees(kEntryBadge));
 }
 
 // The platform's sheets lie over the game and take the back key first, as a phone's own do: the

@@ -251,10 +251,16 @@ int BattlePassData::GetLevelRewardRedPoint() const {
   return count;
 }
 
+// The pass window's tabs show the two counts, so they are set with the entry's sum: a push that
+// comes while the window is open, or before it opens, leaves no tab behind.
 void BattlePassData::UpdateRedPoint() const {
   HOTFIX(this);
-  RedDotManager::Instance().SetPoint(RedDotType::BattlePass,
-                                     GetQuestRedPoint() + GetLevelRewardRedPoint());
+  const int quests = GetQuestRedPoint();
+  const int levels = GetLevelRewardRedPoint();
+  RedDotManager& dots = RedDotManager::Instance();
+  dots.SetPoint(RedDotType::BattlePass_Challengs, quests);
+  dots.SetPoint(RedDotType::BattlePass_Rewards, levels);
+  dots.SetPoint(RedDotType::BattlePass, quests + levels);
 }
 
 // ---- The model
@@ -304,6 +310,15 @@ void BattlePassModel::ShowOpenNotice() {
       BattlePassOpenParam{
           .TitleText = Tr(conf.Name.empty() ? "ui_battlepass_open_title" : conf.Name),
           .DescText = Tr(conf.SubName)});
+}
+
+BattlePassModel::BattlePassModel() {
+  Listen(ApplicationCMD::SCHumanUpdate, {this, &BattlePassModel::OnPlayerUpdate});
+}
+
+void BattlePassModel::OnPlayerUpdate() {
+  HOTFIX(this);
+  if (m_BattlePassData) m_BattlePassData->UpdateRedPoint();
 }
 
 BattlePassData& BattlePassModel::Data() {

@@ -120,6 +120,8 @@ class BattlePassModel final : public Singleton<BattlePassModel> {
  public:
   static constexpr int kPaid = 1;
 
+  BattlePassModel();
+
   // Null until the first season push.
   ::BattlePassData* BattlePassData() { return m_BattlePassData.get(); }
   static int BATTLEPASS_FEATURE_OPEN_LEVEL();
@@ -150,6 +152,8 @@ class BattlePassModel final : public Singleton<BattlePassModel> {
 
  private:
   ::BattlePassData& Data();
+  // The counts wait on the player's level, which rises between the season's pushes.
+  void OnPlayerUpdate();
 
   std::unique_ptr<::BattlePassData> m_BattlePassData;
 };

@@ -143,14 +143,7 @@ void Window_BattlePassScript::OnData() {
 void Window_BattlePassScript::UpdateData() {
   HOTFIX(this);
   m_BattlePassData = Model().BattlePassData();
-  if (m_BattlePassData) {
-    const int quests = m_BattlePassData->GetQuestRedPoint();
-    const int levels = m_BattlePassData->GetLevelRewardRedPoint();
-    RedDotManager& dots = RedDotManager::Instance();
-    dots.SetPoint(RedDotType::BattlePass_Challengs, quests);
-    dots.SetPoint(RedDotType::BattlePass_Rewards, levels);
-    dots.SetPoint(RedDotType::BattlePass, quests + levels);
-  }
+  if (m_BattlePassData) m_BattlePassData->UpdateRedPoint();
   UpdateChallengsData();
   UpdateRewardsData();
 }
