@@ -70,6 +70,43 @@ TEST_F(Mail, ClaimingAMailsGiftsThenDeletingIt) {
   EXPECT_EQ(player.Count("EmailItem"), 2);
 }
 
+// The new account's mails were all sent at one moment, so they stand in the order they came.
+// Reading or claiming one moves no row, neither under the open mail nor back in the list.
+TEST_F(Mail, ReadingOrClaimingAMailMovesNoRow) {
+  const auto titles = [&] {
+    std::vector<std::string> shown;
+    for (int row = 0; row < player.Count("EmailItem"); ++row) {
+      shown.push_back(player.TextOf(fmt::format("EmailItem[{}]/Text_Title", row)));
+    }
+    return shown;
+  };
+  player.Click("GameButton_mail");
+  player.WaitForWindow(WindowType::Window_Email);
+  const std::vector<std::string> first = titles();
+  ASSERT_EQ(first.size(), 3);
+  EXPECT_EQ(first[0], "Welcome, Warden!");
+  struct Step {
+    int row;
+    int unread_after;
+  };
+  for (const Step step : {Step{1, 2}, Step{2, 1}, Step{0, 0}}) {
+    const int row = step.row;
+    SCOPED_TRACE(row);
+    player.Click(fmt::format("EmailItem[{}]", row));
+    player.Settle();
+    EXPECT_EQ(Badge(), step.unread_after);  // The reply to the reading has come.
+    EXPECT_EQ(titles(), first);
+    player.Click(row == 0 ? "GameButton_Claim" : "Image_Bg/GameButton_Close");
+    player.Settle();
+    EXPECT_EQ(titles(), first);
+  }
+  EXPECT_EQ(Badge(), 0);
+  player.Click("Rect_Top/GameButton_Close");
+  player.Click("GameButton_mail");
+  player.WaitForWindow(WindowType::Window_Email);
+  EXPECT_EQ(titles(), first);
+}
+
 // The mail window is kept between mails: its cards are made afresh at each opening, and the
 // cards of the last opening give their template back.
 TEST_F(Mail, ReopeningAMailHoldsItsCardTemplateOnce) {
