@@ -3,6 +3,7 @@
 
 #include "config/tables/conf_drops.h"
 #include "engine/system/desktop.h"
+#include "engine/text/label.h"
 #include "heroes/model/hero_data.h"
 #include "heroes/params.h"
 #include "hotupdate/expose.h"
@@ -17,8 +18,10 @@
 #include "social/model/email_model.h"
 #include "social/model/invite_model.h"
 #include "social/params.h"
+#include "tests/support/gallery_entry.h"
 #include "tests/support/played_game.h"
 #include "tests/support/template_references.h"
+#include "tools/gallery/checks.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/ui_window.h"
 #include "ui/framework/window_data.h"
@@ -68,6 +71,43 @@ TEST_F(Mail, ClaimingAMailsGiftsThenDeletingIt) {
   player.Settle();
   EXPECT_EQ(EmailModel::Instance().Length(), 2);
   EXPECT_EQ(player.Count("EmailItem"), 2);
+}
+
+// The new account's mails were all sent at one moment, so they stand in the order they came.
+// Reading or claiming one moves no row, neither under the open mail nor back in the list.
+TEST_F(Mail, ReadingOrClaimingAMailMovesNoRow) {
+  const auto titles = [&] {
+    std::vector<std::string> shown;
+    for (int row = 0; row < player.Count("EmailItem"); ++row) {
+      shown.push_back(player.TextOf(fmt::format("EmailItem[{}]/Text_Title", row)));
+    }
+    return shown;
+  };
+  player.Click("GameButton_mail");
+  player.WaitForWindow(WindowType::Window_Email);
+  const std::vector<std::string> first = titles();
+  ASSERT_EQ(first.size(), 3);
+  EXPECT_EQ(first[0], "Welcome, Warden!");
+  struct Step {
+    int row;
+    int unread_after;
+  };
+  for (const Step step : {Step{1, 2}, Step{2, 1}, Step{0, 0}}) {
+    const int row = step.row;
+    SCOPED_TRACE(row);
+    player.Click(fmt::format("EmailItem[{}]", row));
+    player.Settle();
+    EXPECT_EQ(Badge(), step.unread_after);  // The reply to the reading has come.
+    EXPECT_EQ(titles(), first);
+    player.Click(row == 0 ? "GameButton_Claim" : "Image_Bg/GameButton_Close");
+    player.Settle();
+    EXPECT_EQ(titles(), first);
+  }
+  EXPECT_EQ(Badge(), 0);
+  player.Click("Rect_Top/GameButton_Close");
+  player.Click("GameButton_mail");
+  player.WaitForWindow(WindowType::Window_Email);
+  EXPECT_EQ(titles(), first);
 }
 
 // The mail window is kept between mails: its cards are made afresh at each opening, and the
@@ -155,6 +195,32 @@ TEST_F(Mail, PushesAndRepliesKeepTheStoreAndTheBadge) {
   removed.setMailId(EmailModel::Instance().GetDataByIndex(0)->MailId);
   player.Push(removed);
   EXPECT_EQ(EmailModel::Instance().Length(), 3);
+}
+
+// A mail's title takes the room its sender leaves: the German welcome stands on one line beside
+// "Vom Rat", and a title too long for the row wraps within it instead of widening the panel.
+TEST(MailTitle, TakesTheRoomItsSenderLeaves) {
+  Driver player({}, "de");
+  ShowEntry("1139", player);
+  const auto title = [&] { return player.Find<Label>("Rect_Title/Text_Title"); };
+  const auto sender = [&] { return player.Find<Label>("Rect_Title/Text_SendBy"); };
+  ASSERT_EQ(title()->Text(), "Willkommen, Wächter!");
+  EXPECT_EQ(title()->LineCount(), 1);
+  EXPECT_EQ(sender()->LineCount(), 1);
+  const float panel_width = player.Find("Image_Bg")->CanvasRect().Width();
+
+  std::shared_ptr<EmailData> longer;
+  for (const auto& mail : EmailModel::Instance().GetAllValues()) {
+    if (mail->HasReward()) longer = std::make_shared<EmailData>(*mail);
+  }
+  ASSERT_TRUE(longer);
+  longer->Title = "Willkommen, Wächter! Der Rat erwartet dich in der Halle der Banner";
+  player.Click("Image_Bg/GameButton_Close");
+  player.Open(WindowType::Window_AwardEmail, EmailDetailParam{longer});
+  EXPECT_GT(title()->LineCount(), 1);
+  EXPECT_EQ(sender()->LineCount(), 1);
+  EXPECT_LT(DrawnText(*title()).max.x, DrawnText(*sender()).min.x);
+  EXPECT_FLOAT_EQ(player.Find("Image_Bg")->CanvasRect().Width(), panel_width);
 }
 
 TEST(MailAttachments, GoodsComeFirstAndUnitsOncePerCount) {

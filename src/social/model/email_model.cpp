@@ -85,11 +85,27 @@ int EmailModel::GetAllUnReadMail() {
   return CountUnread(totalEmailDatas);
 }
 
+EmailModel::Mails EmailModel::GetMailsInArrivalOrder() const {
+  HOTFIX_RETURN(this);
+  Mails mails = IsInit() ? GetAllValues() : Mails();
+  // A mail put into the store some other way counts as the last to come.
+  const auto arrival = [this](const std::shared_ptr<EmailData>& mail) {
+    const auto found = arrival_.find(mail->MailId);
+    return found == arrival_.end() ? UINT64_MAX : found->second;
+  };
+  std::ranges::stable_sort(mails, std::less<>(), arrival);
+  return mails;
+}
+
 void EmailModel::LoadMails(const Mails& mails, bool is_operator_list) {
   HOTFIX(this, mails, is_operator_list);
   if (is_operator_list) RedDotManager::Instance().SetPoint(RedDotType::Email, CountUnread(mails));
   std::vector<std::string> keys;
-  for (const auto& mail : mails) keys.push_back(mail->MailId);
+  arrival_.clear();
+  for (const auto& mail : mails) {
+    keys.push_back(mail->MailId);
+    arrival_.try_emplace(mail->MailId, arrivals_++);
+  }
   Load(keys, mails);
   if (is_operator_list) is_get_ = true;
 }
@@ -97,7 +113,11 @@ void EmailModel::LoadMails(const Mails& mails, bool is_operator_list) {
 void EmailModel::AddMails(const Mails& mails) {
   HOTFIX(this, mails);
   if (IsInit()) {
-    for (const auto& mail : mails) Add(mail->MailId, mail);
+    for (const auto& mail : mails) {
+      if (Add(mail->MailId, mail) == DataOperateResult::Success) {
+        arrival_.insert_or_assign(mail->MailId, arrivals_++);
+      }
+    }
   } else {
     LoadMails(mails, false);
   }
@@ -115,6 +135,7 @@ bool EmailModel::ApplyState(const std::string& mail_id, int state, bool reward) 
   mail->IsGetReward = reward;
   if (state == MailState::kDeleted) {
     Remove(mail_id);
+    arrival_.erase(mail_id);
   } else {
     UpdateData(mail_id, mail);
   }

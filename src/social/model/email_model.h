@@ -3,8 +3,10 @@
 // UpDateData.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/data_dictionary.h"
@@ -62,6 +64,10 @@ class EmailModel final : public SimpleSingleton<EmailModel>,
   void SCModifyMailStateMessage(const msg::SCModifyMailStateMessage& reply);
   void SCReceivingAwardsMessage(const msg::SCReceivingAwardsMessage& reply);
 
+  // The mails in the order in which they came. The store moves a mail whose state changes to the
+  // end of its values, which would move it among the mails sent at the same moment.
+  Mails GetMailsInArrivalOrder() const;
+
   // After a push, a change of state and a claim.
   Signal<> UpDateData;
   std::vector<std::shared_ptr<EmailData>> totalEmailDatas;  // What the last count went over.
@@ -72,6 +78,8 @@ class EmailModel final : public SimpleSingleton<EmailModel>,
   bool ApplyState(const std::string& mail_id, int state, bool reward);
 
   bool is_get_ = false;
+  std::unordered_map<std::string, uint64_t> arrival_;  // By mail id; a list starts it afresh.
+  uint64_t arrivals_ = 0;
 };
 
 class SCMailHandler final : public IMessageHandler {

@@ -240,8 +240,9 @@ void Window_EmailScript::OnData() {
 
 void Window_EmailScript::initData() {
   HOTFIX(this);
-  const EmailModel& mails = EmailModel::Instance();
-  emailDatas = mails.IsInit() ? mails.GetAllValues() : std::vector<std::shared_ptr<EmailData>>();
+  // Newest first; mails sent at one moment keep the order in which they came, so that reading one
+  // moves no row.
+  emailDatas = EmailModel::Instance().GetMailsInArrivalOrder();
   std::ranges::stable_sort(emailDatas, std::greater<>(), &EmailData::CreateTime);
 }
 
