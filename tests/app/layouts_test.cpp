@@ -694,6 +694,54 @@ TEST_F(Layouts, TheChosenBuildingsCaptionsStandApart) {
   }
 }
 
+// The chosen building's name stands on its own building, above its row of actions, idle or being
+// built: clear of its own level, balloon and count-down, and of the other buildings' pictures,
+// levels, plates and balloons, so that it reads as the name of no other.
+TEST_F(Layouts, TheChosenBuildingsNameStandsOnItsOwnBuilding) {
+  const auto middle_of = [](const Rect& art) {
+    const Vec2 quarter = (art.max - art.min) / 4.0F;
+    return Rect{art.min + quarter, art.max - quarter};
+  };
+  for (const char* entry : {"1501", "1501-busy"}) {
+    Show(entry);
+    const Rect plate = player.Find("Window_BuildingOperate/Container/NameBg")->CanvasRect();
+    const int chosen = HomeModel::Instance().operateBuildingData->gridId;
+    std::vector<std::pair<std::string, Rect>> clear_of;
+    for (const Ref<Node>& slot : player.Find("ScenePos")->Children()) {
+      const Ref<Node> art = slot->FindPath("HomeBuilding/Icon");
+      if (!art || !slot->IsActiveInTree()) continue;
+      const bool own = slot->Name() == fmt::format("Pos{}", chosen);
+      if (own) {
+        const Rect its = art->CanvasRect();
+        const Vec2 at = plate.Center();
+        EXPECT_TRUE(at.x > its.min.x && at.x < its.max.x && at.y > its.min.y && at.y < its.max.y)
+            << entry;
+      }
+      if (!own) clear_of.emplace_back(art->Path(), middle_of(art->CanvasRect()));
+      for (const char* label : {"Mark/LevelImage", "Mark/FunctionBg"}) {
+        const Ref<Node> part = art->FindPath(label);
+        if (part->IsActiveInTree() && (!own || part->Name() == "LevelImage")) {
+          clear_of.emplace_back(part->Path(), DrawnPicture(*part));
+        }
+      }
+    }
+    for (const char* overlay : {"BuildingBalloonContainer", "BuildingTimeContainer"}) {
+      for (const Ref<Node>& each : player.Find(overlay)->Children()) {
+        if (each->IsActiveInTree()) clear_of.emplace_back(each->Path(), DrawnPicture(*each));
+      }
+    }
+    for (const Node* button : Buttons("Window_BuildingOperate/Container")) {
+      clear_of.emplace_back(button->Path(), DrawnPicture(*button));
+    }
+    ASSERT_GE(clear_of.size(), 10u) << entry;
+    for (const auto& [what, where] : clear_of) {
+      // What gives way to the menu's buttons is drawn nowhere.
+      if (where.Size().x > 0) EXPECT_GT(Gap(plate, where), 0) << entry << ": " << what;
+    }
+    player.Quit();
+  }
+}
+
 // A short word of the game's own texts left alone on the last line, which a player reads as left
 // over, is seen; one that the text puts on a line of its own is meant, and a player's words wrap
 // where they fall.
