@@ -12,12 +12,14 @@
 #include "engine/base/service.h"
 #include "engine/controls/button.h"
 #include "engine/controls/control.h"
+#include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
 #include "home/model/home_building_data.h"
 #include "home/model/home_model.h"
+#include "home/ui/scene/face_give_way.h"
 #include "protocol/player.pb.h"
 #include "sandbox/server/player.h"
 #include "shop/model/seven_day_gift_model.h"
@@ -740,6 +742,55 @@ TEST_F(Layouts, TheChosenBuildingsNameStandsOnItsOwnBuilding) {
     }
     player.Quit();
   }
+}
+
+// While a building's row of actions is open, nothing of the main menu shows between or under its
+// buttons or its name: what lies there stands aside, and comes back once the row closes. The
+// gallery sees a text of the menu that the row hides.
+TEST_F(Layouts, TheMainMenuStandsAsideForTheChosenBuildingsRow) {
+  // As drawn, with the groups around it.
+  const auto alpha = [](const Node& node) {
+    float shown = 1;
+    for (const Node* at = &node; at; at = at->PeekParent()) {
+      if (const CanvasGroup* group = at->Peek<CanvasGroup>()) shown *= group->Alpha();
+    }
+    return shown;
+  };
+  for (const char* entry : {"1501", "1501-busy"}) {
+    Show(entry);
+    std::vector<const Node*> row = Buttons("Window_BuildingOperate/Container");
+    row.push_back(player.Find("Window_BuildingOperate/Container/NameBg").Get());
+    int aside = 0;
+    for (const Node* button : Buttons("Windows_MainUI")) {
+      if (alpha(*button) == 0) {
+        ++aside;
+        continue;
+      }
+      for (const Node* action : row) {
+        EXPECT_GT(Gap(DrawnPicture(*button), DrawnPicture(*action)), 0)
+            << entry << ": " << button->Name() << " and " << action->Name();
+      }
+    }
+    EXPECT_GE(aside, 1) << entry;
+    EXPECT_EQ(found(covered, "covered"), 0) << entry;
+    player.Quit();
+  }
+
+  Show("1501");
+  const Ref<Node> pass = player.Find("Windows_MainUI/GameButton_pass");
+  ASSERT_EQ(alpha(*pass), 0);
+  const Ref<Component> aside =
+      player.Find("Window_BuildingOperate/Container")->Require<FaceStandsAside>();
+  aside->SetEnabled(false);
+  player.Wait(0);
+  EXPECT_EQ(found(covered, "in Windows_MainUI/Bottom/ActivityRow/GameButton_pass"), 1);
+  aside->SetEnabled(true);
+  player.Wait(0.1);
+  EXPECT_EQ(alpha(*pass), 0);
+  player.Back();
+  player.Wait(0.5);
+  EXPECT_EQ(alpha(*pass), 1);
+  EXPECT_TRUE(player.Sees("GameButton_pass"));
 }
 
 // A short word of the game's own texts left alone on the last line, which a player reads as left
