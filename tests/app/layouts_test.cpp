@@ -151,6 +151,38 @@ TEST_F(Layouts, TheCitysBalloonsPeekFromUnderNoSideButton) {
   EXPECT_GE(balloons, 3);
 }
 
+// At rest, the medallions on the buildings' pictures show clear of the city's side buttons: half
+// under one, a red medallion reads as the button's badge.
+TEST_F(Layouts, TheCitysSignsShowClearOfItsSideButtons) {
+  // Where each picture carries its sign, in shares of the picture from its top left, and how wide.
+  const struct {
+    eBuildingType type;
+    Vec2 at;
+    float size;
+  } kSigns[] = {
+      {eBuildingType::Magic, {0.34F, 0.42F}, 0.22F},
+      {eBuildingType::IronStorage, {0.49F, 0.42F}, 0.26F},
+  };
+  Show("screen-3");
+  std::vector<const Node*> buttons = Buttons("LeftColumn");
+  std::ranges::copy(Buttons("RightColumn"), std::back_inserter(buttons));
+  int signs = 0;
+  for (const auto& [type, at, size] : kSigns) {
+    for (const BuildingRecord& building : HomeModel::Instance().GetBuildings(type)) {
+      const Rect art =
+          player.Find(fmt::format("Pos{}/HomeBuilding/Icon", building->gridId))->CanvasRect();
+      const Vec2 middle{art.min.x + art.Size().x * at.x, art.max.y - art.Size().y * at.y};
+      const Vec2 half{art.Size().x * size / 2};
+      ++signs;
+      for (const Node* button : buttons) {
+        EXPECT_GT(Gap({middle - half, middle + half}, DrawnPicture(*button)), 0)
+            << building->name() << " and " << button->Name();
+      }
+    }
+  }
+  EXPECT_GE(signs, 2);
+}
+
 TEST_F(Layouts, TheSevenDayGiftKeepsItsHeroTitleAndCountsApart) {
   Show("5901");
   EXPECT_GE(Gap(Text("Text_Title"), Picture("GameButton_Close")), kBesideButton);
