@@ -183,6 +183,27 @@ TEST_F(Layouts, TheCitysSignsShowClearOfItsSideButtons) {
   EXPECT_GE(signs, 2);
 }
 
+// Wherever the view stands, as where it has brought a chosen building in, a building's balloon
+// peeks from under none of the main menu's buttons: one that a button would cover in part gives
+// way, as the names and levels do.
+TEST_F(Layouts, TheCitysBalloonsGiveWayToTheMenusButtons) {
+  Show("1501");
+  const std::vector<const Node*> buttons = Buttons("Windows_MainUI");
+  int given_way = 0;
+  for (const Ref<Node>& balloon : player.Find("BuildingBalloonContainer")->Children()) {
+    if (!balloon->IsActiveInTree()) continue;
+    if (const Ref<CanvasGroup> group = balloon->Get<CanvasGroup>(); group && group->Alpha() == 0) {
+      ++given_way;
+      continue;
+    }
+    for (const Node* button : buttons) {
+      EXPECT_GT(Gap(DrawnPicture(*balloon->Child("Bg")), DrawnPicture(*button)), 0)
+          << balloon->Path() << " and " << button->Name();
+    }
+  }
+  EXPECT_GE(given_way, 1);
+}
+
 TEST_F(Layouts, TheSevenDayGiftKeepsItsHeroTitleAndCountsApart) {
   Show("5901");
   EXPECT_GE(Gap(Text("Text_Title"), Picture("GameButton_Close")), kBesideButton);
