@@ -187,21 +187,32 @@ TEST_F(Layouts, TheCitysSignsShowClearOfItsSideButtons) {
 // peeks from under none of the main menu's buttons: one that a button would cover in part gives
 // way, as the names and levels do.
 TEST_F(Layouts, TheCitysBalloonsGiveWayToTheMenusButtons) {
+  const auto expect_clear = [&](const std::vector<const Node*>& buttons) {
+    int given_way = 0;
+    for (const Ref<Node>& balloon : player.Find("BuildingBalloonContainer")->Children()) {
+      if (!balloon->IsActiveInTree()) continue;
+      if (const Ref<CanvasGroup> group = balloon->Get<CanvasGroup>();
+          group && group->Alpha() == 0) {
+        ++given_way;
+        continue;
+      }
+      for (const Node* button : buttons) {
+        EXPECT_GT(Gap(DrawnPicture(*balloon->Child("Bg")), DrawnPicture(*button)), 0)
+            << balloon->Path() << " and " << button->Name();
+      }
+    }
+    EXPECT_GE(given_way, 1);
+  };
   Show("1501");
-  const std::vector<const Node*> buttons = Buttons("Windows_MainUI");
-  int given_way = 0;
-  for (const Ref<Node>& balloon : player.Find("BuildingBalloonContainer")->Children()) {
-    if (!balloon->IsActiveInTree()) continue;
-    if (const Ref<CanvasGroup> group = balloon->Get<CanvasGroup>(); group && group->Alpha() == 0) {
-      ++given_way;
-      continue;
-    }
-    for (const Node* button : buttons) {
-      EXPECT_GT(Gap(DrawnPicture(*balloon->Child("Bg")), DrawnPicture(*button)), 0)
-          << balloon->Path() << " and " << button->Name();
-    }
-  }
-  EXPECT_GE(given_way, 1);
+  expect_clear(Buttons("Windows_MainUI"));
+  player.Quit();
+
+  // Nor from under the buttons of the row of a chosen building, which lie over the row below.
+  Show("screen-3");
+  player.Click("Pos1012/HomeBuilding/Icon");
+  player.WaitForWindow(WindowType::Window_BuildingOperate);
+  player.Wait(1);
+  expect_clear(Buttons("Window_BuildingOperate/Container"));
 }
 
 TEST_F(Layouts, TheSevenDayGiftKeepsItsHeroTitleAndCountsApart) {

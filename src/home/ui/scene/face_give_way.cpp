@@ -14,21 +14,34 @@
 #include "engine/scene/node.h"
 #include "script/hot_fix.h"
 #include "ui/framework/layer_manager.h"
+#include "ui/framework/ui_window.h"
+#include "ui/framework/window_manager.h"
 
 namespace {
 
-// In canvas space, what the face's shown buttons draw, with what they hold, such as the name under
-// an icon, which may reach past the button's own box.
-std::vector<Rect> CollectButtons() {
-  std::vector<Rect> buttons;
-  const Ref<Node> face = LayerManager::GetLayerContainer(LayerType::FaceLayer);
-  if (!face) return buttons;
-  face->Walk([&](Node& node) {
+// In canvas space, what the shown buttons under `root` draw, with what they hold, such as the name
+// under an icon, which may reach past the button's own box.
+void CollectButtonsOf(Node& root, std::vector<Rect>& buttons) {
+  root.Walk([&](Node& node) {
     if (!node.IsActiveInTree() || !node.Peek<Control>()) return;
     node.Walk([&](Node& inner) {
       if (inner.IsActiveInTree() && inner.Peek<Graphic>()) buttons.push_back(inner.CanvasRect());
     });
   });
+}
+
+// Those of the face, and of the windows shown over the city that dim nothing beneath them, as the
+// chosen building's row of actions.
+std::vector<Rect> CollectButtons() {
+  std::vector<Rect> buttons;
+  if (const Ref<Node> face = LayerManager::GetLayerContainer(LayerType::FaceLayer))
+    CollectButtonsOf(*face, buttons);
+  WindowNavigator& windows = WindowManager::Navigator();
+  for (const int id : windows.ActiveWindows()) {
+    const Ptr<WindowData> data = windows.GetWindowData(id);
+    if (!data->IsClear || data->HasModal || !data->Content) continue;
+    if (const Ref<Node> root = data->Content->ViewRoot()) CollectButtonsOf(*root, buttons);
+  }
   return buttons;
 }
 

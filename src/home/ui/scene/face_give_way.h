@@ -1,6 +1,6 @@
-// The city and the buttons of the main screens' face over it, kept from tangling: a name or level
-// in the city gives way to the face's buttons wherever the city is dragged, and the face's buttons
-// stand aside for a window shown over the city.
+// The city and the buttons over it, kept from tangling: a name, level or balloon in the city gives
+// way to the buttons of the main screens' face, and of a window shown over the city, wherever the
+// city is dragged, and the face's buttons stand aside for such a window.
 #pragma once
 
 #include <cstdint>
@@ -11,8 +11,8 @@
 
 class CanvasGroup;
 
-// A name or level in the city: where a button of the face, or the name beside it, lies over what it
-// shows, it fades.
+// A name, level or balloon in the city: where a button of the face or of a window over the city,
+// or the name beside it, lies over what it shows, it fades.
 class FaceGiveWay final : public Component {
  private:
   void OnCreate() override;
