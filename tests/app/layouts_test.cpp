@@ -12,12 +12,14 @@
 #include "engine/base/service.h"
 #include "engine/controls/button.h"
 #include "engine/controls/control.h"
+#include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
 #include "home/model/home_building_data.h"
 #include "home/model/home_model.h"
+#include "home/ui/scene/face_give_way.h"
 #include "protocol/player.pb.h"
 #include "sandbox/server/player.h"
 #include "shop/model/seven_day_gift_model.h"
@@ -147,6 +149,70 @@ TEST_F(Layouts, TheCitysBalloonsPeekFromUnderNoSideButton) {
     }
   }
   EXPECT_GE(balloons, 3);
+}
+
+// At rest, the medallions on the buildings' pictures show clear of the city's side buttons: half
+// under one, a red medallion reads as the button's badge.
+TEST_F(Layouts, TheCitysSignsShowClearOfItsSideButtons) {
+  // Where each picture carries its sign, in shares of the picture from its top left, and how wide.
+  const struct {
+    eBuildingType type;
+    Vec2 at;
+    float size;
+  } kSigns[] = {
+      {eBuildingType::Magic, {0.34F, 0.42F}, 0.22F},
+      {eBuildingType::IronStorage, {0.49F, 0.42F}, 0.26F},
+  };
+  Show("screen-3");
+  std::vector<const Node*> buttons = Buttons("LeftColumn");
+  std::ranges::copy(Buttons("RightColumn"), std::back_inserter(buttons));
+  int signs = 0;
+  for (const auto& [type, at, size] : kSigns) {
+    for (const BuildingRecord& building : HomeModel::Instance().GetBuildings(type)) {
+      const Rect art =
+          player.Find(fmt::format("Pos{}/HomeBuilding/Icon", building->gridId))->CanvasRect();
+      const Vec2 middle{art.min.x + art.Size().x * at.x, art.max.y - art.Size().y * at.y};
+      const Vec2 half{art.Size().x * size / 2};
+      ++signs;
+      for (const Node* button : buttons) {
+        EXPECT_GT(Gap({middle - half, middle + half}, DrawnPicture(*button)), 0)
+            << building->name() << " and " << button->Name();
+      }
+    }
+  }
+  EXPECT_GE(signs, 2);
+}
+
+// Wherever the view stands, as where it has brought a chosen building in, a building's balloon
+// peeks from under none of the main menu's buttons: one that a button would cover in part gives
+// way, as the names and levels do.
+TEST_F(Layouts, TheCitysBalloonsGiveWayToTheMenusButtons) {
+  const auto expect_clear = [&](const std::vector<const Node*>& buttons) {
+    int given_way = 0;
+    for (const Ref<Node>& balloon : player.Find("BuildingBalloonContainer")->Children()) {
+      if (!balloon->IsActiveInTree()) continue;
+      if (const Ref<CanvasGroup> group = balloon->Get<CanvasGroup>();
+          group && group->Alpha() == 0) {
+        ++given_way;
+        continue;
+      }
+      for (const Node* button : buttons) {
+        EXPECT_GT(Gap(DrawnPicture(*balloon->Child("Bg")), DrawnPicture(*button)), 0)
+            << balloon->Path() << " and " << button->Name();
+      }
+    }
+    EXPECT_GE(given_way, 1);
+  };
+  Show("1501");
+  expect_clear(Buttons("Windows_MainUI"));
+  player.Quit();
+
+  // Nor from under the buttons of the row of a chosen building, which lie over the row below.
+  Show("screen-3");
+  player.Click("Pos1012/HomeBuilding/Icon");
+  player.WaitForWindow(WindowType::Window_BuildingOperate);
+  player.Wait(1);
+  expect_clear(Buttons("Window_BuildingOperate/Container"));
 }
 
 TEST_F(Layouts, TheSevenDayGiftKeepsItsHeroTitleAndCountsApart) {
@@ -692,6 +758,103 @@ TEST_F(Layouts, TheChosenBuildingsCaptionsStandApart) {
     player.Back();
     player.Wait(1);
   }
+}
+
+// The chosen building's name stands on its own building, above its row of actions, idle or being
+// built: clear of its own level, balloon and count-down, and of the other buildings' pictures,
+// levels, plates and balloons, so that it reads as the name of no other.
+TEST_F(Layouts, TheChosenBuildingsNameStandsOnItsOwnBuilding) {
+  const auto middle_of = [](const Rect& art) {
+    const Vec2 quarter = (art.max - art.min) / 4.0F;
+    return Rect{art.min + quarter, art.max - quarter};
+  };
+  for (const char* entry : {"1501", "1501-busy"}) {
+    Show(entry);
+    const Rect plate = player.Find("Window_BuildingOperate/Container/NameBg")->CanvasRect();
+    const int chosen = HomeModel::Instance().operateBuildingData->gridId;
+    std::vector<std::pair<std::string, Rect>> clear_of;
+    for (const Ref<Node>& slot : player.Find("ScenePos")->Children()) {
+      const Ref<Node> art = slot->FindPath("HomeBuilding/Icon");
+      if (!art || !slot->IsActiveInTree()) continue;
+      const bool own = slot->Name() == fmt::format("Pos{}", chosen);
+      if (own) {
+        const Rect its = art->CanvasRect();
+        const Vec2 at = plate.Center();
+        EXPECT_TRUE(at.x > its.min.x && at.x < its.max.x && at.y > its.min.y && at.y < its.max.y)
+            << entry;
+      }
+      if (!own) clear_of.emplace_back(art->Path(), middle_of(art->CanvasRect()));
+      for (const char* label : {"Mark/LevelImage", "Mark/FunctionBg"}) {
+        const Ref<Node> part = art->FindPath(label);
+        if (part->IsActiveInTree() && (!own || part->Name() == "LevelImage")) {
+          clear_of.emplace_back(part->Path(), DrawnPicture(*part));
+        }
+      }
+    }
+    for (const char* overlay : {"BuildingBalloonContainer", "BuildingTimeContainer"}) {
+      for (const Ref<Node>& each : player.Find(overlay)->Children()) {
+        if (each->IsActiveInTree()) clear_of.emplace_back(each->Path(), DrawnPicture(*each));
+      }
+    }
+    for (const Node* button : Buttons("Window_BuildingOperate/Container")) {
+      clear_of.emplace_back(button->Path(), DrawnPicture(*button));
+    }
+    ASSERT_GE(clear_of.size(), 10u) << entry;
+    for (const auto& [what, where] : clear_of) {
+      // What gives way to the menu's buttons is drawn nowhere.
+      if (where.Size().x > 0) EXPECT_GT(Gap(plate, where), 0) << entry << ": " << what;
+    }
+    player.Quit();
+  }
+}
+
+// While a building's row of actions is open, nothing of the main menu shows between or under its
+// buttons or its name: what lies there stands aside, and comes back once the row closes. The
+// gallery sees a text of the menu that the row hides.
+TEST_F(Layouts, TheMainMenuStandsAsideForTheChosenBuildingsRow) {
+  // As drawn, with the groups around it.
+  const auto alpha = [](const Node& node) {
+    float shown = 1;
+    for (const Node* at = &node; at; at = at->PeekParent()) {
+      if (const CanvasGroup* group = at->Peek<CanvasGroup>()) shown *= group->Alpha();
+    }
+    return shown;
+  };
+  for (const char* entry : {"1501", "1501-busy"}) {
+    Show(entry);
+    std::vector<const Node*> row = Buttons("Window_BuildingOperate/Container");
+    row.push_back(player.Find("Window_BuildingOperate/Container/NameBg").Get());
+    int aside = 0;
+    for (const Node* button : Buttons("Windows_MainUI")) {
+      if (alpha(*button) == 0) {
+        ++aside;
+        continue;
+      }
+      for (const Node* action : row) {
+        EXPECT_GT(Gap(DrawnPicture(*button), DrawnPicture(*action)), 0)
+            << entry << ": " << button->Name() << " and " << action->Name();
+      }
+    }
+    EXPECT_GE(aside, 1) << entry;
+    EXPECT_EQ(found(covered, "covered"), 0) << entry;
+    player.Quit();
+  }
+
+  Show("1501");
+  const Ref<Node> pass = player.Find("Windows_MainUI/GameButton_pass");
+  ASSERT_EQ(alpha(*pass), 0);
+  const Ref<Component> aside =
+      player.Find("Window_BuildingOperate/Container")->Require<FaceStandsAside>();
+  aside->SetEnabled(false);
+  player.Wait(0);
+  EXPECT_EQ(found(covered, "in Windows_MainUI/Bottom/ActivityRow/GameButton_pass"), 1);
+  aside->SetEnabled(true);
+  player.Wait(0.1);
+  EXPECT_EQ(alpha(*pass), 0);
+  player.Back();
+  player.Wait(0.5);
+  EXPECT_EQ(alpha(*pass), 1);
+  EXPECT_TRUE(player.Sees("GameButton_pass"));
 }
 
 // A short word of the game's own texts left alone on the last line, which a player reads as left

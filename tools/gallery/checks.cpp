@@ -21,6 +21,7 @@
 #include "config/tables/conf_key.h"
 #include "engine/base/strings.h"
 #include "engine/controls/button.h"
+#include "engine/controls/control.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/toggle.h"
 #include "engine/engine.h"
@@ -39,6 +40,8 @@
 #include "tools/driver/target.h"
 #include "ui/framework/layer_manager.h"
 #include "ui/framework/screen_move_ctl.h"
+#include "ui/framework/ui_window.h"
+#include "ui/framework/window_manager.h"
 #include "ui/widgets/animation/u_tweens.h"
 #include "ui/widgets/tips/toast.h"
 #include "util/regex.h"
@@ -778,6 +781,21 @@ bool IsMessageOverADialog(const Node& above, const Node& window,
   return false;
 }
 
+// A window shown over the screen that dims nothing beneath it, such as the chosen building's row of
+// actions: the face stays in use beside it, and what of the face its buttons lie over is hidden.
+bool FloatsOverTheFace(const Node& above) {
+  const Node& window = LayerManager::WindowOf(above);
+  const Node* button = &above;
+  while (button && button != &window && !button->Peek<Control>()) button = button->PeekParent();
+  if (!button || button == &window) return false;
+  WindowNavigator& windows = WindowManager::Navigator();
+  return std::ranges::any_of(windows.ActiveWindows(), [&](int id) {
+    const Ptr<WindowData> data = windows.GetWindowData(id);
+    return data->IsClear && !data->HasModal && data->Content &&
+           data->Content->ViewRoot().Get() == &window;
+  });
+}
+
 void CheckCovered(const Label& label, std::span<const DrawOrder::Entry> later,
                   std::span<const DrawOrder::Entry> all, Problems& problems) {
   const Rect text = ShownTextRect(label);
@@ -789,6 +807,8 @@ void CheckCovered(const Label& label, std::span<const DrawOrder::Entry> later,
   const Node* moving = ScrollViewAround(node);
   const Node* map = moving ? nullptr : MapAround(node);
   if (!moving) moving = map;
+  const Ref<Node> face = LayerManager::GetLayerContainer(LayerType::FaceLayer);
+  const bool on_the_face = face && node.IsWithin(*face);
   for (const DrawOrder::Entry& entry : later) {
     const Node& above = entry.graphic->GetNode();
     if (above.IsWithin(node) || !above.IsActiveInTree()) continue;
@@ -798,12 +818,13 @@ void CheckCovered(const Label& label, std::span<const DrawOrder::Entry> later,
     const bool beside =
         &LayerManager::WindowOf(above) != &window || (moving && !above.IsWithin(*moving));
     const bool message = beside && IsMessageOverADialog(above, window, all);
-    if (beside && !map && !message) continue;
+    const bool over_the_face = beside && on_the_face && FloatsOverTheFace(above);
+    if (beside && !map && !message && !over_the_face) continue;
     if (!IsOpaqueCover(entry) && !IsTextCover(entry)) continue;
     if (IsHighlight(above) || IsShadowOf(entry, label)) continue;
     const Rect cover = CoverRect(entry);
     if (IsEmpty(Intersection(cover, text))) continue;
-    if (beside && !message && !FloatsOverTheMap(above, *map, all)) continue;
+    if (beside && !message && !over_the_face && !FloatsOverTheMap(above, *map, all)) continue;
     if (IsOpaqueCover(entry) && IsDrawer(above, window) && Contains(cover, text)) return;
     for (int y = 0; y < kDown; ++y) {
       for (int x = 0; x < kAcross; ++x) {

@@ -22,9 +22,10 @@ void CheckLeftOverWords(Node& root, Problems& problems);
 // than the parts of one phrase: as two captions that nearly touch.
 void CheckNearTexts(Node& root, Problems& problems);
 
-// Texts that a later opaque panel, band or button of the same window, or a message line that
-// rises over a dialog, hides in part, and amounts that it hides at all; not those that a panel
-// sliding in over the window hides whole.
+// Texts that a later opaque panel, band or button of the same window, a message line that rises
+// over a dialog, or, on the face, a button of a window that dims nothing beneath it, hides in
+// part, and amounts that it hides at all; not those that a panel sliding in over the window hides
+// whole.
 void CheckCoveredTexts(Node& root, Problems& problems);
 
 // Texts that a clip or the screen's edge cuts, or a clip hides whole, where no scrolling of the

@@ -15,6 +15,7 @@
 #include "home/model/building_tip_model.h"
 #include "home/model/home_model.h"
 #include "home/model/watchtower_model.h"
+#include "home/ui/scene/face_give_way.h"
 #include "home/ui/scene/scene_overlay.h"
 #include "production/model/craft_model.h"
 #include "production/model/furnace_model.h"
@@ -98,7 +99,10 @@ void BuildingBalloon::SetBgImage(bool isResFull) {
 void BuildingBalloon::FadeOut() {
   HOTFIX(this);
   OnClick = nullptr;
+  // The number stays in sight until it has faded, wherever it stands.
+  if (const Ref<FaceGiveWay> give_way = GetNode().Get<FaceGiveWay>()) give_way->SetEnabled(false);
   const Ref<CanvasGroup> group = GetNode().GetOrAdd<CanvasGroup>();
+  group->SetAlpha(1);
   Tween::Value(1, 0.1F, 0.8F, {group.Get(), &CanvasGroup::SetAlpha})
       .SetDelay(0.1F)
       .OnComplete({&GetNode(), &Node::Destroy});

@@ -1,6 +1,7 @@
 #include "home/ui/scene/building_operate_window.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 #include "assets/icons/icon_dictionaries.h"
@@ -14,7 +15,6 @@
 #include "engine/text/label.h"
 #include "home/model/home_building_data.h"
 #include "home/ui/scene/building_balloon.h"
-#include "home/ui/scene/scene_overlay.h"
 #include "production/model/alchemy_lab_model.h"
 #include "production/model/craft_model.h"
 #include "production/model/furnace_model.h"
@@ -56,9 +56,16 @@ const std::pair<int, eBuildSelect> kGuideTargets[] = {
 };
 
 constexpr int kMostButtons = 5;
-// Above the building's balloon, or above the bar while it is busy; both rise with the zoom.
-constexpr float kNameLift = 280;
-constexpr float kBusyNameLift = 170;
+// From one button of the row to the next, and from the building down to the row.
+constexpr Vec2 kPitch{180, -160};
+// The buttons reach this far above the row's middle: the price over the one that finishes.
+constexpr float kRowReach = 111;
+// Between the name and what it stands on.
+constexpr float kNameGap = 4;
+// The name's plate leaves this much room beside its words, and is at least and at most this wide.
+constexpr float kNameRoom = 24;
+constexpr float kNarrowestName = 200;
+constexpr float kWidestName = 400;
 // The main menu's top bar reaches this far down; the name stays below it.
 constexpr float kTopBarDepth = 224;
 
@@ -66,6 +73,20 @@ std::string GemsText(int gems) { return FormatShown("<color=#0DD1F8>x</color> {0
 
 std::string PriceText(int gems) {
   return IsGuideRunning() ? Tr("building_button_free_txt_001") : GemsText(gems);
+}
+
+// In canvas space, how high the building's level stands, with the arrow over it that pulses about
+// its place; far below all else where the building shows none.
+float LevelTop(const Node& building) {
+  const Ref<Node> level = building.FindPath("Icon/Mark/LevelImage");
+  if (!level || !level->IsActiveInTree()) return -std::numeric_limits<float>::infinity();
+  float top = level->CanvasRect().max.y;
+  if (const Ref<Node> arrow = level->Child("UpgradeImage"); arrow->IsActiveInTree()) {
+    const Vec2 at = arrow->LocalPosition();
+    const Rect unpulsed = arrow->LocalRect();
+    top = std::max(top, level->ToCanvas().Apply(Rect{at + unpulsed.min, at + unpulsed.max}).max.y);
+  }
+  return top;
 }
 
 bool HasProduction(eBuildingType type) {
@@ -94,9 +115,14 @@ void Window_BuildingOperate::OnData() {
   HOTFIX(this);
   std::exchange(param_, DataAs<Param>()).closeAction();
   const HomeBuildingData& building = *param_.buildingData;
-  Child<Label>("BuildingName")
-      ->SetText(
-          Format("{0}\n{1}", building.name(), Tr("building_more_panel_title_001", building.level)));
+  const Ref<Label> name = Child<Label>("BuildingName");
+  name->SetText(
+      Format("{0}\n{1}", building.name(), Tr("building_more_panel_title_001", building.level)));
+  // As wide as its words, so that it reaches no farther than it must past its own building.
+  const float margins = name_->Size().x - name->GetNode().Size().x;
+  name_->SetSizeDelta(
+      {std::clamp(name->PreferredWidth() + margins + kNameRoom, kNarrowestName, kWidestName),
+       name_->SizeDelta().y});
   Child<Label>("Btn_BuildingSpeedUp/CostBg/CostText")->SetText(PriceText(building.JumpCDGem()));
   if (HasProduction(building.buildingType)) {
     const bool forge = building.buildingType == eBuildingType::Forge ||
@@ -123,10 +149,16 @@ void Window_BuildingOperate::OnData() {
   const auto follow = [this] {
     if (!param_.target) return Close();
     container_->SetCanvasPosition(param_.target->CanvasPosition());
-    const float lift = param_.buildingData->IsBusy() ? kBusyNameLift : kNameLift;
-    name_->SetPosition({0, lift * SceneZoom()});
-    const float over = name_->CanvasRect().max.y - (ScreenSize().y * 0.5F - kTopBarDepth);
-    if (over > 0) name_->SetPosition({0, lift * SceneZoom() - over});
+    // The name stands on the foot of its own building, above the row and the building's level:
+    // under its balloon or its count-down, and over no other building, whose rows lie farther off
+    // than the balloons rise.
+    const Affine& place = container_->ToCanvas();
+    const float row_top = place.Apply(Vec2(0, kPitch.y + kRowReach)).y;
+    const Rect plate = name_->CanvasRect();
+    const float half = (plate.max.y - plate.min.y) / 2;
+    float middle = std::max(row_top, LevelTop(*param_.target)) + kNameGap + half;
+    middle = std::min(middle, ScreenSize().y * 0.5F - kTopBarDepth - half);
+    name_->SetCanvasPosition({place.origin.x, middle});
   };
   follow();
   On(RunTimer::Instance().OnLateUpdate, follow);
@@ -140,7 +172,6 @@ void Window_BuildingOperate::OnClose() {
 
 void Window_BuildingOperate::ShowButton(eBuildSelect action, int index, int count) {
   HOTFIX(this, action, index, count);
-  constexpr Vec2 kPitch{180, -160};
   constexpr float kStagger = 0.04F;
   const Ref<Node> button = Child(kButtons.at(action));
   button->SetActive(true);

@@ -1,10 +1,12 @@
 #include "home/ui/scene/face_give_way.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "engine/base/clock.h"
+#include "engine/base/function_ref.h"
 #include "engine/base/geometry.h"
 #include "engine/controls/control.h"
 #include "engine/graphics/canvas.h"
@@ -12,21 +14,34 @@
 #include "engine/scene/node.h"
 #include "script/hot_fix.h"
 #include "ui/framework/layer_manager.h"
+#include "ui/framework/ui_window.h"
+#include "ui/framework/window_manager.h"
 
 namespace {
 
-// In canvas space, what the face's shown buttons draw, with what they hold, such as the name under
-// an icon, which may reach past the button's own box.
-std::vector<Rect> CollectButtons() {
-  std::vector<Rect> buttons;
-  const Ref<Node> face = LayerManager::GetLayerContainer(LayerType::FaceLayer);
-  if (!face) return buttons;
-  face->Walk([&](Node& node) {
+// In canvas space, what the shown buttons under `root` draw, with what they hold, such as the name
+// under an icon, which may reach past the button's own box.
+void CollectButtonsOf(Node& root, std::vector<Rect>& buttons) {
+  root.Walk([&](Node& node) {
     if (!node.IsActiveInTree() || !node.Peek<Control>()) return;
     node.Walk([&](Node& inner) {
       if (inner.IsActiveInTree() && inner.Peek<Graphic>()) buttons.push_back(inner.CanvasRect());
     });
   });
+}
+
+// Those of the face, and of the windows shown over the city that dim nothing beneath them, as the
+// chosen building's row of actions.
+std::vector<Rect> CollectButtons() {
+  std::vector<Rect> buttons;
+  if (const Ref<Node> face = LayerManager::GetLayerContainer(LayerType::FaceLayer))
+    CollectButtonsOf(*face, buttons);
+  WindowNavigator& windows = WindowManager::Navigator();
+  for (const int id : windows.ActiveWindows()) {
+    const Ptr<WindowData> data = windows.GetWindowData(id);
+    if (!data->IsClear || data->HasModal || !data->Content) continue;
+    if (const Ref<Node> root = data->Content->ViewRoot()) CollectButtonsOf(*root, buttons);
+  }
   return buttons;
 }
 
@@ -65,6 +80,32 @@ bool UnderAButton(Node& part, const std::vector<Rect>& buttons) {
   return under;
 }
 
+// In canvas space, what a node and all within it draw.
+void CollectDrawn(Node& node, std::vector<Rect>& drawn) {
+  node.Walk([&](Node& inner) {
+    if (inner.IsActiveInTree() && inner.Peek<Graphic>()) drawn.push_back(inner.CanvasRect());
+  });
+}
+
+bool AnyOverlaps(const std::vector<Rect>& some, const std::vector<Rect>& others) {
+  return std::ranges::any_of(some, [&](const Rect& one) {
+    return std::ranges::any_of(others, [&](const Rect& other) { return one.Overlaps(other); });
+  });
+}
+
+// The face's shown buttons, each with what it holds, such as its badge, but not the buttons within
+// it, which go with it.
+void VisitFaceButtons(Node& node, FunctionRef<void(Node&)> visit) {
+  for (const std::unique_ptr<Node>& child : node.PeekChildren()) {
+    if (!child->IsActiveInTree()) continue;
+    if (child->Peek<Control>()) {
+      visit(*child);
+    } else {
+      VisitFaceButtons(*child, visit);
+    }
+  }
+}
+
 }  // namespace
 
 void FaceGiveWay::OnCreate() {
@@ -89,4 +130,48 @@ void FaceGiveWay::OnUpdate() {
   placed_ = placed;
   buttons_seen_ = buttons.changes;
   group_->SetAlpha(UnderAButton(GetNode(), buttons.rects) ? 0 : 1);
+}
+
+void FaceStandsAside::OnLateUpdate() {
+  HOTFIX(this);
+  std::vector<Rect> shown;
+  CollectDrawn(GetNode(), shown);
+  ShowAll();
+  const Ref<Node> face = LayerManager::GetLayerContainer(LayerType::FaceLayer);
+  if (!face || shown.empty()) return;
+  VisitFaceButtons(*face, [&](Node& button) {
+    std::vector<Rect> drawn;
+    CollectDrawn(button, drawn);
+    if (AnyOverlaps(drawn, shown)) Hide(button);
+  });
+}
+
+void FaceStandsAside::OnDisable() {
+  HOTFIX(this);
+  ShowAll();
+}
+
+void FaceStandsAside::OnDestroy() {
+  HOTFIX(this);
+  ShowAll();
+}
+
+void FaceStandsAside::Hide(Node& button) {
+  HOTFIX(this, button);
+  const Ref<CanvasGroup> group = button.GetOrAdd<CanvasGroup>();
+  hidden_.push_back({group, group->Alpha(), group->IsInteractable(), group->BlocksRaycasts()});
+  group->SetAlpha(0);
+  group->SetInteractable(false);
+  group->SetBlocksRaycasts(false);
+}
+
+// Each as it was before, whatever else has become of it.
+void FaceStandsAside::ShowAll() {
+  HOTFIX(this);
+  for (const Hidden& each : std::exchange(hidden_, {})) {
+    if (!each.group) continue;
+    each.group->SetAlpha(each.alpha);
+    each.group->SetInteractable(each.interactable);
+    each.group->SetBlocksRaycasts(each.blocks);
+  }
 }

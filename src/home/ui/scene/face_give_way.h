@@ -1,15 +1,18 @@
-// A name or level in the city that gives way to the buttons of the main screens' face: where one
-// of them, or the name beside it, lies over what it shows, it fades, so that the two do not tangle
-// wherever the city is dragged.
+// The city and the buttons over it, kept from tangling: a name, level or balloon in the city gives
+// way to the buttons of the main screens' face, and of a window shown over the city, wherever the
+// city is dragged, and the face's buttons stand aside for such a window.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/base/geometry.h"
 #include "engine/scene/component.h"
 
 class CanvasGroup;
 
+// A name, level or balloon in the city: where a button of the face or of a window over the city,
+// or the name beside it, lies over what it shows, it fades.
 class FaceGiveWay final : public Component {
  private:
   void OnCreate() override;
@@ -21,4 +24,24 @@ class FaceGiveWay final : public Component {
   std::int64_t buttons_seen_ = -1;
   // Its turn among the frames on which all look anyway, so that no frame bears them all.
   std::int64_t turn_ = 0;
+};
+
+// Over what a window floating over the city shows, such as the chosen building's row of actions,
+// the buttons of the main screens' face stand aside while it is shown: where one of them would lie
+// under it, or peek out between its buttons, it hides, and comes back once the window is gone.
+class FaceStandsAside final : public Component {
+ private:
+  void OnLateUpdate() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void Hide(Node& button);
+  void ShowAll();
+
+  struct Hidden {
+    Ref<CanvasGroup> group;
+    float alpha = 1;
+    bool interactable = true;
+    bool blocks = true;
+  };
+  std::vector<Hidden> hidden_;
 };

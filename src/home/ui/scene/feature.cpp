@@ -17,6 +17,7 @@ void RegisterHomeScene() {
   BindWindow<Window_BuildingOperate>(WindowType::Window_BuildingOperate);
 
   RegisterComponent<FaceGiveWay>("FaceGiveWay");
+  RegisterComponent<FaceStandsAside>("FaceStandsAside");
   RegisterComponent<HomeBirdFlockLogic>("HomeBirdFlockLogic");
   RegisterComponent<HomeDragon>("HomeDragon");
   RegisterComponent<HomePersonMgr>("HomePersonMgr");
