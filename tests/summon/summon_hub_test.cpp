@@ -6,8 +6,10 @@
 #include "config/tables/conf_summon_groups.h"
 #include "core/application_model.h"
 #include "core/language_manager.h"
+#include "engine/base/service.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/graphics/screen.h"
+#include "engine/input/input.h"
 #include "protocol/summon.pb.h"
 #include "summon/model/summon_model.h"
 #include "tests/support/played_game.h"
@@ -102,6 +104,26 @@ TEST_F(SummonHub, TheRecommendedPoolsButtonLandsOnThatPool) {
   player.WaitFor<msg::SCSummonInfoNew>();
   player.Settle();
   EXPECT_THAT(RowsInView(player), testing::Contains(Tr(recommended->name)));
+}
+
+// A notch brings the next banner, or the one before, to the top edge; so does a drag that ends
+// between two.
+TEST_F(SummonHub, AWheelNotchMovesOneBannerAndNoneRestsCutAtTheTop) {
+  player.Click("GameButton_summon");
+  player.WaitFor<msg::SCSummonInfoNew>();
+  player.Settle();
+  const Ref<Node> list = player.Find("Window_Summon/ScrollView");
+  const auto notch = [&](float notches) {
+    Service<Input>().Feed(WheelInput{LocalToScreen(*list, {0, 0}), {0, notches}});
+    player.Wait(1);
+    return RowsInView(player).front();
+  };
+  EXPECT_EQ(notch(-1), "Atlan Gate");
+  EXPECT_EQ(notch(-1), "Tavern of Legends");
+  EXPECT_EQ(notch(1), "Atlan Gate");
+  player.Drag(list, {0, 600});  // A banner and a half.
+  player.Wait(1);
+  EXPECT_EQ(RowsInView(player).front(), "Worldrift");
 }
 
 // "Tap a hero to meet them": the title shows its two heroes, and a tap on one opens it.
