@@ -1,9 +1,15 @@
 // The summon hub, against the sandbox's pools.
 #include "summon/ui/summon_hub_window.h"
 
+#include <gmock/gmock.h>
+
 #include "config/tables/conf_summon_groups.h"
 #include "core/application_model.h"
+#include "core/language_manager.h"
+#include "engine/base/service.h"
+#include "engine/controls/virtual_list.h"
 #include "engine/graphics/screen.h"
+#include "engine/input/input.h"
 #include "protocol/summon.pb.h"
 #include "summon/model/summon_model.h"
 #include "tests/support/played_game.h"
@@ -20,6 +26,29 @@ class SummonHub : public PlayedGame {
     SummonModel::Instance().SetMetSummonFirst(true);
   }
 };
+
+// The hub's rows that lie wholly in view, by their titles, from the top; "" for a row cut at an
+// edge.
+std::vector<std::string> RowsInView(const Driver& player) {
+  const Ref<VirtualList> list = player.Find<VirtualList>("Window_Summon/ScrollView");
+  const float view = list->Viewport()->Size().y;
+  std::vector<std::string> shown;
+  for (const VirtualList::Row& row : list->Rows()) {
+    const float top = list->OffsetInView(row);
+    if (top + row.length <= 0 || top >= view) continue;
+    const bool whole = top >= -0.5F && top + row.length <= view + 0.5F;
+    shown.push_back(whole ? player.TextOf(row.node) : "");
+  }
+  return shown;
+}
+
+// Leaves the hub at its last pool, as the tutorial's step on the common pool does.
+void LeaveTheHubAtItsEnd(Driver& player) {
+  player.Open(WindowType::Window_Summon);
+  player.WaitFor<msg::SCSummonInfoNew>();
+  player.ScrollTo("ScrollView", "text=Common Summon");
+  player.Click("Rect_Top/GameButton_Close");
+}
 
 TEST_F(SummonHub, ListsEveryPoolUnderTheTitleRowAndOpensThePoolOfATap) {
   player.Click("GameButton_summon");  // On the main menu.
@@ -38,6 +67,63 @@ TEST_F(SummonHub, ListsEveryPoolUnderTheTitleRowAndOpensThePoolOfATap) {
   EXPECT_EQ(model.CurSummonGroups->sn, 3001);
   EXPECT_EQ(model.CurCollectData, 80301);
   player.WaitForWindow(WindowType::Window_SummonInfo);
+}
+
+TEST_F(SummonHub, OpensAtItsTopAndABackFromAPoolKeepsThePlaceLeft) {
+  LeaveTheHubAtItsEnd(player);
+  player.Click("GameButton_summon");
+  player.WaitFor<msg::SCSummonInfoNew>();
+  player.Settle();
+  std::vector<std::string> shown = RowsInView(player);
+  ASSERT_GE(shown.size(), 3U);
+  EXPECT_EQ(shown[0], "The Atlan Gate is open");
+  EXPECT_EQ(shown[1], "Atlan Gate");
+
+  player.ScrollTo("ScrollView", "text=Hero Summon");
+  player.Wait(1);
+  shown = RowsInView(player);
+  player.Click("text=Hero Summon");
+  player.WaitForWindow(WindowType::Window_SummonInfo);
+  player.Click("Rect_Top/GameButton_Close");
+  player.WaitForWindow(WindowType::Window_Summon);
+  player.Settle();
+  EXPECT_EQ(RowsInView(player), shown);
+}
+
+// The recommended pool is one of the first two, which the hub shows at its top.
+TEST_F(SummonHub, TheRecommendedPoolsButtonLandsOnThatPool) {
+  SummonModel& model = SummonModel::Instance();
+  model.SetMetSummonFirst(false);
+  LeaveTheHubAtItsEnd(player);
+  player.Click("GameButton_summon");
+  player.WaitForWindow(WindowType::Window_SummonFirst);
+  EXPECT_EQ(player.TextOf("NameText"), "Nyxara the Veiled");
+  Ptr<const ConfSummonGroups> recommended;
+  ASSERT_TRUE(model.TryGetSummonFirstData(recommended));
+  player.Click("GameButton_Ok");
+  player.WaitFor<msg::SCSummonInfoNew>();
+  player.Settle();
+  EXPECT_THAT(RowsInView(player), testing::Contains(Tr(recommended->name)));
+}
+
+// A notch brings the next banner, or the one before, to the top edge; so does a drag that ends
+// between two.
+TEST_F(SummonHub, AWheelNotchMovesOneBannerAndNoneRestsCutAtTheTop) {
+  player.Click("GameButton_summon");
+  player.WaitFor<msg::SCSummonInfoNew>();
+  player.Settle();
+  const Ref<Node> list = player.Find("Window_Summon/ScrollView");
+  const auto notch = [&](float notches) {
+    Service<Input>().Feed(WheelInput{LocalToScreen(*list, {0, 0}), {0, notches}});
+    player.Wait(1);
+    return RowsInView(player).front();
+  };
+  EXPECT_EQ(notch(-1), "Atlan Gate");
+  EXPECT_EQ(notch(-1), "Tavern of Legends");
+  EXPECT_EQ(notch(1), "Atlan Gate");
+  player.Drag(list, {0, 600});  // A banner and a half.
+  player.Wait(1);
+  EXPECT_EQ(RowsInView(player).front(), "Worldrift");
 }
 
 // "Tap a hero to meet them": the title shows its two heroes, and a tap on one opens it.

@@ -419,6 +419,7 @@ void Window_Summon::OnOpen() {
   Listen(ApplicationCMD::REFRESH_TOKEN, &Window_Summon::ShowGems);
   Listen(ApplicationCMD::UPDATE_SUMMON_DATA, &Window_Summon::OnUpdateSummonData);
   ShowGems();
+  startAfresh_ = !(hasParam && param.NoRequest);
   OnUpdateSummonData();
   if (hasParam && param.NoRequest) return;
   if (!ShowsHeldPools()) SummonModel::Instance().RequestSummonInfo();
@@ -443,11 +444,13 @@ void Window_Summon::OnUpdateSummonData() {
   if (!isInit) {
     isInit = true;
     ScrollView->Init(totalLen, {this, &Window_Summon::OnGetItemByIndex});
-  } else if (ScrollView->Count() == totalLen) {
+  } else if (ScrollView->Count() == totalLen && !startAfresh_) {
     ScrollView->Refresh();
   } else {
+    // Also a fresh opening: the place left by an earlier visit (the tutorial's, say) is not kept.
     ScrollView->SetCount(totalLen, true);
   }
+  startAfresh_ = false;
   GuideFacts& guide = GuideFacts::Instance();
   if (guide.Id() == kCommonGuideStep || guide.Id() == kCommonGuideStep2) {
     ScrollView->JumpTo(totalLen - 1);

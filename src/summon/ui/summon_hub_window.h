@@ -81,4 +81,6 @@ class Window_Summon final : public UIWindow {
   bool hasParam = false;
   int _isYearHero = 0;
   int totalLen = 0;
+  // A fresh opening starts at the top; coming back from a pool keeps the place that was left.
+  bool startAfresh_ = false;
 };
