@@ -98,6 +98,42 @@ TEST_F(Layouts, OfferTitlesStayClearOfTheCloseButton) {
   }
 }
 
+// As on the other dialogs, the close button stands beside the ribbon, which shows its title whole.
+TEST_F(Layouts, OfferRibbonsStayWholeBesideTheCloseButton) {
+  // The ribbon's tails, on either side of the face that carries the words.
+  constexpr float kTails = 58;
+  const struct {
+    const char* offer;
+    const char* ribbon;
+    const char* title;
+  } kCases[] = {
+      {"2501", "TitleBg", "TitleBg/Title"},
+      {"2523", "TitleBg", "TitleBg/Title"},
+      {"2524", "TitleBg", "TitleBg/Title"},
+      {"2538", "TitleBg", "TitleBg/Title"},
+      {"2544", "Title/TitleBg", "Title/TitleUpText"},
+      {"2545", "TitleBg", "TitleBg/Title"},
+      {"4112", "TitleBg", "TitleBg/Title"},
+      {"4114", "TitleBg", "TitleBg/Title"},
+      {"4116", "Offer/TitleBg", "Offer/TitleBg/Title"},
+      {"4119", "Offer/TitleBg", "Offer/TitleBg/Title"},
+      // Offers side by side under one ribbon.
+      {"2507", "Header", "Header/Title"},
+      {"2518", "Header", "Header/Title"},
+      {"2515", "Slot1/TitleBg", "Slot1/TitleBg/Title"},
+  };
+  for (const auto& [offer, ribbon, title] : kCases) {
+    Show(offer);
+    const Rect band = player.Find(ribbon)->CanvasRect();
+    EXPECT_GE(Gap(band, Picture("GameButton_Close")), kLeastGap) << offer;
+    const Rect words = Text(title);
+    EXPECT_GE(words.min.x, band.min.x + kTails) << offer;
+    EXPECT_LE(words.max.x, band.max.x - kTails) << offer;
+    EXPECT_FALSE(player.Find<Label>(title)->Shown().truncated) << offer;
+    player.Quit();
+  }
+}
+
 TEST_F(Layouts, TheCitysIconsKeepClearOfEachOtherAndTheirNamesApart) {
   Show("screen-3-activities");
   // Bought gems bring the seven-day gift, the last of the left column.
