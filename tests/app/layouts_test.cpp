@@ -591,8 +591,9 @@ TEST(LayoutsOfTheCity, TheSideColumnsKeepTheirWordsClearOfTheScreensSides) {
   }
 }
 
-// The Newcomer's Chest's "Best value" lies within the frame of its pictures, apart from the words.
-TEST_F(Layouts, TheNewcomersChestMarksItsBestValueInsideItsFrame) {
+// The Newcomer's Chest's "Best value" lies within the frame of its pictures, apart from the words
+// and from the pictures themselves.
+TEST_F(Layouts, TheNewcomersChestMarksItsBestValueInsideItsFrameAndOffItsPictures) {
   Show("2501");
   const Rect tag = Picture("Third/gift3_tip");
   const Rect frame = player.Find("Window_NewbieGift/Offer/middle_bg")->CanvasRect();
@@ -600,6 +601,9 @@ TEST_F(Layouts, TheNewcomersChestMarksItsBestValueInsideItsFrame) {
   EXPECT_GE(frame.max.x - tag.max.x, kLeastGap);
   EXPECT_GE(frame.max.y - tag.max.y, kLeastGap);
   EXPECT_GT(Gap(tag, Picture("Poster/describe_bg")), 0);
+  for (const char* picture : {"gift1", "gift2", "gift3"}) {
+    EXPECT_GT(Gap(tag, Picture(picture)), 0) << picture;
+  }
 }
 
 // What a list brings in by scrolling, though it runs on to the screen's edge, is not cut; a panel
