@@ -931,6 +931,31 @@ TEST_F(Layouts, TheChecksSeeTwoCaptionsThatNearlyTouch) {
       1);
 }
 
+// The gallery sees a close button over a ribbon, and none beside one; the close button of a
+// dialog whose ribbon it stood on still closes it.
+TEST_F(Layouts, TheChecksSeeACloseButtonOverARibbon) {
+  const auto over = [](Node& root, Problems& problems) { CheckCloseBesideRibbons(root, problems); };
+  for (const char* window : {"2524", "2302", "1817"}) {
+    Show(window);
+    EXPECT_EQ(found(over, "lies over the ribbon"), 0) << window;
+    player.Quit();
+  }
+  Show("2302");
+  player.Click("Rect_Top/GameButton_Close");
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_BuyBattleItem));
+  player.Quit();
+
+  Show("2524");
+  const Rect ribbon = player.Find("TitleBg")->CanvasRect();
+  const Ref<Node> close = player.Find("Window_ChallengeGift/Offer/GameButton_Close");
+  close->SetCanvasPosition({ribbon.max.x, (ribbon.min.y + ribbon.max.y) / 2});
+  player.Wait(0);
+  EXPECT_EQ(found(over,
+                  "close button Window_ChallengeGift/Offer/GameButton_Close lies over the "
+                  "ribbon Window_ChallengeGift/Offer/TitleBg"),
+            1);
+}
+
 // The benefits of a VIP about to end keep their size and stand apart, as the names of six things.
 TEST_F(Layouts, TheVipRenewalsBenefitsReadApart) {
   constexpr float kLeastScale = 0.85F;
