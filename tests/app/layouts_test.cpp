@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 #include <optional>
 
 #include "campaign/map_params.h"
@@ -12,6 +14,8 @@
 #include "engine/base/service.h"
 #include "engine/controls/button.h"
 #include "engine/controls/control.h"
+#include "engine/engine.h"
+#include "engine/graphics/bitmap.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/screen.h"
@@ -45,6 +49,68 @@ constexpr float kBesideButton = 40;
 float Gap(const Rect& a, const Rect& b) {
   return std::max(std::max(a.min.x - b.max.x, b.min.x - a.max.x),
                   std::max(a.min.y - b.max.y, b.min.y - a.max.y));
+}
+
+// Where a point of the canvas lies in a picture of the screen.
+Pixel PixelAt(const Bitmap& shot, Vec2 point) {
+  const Vec2 at = CanvasToScreen(point) * (Vec2(shot.Width(), shot.Height()) / ScreenSize());
+  return shot.At(std::clamp(static_cast<int>(at.x), 0, shot.Width() - 1),
+                 std::clamp(shot.Height() - 1 - static_cast<int>(at.y), 0, shot.Height() - 1));
+}
+
+// Its angle on the colour wheel, and how far it is from grey: 0 for a grey, 1 for a pure colour.
+struct Hue {
+  float degrees = 0;
+  float saturation = 0;
+};
+
+Hue HueOf(Pixel pixel) {
+  const float r = pixel.r / 255.0F, g = pixel.g / 255.0F, b = pixel.b / 255.0F;
+  const float high = std::max({r, g, b});
+  const float span = high - std::min({r, g, b});
+  if (span <= 0) return {};
+  const float sixths = high == r   ? std::fmod((g - b) / span + 6, 6.0F)
+                       : high == g ? (b - r) / span + 2
+                                   : (r - g) / span + 4;
+  return {sixths * 60, span / high};
+}
+
+// How bright a colour looks, as light is measured for legibility.
+double Luminance(Pixel pixel) {
+  const auto linear = [](uint8_t channel) {
+    const double value = channel / 255.0;
+    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(pixel.r) + 0.7152 * linear(pixel.g) + 0.0722 * linear(pixel.b);
+}
+
+// 1 for none, 21 for black on white.
+double Contrast(Pixel a, Pixel b) {
+  const double one = Luminance(a), other = Luminance(b);
+  return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
+}
+
+// Of a text, how its strokes stand out from what lies under them: the contrast of the tenth of
+// its pixels that its drawing changed most, between pictures of the screen with and without it.
+double StrokeContrast(const Label& label, const Bitmap& with, const Bitmap& without) {
+  const Rect box = DrawnText(label);
+  const Vec2 per_unit = Vec2(with.Width(), with.Height()) / ScreenSize();
+  const Vec2 low = CanvasToScreen(box.min) * per_unit;
+  const Vec2 high = CanvasToScreen(box.max) * per_unit;
+  const int left = std::max(0, static_cast<int>(low.x));
+  const int right = std::min(with.Width(), static_cast<int>(high.x));
+  const int top = std::max(0, with.Height() - static_cast<int>(high.y));
+  const int bottom = std::min(with.Height(), with.Height() - static_cast<int>(low.y));
+  std::vector<double> changes;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      changes.push_back(Contrast(with.At(x, y), without.At(x, y)));
+    }
+  }
+  if (changes.empty()) return 0;
+  const size_t strokes = std::max<size_t>(1, changes.size() / 10);
+  std::ranges::nth_element(changes, changes.begin() + strokes, std::greater{});
+  return std::accumulate(changes.begin(), changes.begin() + strokes, 0.0) / strokes;
 }
 
 class Layouts : public testing::Test {
@@ -96,6 +162,91 @@ TEST_F(Layouts, OfferTitlesStayClearOfTheCloseButton) {
   for (const auto& [offer, title] : kCases) {
     Show(offer);
     EXPECT_GE(Gap(Text(title), Picture("GameButton_Close")), kBesideButton) << offer;
+    player.Quit();
+  }
+}
+
+// As on the other dialogs, the close button stands beside the ribbon, which shows its title whole.
+TEST_F(Layouts, OfferRibbonsStayWholeBesideTheCloseButton) {
+  // The ribbon's tails, on either side of the face that carries the words.
+  constexpr float kTails = 58;
+  const struct {
+    const char* offer;
+    const char* ribbon;
+    const char* title;
+  } kCases[] = {
+      {"2501", "TitleBg", "TitleBg/Title"},
+      {"2523", "TitleBg", "TitleBg/Title"},
+      {"2524", "TitleBg", "TitleBg/Title"},
+      {"2538", "TitleBg", "TitleBg/Title"},
+      {"2544", "Title/TitleBg", "Title/TitleUpText"},
+      {"2545", "TitleBg", "TitleBg/Title"},
+      {"4112", "TitleBg", "TitleBg/Title"},
+      {"4114", "TitleBg", "TitleBg/Title"},
+      {"4116", "Offer/TitleBg", "Offer/TitleBg/Title"},
+      {"4119", "Offer/TitleBg", "Offer/TitleBg/Title"},
+      // Offers side by side under one ribbon.
+      {"2507", "Header", "Header/Title"},
+      {"2518", "Header", "Header/Title"},
+      {"2515", "Slot1/TitleBg", "Slot1/TitleBg/Title"},
+  };
+  for (const auto& [offer, ribbon, title] : kCases) {
+    Show(offer);
+    const Rect band = player.Find(ribbon)->CanvasRect();
+    EXPECT_GE(Gap(band, Picture("GameButton_Close")), kLeastGap) << offer;
+    const Rect words = Text(title);
+    EXPECT_GE(words.min.x, band.min.x + kTails) << offer;
+    EXPECT_LE(words.max.x, band.max.x - kTails) << offer;
+    EXPECT_FALSE(player.Find<Label>(title)->Shown().truncated) << offer;
+    player.Quit();
+  }
+}
+
+// Of a paged offer's tabs the chosen one alone wears the gold of the frame around it, and the
+// words of every tab read clearly on it.
+TEST_F(Layouts, OneOfferTabLooksChosenAndEveryTabsWordsRead) {
+  // Within so many degrees of the frame's hue, a coloured tab reads as chosen too.
+  constexpr float kNearHue = 30;
+  // Less coloured than this, a tab reads as grey.
+  constexpr float kGreyish = 0.25F;
+  // As for large type.
+  constexpr double kReadable = 3;
+  for (const char* offer : {"2523", "2524", "2538", "4116", "4119"}) {
+    Show(offer);
+    const Ref<Node> frame = player.Find("effect_S2ChallengeGift_2");
+    const Node* chosen = frame->PeekParent();
+    std::vector<Ref<Label>> words;
+    for (const Ref<Node>& tab : player.Find("Button_Group")->Children()) {
+      for (const Ref<Label>& label : tab->GetAllInChildren<Label>()) {
+        if (label->GetNode().IsActiveInTree() && !label->PlainText().empty()) {
+          words.push_back(label);
+        }
+      }
+    }
+    Engine& engine = Service<Engine>();
+    const Bitmap with = engine.Screenshot();
+    for (const Ref<Label>& label : words) label->SetAlpha(0);
+    const Bitmap without = engine.Screenshot();
+
+    for (const Ref<Label>& label : words) {
+      EXPECT_GE(StrokeContrast(*label, with, without), kReadable)
+          << offer << " " << label->GetNode().Path() << " \"" << label->PlainText() << '"';
+    }
+    // Its stroke runs round it a few units in from its edge.
+    const Rect around = frame->CanvasRect();
+    const Hue gold = HueOf(PixelAt(with, {around.min.x + 5, (around.min.y + around.max.y) / 2}));
+    ASSERT_GT(gold.saturation, kGreyish) << offer;
+    for (const Ref<Node>& tab : player.Find("Button_Group")->Children()) {
+      if (tab.Get() == chosen || !tab->Child("Background/Image")->IsActiveInTree()) continue;
+      // The tab's face beside the mark of its offer.
+      const Rect face = tab->Child("Background")->CanvasRect();
+      const Hue fill = HueOf(PixelAt(with, {face.min.x + 0.12F * (face.max.x - face.min.x),
+                                            face.min.y + 0.35F * (face.max.y - face.min.y)}));
+      const float apart = std::abs(fill.degrees - gold.degrees);
+      EXPECT_TRUE(fill.saturation < kGreyish || std::min(apart, 360 - apart) > kNearHue)
+          << offer << " " << tab->Name() << " at " << fill.degrees << " degrees beside "
+          << gold.degrees;
+    }
     player.Quit();
   }
 }
@@ -506,8 +657,9 @@ TEST(LayoutsOfTheCity, TheSideColumnsKeepTheirWordsClearOfTheScreensSides) {
   }
 }
 
-// The Newcomer's Chest's "Best value" lies within the frame of its pictures, apart from the words.
-TEST_F(Layouts, TheNewcomersChestMarksItsBestValueInsideItsFrame) {
+// The Newcomer's Chest's "Best value" lies within the frame of its pictures, apart from the words
+// and from the pictures themselves.
+TEST_F(Layouts, TheNewcomersChestMarksItsBestValueInsideItsFrameAndOffItsPictures) {
   Show("2501");
   const Rect tag = Picture("Third/gift3_tip");
   const Rect frame = player.Find("Window_NewbieGift/Offer/middle_bg")->CanvasRect();
@@ -515,6 +667,9 @@ TEST_F(Layouts, TheNewcomersChestMarksItsBestValueInsideItsFrame) {
   EXPECT_GE(frame.max.x - tag.max.x, kLeastGap);
   EXPECT_GE(frame.max.y - tag.max.y, kLeastGap);
   EXPECT_GT(Gap(tag, Picture("Poster/describe_bg")), 0);
+  for (const char* picture : {"gift1", "gift2", "gift3"}) {
+    EXPECT_GT(Gap(tag, Picture(picture)), 0) << picture;
+  }
 }
 
 // What a list brings in by scrolling, though it runs on to the screen's edge, is not cut; a panel
@@ -937,6 +1092,31 @@ TEST_F(Layouts, TheChecksSeeTwoCaptionsThatNearlyTouch) {
       found(near, fmt::format("too near to read as two, in Window_BuildingOperate/Container/{}",
                               shown[0]->Name())),
       1);
+}
+
+// The gallery sees a close button over a ribbon, and none beside one; the close button of a
+// dialog whose ribbon it stood on still closes it.
+TEST_F(Layouts, TheChecksSeeACloseButtonOverARibbon) {
+  const auto over = [](Node& root, Problems& problems) { CheckCloseBesideRibbons(root, problems); };
+  for (const char* window : {"2524", "2302", "1817"}) {
+    Show(window);
+    EXPECT_EQ(found(over, "lies over the ribbon"), 0) << window;
+    player.Quit();
+  }
+  Show("2302");
+  player.Click("Rect_Top/GameButton_Close");
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_BuyBattleItem));
+  player.Quit();
+
+  Show("2524");
+  const Rect ribbon = player.Find("TitleBg")->CanvasRect();
+  const Ref<Node> close = player.Find("Window_ChallengeGift/Offer/GameButton_Close");
+  close->SetCanvasPosition({ribbon.max.x, (ribbon.min.y + ribbon.max.y) / 2});
+  player.Wait(0);
+  EXPECT_EQ(found(over,
+                  "close button Window_ChallengeGift/Offer/GameButton_Close lies over the "
+                  "ribbon Window_ChallengeGift/Offer/TitleBg"),
+            1);
 }
 
 // The benefits of a VIP about to end keep their size and stand apart, as the names of six things.

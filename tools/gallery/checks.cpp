@@ -60,6 +60,8 @@ constexpr double kLeastContrast = 1.8;
 // the words.
 constexpr std::string_view kRibbonSprite = "title_bar";
 constexpr float kRibbonTails = 58;
+// The picture of the buttons that close a window, which stand beside its ribbon.
+constexpr std::string_view kCloseSprite = "close";
 // In canvas units, the smallest size that a shrunk text may take, below which it is tiny type:
 // half of it in the pictures.
 constexpr float kSmallestReadable = 18;
@@ -1060,6 +1062,31 @@ void CheckContrast(Node& root, Problems& problems) {
         fmt::format("text stands out too little in {}: \"{}\", {:.2f}:1 against "
                     "what lies under it, where {:.1f}:1 is the least",
                     PathOf(label->GetNode()), label->PlainText(), *contrast, kLeastContrast));
+  }
+}
+
+void CheckCloseBesideRibbons(Node& root, Problems& problems) {
+  std::vector<const Image*> ribbons;
+  std::vector<const Image*> closes;
+  for (const Ref<Image>& image : AllShown<Image>(root)) {
+    const std::shared_ptr<Sprite>& sprite = image->GetSprite();
+    if (!sprite || image->Alpha() <= 0) continue;
+    if (sprite->name.ends_with(kRibbonSprite)) ribbons.push_back(image.Get());
+    if (sprite->name == kCloseSprite || sprite->name.ends_with(fmt::format("/{}", kCloseSprite))) {
+      closes.push_back(image.Get());
+    }
+  }
+  for (const Image* close : closes) {
+    const Node& window = LayerManager::WindowOf(close->GetNode());
+    const Rect button = ClippedByMasks(close->GetNode());
+    for (const Image* ribbon : ribbons) {
+      if (&LayerManager::WindowOf(ribbon->GetNode()) != &window) continue;
+      const Rect over = Intersection(button, ClippedByMasks(ribbon->GetNode()));
+      if (IsEmpty(over)) continue;
+      problems.push_back(fmt::format("close button {} lies over the ribbon {}, {:.0f} units of it",
+                                     PathOf(close->GetNode()), PathOf(ribbon->GetNode()),
+                                     over.max.x - over.min.x));
+    }
   }
 }
 

@@ -42,6 +42,9 @@ void CheckSprites(Node& root, Problems& problems);
 // buttons that another one's hit area, in the same window, covers where a player would tap them.
 void CheckButtons(Node& root, Problems& problems);
 
+// A close button that lies over a title's ribbon, rather than beside it.
+void CheckCloseBesideRibbons(Node& root, Problems& problems);
+
 // Texts that stand out too little from what lies under them, as drawn. It draws the screen twice.
 void CheckContrast(Node& root, Problems& problems);
 

@@ -84,6 +84,7 @@ void Examine(const GalleryEntry& entry, const std::filesystem::path& picture,
   if (language == "de") CheckGerman(root, problems);
   CheckSprites(root, problems);
   CheckButtons(root, problems);
+  CheckCloseBesideRibbons(root, problems);
   CheckContrast(root, problems);
   if (entry.repeatable) CheckLeaks(entry, player, home, problems);
 }
