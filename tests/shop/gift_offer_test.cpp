@@ -16,6 +16,7 @@
 #include "guide/model/guide_manager.h"
 #include "heroes/ui/hero_display.h"
 #include "items/model/item_model.h"
+#include "items/model/reward.h"
 #include "items/ui/award_item.h"
 #include "items/ui/reward_face.h"
 #include "player/model/player_info_model.h"
@@ -34,6 +35,7 @@
 #include "shop/model/offer_pop_ups.h"
 #include "shop/model/shop_net_manager.h"
 #include "shop/params.h"
+#include "shop/ui/shop_cells.h"
 #include "tests/platform/sdk_fixture.h"
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
@@ -497,6 +499,38 @@ TEST_F(GiftOffers, FirstPayIsClaimedOnceAfterAnyStorePayment) {
   EXPECT_FALSE(GiftModel::Instance().GetGift(offer));
   EXPECT_THAT(GiftModel::Instance().getRewardList, Contains(offer));
   EXPECT_FALSE(gift_windows::Show(W::Window_FirstPayGift));
+}
+
+// The bonus shows each of its rewards once: the hero it features in its card, the rest in rows.
+TEST_F(GiftOffers, TheFirstPurchaseBonusShowsEachRewardOnce) {
+  OpenSampleOffers(player);
+  const int offer = Sn(static_cast<int>(GiftType::FirstPay), 1);
+  const ConfSell& row = *ConfSell::Get(offer);
+  ASSERT_TRUE(gift_windows::Show(W::Window_FirstPayGift));
+  player.WaitForWindow(W::Window_FirstPayGift);
+  std::vector<std::pair<std::string, std::string>> rows;  // Picture and count.
+  for (const Ref<FirstPayGiftBonusItemScript>& cell :
+       player.Find("Drop_List")->GetAllInChildren<FirstPayGiftBonusItemScript>()) {
+    Node& node = cell->GetNode();
+    if (node.IsActiveInTree())
+      rows.emplace_back(node.Find("iconImg")->Get<Image>()->GetSprite()->name,
+                        node.Find("numText")->Get<Label>()->PlainText());
+  }
+  const auto drop = GiftModel::Instance().GetGiftDrop(offer);
+  ASSERT_TRUE(drop);
+  size_t in_rows = 0;
+  for (const CustomizedGiftPackageDropData& line : DropLines(*drop)) {
+    const auto look = RewardLook::Of(line.type, line.amountType);
+    ASSERT_TRUE(look);
+    if (line.type == 3 && line.amountType == row.bgHumanId) {
+      EXPECT_EQ(player.Find<AwardItemScript1>("Hero")->ItemName(), look->name);
+      continue;
+    }
+    ++in_rows;
+    EXPECT_THAT(rows, Contains(std::pair(look->icon.name, Tr("item_num_txt_x", line.amount))))
+        << look->name;
+  }
+  EXPECT_EQ(rows.size(), in_rows);
 }
 
 TEST_F(GiftOffers, AnOptionalTabChangesRewardsStockAndBothPricesTogether) {
