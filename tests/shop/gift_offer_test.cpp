@@ -533,6 +533,52 @@ TEST_F(GiftOffers, TheFirstPurchaseBonusShowsEachRewardOnce) {
   EXPECT_EQ(rows.size(), in_rows);
 }
 
+// In the city's column the bonus has a picture and a name of its own; once earned it no longer
+// counts down, and it waits past its end until it is claimed.
+TEST_F(GiftOffers, TheFirstPurchaseBonusStandsApartInTheColumnAndWaitsForItsClaim) {
+  OpenSampleOffers(player);
+  const int kind = static_cast<int>(GiftType::FirstPay);
+  const std::string entry = "Offer_" + std::to_string(kind);
+  player.ScrollTo("OfferColumn", entry + "/Text_Time");
+  EXPECT_EQ(player.Find<Image>(entry + "/Image_Icon")->GetSprite()->name,
+            gift_windows::IconOf(kind));
+  for (const int other : gift_windows::HeldKinds()) {
+    if (other != kind) EXPECT_NE(gift_windows::IconOf(other), gift_windows::IconOf(kind)) << other;
+  }
+  EXPECT_EQ(player.TextOf(entry + "/Text_Name"), Tr("first_pay_caption"));
+  EXPECT_TRUE(player.Sees(entry + "/Text_Time"));
+  // An entry whose offer gives no name shows none.
+  const std::string chest = "Offer_" + std::to_string(static_cast<int>(GiftType::NewbieGift));
+  ASSERT_TRUE(ConfSell::Get(Sn(static_cast<int>(GiftType::NewbieGift), 1))->mainIconDesc.empty());
+  player.ScrollTo("OfferColumn", chest);
+  EXPECT_FALSE(player.Sees(chest + "/Text_Name"));
+  EXPECT_TRUE(player.Sees(chest + "/Text_Time"));
+
+  ShopNetManager::RequestRechargeOrder(1);
+  player.Click("Button_StoreBuy");
+  player.WaitFor<msg::SCFirstPayGiftUpdate>();
+  player.Settle();
+  MessageQueueManager::Instance().ClearAllData();
+  WindowManager::HideAllWindow();
+  player.Wait(2);
+  player.ScrollTo("OfferColumn", entry);
+  EXPECT_FALSE(player.Sees(entry + "/Text_Time"));
+  EXPECT_EQ(gift_windows::TimeLeftText(kind), "");
+  EXPECT_TRUE(player.Sees(entry + "/Text_Name"));
+
+  player.Server().MoveClock(std::chrono::hours(4 * 24));
+  player.Wait(12);
+  player.Settle();
+  MessageQueueManager::Instance().ClearAllData();
+  WindowManager::HideAllWindow();
+  player.Wait(2);
+  EXPECT_THAT(gift_windows::HeldKinds(), Contains(kind));
+  OpenFromColumn(player, kind);
+  player.WaitForWindow(W::Window_FirstPayGift);
+  player.Click("Offer/GameButton_Confirm");
+  EXPECT_TRUE(player.WaitFor<msg::SCObtainFirstPayGift>().getResult());
+}
+
 TEST_F(GiftOffers, AnOptionalTabChangesRewardsStockAndBothPricesTogether) {
   HoldVouchers(player);
   OpenSampleOffers(player);
