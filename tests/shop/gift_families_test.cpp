@@ -473,8 +473,8 @@ TEST_F(GiftFamilies, OffersThatEndCloseTheirWindowWithOneReport) {
 TEST_F(GiftFamilies, TheFirstPayOfferListsWhatItPaysAndStaysUnderTheShop) {
   OpenSampleOffers(player);
   Present(player, W::Window_FirstPayGift);
-  // The hero in its own cell, and a row for each reward that the offer lists.
-  EXPECT_EQ(player.Count("Drop_List/dropItem"), 3);
+  // The hero in its own cell, and a row for each other reward that the offer lists.
+  EXPECT_EQ(player.Count("Drop_List/dropItem"), 2);
   player.Click("Offer/GameButton_Confirm");
   player.WaitForWindow(W::Window_Shop);
   EXPECT_TRUE(WindowManager::IsOpen(W::Window_FirstPayGift));

@@ -16,6 +16,7 @@
 #include "guide/model/guide_manager.h"
 #include "heroes/ui/hero_display.h"
 #include "items/model/item_model.h"
+#include "items/model/reward.h"
 #include "items/ui/award_item.h"
 #include "items/ui/reward_face.h"
 #include "player/model/player_info_model.h"
@@ -34,6 +35,7 @@
 #include "shop/model/offer_pop_ups.h"
 #include "shop/model/shop_net_manager.h"
 #include "shop/params.h"
+#include "shop/ui/shop_cells.h"
 #include "tests/platform/sdk_fixture.h"
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
@@ -497,6 +499,84 @@ TEST_F(GiftOffers, FirstPayIsClaimedOnceAfterAnyStorePayment) {
   EXPECT_FALSE(GiftModel::Instance().GetGift(offer));
   EXPECT_THAT(GiftModel::Instance().getRewardList, Contains(offer));
   EXPECT_FALSE(gift_windows::Show(W::Window_FirstPayGift));
+}
+
+// The bonus shows each of its rewards once: the hero it features in its card, the rest in rows.
+TEST_F(GiftOffers, TheFirstPurchaseBonusShowsEachRewardOnce) {
+  OpenSampleOffers(player);
+  const int offer = Sn(static_cast<int>(GiftType::FirstPay), 1);
+  const ConfSell& row = *ConfSell::Get(offer);
+  ASSERT_TRUE(gift_windows::Show(W::Window_FirstPayGift));
+  player.WaitForWindow(W::Window_FirstPayGift);
+  std::vector<std::pair<std::string, std::string>> rows;  // Picture and count.
+  for (const Ref<FirstPayGiftBonusItemScript>& cell :
+       player.Find("Drop_List")->GetAllInChildren<FirstPayGiftBonusItemScript>()) {
+    Node& node = cell->GetNode();
+    if (node.IsActiveInTree())
+      rows.emplace_back(node.Find("iconImg")->Get<Image>()->GetSprite()->name,
+                        node.Find("numText")->Get<Label>()->PlainText());
+  }
+  const auto drop = GiftModel::Instance().GetGiftDrop(offer);
+  ASSERT_TRUE(drop);
+  size_t in_rows = 0;
+  for (const CustomizedGiftPackageDropData& line : DropLines(*drop)) {
+    const auto look = RewardLook::Of(line.type, line.amountType);
+    ASSERT_TRUE(look);
+    if (line.type == 3 && line.amountType == row.bgHumanId) {
+      EXPECT_EQ(player.Find<AwardItemScript1>("Hero")->ItemName(), look->name);
+      continue;
+    }
+    ++in_rows;
+    EXPECT_THAT(rows, Contains(std::pair(look->icon.name, Tr("item_num_txt_x", line.amount))))
+        << look->name;
+  }
+  EXPECT_EQ(rows.size(), in_rows);
+}
+
+// In the city's column the bonus has a picture and a name of its own; once earned it no longer
+// counts down, and it waits past its end until it is claimed.
+TEST_F(GiftOffers, TheFirstPurchaseBonusStandsApartInTheColumnAndWaitsForItsClaim) {
+  OpenSampleOffers(player);
+  const int kind = static_cast<int>(GiftType::FirstPay);
+  const std::string entry = "Offer_" + std::to_string(kind);
+  player.ScrollTo("OfferColumn", entry + "/Text_Time");
+  EXPECT_EQ(player.Find<Image>(entry + "/Image_Icon")->GetSprite()->name,
+            gift_windows::IconOf(kind));
+  for (const int other : gift_windows::HeldKinds()) {
+    if (other != kind) EXPECT_NE(gift_windows::IconOf(other), gift_windows::IconOf(kind)) << other;
+  }
+  EXPECT_EQ(player.TextOf(entry + "/Text_Name"), Tr("first_pay_caption"));
+  EXPECT_TRUE(player.Sees(entry + "/Text_Time"));
+  // An entry whose offer gives no name shows none.
+  const std::string chest = "Offer_" + std::to_string(static_cast<int>(GiftType::NewbieGift));
+  ASSERT_TRUE(ConfSell::Get(Sn(static_cast<int>(GiftType::NewbieGift), 1))->mainIconDesc.empty());
+  player.ScrollTo("OfferColumn", chest);
+  EXPECT_FALSE(player.Sees(chest + "/Text_Name"));
+  EXPECT_TRUE(player.Sees(chest + "/Text_Time"));
+
+  ShopNetManager::RequestRechargeOrder(1);
+  player.Click("Button_StoreBuy");
+  player.WaitFor<msg::SCFirstPayGiftUpdate>();
+  player.Settle();
+  MessageQueueManager::Instance().ClearAllData();
+  WindowManager::HideAllWindow();
+  player.Wait(2);
+  player.ScrollTo("OfferColumn", entry);
+  EXPECT_FALSE(player.Sees(entry + "/Text_Time"));
+  EXPECT_EQ(gift_windows::TimeLeftText(kind), "");
+  EXPECT_TRUE(player.Sees(entry + "/Text_Name"));
+
+  player.Server().MoveClock(std::chrono::hours(4 * 24));
+  player.Wait(12);
+  player.Settle();
+  MessageQueueManager::Instance().ClearAllData();
+  WindowManager::HideAllWindow();
+  player.Wait(2);
+  EXPECT_THAT(gift_windows::HeldKinds(), Contains(kind));
+  OpenFromColumn(player, kind);
+  player.WaitForWindow(W::Window_FirstPayGift);
+  player.Click("Offer/GameButton_Confirm");
+  EXPECT_TRUE(player.WaitFor<msg::SCObtainFirstPayGift>().getResult());
 }
 
 TEST_F(GiftOffers, AnOptionalTabChangesRewardsStockAndBothPricesTogether) {

@@ -456,15 +456,18 @@ TEST_F(OfferWindows, APosterShowsAHeroThatItsOfferPaysOrWhatItPays) {
 TEST_F(OfferWindows, EachFirstPayRowShowsItsOwnPictureStarsAndTip) {
   OpenSampleOffers(player);
   Open(player, W::Window_FirstPayGift);
-  // The hero's row shows the hero's one star and the head of the hero that the offer pays.
-  const std::string hero = "Drop_List/dropItem[2]";
-  EXPECT_EQ(player.TextOf(hero + "/numText"), Tr("item_num_txt_x", 1));
+  // The potion's row shows its one star and the picture of the item that the offer pays; the
+  // gems show none.
+  const std::string potion = "Drop_List/dropItem[1]";
   const auto paid = GiftModel::Instance().GetGiftDrop(Sn(GiftType::FirstPay, 1));
-  ASSERT_TRUE(paid && paid->getBonus().size() == 2);
-  EXPECT_EQ(player.Find<Image>(hero + "/iconImg")->GetSprite()->name,
-            fmt::format("icon_hero_{}", paid->bonus(1).getAmountType()));
-  EXPECT_TRUE(player.Sees(hero + "/Rect_Stars/Star1"));
-  EXPECT_FALSE(player.Sees(hero + "/Rect_Stars/Star2"));
+  ASSERT_TRUE(paid && !paid->getBonus().empty());
+  const msg::DBonus& item = paid->bonus(0);
+  EXPECT_EQ(player.TextOf(potion + "/numText"), Tr("item_num_txt_x", item.getAmount()));
+  EXPECT_EQ(player.Find<Image>(potion + "/iconImg")->GetSprite()->name,
+            ConfItem::Get(item.getAmountType())->icon);
+  EXPECT_TRUE(player.Sees(potion + "/Rect_Stars/Star1"));
+  EXPECT_FALSE(player.Sees(potion + "/Rect_Stars/Star2"));
+  EXPECT_FALSE(player.Sees("Drop_List/dropItem[0]/Rect_Stars/Star1"));
   // The potion's tip tells the energy that it restores, the player's limit.
   player.Click("Drop_List/dropItem[1]/gameButton");
   EXPECT_TRUE(

@@ -1,5 +1,6 @@
 -- The offer column of the main menu: one entry for each kind of gift offer that the player holds,
--- with the time that its soonest offer has left. A tap opens the kind's window.
+-- with its icon, its name where the offer gives one, and the time that its soonest offer has left
+-- where it runs out. A tap opens the kind's window.
 
 local offers = {}
 
@@ -15,12 +16,21 @@ function offers.Build(view)
   local size = list:Size()
   local kinds = {}
   local known = {}
+  -- A text shows only when it says something, and the entry shrinks around what is left.
+  local function show(label, text)
+    label:SetText(text)
+    label:SetActive(text ~= "")
+  end
+  local function fillTime(row, kind)
+    show(row:Child("Text_Time"), GiftWindows.TimeLeftText(kind))
+  end
   list:InitList("Item", function(row, index)
     local kind = kinds[index + 1]
     row:SetName("Offer_" .. kind)
     local icon = GiftWindows.IconOf(kind)
     if icon ~= "" then view:SetIcon(row:Child("Image_Icon"), "MainUI", icon) end
-    row:Child("Text_Time"):SetText(GiftWindows.TimeLeftText(kind))
+    show(row:Child("Text_Name"), GiftWindows.CaptionOf(kind))
+    fillTime(row, kind)
     view:OnClick(row, function() GiftWindows.ShowKind(kind) end)
   end)
 
@@ -36,7 +46,7 @@ function offers.Build(view)
     if changed then return list:SetCount(#kinds, false) end
     for _, kind in ipairs(kinds) do
       local row = list:Find("Offer_" .. kind)
-      if row then row:Child("Text_Time"):SetText(GiftWindows.TimeLeftText(kind)) end
+      if row then fillTime(row, kind) end
     end
   end
   local function tick()

@@ -232,10 +232,12 @@ void Advance(Player& player) {
     coming.DeleteSubrange(i, 1);
     changed = true;
   }
+  // The first purchase's bonus, once earned, stays until it is claimed.
+  const bool earned = player.State<msg::SCFirstPayGiftUpdate>(kFirstPay).getFirstPay();
   auto& held = *Held(player).mutable_giftinfos();
   for (int i = held.size() - 1; i >= 0; --i) {
     const auto row = ConfSell::Get(held[i].getSn());
-    if (!row || kOthers.contains(row->type)) continue;
+    if (!row || kOthers.contains(row->type) || (earned && row->type == kFirstPayKind)) continue;
     if (held[i].getDispearTime() == 0 || held[i].getDispearTime() > player.Now()) continue;
     update.addDels(held[i].getSn());
     held.DeleteSubrange(i, 1);

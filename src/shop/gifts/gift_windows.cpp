@@ -880,7 +880,7 @@ std::vector<int> HeldKinds() {
     for (const msg::DGiftInfo& info : side) {
       const int kind = ConfSell::Get(info.getSn())->type;
       if (std::ranges::find(kinds, kind) == kinds.end() && WindowOfKind(kind) != 0 &&
-          SecondsLeft(kind) >= 0 && Find(WindowOfKind(kind)) &&
+          (SecondsLeft(kind) >= 0 || !RunsOut(kind)) && Find(WindowOfKind(kind)) &&
           GiftOfferWindow::OpeningData(*Find(WindowOfKind(kind))))
         kinds.push_back(kind);
     }
@@ -901,6 +901,21 @@ std::string IconOf(int kind) {
   const GiftModel::Offers offers = GiftModel::Instance().GetGiftInfoList(kind);
   const auto row = offers.empty() ? nullptr : ConfSell::Get(offers.front().getSn());
   return row ? row->mainIcon : std::string();
+}
+
+std::string CaptionOf(int kind) {
+  const GiftModel::Offers offers = GiftModel::Instance().GetGiftInfoList(kind);
+  const auto row = offers.empty() ? nullptr : ConfSell::Get(offers.front().getSn());
+  return row && !row->mainIconDesc.empty() ? Tr(row->mainIconDesc) : std::string();
+}
+
+bool RunsOut(int kind) {
+  return kind != static_cast<int>(GiftType::FirstPay) || !GiftModel::Instance().alreadyFirstPay;
+}
+
+std::string TimeLeftText(int kind) {
+  const int left = SecondsLeft(kind);
+  return left >= 0 && RunsOut(kind) ? TimeHelper::ToTimeText4(left) : std::string();
 }
 
 void Register() {
@@ -952,10 +967,8 @@ void Register() {
   Expose("GiftWindows.HeldKinds", &HeldKinds);
   Expose("GiftWindows.SecondsLeft", &SecondsLeft);
   Expose("GiftWindows.IconOf", &IconOf);
-  Expose("GiftWindows.TimeLeftText", [](int kind) {
-    const int left = SecondsLeft(kind);
-    return left >= 0 ? TimeHelper::ToTimeText4(left) : std::string();
-  });
+  Expose("GiftWindows.CaptionOf", &CaptionOf);
+  Expose("GiftWindows.TimeLeftText", &TimeLeftText);
 }
 
 }  // namespace gift_windows

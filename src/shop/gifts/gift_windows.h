@@ -27,5 +27,13 @@ std::vector<int> HeldKinds();
 int SecondsLeft(int kind);
 // The column's picture of a kind: the first offer's `mainIcon`.
 std::string IconOf(int kind);
+// The column's name of a kind: the text of the first offer's `mainIconDesc`, or "" where it gives
+// none.
+std::string CaptionOf(int kind);
+// Whether a kind's offers end at their time: all but the first purchase's bonus once it is earned,
+// which waits to be claimed.
+bool RunsOut(int kind);
+// The column's count-down of a kind, or "" where none runs or the kind does not run out.
+std::string TimeLeftText(int kind);
 
 }  // namespace gift_windows

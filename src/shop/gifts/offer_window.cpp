@@ -597,11 +597,13 @@ std::optional<Payload> GiftOfferWindow::OpeningData(const OfferWindowDesc& desc,
   HOTFIX_RETURN(nullptr, desc, kind);
   const int of_kind = kind != 0 ? kind : desc.kind;
   const GiftModel::Offers offers = GiftModel::Instance().GetGiftInfoList(of_kind);
-  // An offer bought up is not offered again, in the column or as a pop-up.
+  // An offer bought up is not offered again, in the column or as a pop-up. The first purchase's
+  // bonus, once earned, waits for its claim past its end.
+  const bool first_pay = desc.source == Desc::Source::kFirstPay;
+  const bool earned = first_pay && GiftModel::Instance().alreadyFirstPay;
   const auto running = std::ranges::find_if(offers, [&](const auto& info) {
     const GiftOffer offer = GiftOffer::Of(info);
-    return offer.SecondsLeft(RoundingOf(desc)) >= 0 &&
-           (!offer.SoldOut() || desc.source == Desc::Source::kFirstPay);
+    return (earned || offer.SecondsLeft(RoundingOf(desc)) >= 0) && (!offer.SoldOut() || first_pay);
   });
   if (running == offers.end()) return std::nullopt;
   switch (desc.source) {

@@ -1,7 +1,10 @@
+#include "protocol/shop.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/campaign.h"
 #include "sandbox/server/rules/gift_offers.h"
 #include "shop/gifts/gift_windows.h"
+#include "shop/model/offer_pop_ups.h"
+#include "shop/model/shop_net_manager.h"
 #include "tools/driver/sample_offers.h"
 #include "tools/gallery/entries/pop_ups.h"
 #include "tools/gallery/gallery.h"
@@ -27,6 +30,20 @@ void RunCalendars(Driver& player) {
     for (int level = 10101; level <= 10106; ++level) sandbox::PassLevel(account, level);
   });
   CloseLoginPopUps(player);
+}
+
+// The sample offers held, and the first purchase made, so that its bonus waits in the city's
+// column to be claimed.
+void EarnFirstPay(Driver& player) {
+  OpenSampleOffers(player);
+  ShopNetManager::RequestRechargeOrder(1);
+  player.Click("Button_StoreBuy");
+  player.WaitFor<msg::SCFirstPayGiftUpdate>();
+  player.Settle();
+  MessageQueueManager::Instance().ClearAllData();
+  OfferPopUps::Clear();
+  WindowManager::HideAllWindow();
+  player.Wait(2);
 }
 
 // The script layer's window of the alliance's calendar.
@@ -92,4 +109,6 @@ constexpr int kWindows[] = {
 void AddGiftsEntries(Gallery& gallery) {
   for (const int id : kWindows) gallery.Window(id, Present(id)).Given(OpenSampleOffers);
   gallery.Window(kAllianceCalendar).Given(RunCalendars);
+  gallery.Screen(ScreenType::HOME_SCREEN).Given(OpenSampleOffers).Variant("offers");
+  gallery.Screen(ScreenType::HOME_SCREEN).Given(EarnFirstPay).Variant("first-pay-earned");
 }
