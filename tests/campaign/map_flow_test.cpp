@@ -454,6 +454,78 @@ TEST_F(CampaignMap, TheMapKeepsItsViewPointAndShowsALockedChapterFromAfar) {
   EXPECT_EQ(player.Screen(), ScreenType::SELECT_GATE);
 }
 
+// Past the twelfth chapter the chapter to play stands beyond the river. The map opens on it every
+// time, even when it was last left on the first chapters, with its name clear of the buttons over
+// the map, and a sideways drag pans it at the zoom it opens with.
+TEST_F(CampaignMap, PastTheTwelfthChapterTheMapOpensOnTheThirteenthEveryTime) {
+  player.Server().MoveClock(std::chrono::days(200));  // Every chapter has opened.
+  player.Give([](sandbox::Player& account) {
+    for (int chapter = 1; chapter <= 12; ++chapter) {
+      for (int stage = 1; stage <= 6; ++stage)
+        sandbox::PassLevel(account, 10000 + chapter * 100 + stage);
+    }
+  });
+  player.Restart();
+  const auto open_on_the_thirteenth = [&](const std::string& when) {
+    // The offers that a month brings pop up first.
+    for (int popup = 0; popup < 20; ++popup) {
+      player.Wait(1);
+      if (player.CanClick("GameButton_map")) break;
+      player.Back();
+    }
+    player.Click("GameButton_map");
+    player.WaitForScreen(ScreenType::SELECT_GATE);
+    player.Wait(1);
+    const Rect plate = player.Find("ChapterItem13/PolygonButton")->CanvasRect();
+    const Vec2 half_screen = kReferenceCanvasSize * 0.5F;
+    EXPECT_GT(plate.min.x, -half_screen.x) << when;
+    EXPECT_LT(plate.max.x, half_screen.x) << when;
+    EXPECT_GT(plate.min.y, -half_screen.y) << when;
+    EXPECT_LT(plate.max.y, half_screen.y) << when;
+    Problems problems;
+    CheckCoveredTexts(Service<Scene>().Root(), problems);
+    EXPECT_THAT(problems, IsEmpty()) << when;
+    for (const float by : {-300.0F, 300.0F}) {
+      const float before = player.Find("Rect_MapRoot")->LocalPosition().x;
+      player.Drag("ChapterItem13/PolygonButton", {by, 0});
+      player.Wait(1);
+      EXPECT_GT(std::abs(player.Find("Rect_MapRoot")->LocalPosition().x - before), 150)
+          << when << ", a drag by " << by;
+    }
+  };
+  // First shown on a chapter long won, as a task's way to it does: the way back slides to the
+  // chapter to play, and a drag goes on from there.
+  for (int popup = 0; popup < 20 && !player.CanClick("GameButton_map"); ++popup) {
+    player.Back();
+    player.Wait(1);
+  }
+  player.OpenScreen(ScreenType::SELECT_GATE,
+                    WorldMapParam{.WorldMapState = WorldMapState::ChapterLevel, .ChapterId = 7});
+  player.WaitForWindow(W::Window_ChapterInfo);
+  player.Click("GameButton_BackMap");
+  player.Wait(1);
+  const Vec2 slid = player.Find("ChapterItem13/PolygonButton")->CanvasRect().Center();
+  player.Drag("ChapterItem13/PolygonButton", {-100, 0});
+  player.Wait(1);
+  const Vec2 dragged = player.Find("ChapterItem13/PolygonButton")->CanvasRect().Center();
+  EXPECT_NEAR(dragged.x, slid.x - 100, 40);
+  EXPECT_NEAR(dragged.y, slid.y, 40);
+  player.Back();
+  player.WaitForScreen(ScreenType::HOME_SCREEN);
+  open_on_the_thirteenth("first opening");
+  player.Back();
+  player.WaitForScreen(ScreenType::HOME_SCREEN);
+  open_on_the_thirteenth("opened again");
+  // Back over the river and down to the first chapter, and away.
+  const Vec2 middle = ScreenCentreOf(*player.Find("Rect_View"));
+  for (int drag = 0; drag < 4; ++drag) player.DragAt(middle, middle + Vec2(400, 400));
+  EXPECT_TRUE(player.CanClick("ChapterItem1/PolygonButton"));
+  player.Wait(1);
+  player.Back();
+  player.WaitForScreen(ScreenType::HOME_SCREEN);
+  open_on_the_thirteenth("opened after the first chapters were shown");
+}
+
 // The profile's campaign record follows a chapter won in this session: with the first chapter's
 // last level won, the player stands at the start of the second.
 TEST_F(CampaignMap, TheProfileTellsTheChapterReachedInThisSession) {

@@ -230,7 +230,10 @@ void WorldMapScreen::UpdateWorldMapState() {
   UIFaceManager::Show();
   switch (m_WorldMapState) {
     case ::WorldMapState::ChapterLevel: return EnterChapter(m_ChapterId, m_IsEffect);
-    case ::WorldMapState::WorldMap: return EnterWorldMap();
+    case ::WorldMapState::WorldMap:
+      // Every opening shows the chapter to play, wherever the map was left.
+      m_IsFrist = true;
+      return EnterWorldMap();
     default: return;
   }
 }
@@ -281,7 +284,9 @@ void WorldMapScreen::OnChapterToMap() {
   HOTFIX(this);
   const float scale = SetWorldMapScale(1);
   SetMapScale(scale, true, kZoomSeconds);
-  SetMapPoint(SetWorldMapPoint(), true, kZoomSeconds);
+  // The controller goes on from where the map comes to rest, so that a drag does not throw the map
+  // back to the point it held before.
+  SetMapPoint(SlidePoint(SetWorldMapPoint()), true, kZoomSeconds);
   SetChapterAlpha(1, true, kFadeSeconds);
   SetScreenMove(true);
   SetWorldMapState(::WorldMapState::WorldMap);
@@ -339,6 +344,15 @@ Vec2 WorldMapScreen::SetScreenPoint(Vec2 oldPoint) {
   return m_ScreenMoveCtl->Point;
 }
 
+// Clamps a point that the map is to slide to, and leaves the map where it is for the slide.
+Vec2 WorldMapScreen::SlidePoint(Vec2 point) {
+  HOTFIX_RETURN(this, point);
+  const Vec2 from = Rect_MapRoot->Position();
+  const Vec2 clamped = SetScreenPoint(point);
+  Rect_MapRoot->SetPosition(from);
+  return clamped;
+}
+
 void WorldMapScreen::SetMapPoint(Vec2 point, bool play, float duration) {
   HOTFIX(this, point, play, duration);
   if (play) {
@@ -391,10 +405,7 @@ void WorldMapScreen::OnChangeSeasonTween() {
 void WorldMapScreen::OnMoveToTitan() {
   HOTFIX(this);
   if (!titan_marker_) return;
-  const Vec2 from = Rect_MapRoot->Position();
-  const Vec2 point = SetScreenPoint(-titan_marker_->GetNode().LocalPosition());
-  Rect_MapRoot->SetPosition(from);
-  SetMapPoint(point, true, kZoomSeconds);
+  SetMapPoint(SlidePoint(-titan_marker_->GetNode().LocalPosition()), true, kZoomSeconds);
 }
 
 void WorldMapScreen::OnScreenActive(const Payload& value) {

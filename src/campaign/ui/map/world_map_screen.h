@@ -66,6 +66,7 @@ class WorldMapScreen : public UIScreen {
   void SetMapScale(float value, bool play, float duration);
   Vec2 SetWorldMapPoint();
   Vec2 SetScreenPoint(Vec2 oldPoint);
+  Vec2 SlidePoint(Vec2 point);
   void SetMapPoint(Vec2 point, bool play, float duration);
   void SetChapterAlpha(float value, bool play, float duration);
   void SetScreenMove(bool value);
