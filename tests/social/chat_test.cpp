@@ -165,6 +165,7 @@ TEST_F(Chat, ChangingTheRoomLoadsItsLines) {
   player.Click("select/room");
   player.WaitForWindow(WindowType::Window_ChatRoomList);
   player.Click("ScrollView_RoomType/ItemTemplate1[2]/itemBtn");
+  EXPECT_TRUE(player.SeesText("Market 1"));  // The room's name and number, as in the title.
   player.Click("gameButton_OK");
   player.Wait(1);
   ASSERT_TRUE(Model().roomInfo);

@@ -21,10 +21,10 @@ constexpr char kFirstRoom[] = "1_1";
 
 NewChatModel& Chat() { return NewChatModel::Instance(); }
 
-// The room's number, which follows the "_" of its id.
+// The room's number, which follows the "_" of its id, set apart from the name before it.
 std::string RoomNumber(const std::string& roomId) {
   const auto parts = Split(roomId, '_');
-  return parts.size() > 1 ? std::string(parts[1]) : "";
+  return parts.size() > 1 ? " " + std::string(parts[1]) : "";
 }
 
 }  // namespace
