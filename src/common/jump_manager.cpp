@@ -92,8 +92,10 @@ void JumpManager::JumpHome(bool mask) {
 void JumpManager::JumpToChapter(int season, const Payload::List& datas) {
   HOTFIX(this, season, datas);
   WindowManager::HideAllWindow();
-  chapter_ = {ArgumentOr(datas, 0, WorldMapModel::Instance().CurChapterId()),
-              ArgumentOr(datas, 1, false)};
+  // Without a chapter named, the one the player stands at now: the model keeps the chapter it
+  // first found for the whole session, which a task's go must not follow.
+  const ChapterPtr current = WorldMapModel::Instance().GetCurChapterInfo(season);
+  chapter_ = {ArgumentOr(datas, 0, current ? current->Id : 0), ArgumentOr(datas, 1, false)};
   if (season > kLastSeason || ScreenManager::IsOpen(ScreenOfSeason(season))) return CheckMapJump();
   EnterSeason(season, ArgumentOr(datas, 2, false), chapter_);
 }

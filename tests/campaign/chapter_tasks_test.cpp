@@ -1,9 +1,16 @@
+#include <chrono>
+
 #include "campaign/model/chapter_mission_model.h"
+#include "campaign/model/world_map_model.h"
+#include "campaign/params.h"
 #include "campaign/reward_box.h"
 #include "campaign/ui/chapter_tasks/chapter_mission_windows.h"
 #include "config/tables/conf_chapter_info.h"
 #include "config/tables/conf_chapter_task.h"
+#include "config/tables/conf_level_info.h"
+#include "core/application_cmd.h"
 #include "core/language_manager.h"
+#include "core/notification_manager.h"
 #include "engine/input/input.h"
 #include "net/net.h"
 #include "player/model/player_model.h"
@@ -119,6 +126,41 @@ TEST_F(ChapterTasks, TheSceneIsTheLastReachedAndTheArrowsPageThroughAll) {
   EXPECT_EQ(ChapterMissionTop::HasNext(true, middle)->sn, 1);
   EXPECT_EQ(ChapterMissionTop::HasNext(false, middle)->sn, 3);
   EXPECT_EQ(ChapterMissionTop::HasNext(true, *ConfChapterInfo::Get(1)), nullptr);
+}
+
+// Every battle task's go, chapter after chapter as a player wins them in one session, opens the
+// chapter that holds its battle, not the one the campaign stood at when the game started.
+TEST_F(ChapterTasks, EveryBattleTasksGoOpensTheChapterOfItsBattle) {
+  player.Server().MoveClock(std::chrono::days(200));  // Every chapter has opened.
+  player.Restart();
+  WorldMapModel& map = WorldMapModel::Instance();
+  ASSERT_EQ(map.CurChapterId(), 1);
+  const WindowSpy chapter_window(W::Window_ChapterInfo);
+  int won_below = 1;
+  int checked = 0;
+  for (const ConfChapterTask& task : ConfChapterTask::array()) {
+    if (task.turnToType != 6 || task.objectiveParam1.empty()) continue;
+    const auto stage = ConfLevelInfo::Get(task.objectiveParam1.at(0));
+    ASSERT_NE(stage, nullptr) << task.sn;
+    // The chapters before the task's own are won in this session.
+    for (; won_below < task.chapter; won_below++) {
+      for (const ConfLevelInfo& level : ConfLevelInfo::array()) {
+        if (level.chapter == won_below) map.SetPassLevel(level.sn);
+      }
+    }
+    Model().ClearData();
+    Model().SetChapterInfo(Report(task.chapter, {{task.sn, false, false}}));
+    player.Open(W::Window_ChapterMission);
+    player.Click("ChapterMissionItem[0]/gameButtonGo");
+    player.WaitForWindow(W::Window_ChapterInfo);
+    EXPECT_EQ(chapter_window.Param<ChapterWindowParam>().ChapterInfo->Id, stage->chapter)
+        << "task " << task.sn;
+    WindowManager::HideWindow(W::Window_ChapterInfo);
+    Notify(ApplicationCMD::JumpChapterToMap);
+    player.Settle();
+    checked++;
+  }
+  EXPECT_GE(checked, 13);
 }
 
 TEST_F(ChapterTasks, ClaimingEveryTaskThenTheChapterOpensTheNextChapter) {
