@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_item.h"
 #include "config/tables/conf_sell.h"
@@ -39,6 +41,7 @@
 #include "tests/platform/sdk_fixture.h"
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
+#include "tests/support/start_pop_ups.h"
 #include "tools/driver/sample_offers.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/ui_window.h"
@@ -577,6 +580,57 @@ TEST_F(GiftOffers, TheFirstPurchaseBonusStandsApartInTheColumnAndWaitsForItsClai
   player.WaitForWindow(W::Window_FirstPayGift);
   player.Click("Offer/GameButton_Confirm");
   EXPECT_TRUE(player.WaitFor<msg::SCObtainFirstPayGift>().getResult());
+}
+
+// "Do not remind me", ticked once the bonus is earned, keeps its pop-up away at a start; the column
+// still offers the claim, and the claim pays.
+TEST_F(GiftOffers, TheReminderTickStopsTheFirstPurchasePopUpButNotItsClaim) {
+  OpenSampleOffers(player);
+  const int kind = static_cast<int>(GiftType::FirstPay);
+  ShopNetManager::RequestRechargeOrder(1);
+  player.Click("Button_StoreBuy");
+  player.WaitFor<msg::SCFirstPayGiftUpdate>();
+  player.Settle();
+  MessageQueueManager::Instance().ClearAllData();
+  WindowManager::HideAllWindow();
+  player.Wait(2);
+  ASSERT_TRUE(gift_windows::Show(W::Window_FirstPayGift));
+  player.WaitForWindow(W::Window_FirstPayGift);
+  player.Click("Spam");
+  ASSERT_EQ(Service<Preferences>().GetInt("SHOW_FIRST_PAY_GET_REWARD", 1), 0);
+  WindowManager::HideAllWindow();
+
+  EXPECT_THAT(PopUpsAtAStart(player), Not(Contains(W::Window_FirstPayGift)));
+  EXPECT_FALSE(gift_windows::Show(W::Window_FirstPayGift, /*pop_up=*/true));
+  EXPECT_THAT(gift_windows::HeldKinds(), Contains(kind));
+  OpenFromColumn(player, kind);
+  player.WaitForWindow(W::Window_FirstPayGift);
+  player.Click("Offer/GameButton_Confirm");
+  EXPECT_TRUE(player.WaitFor<msg::SCObtainFirstPayGift>().getResult());
+  player.Settle();
+  // Claimed, it leaves the column.
+  EXPECT_THAT(gift_windows::HeldKinds(), Not(Contains(kind)));
+}
+
+// A first-purchase row that pictures an item is titled with that item's name, in each language.
+TEST_F(GiftOffers, TheFirstPurchaseRowsNameTheirItemsAsTheBagDoes) {
+  const auto& sell = *ConfSell::Get(Sn(static_cast<int>(GiftType::FirstPay), 1));
+  const std::string prefix = "Item/icon_item_";
+  std::set<std::string> names;
+  for (const std::string language : {"en", "de"}) {
+    PlayerModel::Instance().SetLanguageSetting(language);
+    for (size_t i = 0; i < sell.itemImage.size() && i < sell.itemDesc2.size(); ++i) {
+      const std::string image(sell.itemImage[i]);
+      if (!image.starts_with(prefix)) continue;
+      const auto item = ConfItem::Get(std::stoi(image.substr(prefix.size())));
+      ASSERT_TRUE(item) << image;
+      EXPECT_EQ(Tr(sell.itemDesc2[i]), Tr(item->name)) << language << " " << image;
+      names.insert(Tr(item->name));
+    }
+  }
+  PlayerModel::Instance().SetLanguageSetting("en");
+  // Both languages were read.
+  EXPECT_EQ(names.size(), 2u);
 }
 
 TEST_F(GiftOffers, AnOptionalTabChangesRewardsStockAndBothPricesTogether) {

@@ -851,10 +851,11 @@ Ptr<const OfferWindowDesc> Find(int id) {
   return found == all.end() ? nullptr : &*found;
 }
 
-bool Show(int id) {
+bool Show(int id, bool pop_up) {
   const auto desc = Find(id);
   if (!desc) return false;
-  const auto data = GiftOfferWindow::OpeningData(*desc);
+  const auto data = GiftOfferWindow::OpeningData(
+      *desc, 0, pop_up ? GiftOfferWindow::Opening::kPopUp : GiftOfferWindow::Opening::kAsked);
   if (!data) return false;
   WindowManager::ShowWindow(id, *data);
   return true;
@@ -962,7 +963,8 @@ void Register() {
     BindWindow<Window_ElementGift>(id, id);
 
   Expose("GiftWindows.IsGiftWindow", [](int id) { return static_cast<bool>(Find(id)); });
-  Expose("GiftWindows.Show", &Show);
+  // The pop-up presenter's way in: an opening the player did not ask for.
+  Expose("GiftWindows.Show", [](int id) { return Show(id, true); });
   Expose("GiftWindows.ShowKind", &ShowKind);
   Expose("GiftWindows.HeldKinds", &HeldKinds);
   Expose("GiftWindows.SecondsLeft", &SecondsLeft);

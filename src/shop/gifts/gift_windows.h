@@ -14,8 +14,9 @@ void Register();
 
 // The descriptor of a window id; null for an id that is no gift offer window.
 Ptr<const OfferWindowDesc> Find(int id);
-// Opens the window on its first held offer; false, and nothing opens, when none is held.
-bool Show(int id);
+// Opens the window on its first held offer; false, and nothing opens, when none is held. A pop-up
+// also stays away where the player has asked not to be reminded of it.
+bool Show(int id, bool pop_up = false);
 // The window that the offer column opens for a kind, or 0.
 int WindowOfKind(int kind);
 bool ShowKind(int kind);

@@ -593,8 +593,9 @@ bool GiftOfferWindow::IsFirstPaid() const {
   return GiftModel::Instance().alreadyFirstPay;
 }
 
-std::optional<Payload> GiftOfferWindow::OpeningData(const OfferWindowDesc& desc, int kind) {
-  HOTFIX_RETURN(nullptr, desc, kind);
+std::optional<Payload> GiftOfferWindow::OpeningData(const OfferWindowDesc& desc, int kind,
+                                                    Opening opening) {
+  HOTFIX_RETURN(nullptr, desc, kind, opening);
   const int of_kind = kind != 0 ? kind : desc.kind;
   const GiftModel::Offers offers = GiftModel::Instance().GetGiftInfoList(of_kind);
   // An offer bought up is not offered again, in the column or as a pop-up. The first purchase's
@@ -615,7 +616,8 @@ std::optional<Payload> GiftOfferWindow::OpeningData(const OfferWindowDesc& desc,
     case Desc::Source::kFirstPay: {
       const auto& claimed = GiftModel::Instance().getRewardList;
       if (std::ranges::find(claimed, running->getSn()) != claimed.end()) return std::nullopt;
-      if (Service<Preferences>().GetInt(RemindKey(), 1) == 0) return std::nullopt;
+      if (opening == Opening::kPopUp && Service<Preferences>().GetInt(RemindKey(), 1) == 0)
+        return std::nullopt;
       return Payload();
     }
     default: return Payload();

@@ -223,9 +223,13 @@ class GiftOfferWindow : public UIWindow {
   ~GiftOfferWindow() override;
 
   const OfferWindowDesc& Descriptor() const { return desc_; }
+  // Opened by the player, from the offer column or a button, or unasked, as a pop-up.
+  enum class Opening { kAsked, kPopUp };
   // The data that opens the window on its first held offer; none when nothing of it is held, and
-  // none for the first-pay offer once the player has asked not to be reminded.
-  static std::optional<Payload> OpeningData(const OfferWindowDesc& desc, int kind = 0);
+  // none for the first-pay offer's pop-up once the player has asked not to be reminded: the tick
+  // stops the pop-up only, and the column still offers what can be bought or claimed.
+  static std::optional<Payload> OpeningData(const OfferWindowDesc& desc, int kind = 0,
+                                            Opening opening = Opening::kAsked);
 
   // For the tabs.
   bool SelectPage(int page);
