@@ -243,3 +243,20 @@ TEST_F(ChapterTasks, TheNewChapterCardNamesItsChapterAndATapAnywhereClosesIt) {
 }
 
 }  // namespace
+
+// The last chapter's reward, claimed, leaves the chapter in the window with nothing to follow: its
+// button no longer offers a claim that the server would refuse.
+TEST_F(ChapterTasks, TheLastChaptersClaimedRewardLeavesNoClaimLit) {
+  Model().ClearData();
+  msg::SCSyncChapterInfo report =
+      Report(1, {{101, true, true}, {102, true, true}, {103, true, true}, {104, true, true}});
+  Model().SetChapterInfo(report);
+  player.Open(W::Window_ChapterMission);
+  EXPECT_TRUE(player.Find<GameButton>("ClaimBtn")->IsButtonEnable);
+  EXPECT_TRUE(player.SeesText("Claim Chapter Reward"));
+  report.setIsAward(true);
+  Model().SetChapterInfo(report);
+  player.Settle();
+  EXPECT_FALSE(player.Find<GameButton>("ClaimBtn")->IsButtonEnable);
+  EXPECT_TRUE(player.SeesText("Chapter Reward Claimed"));
+}

@@ -302,8 +302,13 @@ void WindowChapterMissionScript::SetUI() {
   _scrollTask->InitScrollView(0, true, false);
   ShowReward();
   const ChapterMissionModel& model = ChapterMissionModel::Instance();
-  _gameButtonClaim->SetButtonEnable(model.CompleteMissionClaimedNum >=
-                                    std::ssize(_reOrderDataList));
+  // The last chapter's reward, once claimed, has no next chapter to give way to: its button says so
+  // rather than stay lit for a claim that the server refuses.
+  const bool claimed = Report()->getIsAward();
+  _gameButtonClaim->SetButtonEnable(!claimed && model.CompleteMissionClaimedNum >=
+                                                    std::ssize(_reOrderDataList));
+  _gameButtonClaim->GetNode().GetInChildren<Label>()->SetText(
+      Tr(claimed ? "chapter_mission_claimed" : "chapter_mission_claim"));
 }
 
 void WindowChapterMissionScript::UpdateRow(int index, Ref<Node> row) {
