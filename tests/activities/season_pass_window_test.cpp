@@ -61,6 +61,19 @@ TEST(SeasonPassCells, QuestBarsAndTheDailyResetStayInRange) {
   EXPECT_EQ(BattlePassModel::LevelCost(next, 120), 0);
 }
 
+// Watches the video of the pass's video quest to its end, and gives back the quest's cell.
+Ref<Node> WatchTheQuestsVideo(Driver& player) {
+  player.WaitUntil([] { return AdManager::Instance().IsReady(); }, "a video");
+  player.ScrollTo("Rect_Challengs/ListView", "GameButton_Watch");
+  const Ref<Node> cell = player.Find<GameButton>("GameButton_Watch")->GetNode().Parent()->Parent();
+  player.Click("GameButton_Watch");
+  player.WaitUntil([&] { return player.Sees("Text_Earned"); }, "the end of the video");
+  player.Click("Button_CloseAd");
+  player.WaitFor<msg::SCActivityBattlepassQuestUpdate>();
+  player.Settle();
+  return cell;
+}
+
 void ClaimLoginQuest(Driver& player) {
   player.Click("ListView/Item2/Quests/Quest1/GameButton_Complete");
   player.WaitFor<msg::SCActivityBattlepassGainQuestReward>();
@@ -234,14 +247,7 @@ TEST_F(SeasonPassWindow, TheVideoQuestIsDoneByWatchingAVideoAndThenClaimed) {
   };
   ASSERT_TRUE(quest());
   EXPECT_EQ(quest()->Process, 0);
-  player.WaitUntil([] { return AdManager::Instance().IsReady(); }, "a video");
-  player.ScrollTo("Rect_Challengs/ListView", "GameButton_Watch");
-  const Ref<Node> cell = player.Find<GameButton>("GameButton_Watch")->GetNode().Parent()->Parent();
-  player.Click("GameButton_Watch");
-  player.WaitUntil([&] { return player.Sees("Text_Earned"); }, "the end of the video");
-  player.Click("Button_CloseAd");
-  player.WaitFor<msg::SCActivityBattlepassQuestUpdate>();
-  player.Settle();
+  const Ref<Node> cell = WatchTheQuestsVideo(player);
   EXPECT_EQ(quest()->Process, 1);
 
   player.Click(cell->Child("GameButton_Complete"));
@@ -268,14 +274,7 @@ TEST_F(SeasonPassWindow, AWatchedVideoBadgesTheQuestsTabAndTheEntryUntilItIsClai
   EXPECT_FALSE(player.Sees(kQuestsBadge));
   EXPECT_FALSE(player.Sees(kEntryBadge));
 
-  player.WaitUntil([] { return AdManager::Instance().IsReady(); }, "a video");
-  player.ScrollTo("Rect_Challengs/ListView", "GameButton_Watch");
-  const Ref<Node> cell = player.Find<GameButton>("GameButton_Watch")->GetNode().Parent()->Parent();
-  player.Click("GameButton_Watch");
-  player.WaitUntil([&] { return player.Sees("Text_Earned"); }, "the end of the video");
-  player.Click("Button_CloseAd");
-  player.WaitFor<msg::SCActivityBattlepassQuestUpdate>();
-  player.Settle();
+  const Ref<Node> cell = WatchTheQuestsVideo(player);
   ASSERT_TRUE(player.CanClick(cell->Child("GameButton_Complete")));
   EXPECT_TRUE(player.Sees(kQuestsBadge));
   EXPECT_EQ(player.TextOf(std::string(kQuestsBadge) + "/Text_Num"), "1");
