@@ -75,20 +75,8 @@ Hue HueOf(Pixel pixel) {
   return {sixths * 60, span / high};
 }
 
-// How bright a colour looks, as light is measured for legibility.
-double Luminance(Pixel pixel) {
-  const auto linear = [](uint8_t channel) {
-    const double value = channel / 255.0;
-    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(pixel.r) + 0.7152 * linear(pixel.g) + 0.0722 * linear(pixel.b);
-}
-
 // 1 for none, 21 for black on white.
-double Contrast(Pixel a, Pixel b) {
-  const double one = Luminance(a), other = Luminance(b);
-  return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
-}
+double Contrast(Pixel a, Pixel b) { return ContrastRatio(Luminance(a), Luminance(b)); }
 
 // Of a text, how its strokes stand out from what lies under them: the contrast of the tenth of
 // its pixels that its drawing changed most, between pictures of the screen with and without it.

@@ -547,18 +547,6 @@ void CheckUncovered(const Control& control, Problems& problems) {
 
 // --- Contrast ---
 
-double Luminance(Pixel pixel) {
-  const auto linear = [](uint8_t channel) {
-    const double value = channel / 255.0;
-    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(pixel.r) + 0.7152 * linear(pixel.g) + 0.0722 * linear(pixel.b);
-}
-
-double ContrastRatio(double a, double b) {
-  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
 struct Sample {
   double with_text = 0;
   double without = 0;
@@ -970,6 +958,18 @@ void CheckNeighbours(const std::vector<Ref<Label>>& labels, Problems& problems) 
 }
 
 }  // namespace
+
+double Luminance(Pixel pixel) {
+  const auto linear = [](uint8_t channel) {
+    const double value = channel / 255.0;
+    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(pixel.r) + 0.7152 * linear(pixel.g) + 0.0722 * linear(pixel.b);
+}
+
+double ContrastRatio(double a, double b) {
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
 
 void CheckTexts(Node& root, const std::set<std::string>& missing_keys, Problems& problems) {
   for (const Ref<Label>& label : AllShown<Label>(root)) CheckText(*label, missing_keys, problems);

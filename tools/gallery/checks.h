@@ -8,6 +8,7 @@
 
 class Label;
 class Node;
+struct Pixel;
 struct Rect;
 
 using Problems = std::vector<std::string>;
@@ -47,6 +48,10 @@ void CheckCloseBesideRibbons(Node& root, Problems& problems);
 
 // Texts that stand out too little from what lies under them, as drawn. It draws the screen twice.
 void CheckContrast(Node& root, Problems& problems);
+// How bright a colour looks, as light is measured for legibility, and how far two such
+// brightnesses stand apart: 1 for none, 21 for black on white.
+double Luminance(Pixel pixel);
+double ContrastRatio(double a, double b);
 
 // In canvas space: where the lines of a text are drawn, which may be less than its box; and where a
 // button's pictures and texts are, inside their clips.
