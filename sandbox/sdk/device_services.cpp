@@ -70,7 +70,7 @@ void AddDeviceServices(DesktopSdk& sdk) {
     Sdk().Answer("OnInitSdkSucess");
     Sdk().Answer("OnMopubInitSdkSuccess", "1");
   });
-  sdk.On("ExitGame", [](auto&) { Service<Engine>().Quit(); });
+  sdk.On("ExitGame", [](auto&) { Service<Engine>().Quit("the game asked to be closed"); });
   sdk.On("ShowToast", [](const SdkCall& call) { ShowSystemToast(call.Text(0)); });
   sdk.On("GetServeceUnReadMsg", [](auto&) { Sdk().Answer("GetServiceUnReadCount", "0"); });
   sdk.On("GetInviteCode", AnswerInviteCode);

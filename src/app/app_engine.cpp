@@ -11,6 +11,7 @@
 #include "core/player_facts.h"
 #include "core/timer_manager.h"
 #include "engine/base/clock.h"
+#include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/system/desktop.h"
@@ -86,7 +87,10 @@ void AppEngine::GoBack() {
 }
 
 void AppEngine::CountDownAndExit() {
-  if (count_down_) return SDKManager::Instance().ExitGame();
+  if (count_down_) {
+    WriteLogUnfiltered(LogLevel::Info, "The back key was pressed again within the count-down");
+    return SDKManager::Instance().ExitGame();
+  }
   count_down_ = Clock::Time();
   SDKManager::Instance().ShowToast(Tr("quit_game_content"));
 }

@@ -75,6 +75,8 @@ void Play(const std::string& settings_file, const std::string& data_folder, Wind
   ReportTheCityOnScreen(launched);
   Main::Launch();
   engine.Run();
+  // No end of the game is silent in its log.
+  WriteLogUnfiltered(LogLevel::Info, fmt::format("The game ends: {}", engine.QuitReason()));
 }
 
 }  // namespace

@@ -121,7 +121,9 @@ void Engine::ReadWindowEvents() {
 
 void Engine::Handle(WindowEvent event) {
   switch (event) {
-    case WindowEvent::kCloseRequested: return Quit();
+    // The window's close and an interrupt or a stop sent to the process both ask this.
+    case WindowEvent::kCloseRequested:
+      return Quit("the window was closed or the process told to stop");
     case WindowEvent::kMinimised: return SetPaused(true);
     case WindowEvent::kRestored: return SetPaused(false);
     case WindowEvent::kFocusGained: return SetFocused(true);
@@ -194,4 +196,7 @@ void Engine::SetFocused(bool focused) {
   on_focus.Emit(focused);
 }
 
-void Engine::Quit() { quitting_ = true; }
+void Engine::Quit(std::string_view why) {
+  if (std::exchange(quitting_, true)) return;
+  quit_reason_ = why;
+}

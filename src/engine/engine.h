@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/backend/display.h"
 #include "engine/base/signal.h"
@@ -46,11 +48,13 @@ class Engine {
   // The window calls these three, and so may a test. A paused game runs on, but is not drawn.
   void SetPaused(bool paused);
   void SetFocused(bool focused);
-  void Quit();
+  // Why is kept from the first call, so that the game can say why it ended.
+  void Quit(std::string_view why);
 
   bool IsPaused() const { return paused_; }
   bool IsFocused() const { return focused_; }
   bool IsQuitting() const { return quitting_; }
+  const std::string& QuitReason() const { return quit_reason_; }
 
   Signal<bool> on_pause;
   Signal<bool> on_focus;
@@ -77,6 +81,7 @@ class Engine {
   bool show_again_ = false;
   bool focused_ = true;
   bool quitting_ = false;
+  std::string quit_reason_;
   bool quit_announced_ = false;
   std::int64_t presented_frames_ = 0;
 };

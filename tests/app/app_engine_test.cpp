@@ -94,7 +94,7 @@ TEST_F(App, APauseSavesAndMutesAndAResumeUndoesIt) {
 
 TEST_F(App, QuittingSavesOnceAndClosesTheConnections) {
   const CountedStore store;
-  engine().Quit();
+  engine().Quit("the test is over");
   player.Step();
   engine().on_quit.Emit();
   EXPECT_EQ(store.saves, 1);

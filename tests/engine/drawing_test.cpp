@@ -630,7 +630,7 @@ TEST(Pictures, APageMadeAheadOfItsDrawingShowsEachPart) {
   page.root->Add<Player>()->on_frame = [&](int frame) {
     if (frame == 3) page.Show(50, {-200, 0});
     if (frame == 5) page.Show(450, {200, 0});
-    if (frame == 7) Service<Engine>().Quit();
+    if (frame == 7) Service<Engine>().Quit("the seventh frame is drawn");
   };
   Service<Engine>().Open({});
   Service<Engine>().Run();

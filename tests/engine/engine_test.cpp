@@ -70,7 +70,7 @@ TEST(WindowPixels, ReadsAWidthAndAHeightAndSaysWhatIsWrongWithAnythingElse) {
   }
 }
 
-TEST(Engine, ReportsPauseAndQuitOnce) {
+TEST(Engine, ReportsPauseAndQuitOnceAndKeepsWhyItEnds) {
   Engine& engine = Service<Engine>();
   engine.Open({});
   std::string heard;
@@ -86,9 +86,10 @@ TEST(Engine, ReportsPauseAndQuitOnce) {
   SDL_Event quit{.type = SDL_QUIT};
   SDL_PushEvent(&quit);
   engine.Run();
-  engine.Quit();
+  engine.Quit("the test is over");
   engine.Step();
   EXPECT_EQ(heard, "pause resume quit");
+  EXPECT_EQ(engine.QuitReason(), "the window was closed or the process told to stop");
 }
 
 TEST(Engine, ASettingIsOnTheDiskSoonAfterItChangesAndWhenTheGamePauses) {

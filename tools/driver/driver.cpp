@@ -98,7 +98,7 @@ void Driver::LogIn() {
 
 void Driver::Quit() {
   if (!std::exchange(running_, false)) return;
-  Service<Engine>().Quit();
+  Service<Engine>().Quit("the drive is over");
   Service<Engine>().Step(kFrame);
   calendar_ = Clock::UnixMillis();
   ShutDownServices();

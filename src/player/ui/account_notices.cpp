@@ -79,7 +79,7 @@ void Window_TwiceNotarizeBanScript::OnClosed() {
 
 void Window_TwiceNotarizeDeleteActScript::LeadOn() {
   HOTFIX(this);
-  Service<Engine>().Quit();
+  Service<Engine>().Quit("the account is being deleted");
 }
 
 void AccountNotice::OnBlockerClick() {
