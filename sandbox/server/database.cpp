@@ -108,13 +108,24 @@ std::vector<Database::Row> Database::ReadAll() {
   return rows;
 }
 
-Database::~Database() {
+Database::~Database() { Close({}); }
+
+size_t Database::Close(std::chrono::milliseconds patience) {
   {
     const std::scoped_lock lock(mutex_);
-    closing_ = true;
+    if (!closing_) {
+      closing_ = true;
+      give_up_at_ = std::chrono::steady_clock::now() + patience;
+      if (!failure_.empty() && patience.count() > 0) {
+        LogWarning("[sandbox] changes wait to be saved; trying again for up to {} s",
+                   std::chrono::ceil<std::chrono::seconds>(patience).count());
+      }
+    }
   }
   wake_.notify_all();
   if (writer_.joinable()) writer_.join();
+  const std::scoped_lock lock(mutex_);
+  return dropped_;
 }
 
 void Database::Write(std::vector<Row> rows) {
@@ -147,6 +158,10 @@ uint64_t Database::Queue(Batch batch) {
   uint64_t number = 0;
   {
     const std::scoped_lock lock(mutex_);
+    if (closing_) {
+      constexpr char kReason[] = "the file is closed";
+      throw DatabaseError(FileTrouble::kOther, file_, kReason, name_ + ": " + kReason);
+    }
     number = batch.number = ++batches_;
     waiting_.push_back(std::move(batch));
     if (!writer_.joinable()) writer_ = std::thread(&Database::WriteInOrder, this);
@@ -161,8 +176,12 @@ void Database::WriteInOrder() {
   for (;;) {
     if (failure_.empty()) {
       wake_.wait(lock, [this] { return closing_ || !waiting_.empty(); });
-    } else {
+    } else if (!closing_) {
+      // Closing tries again at once.
       wake_.wait_for(lock, kRetryAfter, [this] { return closing_; });
+    } else {
+      const auto next = std::min(std::chrono::steady_clock::now() + kRetryAfter, give_up_at_);
+      wake_.wait_until(lock, next, [] { return false; });
     }
     if (waiting_.empty()) return;
     Batch batch = std::move(waiting_.front());
@@ -186,10 +205,13 @@ void Database::WriteInOrder() {
       }
       failure_ = error;
       waiting_.push_front(std::move(batch));
-      if (closing_) {
-        size_t lost = 0;
-        for (const Batch& each : waiting_) lost += each.rows.size();
-        LogError("[sandbox] {} changes were not saved: {}", lost, error);
+      if (closing_ && std::chrono::steady_clock::now() >= give_up_at_) {
+        for (const Batch& each : waiting_) dropped_ += each.rows.size();
+        waiting_.clear();
+        LogError(
+            "[sandbox] {} not saved, and lost: {}",
+            dropped_ == 1 ? std::string("1 change was") : fmt::format("{} changes were", dropped_),
+            error);
         return;
       }
     }

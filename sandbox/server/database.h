@@ -1,6 +1,7 @@
 // The SQLite file behind the world: named values, each belonging to an owner.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -62,6 +63,11 @@ class Database {
   void WriteAndWait(std::vector<Row> rows);
   // Why a write is held back; empty while every write has gone through.
   std::string Failure() const;
+  // Takes no more writes, and waits for those queued. One that fails is tried again each second
+  // until `patience` has passed; then it is dropped with those behind it. Returns how many changes
+  // were dropped so, none when everything is in the file. Dropping the object closes it with no
+  // patience.
+  size_t Close(std::chrono::milliseconds patience);
 
  private:
   class Statement;
@@ -90,6 +96,8 @@ class Database {
   uint64_t batches_ = 0;
   std::string failure_;
   bool closing_ = false;
+  std::chrono::steady_clock::time_point give_up_at_;
+  size_t dropped_ = 0;
   std::thread writer_;
 };
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <csignal>
 
 #include "config/conf_fact.h"
@@ -15,8 +16,11 @@
 namespace {
 
 constexpr timespec kPollInterval = {.tv_sec = 0, .tv_nsec = 5'000'000};
+// On a stop, how long changes that the disk refused are tried again before they are given up.
+constexpr std::chrono::seconds kStopPatience{5};
 
-void Serve(const sandbox::Options& options) {
+// How many changes were lost on the way out.
+size_t Serve(const sandbox::Options& options) {
   // Blocked before any thread starts, so that only the loop below sees them.
   sigset_t stop;
   sigemptyset(&stop);
@@ -31,6 +35,7 @@ void Serve(const sandbox::Options& options) {
              servers.Chat().Port(), servers.Http().Origin(), options.database.string());
   std::fflush(stdout);
   while (sigtimedwait(&stop, nullptr, &kPollInterval) < 0) servers.Poll();
+  return servers.GetWorld().Close(kStopPatience);
 }
 
 }  // namespace
@@ -42,7 +47,9 @@ int main(int argc, char** argv) {
       .chat_port = GlobalConstants::kDefaultChatPort,
       .http_port = GlobalConstants::kDefaultHttpPort,
   };
-  CLI::App app("Bannerhold's game, chat and web servers, on loopback. Ctrl-C stops them.");
+  CLI::App app(
+      "Bannerhold's game, chat and web servers, on loopback. Ctrl-C stops them; the status is 1 "
+      "when changes could not be saved.");
   app.option_defaults()->always_capture_default();
   const CLI::Range port(0, 65535);
   app.add_option("--game-port", options.game_port, "0 takes any free port")->check(port);
@@ -63,7 +70,8 @@ int main(int argc, char** argv) {
   int status = EXIT_SUCCESS;
   try {
     if (options.database.empty()) options.database = Service<AppFolders>().Data() / "sandbox.db";
-    Serve(options);
+    // A stop that loses what players were answered is no success; the log says what and why.
+    if (Serve(options) > 0) status = EXIT_FAILURE;
   } catch (const std::exception& error) {
     fmt::print(stderr, "bannerhold-sandbox: {}\n", error.what());
     status = EXIT_FAILURE;

@@ -109,6 +109,8 @@ void World::Transact(FunctionRef<void()> rule, Saving saving) {
 
 std::string World::Unsaved() const { return database_->Failure(); }
 
+size_t World::Close(std::chrono::milliseconds patience) { return database_->Close(patience); }
+
 void World::Save(Saving saving) {
   std::vector<Database::Row> rows;
   const auto collect = [&](int64_t owner, const Records& records) {

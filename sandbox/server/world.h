@@ -57,6 +57,9 @@ class World : public Records {
   void Transact(FunctionRef<void()> rule, Saving saving = Saving::kLater);
   // Why changes are turned away; empty while they are taken.
   std::string Unsaved() const;
+  // Takes no more changes, and saves those held back, trying again each second for up to
+  // `patience`. How many changes were then dropped unsaved; the log says why.
+  size_t Close(std::chrono::milliseconds patience);
 
   // Newcomers play the first tutorial; otherwise accounts begin past it. Not stored.
   bool first_tutorial = false;

@@ -1,6 +1,7 @@
 // What the sandbox does when its disk fills up: nothing that was answered is lost, nothing later is
 // saved without it, and what cannot be saved is turned away with a word to the player.
 #include <chrono>
+#include <thread>
 
 #include "net/message_handler.h"
 #include "protocol/guide.pb.h"
@@ -36,6 +37,12 @@ class FullDisk : public NetFixture {
       if (server->GetWorld().Unsaved().empty() != unsaved) return;
     }
     FAIL() << "the database did not notice";
+  }
+
+  // What the login changed is in the file once a change that waits for it is.
+  void SaveTheLogin() {
+    server->GetWorld().Transact([&] { server->GetWorld().Number("logins seen") += 1; },
+                                World::Saving::kAtOnce);
   }
 
   const TempDir folder;
@@ -91,6 +98,47 @@ TEST_F(FullDisk, PaysOnlyForWhatIsInTheFile) {
   server.emplace(options);
   ASSERT_TRUE(LogIn());
   server->Edit([](Player& player) { EXPECT_EQ(player.Number("gems bought"), 300); });
+}
+
+// A stop that cannot save what players were answered says so, and may wait for room a while.
+TEST_F(FullDisk, AStopCountsTheChangesItCouldNotSave) {
+  Start();
+  SaveTheLogin();
+  ExpectError("cannot be saved");
+  ExpectError("not saved, and lost");
+  FillDisk(true);
+  server->Edit([](Player& player) { player.Number("gems bought") = 500; });
+  WaitForUnsaved(true);
+  EXPECT_EQ(server->GetWorld().Close(std::chrono::milliseconds(0)), 1);
+  FillDisk(false);
+  server.reset();
+  server.emplace(options);
+  ASSERT_TRUE(LogIn());
+  server->Edit([](Player& player) { EXPECT_EQ(player.Number("gems bought"), 0); });
+}
+
+TEST_F(FullDisk, AStopKeepsTryingForAWhileAndLosesNothingWhenRoomIsMade) {
+  Start();
+  SaveTheLogin();
+  ExpectError("cannot be saved");
+  FillDisk(true);
+  server->Edit([](Player& player) { player.Number("gems bought") = 500; });
+  WaitForUnsaved(true);
+  std::jthread room([] {
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    FillDisk(false);
+  });
+  EXPECT_EQ(server->GetWorld().Close(std::chrono::seconds(10)), 0);
+  EXPECT_THROW(server->Edit([](Player& player) { player.Number("visits") = 1; }),
+               std::runtime_error)
+      << "a closed world takes no more changes";
+  server.reset();
+  server.emplace(options);
+  ASSERT_TRUE(LogIn());
+  server->Edit([](Player& player) {
+    EXPECT_EQ(player.Number("gems bought"), 500);
+    EXPECT_EQ(player.Number("visits"), 0);
+  });
 }
 
 }  // namespace

@@ -1,14 +1,21 @@
 // The sandbox's store as a purchase meets it: the store says paid only for what was credited.
 #include <fmt/format.h>
 
+#include <optional>
+
+#include "core/language_manager.h"
 #include "platform/sdk/json_record.h"
 #include "player/model/player_model.h"
+#include "protocol/shop.pb.h"
 #include "sandbox/sdk/desktop_sdk.h"
 #include "sandbox/server/player.h"
+#include "shop/gifts/gift_windows.h"
+#include "shop/model/gift_model.h"
 #include "shop/model/shop_net_manager.h"
 #include "tests/sandbox/full_disk.h"
 #include "tests/support/played_game.h"
 #include "tests/support/temp_dir.h"
+#include "ui/framework/message_queue_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/framework/window_type.h"
 
@@ -67,6 +74,33 @@ TEST_F(StoreOnAFullDisk, APaymentThatCannotBeSavedReadsAsFailedAndGivesNothing) 
   player.Server().Edit([&](sandbox::Player& account) {
     EXPECT_EQ(account.Count(sandbox::Kind::kResource, sandbox::kGems), before);
   });
+}
+
+// What a payment earned is kept with the payment: a restart of the servers finds it, and the
+// game that logs in again is told of it.
+TEST(StoreOverARestart, KeepsTheFirstPurchaseBonusThatAPaymentEarned) {
+  const TempDir folder;
+  std::optional<Driver> player(std::in_place, folder / "world.db");
+  player->LogIn();
+  ShopNetManager::RequestRechargeOrder(kGemPack);
+  player->Click("Button_StoreBuy");
+  player->WaitFor<msg::SCFirstPayGiftUpdate>();
+  player->Settle();
+  ASSERT_TRUE(GiftModel::Instance().alreadyFirstPay);
+  const int64_t paid = Gems();
+
+  player.reset();
+  player.emplace(folder / "world.db");
+  player->LogIn();
+  EXPECT_EQ(Gems(), paid);
+  EXPECT_TRUE(GiftModel::Instance().alreadyFirstPay);
+  MessageQueueManager::Instance().ClearAllData();
+  WindowManager::HideAllWindow();
+  ASSERT_TRUE(gift_windows::Show(WindowType::Window_FirstPayGift));
+  player->WaitForWindow(WindowType::Window_FirstPayGift);
+  EXPECT_EQ(player->TextOf("Offer/GameButton_Confirm/Text"), Tr("reward_box_btn_001"));
+  player->Click("Offer/GameButton_Confirm");
+  EXPECT_TRUE(player->WaitFor<msg::SCObtainFirstPayGift>().getResult());
 }
 
 }  // namespace

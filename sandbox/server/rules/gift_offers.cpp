@@ -315,8 +315,9 @@ void ClaimedFirstPayLongAgo(Player& player) {
 void AddGiftOffersRules(Rules& rules) {
   rules.OnLogin(
       [](Player& player) {
-        if (player.Number(kOpened) == 0) return;
-        player.Send(Announced(player));
+        if (player.Number(kOpened) != 0) player.Send(Announced(player));
+        // A payment holds the bonus before the offers open, and the client knows it is earned
+        // only from this.
         if (HoldsFirstPay(player)) SendFirstPay(player);
       },
       Stage::kLast);
