@@ -33,6 +33,11 @@ constexpr SampleText kUnsaved = {
     "Der Server kann gerade nichts speichern, etwa weil sein Datenträger voll ist. Was du schon "
     "erhalten hast, bleibt erhalten; neue Änderungen nimmt er erst wieder an, wenn er speichern "
     "kann. Bitte versuche es später noch einmal."};
+constexpr SampleText kUnsavedAccount = {
+    "The server cannot save anything right now, perhaps because its disk is full, and so cannot "
+    "make your account. Please try again later.",
+    "Der Server kann gerade nichts speichern, etwa weil sein Datenträger voll ist, und darum dein "
+    "Konto nicht anlegen. Bitte versuche es später noch einmal."};
 
 template <class Reply>
 Reply Result(int code) {
@@ -238,7 +243,7 @@ void GameServer::AnswerLogin(const PeerPtr& peer, Ptr<Player> player, std::strin
   auto reply = Result<msg::SCLoginResult>(kRefused);
   // A new account that cannot be saved: the client shows the reason.
   if (!player && unsaved_)
-    reply.setResultReason(Written(NewAccountLanguage(world_, language), kUnsaved));
+    reply.setResultReason(Written(NewAccountLanguage(world_, language), kUnsavedAccount));
   if (player) {
     Run("a login", [&] { reply = Admit(*player); });
     if (reply.getResultCode() == kAccepted) admitted_[player->Id()] = {reply.getToken(), peer};

@@ -92,6 +92,7 @@ TEST_F(FullDisk, ANewAccountThatCannotBeSavedIsRefusedWithTheReason) {
   // A wrong password is no matter of the disk.
   EXPECT_FALSE(LogIn("ada", "wrong"));
   EXPECT_EQ(Received<msg::SCLoginResult>().at(0).getResultReason(), "");
+  EXPECT_TRUE(LogIn("ada")) << "an account that is kept already";
 }
 
 TEST_F(FullDisk, PaysOnlyForWhatIsInTheFile) {
