@@ -10,6 +10,7 @@
 #include "protocol/msg_def.h"
 #include "protocol/session.pb.h"
 #include "protocol/system.pb.h"
+#include "sandbox/server/rules/language.h"
 
 namespace sandbox {
 namespace {
@@ -23,6 +24,20 @@ constexpr int kDeleted = -15;
 constexpr int kDialog = 1;
 
 constexpr char kPasswordHash[] = "password hash";
+
+constexpr SampleText kUnsavedTitle = {"Cannot save", "Speichern nicht möglich"};
+constexpr SampleText kUnsaved = {
+    "The server cannot save anything right now, perhaps because its disk is full. What you have "
+    "already received is kept; it takes no new changes until it can save again. Please try again "
+    "later.",
+    "Der Server kann gerade nichts speichern, etwa weil sein Datenträger voll ist. Was du schon "
+    "erhalten hast, bleibt erhalten; neue Änderungen nimmt er erst wieder an, wenn er speichern "
+    "kann. Bitte versuche es später noch einmal."};
+constexpr SampleText kUnsavedAccount = {
+    "The server cannot save anything right now, perhaps because its disk is full, and so cannot "
+    "make your account. Please try again later.",
+    "Der Server kann gerade nichts speichern, etwa weil sein Datenträger voll ist, und darum dein "
+    "Konto nicht anlegen. Bitte versuche es später noch einmal."};
 
 template <class Reply>
 Reply Result(int code) {
@@ -155,13 +170,15 @@ void GameServer::Login(const PeerPtr& peer, const msg::CSLogin& request) {
   };
   const std::string uid = text("uid");
   std::string secret = text("token");
-  if (uid.empty()) return AnswerLogin(peer, nullptr);
+  const std::string& language = request.getLanguage();
+  unsaved_ = false;
+  if (uid.empty()) return AnswerLogin(peer, nullptr, language);
   // On the lobby road the token stands in for the password, and there is nothing to hash.
   if (LobbyTokens::LooksLikeOne(secret)) {
-    if (!lobby_tokens_.Check(uid, secret)) return AnswerLogin(peer, nullptr);
+    if (!lobby_tokens_.Check(uid, secret)) return AnswerLogin(peer, nullptr, language);
     const int64_t id = world_.Number("account " + uid);
-    return AnswerLogin(
-        peer, id != 0 ? world_.Find(id) : NewAccount(uid, request.getLanguage(), [](Player&) {}));
+    return AnswerLogin(peer, id != 0 ? world_.Find(id) : NewAccount(uid, language, [](Player&) {}),
+                       language);
   }
   PendingLogin login{.peer = peer,
                      .uid = uid,
@@ -187,9 +204,10 @@ void GameServer::FinishLogins() {
     }
     PendingLogin finished = std::move(*login);
     login = logins_.erase(login);
+    unsaved_ = false;
     const Ptr<Player> player = FinishLogin(finished);
     if (const PeerPtr peer = finished.peer.lock(); peer && peer->IsOpen())
-      AnswerLogin(peer, player);
+      AnswerLogin(peer, player, finished.language);
   }
 }
 
@@ -221,8 +239,11 @@ Ptr<Player> GameServer::NewAccount(const std::string& uid, const std::string& la
   return player;
 }
 
-void GameServer::AnswerLogin(const PeerPtr& peer, Ptr<Player> player) {
+void GameServer::AnswerLogin(const PeerPtr& peer, Ptr<Player> player, std::string_view language) {
   auto reply = Result<msg::SCLoginResult>(kRefused);
+  // A new account that cannot be saved: the client shows the reason.
+  if (!player && unsaved_)
+    reply.setResultReason(Written(NewAccountLanguage(world_, language), kUnsavedAccount));
   if (player) {
     Run("a login", [&] { reply = Admit(*player); });
     if (reply.getResultCode() == kAccepted) admitted_[player->Id()] = {reply.getToken(), peer};
@@ -288,17 +309,10 @@ void GameServer::ChatLogin(const PeerPtr& peer, const msg::CSPelChatLogin& reque
 }
 
 void GameServer::TellUnsaved(Session& session) {
-  const bool german = world_.spoken_language == "de";
   msg::SCInformMsg notice;
   notice.setChannel(kDialog);
-  notice.setTitle(german ? "Speichern nicht möglich" : "Cannot save");
-  notice.setContent(german ? "Der Server kann gerade nichts speichern, etwa weil sein Datenträger "
-                             "voll ist. Was du schon erhalten hast, bleibt erhalten; neue "
-                             "Änderungen nimmt er erst wieder an, wenn er speichern kann. Bitte "
-                             "versuche es später noch einmal."
-                           : "The server cannot save anything right now, perhaps because its disk "
-                             "is full. What you have already received is kept; it takes no new "
-                             "changes until it can save again. Please try again later.");
+  notice.setTitle(Written(world_.spoken_language, kUnsavedTitle));
+  notice.setContent(Written(world_.spoken_language, kUnsaved));
   notice.setDate(world_.Now());
   session.Send({Channel::kGame, MsgId(notice), EncodeMessage(notice)});
 }

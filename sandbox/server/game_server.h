@@ -68,7 +68,8 @@ class GameServer {
   Ptr<Player> FinishLogin(PendingLogin& login);
   Ptr<Player> NewAccount(const std::string& uid, const std::string& language,
                          FunctionRef<void(Player&)> set_up);
-  void AnswerLogin(const PeerPtr& peer, Ptr<Player> player);
+  // Without a player the login is refused; `language` is the one its client asked for.
+  void AnswerLogin(const PeerPtr& peer, Ptr<Player> player, std::string_view language);
   void CharacterLogin(const PeerPtr& peer, const msg::CSCharacterLogin& request);
   void OpenSession(Player& player, const PeerPtr& peer, const std::string& token);
   void Resume(const PeerPtr& peer, const msg::CSAccountReconnect& request);

@@ -159,7 +159,10 @@ void NetConnectManager::OnSCSessionId(std::string id) {
   new_session_id_ = std::move(id);
 }
 
-void NetConnectManager::SetToken(std::string_view) { LogInfo("[NetConnectManager] SetToken"); }
+void NetConnectManager::SetToken(std::string_view) {
+  refused_logins_ = 0;
+  LogInfo("[NetConnectManager] SetToken");
+}
 
 // Resuming
 
@@ -260,6 +263,20 @@ void NetConnectManager::DeleteAccount() {
 void NetConnectManager::ReConnectServer() {
   LeaveForStartWindow();
   Host().game.restart_update();
+}
+
+void NetConnectManager::RefusedLogin(std::string_view reason) {
+  if (refused_logins_++ == 0) return ReConnectServer();
+  LeaveForStartWindow();
+  Host().ui.show_dialog({Tr("login_refused_title"),
+                         reason.empty() ? Tr("login_refused_message") : std::string(reason),
+                         Tr("login_try_again"),
+                         {this, &NetConnectManager::ReConnectFromDialog}});
+}
+
+void NetConnectManager::ReConnectFromDialog() {
+  Host().ui.hide_dialog();
+  ReConnectServer();
 }
 
 void NetConnectManager::SDkSwitchUserAndRestartGame() {

@@ -44,6 +44,11 @@ class NetConnectManager final : public Singleton<NetConnectManager> {
   void UnConnectTipLoginError();
   void DeleteAccount();
 
+  // A login that the server refused, to be tried again. The first refusal after a login that went
+  // through starts the flow again at once; a further one would only be refused again at once, so
+  // the player is told, in the server's words when it gave a reason, and tries again at will.
+  void RefusedLogin(std::string_view reason);
+
   // These end the session and go back to the start window.
   void KickPlayer() { ReConnectServer(); }
   void ReConnectServer();
@@ -76,6 +81,7 @@ class NetConnectManager final : public Singleton<NetConnectManager> {
   void LoseSession();
   void ShowLostDialog(Action on_click);
   void RestartFromDialog();
+  void ReConnectFromDialog();
   void LeaveForStartWindow();
   void HideDialog();
   void RemoveNetEvent();
@@ -90,6 +96,8 @@ class NetConnectManager final : public Singleton<NetConnectManager> {
   bool is_kick_player_tip_ = false;
   bool re_login_all_flow_ = false;
   int connect_timeout_times_ = 0;
+  // Logins refused since the last one that went through.
+  int refused_logins_ = 0;
 
   // The retry loop, which runs while OnUpdate is joined to the frame.
   int connect_num_ = 0;

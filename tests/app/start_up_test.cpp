@@ -13,6 +13,7 @@
 #include "engine/storage/files.h"
 #include "engine/system/device.h"
 #include "player/model/player_model.h"
+#include "protocol/session.pb.h"
 #include "sandbox/in_process.h"
 #include "sandbox/sdk/desktop_sdk.h"
 #include "sandbox/server/world.h"
@@ -87,6 +88,30 @@ TEST_F(StartUp, AFailedPlatformLoginCanBeTriedAgain) {
   player.Click("text=OK");
   player.LogIn();
   EXPECT_EQ(player.Sdk().Calls("devicelogin").size(), 2);
+}
+
+// Starting again at once after a refused login would be refused again, for as long as the cause
+// lasts: the second refusal is told, and the player tries again when ready.
+TEST_F(StartUp, ALoginRefusedAgainIsToldAndTriedAgainOnlyWhenThePlayerAsks) {
+  constexpr char kReason[] = "The server cannot save anything right now.";
+  msg::SCLoginResult refusal;
+  refusal.setResultCode(-2);
+  refusal.setResultReason(kReason);
+  for (int i = 0; i < 3; ++i) player.Server().Script<msg::CSLogin>(refusal);
+  const auto logins = [&] { return player.Server().Requests<msg::CSLogin>().size(); };
+  ExpectError("OnSCLoginResult Fail");
+  player.Launch();
+  player.WaitUntil([&] { return player.Sees("Window_Dialog"); }, "the dialog");
+  EXPECT_EQ(player.TextOf("Window_Dialog/Text_Title"), "Cannot Log In");
+  EXPECT_EQ(player.TextOf("Window_Dialog/Text_Info"), kReason);
+  player.Wait(30);
+  EXPECT_EQ(logins(), 2);
+
+  player.Click("text=Try again");
+  player.WaitUntil([&] { return logins() == 3 && player.Sees("Window_Dialog"); }, "the dialog");
+  player.Click("text=Try again");
+  player.LogIn();
+  EXPECT_EQ(logins(), 4);
 }
 
 TEST_F(StartUp, ADownloadShowsItsBytes) {

@@ -119,18 +119,85 @@ TEST_F(Http, ConnectionsThatNeverFinishARequestHoldUpNoOther) {
   EXPECT_EQ(reply.body.size(), file.size());
 }
 
-// A byte now and then keeps a read timeout waiting for ever, and more of them than the server
-// serves at once would keep every other call waiting with it.
-TEST_F(Http, ConnectionsThatTrickleAreCutOffAndThoseBeyondTheBoundTurnedAway) {
-  server.SetRequestDeadline(2s);
-  ASSERT_EQ(Exchange({.url = url}).status, 200);  // The client is ready.
-  constexpr int kTrickling = 70;
-  std::vector<int> trickling;
-  for (int i = 0; i < kTrickling; ++i) {
-    trickling.push_back(Connect(server.Port()));
+// Opens connections that have sent the start of a request and no more.
+std::vector<int> StartRequests(int port, int count) {
+  std::vector<int> started;
+  for (int i = 0; i < count; ++i) {
+    started.push_back(Connect(port));
     const std::string_view start = "GET /file HTTP/1.1\r\nX-Slow: ";
-    send(trickling.back(), start.data(), start.size(), MSG_NOSIGNAL);
+    send(started.back(), start.data(), start.size(), MSG_NOSIGNAL);
   }
+  return started;
+}
+
+// Waits for `count` of the connections to be closed by the server, and gives what each was told.
+std::vector<std::string> AnswersOfTheClosed(const std::vector<int>& connections, size_t count) {
+  std::vector<pollfd> watched;
+  for (const int connection : connections) watched.push_back({connection, POLLIN, 0});
+  std::vector<std::string> answers(connections.size());
+  std::vector<std::string> closed;
+  while (closed.size() < count) {
+    if (poll(watched.data(), watched.size(), 5000) <= 0) break;
+    for (size_t i = 0; i < watched.size(); ++i) {
+      if (watched[i].revents == 0) continue;
+      char answer[256];
+      const ssize_t got = recv(watched[i].fd, answer, sizeof answer, 0);
+      if (got > 0) {
+        answers[i].append(answer, static_cast<size_t>(got));
+        continue;
+      }
+      closed.push_back(answers[i]);
+      watched[i].fd = -1;
+    }
+  }
+  return closed;
+}
+
+// However quickly connections that never finish their request come back, a whole request takes
+// the place of the one that has waited longest for its own.
+TEST_F(Http, AWholeRequestTakesThePlaceOfTheSlowestWhenEveryPlaceIsTaken) {
+  server.SetRequestDeadline(1h);
+  ASSERT_EQ(Exchange({.url = url}).status, 200);  // The client is ready.
+  constexpr int kPlaces = 64;
+  constexpr int kSlow = kPlaces + 6;
+  const std::vector<int> slow = StartRequests(server.Port(), kSlow);
+
+  const HttpResponse reply = Exchange({.url = url, .timeout = 5});
+  EXPECT_EQ(reply.status, 200);
+  EXPECT_EQ(reply.body.size(), file.size());
+  // The six past the bound and the whole request each took a place.
+  const std::vector<std::string> closed = AnswersOfTheClosed(slow, kSlow - kPlaces + 1);
+  EXPECT_EQ(closed.size(), kSlow - kPlaces + 1);
+  for (const std::string& answer : closed) EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 503"));
+  EXPECT_EQ(server.Calls("file").size(), 2);
+  for (const int connection : slow) close(connection);
+}
+
+// Only requests that are in already keep a newcomer out.
+TEST_F(Http, PastTheBoundOfRequestsBeingAnsweredANewOneIsTurnedAway) {
+  constexpr int kPlaces = 64;
+  server.Script("file", HttpFault::Stall, kPlaces);
+  std::vector<int> answering;
+  for (int i = 0; i < kPlaces; ++i) {
+    answering.push_back(Connect(server.Port()));
+    const std::string_view whole = "GET /file HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    send(answering.back(), whole.data(), whole.size(), MSG_NOSIGNAL);
+  }
+  while (server.Calls("file").size() < kPlaces) std::this_thread::yield();
+
+  const HttpResponse busy = Exchange({.url = url, .timeout = 5});
+  EXPECT_EQ(busy.state, HttpState::Finished);
+  EXPECT_EQ(busy.status, 503);
+  server.ClearScripts();
+  for (const int connection : answering) close(connection);
+  EXPECT_EQ(Exchange({.url = url, .timeout = 5}).status, 200);
+}
+
+// A byte now and then keeps a read timeout waiting for ever.
+TEST_F(Http, ConnectionsThatTrickleAreCutOffByTheDeadline) {
+  server.SetRequestDeadline(2s);
+  constexpr int kTrickling = 70;
+  const std::vector<int> trickling = StartRequests(server.Port(), kTrickling);
   std::atomic<bool> done = false;
   std::jthread trickle([&] {
     while (!done) {
@@ -139,24 +206,11 @@ TEST_F(Http, ConnectionsThatTrickleAreCutOffAndThoseBeyondTheBoundTurnedAway) {
     }
   });
 
-  const HttpResponse busy = Exchange({.url = url, .timeout = 1});
-  EXPECT_EQ(busy.state, HttpState::Finished);
-  EXPECT_EQ(busy.status, 503);
   // Past the deadline each is closed, though it still trickles.
-  int closed = 0;
-  for (const int connection : trickling) {
-    pollfd watched{.fd = connection, .events = POLLIN, .revents = 0};
-    char answer[256];
-    while (poll(&watched, 1, 3000) == 1) {
-      if (recv(connection, answer, sizeof answer, 0) <= 0) {
-        ++closed;
-        break;
-      }
-    }
-  }
-  EXPECT_EQ(closed, kTrickling);
+  EXPECT_EQ(AnswersOfTheClosed(trickling, kTrickling).size(), kTrickling);
   const HttpResponse reply = Exchange({.url = url, .timeout = 2});
   done = true;
+  trickle.join();
   for (const int connection : trickling) close(connection);
   EXPECT_EQ(reply.state, HttpState::Finished);
   EXPECT_EQ(reply.body.size(), file.size());

@@ -82,6 +82,26 @@ TEST_F(FullDisk, TurnsAwayChangesUntilWhatWasAnsweredIsSavedAndKeepsTheirOrder) 
   });
 }
 
+// The account could not be kept, so the login is refused, and the client is told why.
+TEST_F(FullDisk, ANewAccountThatCannotBeSavedIsRefusedWithTheReason) {
+  Start();
+  ExpectError("cannot be saved");
+  FillDisk(true);
+  server->Edit([](Player& player) { player.Number("gems bought") = 500; });
+  WaitForUnsaved(true);
+
+  EXPECT_FALSE(LogIn("bea"));
+  const auto refused = Received<msg::SCLoginResult>();
+  ASSERT_EQ(refused.size(), 1);
+  EXPECT_LT(refused[0].getResultCode(), 0);
+  EXPECT_THAT(refused[0].getResultReason(),
+              testing::StartsWith("The server cannot save anything right now"));
+  // A wrong password is no matter of the disk.
+  EXPECT_FALSE(LogIn("ada", "wrong"));
+  EXPECT_EQ(Received<msg::SCLoginResult>().at(0).getResultReason(), "");
+  EXPECT_TRUE(LogIn("ada")) << "an account that is kept already";
+}
+
 TEST_F(FullDisk, PaysOnlyForWhatIsInTheFile) {
   Start();
   Player& player = *server->GetWorld().Find(player_id);

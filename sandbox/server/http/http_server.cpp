@@ -23,7 +23,8 @@ namespace sandbox {
 namespace {
 
 constexpr char kLoopback[] = "127.0.0.1";
-// Connections served at once; more are turned away with a 503 at once, by a few more threads.
+// Connections served at once. Past them a newcomer takes the place of the slowest still sending
+// its request, or, when none is, is turned away with a 503 at once by a few more threads.
 constexpr size_t kMostConnections = 64;
 constexpr size_t kTurningAway = 4;
 constexpr std::chrono::milliseconds kWriteTimeout{5000};
@@ -45,12 +46,8 @@ void ReuseAddressOnly(socket_t socket) {
   setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 }
 
-// Whether the connection that this thread takes on now is one too many.
-thread_local bool turn_away = false;
-
 // A thread for each open connection, up to a bound; idle threads are reused. A pool of a few
 // threads would let a few connections that never finish their request stall every other call.
-// Past the bound, connections are turned away rather than kept waiting, in the order they came.
 class ConnectionThreads final : public httplib::TaskQueue {
  public:
   void enqueue(std::function<void()> job) override {
@@ -83,12 +80,9 @@ class ConnectionThreads final : public httplib::TaskQueue {
       if (jobs_.empty()) return;
       const std::function<void()> job = std::move(jobs_.front());
       jobs_.pop_front();
-      turn_away = serving_ == kMostConnections;
-      if (!turn_away) ++serving_;
       lock.unlock();
       job();
       lock.lock();
-      if (!turn_away) --serving_;
     }
   }
 
@@ -97,9 +91,67 @@ class ConnectionThreads final : public httplib::TaskQueue {
   std::deque<std::function<void()>> jobs_;
   std::vector<std::thread> threads_;
   size_t idle_ = 0;
-  size_t serving_ = 0;
   bool stopping_ = false;
 };
+
+// A connection that holds one of the places served at once.
+struct Connection {
+  socket_t socket;
+  // Set, under the places' lock, once it has given way to a newer one before its request was in.
+  std::atomic<bool> given_way = false;
+  bool request_in = false;
+};
+
+// The places for connections served at once. When all are taken, a newcomer takes the place of
+// the one that has been reading its request longest, that is the slowest to deliver it: so a
+// crowd of connections that trickle a byte now and then cannot keep a whole request out, however
+// quickly they come back. Only when every place holds a request already read is the newcomer
+// turned away.
+class Places {
+ public:
+  // False when the connection is to be turned away.
+  bool Take(Connection& connection) {
+    const std::scoped_lock lock(mutex_);
+    if (taken_ == kMostConnections) {
+      if (reading_.empty()) return false;
+      // Its place passes to the newcomer; waking its read ends it.
+      Connection& slowest = *reading_.front();
+      reading_.pop_front();
+      slowest.given_way = true;
+      ::shutdown(slowest.socket, SHUT_RD);
+    } else {
+      ++taken_;
+    }
+    reading_.push_back(&connection);
+    return true;
+  }
+
+  // False when the connection has given way, and its request is not to be served.
+  bool RequestIn(Connection& connection) {
+    const std::scoped_lock lock(mutex_);
+    if (connection.given_way) return false;
+    std::erase(reading_, &connection);
+    connection.request_in = true;
+    return true;
+  }
+
+  // Before the socket is closed: the place is not touched after this.
+  void Leave(Connection& connection) {
+    const std::scoped_lock lock(mutex_);
+    if (connection.given_way) return;
+    std::erase(reading_, &connection);
+    --taken_;
+  }
+
+ private:
+  std::mutex mutex_;
+  // Oldest first.
+  std::deque<Connection*> reading_;
+  size_t taken_ = 0;
+};
+
+// The connection that this thread serves.
+thread_local Connection* serving = nullptr;
 
 // A connection whose request must have come in whole by a deadline: a client that sends a byte
 // now and then would keep a mere read timeout waiting for as long as it likes.
@@ -107,15 +159,15 @@ class DeadlineStream final : public httplib::Stream {
  public:
   using Clock = std::chrono::steady_clock;
 
-  DeadlineStream(socket_t socket, Clock::time_point deadline)
-      : socket_(socket), deadline_(deadline) {}
+  DeadlineStream(Connection& connection, Clock::time_point deadline)
+      : connection_(connection), socket_(connection.socket), deadline_(deadline) {}
 
   bool is_readable() const override { return begin_ < end_ || Wait(POLLIN, deadline_); }
   bool is_writable() const override { return Wait(POLLOUT, Clock::now() + kWriteTimeout); }
 
   ssize_t read(char* into, size_t size) override {
     if (begin_ == end_) {
-      if (!Wait(POLLIN, deadline_)) return -1;
+      if (!Wait(POLLIN, deadline_) || connection_.given_way) return -1;
       ssize_t got = 0;
       do {
         got = ::recv(socket_, buffer_, sizeof buffer_, 0);
@@ -131,6 +183,8 @@ class DeadlineStream final : public httplib::Stream {
   }
 
   ssize_t write(const char* bytes, size_t size) override {
+    // What the library would say of the cut-off request: the connection is told it is busy instead.
+    if (connection_.given_way) return -1;
     if (!is_writable()) return -1;
     ssize_t sent = 0;
     do {
@@ -170,6 +224,7 @@ class DeadlineStream final : public httplib::Stream {
     port = ntohs(address.sin_port);
   }
 
+  Connection& connection_;
   socket_t socket_;
   Clock::time_point deadline_;
   char buffer_[4096];
@@ -177,11 +232,14 @@ class DeadlineStream final : public httplib::Stream {
   size_t end_ = 0;
 };
 
-// One request on each connection, read by a deadline; a connection past the bound is told to come
-// back later and closed.
+// One request on each connection, read by a deadline; a connection past the bound, or one that
+// gives way to a newer one, is told to come back later and closed.
 class DeadlineServer final : public httplib::Server {
  public:
   std::atomic<std::chrono::milliseconds> deadline{kRequestDeadline};
+
+  // Called by the handler on the connection's thread: false when the request is not to be served.
+  bool RequestIn() { return !serving || places_.RequestIn(*serving); }
 
   // The library's queue of connections not yet taken holds a handful: past them, a client waits a
   // second or more to connect, as if the server were far away.
@@ -190,12 +248,17 @@ class DeadlineServer final : public httplib::Server {
  private:
   bool process_and_close_socket(socket_t socket) override {
     bool served = false;
-    if (turn_away) {
+    Connection connection{.socket = socket};
+    if (!places_.Take(connection)) {
       TurnAway(socket);
     } else {
-      DeadlineStream stream(socket, DeadlineStream::Clock::now() + deadline.load());
+      serving = &connection;
+      DeadlineStream stream(connection, DeadlineStream::Clock::now() + deadline.load());
       bool closed = false;
       served = process_request(stream, true, closed, [](httplib::Request&) {});
+      serving = nullptr;
+      places_.Leave(connection);
+      if (connection.given_way) TurnAway(socket);
     }
     ::shutdown(socket, SHUT_RDWR);
     ::close(socket);
@@ -213,6 +276,8 @@ class DeadlineServer final : public httplib::Server {
     ::send(socket, kBusy.data(), kBusy.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     ::shutdown(socket, SHUT_WR);
   }
+
+  Places places_;
 };
 
 }  // namespace
@@ -257,7 +322,10 @@ void HttpServer::Impl::Listen() {
   server->set_payload_max_length(kMaxRequestBody);
   // An idle connection would hold a worker, and hold up Stop(), for seconds.
   server->set_keep_alive_max_count(1);
-  const auto serve = std::bind_front(&Impl::Serve, this);
+  const auto serve = [this, server = server.get()](const httplib::Request& request,
+                                                   httplib::Response& response) {
+    if (server->RequestIn()) Serve(request, response);
+  };
   server->Get(".*", serve).Post(".*", httplib::Server::Handler(serve));
 
   const int wanted = port;

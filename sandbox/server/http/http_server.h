@@ -42,8 +42,9 @@ class HttpServer {
  public:
   // Handlers run on the server's threads, one at a time. One that throws answers 500. Each
   // connection has a thread of its own, so one that sends slowly or not at all holds up no other,
-  // and its whole request must have come by a deadline. Past a bound, connections are answered
-  // 503 at once.
+  // and its whole request must have come by a deadline. Past a bound, a new connection takes the
+  // place of the one that has been sending its request longest, which is answered 503; when every
+  // connection's request is in already, the new one is answered 503 at once.
   using Handler = std::function<HttpReply(const HttpCall&)>;
 
   static constexpr int kAnyFreePort = 0;

@@ -52,7 +52,9 @@ void OnSCLoginResult(const msg::SCLoginResult& result) {
   LogUtil::LogErrorFormat("OnSCLoginResult Fail,resultCode ={0} ", code);
   // Otherwise the debug panel stays, for another try.
   const bool always_restarts = code == kFailed || code == kChangedByAdmin || code == kIdle;
-  if (always_restarts || !GameConfigManager::Instance().HideSDKLogin) Session().ReConnectServer();
+  if (always_restarts || !GameConfigManager::Instance().HideSDKLogin) {
+    Session().RefusedLogin(result.getResultReason());
+  }
 }
 
 void OnSCCharacterLoginResult(const msg::SCCharacterLoginResult& result) {
