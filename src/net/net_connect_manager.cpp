@@ -32,7 +32,7 @@ NetHost& Host() { return NetHost::Instance(); }
 bool IsOpen(Window window) { return Host().ui.is_open(window); }
 
 // Giving up would throw away a battle or the tutorial.
-bool RetriesForever() { return Host().game.is_guide() || Host().game.is_in_battle(); }
+bool RetriesForever() { return Host().game.is_guide() || NetConnectManager::IsBattleRunning(); }
 
 void HideEverything() {
   Host().ui.hide_screens();
@@ -184,7 +184,8 @@ void NetConnectManager::OnUpdate() {
   if (++connect_num_ > kReconnectTries && !RetriesForever()) {
     LogInfo("[NetConnectManager]===========Net.ReConnect====over===max time");
     UnConnectTip();
-  } else if (Host().ui.is_battle_screen() && !Host().game.is_in_battle()) {
+  } else if (Host().ui.is_battle_screen() && !Host().game.is_in_battle() &&
+             !WaitManager::Instance().HasUnanswered()) {
     LogInfo("[NetConnectManager]===========Net.ReConnect===CSBattleResult====over===max time");
     UnConnectTip();
   } else {
@@ -223,6 +224,10 @@ void NetConnectManager::ReSendAccountReconnect() {
   request.setNum(TcpClient::lastMsgSeq());
   Net::Send(request, false);
   NetManager::Instance().SetHeartBeat();
+}
+
+bool NetConnectManager::IsBattleRunning() {
+  return Host().game.is_in_battle() && !WaitManager::Instance().HasUnanswered();
 }
 
 void NetConnectManager::ClearRetry() {
@@ -315,6 +320,7 @@ void NetConnectManager::RemoveNetEvent() {
 void NetConnectManager::ClearData() {
   ClearRetry();
   WaitManager::Instance().Remove();
+  WaitManager::Instance().ForgetUnanswered();
   ChatWaitManager::Instance().Remove();
   WaitManager::Instance().ClearTimes();
   SessionReset::Run();

@@ -54,6 +54,11 @@ class NetConnectManager final : public Singleton<NetConnectManager> {
   void ClearRetry();
   void ClearRetryData();
 
+  // A battle runs that has yet to send its result. The session then holds on through every
+  // failure, since giving up would throw the battle away; once the result is sent, the session
+  // only has to deliver it, and gives up as it would outside a battle.
+  static bool IsBattleRunning();
+
   static void LogInfo(std::string_view info);
 
  private:
