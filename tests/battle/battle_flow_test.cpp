@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "battle/model/battle_manager.h"
 #include "battle/model/battle_server_model.h"
 #include "battle/model/edit_team_new_model.h"
 #include "battle/params.h"
@@ -314,6 +315,21 @@ TEST_F(Battles, AResultThatACutTookEndsInTheLostDialogWhenTheResumeIsRefused) {
   player.LogIn();
   EXPECT_EQ(player.Server().Requests<msg::CSBattleResult>().size(), 1);
   EXPECT_FALSE(WorldMapModel::Instance().IsPassLevel(kFirstLevel));
+}
+
+// A result that the server turns away still ends the battle: the player is told, and is back on
+// the map rather than on a screen that answers nothing.
+TEST_F(Battles, ARefusedResultTakesThePlayerBackToTheMap) {
+  OpenForLevel(player, kFirstLevel);
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  msg::SCBattleResult refused;
+  refused.setResult(false);
+  player.Server().Script<msg::CSBattleResult>(refused);
+  player.Click("GameButton_Win");
+  player.WaitForScreen(ScreenType::SELECT_GATE);
+  EXPECT_TRUE(player.SeesText("The result was not accepted."));
+  EXPECT_FALSE(BattleManager::Instance().IsInBattle);
 }
 
 TEST_F(Battles, APassedLevelIsSweptForItsLootAndALockedOneIsNot) {
