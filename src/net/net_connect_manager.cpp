@@ -214,7 +214,14 @@ void NetConnectManager::OnReconnect() {
     ::LogInfo("OnReconnect  lastMsgSeq = {}", TcpClient::lastMsgSeq());
     ReSendAccountReconnect();
   }
+  // The attempts count on until the resume is answered: a connection that dies before that, as
+  // one does behind a proxy whose server is gone, is no reason to start counting again.
+  RunTimer::Instance().OnUpdate.Remove(this, &NetConnectManager::OnUpdate);
+}
+
+void NetConnectManager::OnResumed() {
   ClearRetryData();
+  WaitManager::Instance().SendUnansweredAgain();
 }
 
 void NetConnectManager::ReSendAccountReconnect() {

@@ -119,6 +119,23 @@ TEST_F(Sessions, GiveUpAfterThreeTriesAndLogInAgainFromTheDialog) {
   EXPECT_EQ(Sent<msg::CSAccountReconnect>(), 0);
 }
 
+// Each connection dies before the resume is answered, as behind a proxy whose server is gone:
+// the loop still gives up after its three attempts.
+TEST_F(Sessions, ConnectionsThatDieBeforeTheResumeIsAnsweredAreCountedAsTries) {
+  ASSERT_TRUE(LogIn());
+  for (int i = 0; i < 100; ++i) server->Script<msg::CSAccountReconnect>();
+  server->Game().Cut();
+  for (int cut = 0, end = Clock::RealTime() + 60; Clock::RealTime() < end && !dialog;) {
+    Frame();
+    if (Sent<msg::CSAccountReconnect>() > cut) {
+      cut = Sent<msg::CSAccountReconnect>();
+      server->Game().Cut();
+    }
+  }
+  EXPECT_TRUE(dialog);
+  EXPECT_EQ(Sent<msg::CSAccountReconnect>(), 3);
+}
+
 class JustStarted : public NetFixture {
  protected:
   JustStarted() : NetFixture(false) {}

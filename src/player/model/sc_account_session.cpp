@@ -79,7 +79,7 @@ void OnSCAccountReconnectResult(const msg::SCAccountReconnectResult& result) {
   GuideManager::Instance().CheckOfflineGuideComplete();
   SCAccountHandler::ClaimPendingVideoReward();
   Session().SetNewSessionId();
-  WaitManager::Instance().SendUnansweredAgain();
+  Session().OnResumed();
 }
 
 // The session stays as it is until the button is pressed.
