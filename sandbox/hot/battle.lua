@@ -190,9 +190,27 @@ battle.routes[KIND.ALLIANCE_BATTLE] = function(reply, started)
   ShowResultWindow(reply, started, { MissonID = reply.targetId or 0, WarPoints = math.floor(points) })
 end
 
+-- A result that the server turns away ends the battle all the same: the screen would answer
+-- nothing more, so the player goes back to the chapter of a campaign level, or else to the city.
+local function LeaveRefused()
+  local started = running
+  if not started or not started.sent or ScreenManager.CurrentScreen() ~= BATTLE_SCREEN then return end
+  running = nil
+  BattleTeamModel.Clear()
+  UIFaceManager.Show()
+  if started.kind == KIND.STAGE_LEVEL then
+    local level = Conf.Get("LevelInfo", started.levelId or 0)
+    return JumpManager.EnterMapScreen(false, level and level.chapter or 0, false)
+  end
+  JumpManager.EnterHomeScreen(true, true)
+end
+
 replaces["SCBattleHandler.SCBattleResultSucceed"] = function(_, reply)
   BattleManager.SetIsInBattle(false)
-  if not reply.result then return TipManager.Instance.ShowErrorTip("battle_result_refused") end
+  if not reply.result then
+    TipManager.Instance.ShowErrorTip("battle_result_refused")
+    return LeaveRefused()
+  end
   local started = running
   running = nil
   local route = battle.routes[reply.battleType or KIND.STAGE_LEVEL] or ShowResultWindow
@@ -319,6 +337,7 @@ function Battle:Finish(won, fled)
     result.pvpBattleType = running.pvpBattleType
     result.pvpBattleParam = running.pvpBattleParam
   end
+  running.sent = true
   Net.Request("CSBattleResult", { result = result }, true)
 end
 

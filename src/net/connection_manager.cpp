@@ -28,7 +28,7 @@ void ConnectionManager::RegisterEvents() {
   client_.OnConnect = {bound_, this, &ConnectionManager::OnConnect};
   client_.OnConnectFailed = {bound_, this, &ConnectionManager::OnConnectFailed};
   client_.OnClose = {bound_, this, &ConnectionManager::OnClose};
-  client_.OnMessage = {bound_, [this] { wiring_.wait().Remove(); }};
+  client_.OnMessage = {bound_, [this](int msgid) { wiring_.wait().Received(msgid); }};
 
   ConnectionHooks& hooks = wiring_.hooks();
   hooks.SendWait.Add({bound_, this, &ConnectionManager::Send});

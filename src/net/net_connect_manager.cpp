@@ -32,7 +32,7 @@ NetHost& Host() { return NetHost::Instance(); }
 bool IsOpen(Window window) { return Host().ui.is_open(window); }
 
 // Giving up would throw away a battle or the tutorial.
-bool RetriesForever() { return Host().game.is_guide() || Host().game.is_in_battle(); }
+bool RetriesForever() { return Host().game.is_guide() || NetConnectManager::IsBattleRunning(); }
 
 void HideEverything() {
   Host().ui.hide_screens();
@@ -187,7 +187,8 @@ void NetConnectManager::OnUpdate() {
   if (++connect_num_ > kReconnectTries && !RetriesForever()) {
     LogInfo("[NetConnectManager]===========Net.ReConnect====over===max time");
     UnConnectTip();
-  } else if (Host().ui.is_battle_screen() && !Host().game.is_in_battle()) {
+  } else if (Host().ui.is_battle_screen() && !Host().game.is_in_battle() &&
+             !WaitManager::Instance().HasUnanswered()) {
     LogInfo("[NetConnectManager]===========Net.ReConnect===CSBattleResult====over===max time");
     UnConnectTip();
   } else {
@@ -216,7 +217,14 @@ void NetConnectManager::OnReconnect() {
     ::LogInfo("OnReconnect  lastMsgSeq = {}", TcpClient::lastMsgSeq());
     ReSendAccountReconnect();
   }
+  // The attempts count on until the resume is answered: a connection that dies before that, as
+  // one does behind a proxy whose server is gone, is no reason to start counting again.
+  RunTimer::Instance().OnUpdate.Remove(this, &NetConnectManager::OnUpdate);
+}
+
+void NetConnectManager::OnResumed() {
   ClearRetryData();
+  WaitManager::Instance().SendUnansweredAgain();
 }
 
 void NetConnectManager::ReSendAccountReconnect() {
@@ -226,6 +234,10 @@ void NetConnectManager::ReSendAccountReconnect() {
   request.setNum(TcpClient::lastMsgSeq());
   Net::Send(request, false);
   NetManager::Instance().SetHeartBeat();
+}
+
+bool NetConnectManager::IsBattleRunning() {
+  return Host().game.is_in_battle() && !WaitManager::Instance().HasUnanswered();
 }
 
 void NetConnectManager::ClearRetry() {
@@ -332,6 +344,7 @@ void NetConnectManager::RemoveNetEvent() {
 void NetConnectManager::ClearData() {
   ClearRetry();
   WaitManager::Instance().Remove();
+  WaitManager::Instance().ForgetUnanswered();
   ChatWaitManager::Instance().Remove();
   WaitManager::Instance().ClearTimes();
   SessionReset::Run();

@@ -37,6 +37,9 @@ class NetConnectManager final : public Singleton<NetConnectManager> {
   void SetNewSessionId() { session_id_ = new_session_id_; }
   void SetToken(std::string_view token);
   void ReSendAccountReconnect();
+  // The server has taken the session back: the retry loop counts from 0 again, and a request that
+  // a cut may have taken is sent once more.
+  void OnResumed();
 
   // These two end the session and show the network-lost dialog. Its button connects again, or
   // restarts the whole flow.
@@ -58,6 +61,11 @@ class NetConnectManager final : public Singleton<NetConnectManager> {
   void ClearKickPlayerTip() { is_kick_player_tip_ = false; }
   void ClearRetry();
   void ClearRetryData();
+
+  // A battle runs that has yet to send its result. The session then holds on through every
+  // failure, since giving up would throw the battle away; once the result is sent, the session
+  // only has to deliver it, and gives up as it would outside a battle.
+  static bool IsBattleRunning();
 
   static void LogInfo(std::string_view info);
 

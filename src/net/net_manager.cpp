@@ -41,22 +41,28 @@ void NetManager::RegisterEvents() {
 
 void NetManager::Send(const msg_base& msg, bool isWait) {
   const bool sendable = client_.CanSend();
-  WaitManager::Instance().Add(MsgId(msg), isWait);
+  WaitManager& waits = WaitManager::Instance();
+  waits.Add(MsgId(msg), isWait);
+  waits.Keep(msg);
   client_.Send(msg);
   MsgHandler::SendCall(MsgId(msg), msg);
-  if (!sendable && isWait) SayNotSent();
+  if (!sendable && isWait) SayNotSent(MsgId(msg));
 }
 
 void NetManager::HotSend(int msgId, std::string_view buf, bool isWait) {
   const bool sendable = client_.CanSend();
-  WaitManager::Instance().Add(msgId, isWait);
+  WaitManager& waits = WaitManager::Instance();
+  waits.Add(msgId, isWait);
+  waits.Keep(msgId, buf);
   client_.SendRaw(msgId, buf);
-  if (!sendable && isWait) SayNotSent();
+  if (!sendable && isWait) SayNotSent(msgId);
 }
 
 // A player who asked for something while the connection is down is told so at once, rather than
-// left to wonder. The wait stays armed, for what its time-out does.
-void NetManager::SayNotSent() {
+// left to wonder. The wait stays armed, for what its time-out does. A request that the session
+// sends again by itself once it is back needs no word.
+void NetManager::SayNotSent(int msgId) {
+  if (WaitManager::Instance().UnansweredId() == msgId) return;
   NetHost& host = NetHost::Instance();
   if (!host.game.is_offline_guide()) host.ui.show_error_tip(Tr("network_request_not_sent"));
 }

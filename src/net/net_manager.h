@@ -25,7 +25,7 @@ class NetManager final : public ConnectionManager {
 
  private:
   void OnUnreachable() override;
-  void SayNotSent();
+  void SayNotSent(int msgId);
 
   std::vector<double> time_out_list_;  // When the network was found unreachable.
 };

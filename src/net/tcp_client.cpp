@@ -194,7 +194,7 @@ void TcpClient::Announce(const std::string& key) {
 }
 
 void TcpClient::Dispatch(const MsgWrap& message) {
-  EventHelper::Do(OnMessage);
+  EventHelper::Do(OnMessage, message.msgid);
   if (message.msgid == MsgDef::SCPing) SetHeartBeat(Clock::RealTime(), 0);
   if (message.msg) {
     if (message.msgid == MsgDef::SCPelChatLoginResult) attempt_.ready_heart = true;

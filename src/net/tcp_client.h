@@ -65,7 +65,7 @@ class TcpClient final : public Object {
   Action OnConnect;
   Action OnConnectFailed;
   Action OnClose;
-  Action OnMessage;  // Just before each message is dispatched.
+  Callback<void(int msgid)> OnMessage;  // Just before each message is dispatched.
 
  private:
   static constexpr double kNever = std::numeric_limits<double>::infinity();

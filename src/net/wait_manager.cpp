@@ -4,8 +4,12 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "net/msg_handler.h"
+#include "net/net.h"
 #include "net/net_connect_manager.h"
 #include "net/net_host.h"
+#include "protocol/battle_result.pb.h"
+#include "protocol/catalogue.h"
+#include "protocol/codec.h"
 #include "protocol/msg_def.h"
 #include "script/hot_fix.h"
 
@@ -51,6 +55,52 @@ void WaitManager::Remove() {
   Host().ui.hide_wait_tip();
 }
 
+void WaitManager::Received(int msgId) {
+  HOTFIX(this, msgId);
+  Remove();
+  if (msgId == MsgDef::SCBattleResult) ForgetUnanswered();
+}
+
+void WaitManager::Keep(const msg_base& request) {
+  HOTFIX(this, request);
+  if (MsgId(request) != MsgDef::CSBattleResult) return;
+  unanswered_.reset(request.New());
+  unanswered_->CopyFrom(request);
+}
+
+void WaitManager::Keep(int msgId, std::string_view body) {
+  HOTFIX(this, msgId, body);
+  if (msgId != MsgDef::CSBattleResult) return;
+  const std::unique_ptr<msg_base> request = NewMessage(msgId);
+  try {
+    DecodeMessage(body, *request);
+  } catch (const CodecError&) {
+    return;  // The server cannot read it either.
+  }
+  Keep(*request);
+}
+
+int WaitManager::UnansweredId() const {
+  HOTFIX_RETURN(this);
+  return unanswered_ ? MsgId(*unanswered_) : 0;
+}
+
+void WaitManager::SendUnansweredAgain() {
+  HOTFIX(this);
+  if (!unanswered_) return;
+  const std::shared_ptr<msg_base> copy = unanswered_;
+  auto& result = static_cast<msg::CSBattleResult&>(*copy);
+  if (result.getResult()) result.mutableResult().setReConnect(true);
+  LogInfo("[WaitManager] === sent again after the resume  msgId ={}",
+          MsgHandler::GetMsgdef(MsgId(*copy)));
+  Net::Send(*copy, true);
+}
+
+void WaitManager::ForgetUnanswered() {
+  HOTFIX(this);
+  unanswered_.reset();
+}
+
 void WaitManager::Update() {
   HOTFIX(this);
   RequestWait::Update();
@@ -77,7 +127,7 @@ void WaitManager::CheckMessageTimeOutHandle(int msgId) {
 
 void WaitManager::OnResumeTimeOut() {
   HOTFIX(this);
-  if (Host().game.is_in_battle()) return;
+  if (NetConnectManager::IsBattleRunning()) return;
   if (++account_reconnect_times_ < kResumeTries) {
     return NetConnectManager::Instance().ReSendAccountReconnect();
   }

@@ -2,10 +2,12 @@
 // place of the last, and any message from the server ends the wait.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
 #include "core/singleton.h"
+#include "protocol/messages_fwd.h"
 
 class RequestWait {
  public:
@@ -15,6 +17,8 @@ class RequestWait {
 
   bool IsWait() const { return is_wait_; }
   virtual void Remove() { is_wait_ = false; }
+  // For each message that arrives on the connection.
+  virtual void Received(int msgId) { Remove(); }
   // Once a frame.
   void Update();
 
@@ -38,10 +42,23 @@ class WaitManager final : public RequestWait, public Singleton<WaitManager> {
   // `wait` only decides whether the waiting indicator is shown.
   void Add(int msgId, bool wait);
   void Remove() override;
+  void Received(int msgId) override;
   void Update();
   void CheckMessageTimeOutHandle(int msgId);
   // Forgets earlier time-outs.
   void ClearTimes();
+
+  // A battle's result is kept from its sending until its answer comes, whatever is sent in
+  // between: a cut may have taken it on its way, and a resumed session sends it again. The
+  // server pays a result once, by its token.
+  void Keep(const msg_base& request);
+  void Keep(int msgId, std::string_view body);
+  bool HasUnanswered() const { return unanswered_ != nullptr; }
+  int UnansweredId() const;
+  // Once the session is resumed. The copy says that it is one.
+  void SendUnansweredAgain();
+  // When the session ends.
+  void ForgetUnanswered();
 
  private:
   void OnTimeOut(int msgId) override;
@@ -51,6 +68,7 @@ class WaitManager final : public RequestWait, public Singleton<WaitManager> {
 
   std::optional<double> last_time_out_;
   int account_reconnect_times_ = 0;
+  std::shared_ptr<msg_base> unanswered_;
 };
 
 class ChatWaitManager final : public RequestWait, public Singleton<ChatWaitManager> {

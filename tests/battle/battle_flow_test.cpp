@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "battle/model/battle_manager.h"
 #include "battle/model/battle_server_model.h"
 #include "battle/model/edit_team_new_model.h"
 #include "battle/params.h"
@@ -13,6 +14,7 @@
 #include "protocol/battle_result.pb.h"
 #include "protocol/campaign.pb.h"
 #include "protocol/player.pb.h"
+#include "protocol/session.pb.h"
 #include "protocol/teams.pb.h"
 #include "sandbox/server/goods.h"
 #include "sandbox/server/player.h"
@@ -263,6 +265,71 @@ TEST_F(Battles, AStartsTokenPaysOnceAndOnlyForTheKindItWasStartedAs) {
   EXPECT_TRUE(claim(BattleType::STAGE_LEVEL));
   EXPECT_TRUE(WorldMapModel::Instance().IsPassLevel(kFirstLevel));
   EXPECT_FALSE(claim(BattleType::STAGE_LEVEL));
+}
+
+// Wins the first level, but a cut takes the result on its way, so the server never has it.
+// `meanwhile` runs between the two.
+void WinIntoACut(Driver& player, FunctionRef<void()> meanwhile = [] {}) {
+  OpenForLevel(player, kFirstLevel);
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Server().Script<msg::CSBattleResult>();
+  player.Click("GameButton_Win");
+  meanwhile();
+  player.Server().Game().Cut();
+}
+
+// The resumed session sends the result again, marked as a repeat, and the win is paid once.
+TEST_F(Battles, AResultThatACutTookIsSentAgainOnceTheSessionResumes) {
+  const int64_t food = PlayerModel::Instance().Food();
+  WinIntoACut(player);
+  const int energy = PlayerModel::Instance().PveEnergy();
+  const auto result = player.WaitFor<msg::SCBattleResult>();
+  ASSERT_TRUE(result.getResult());
+  player.WaitForWindow(WindowType::Window_BattleResult);
+
+  const auto sent = player.Server().Requests<msg::CSBattleResult>();
+  ASSERT_EQ(sent.size(), 2);
+  EXPECT_FALSE(sent[0].getResult()->getReConnect());
+  EXPECT_TRUE(sent[1].getResult()->getReConnect());
+  EXPECT_EQ(sent[1].getResult()->getToken(), sent[0].getResult()->getToken());
+  EXPECT_EQ(player.Server().Requests<msg::CSAccountReconnect>().size(), 1);
+  EXPECT_TRUE(WorldMapModel::Instance().IsPassLevel(kFirstLevel));
+  const int64_t won = food + result.getDropInfo()->getFood();
+  EXPECT_EQ(PlayerModel::Instance().Food(), won);
+  EXPECT_EQ(PlayerModel::Instance().PveEnergy(), energy);
+
+  // Should the first copy have got through after all, another is not paid.
+  Net::Send(sent[1], true);
+  EXPECT_FALSE(player.WaitFor<msg::SCBattleResult>().getResult());
+  EXPECT_EQ(PlayerModel::Instance().Food(), won);
+}
+
+// The servers have started again meanwhile and know the session no more: the result cannot be
+// delivered, so the player is told that the connection is lost, and logs in again.
+TEST_F(Battles, AResultThatACutTookEndsInTheLostDialogWhenTheResumeIsRefused) {
+  WinIntoACut(player, [&] { player.Server().ForgetSessions(); });
+  player.WaitUntil([&] { return player.SeesText("Connection Lost"); }, "the lost dialog");
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_BattleResult));
+  player.Click("Window_Dialog/GameButton_Notarize");
+  player.LogIn();
+  EXPECT_EQ(player.Server().Requests<msg::CSBattleResult>().size(), 1);
+  EXPECT_FALSE(WorldMapModel::Instance().IsPassLevel(kFirstLevel));
+}
+
+// A result that the server turns away still ends the battle: the player is told, and is back on
+// the map rather than on a screen that answers nothing.
+TEST_F(Battles, ARefusedResultTakesThePlayerBackToTheMap) {
+  OpenForLevel(player, kFirstLevel);
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  msg::SCBattleResult refused;
+  refused.setResult(false);
+  player.Server().Script<msg::CSBattleResult>(refused);
+  player.Click("GameButton_Win");
+  player.WaitForScreen(ScreenType::SELECT_GATE);
+  EXPECT_TRUE(player.SeesText("The result was not accepted."));
+  EXPECT_FALSE(BattleManager::Instance().IsInBattle);
 }
 
 TEST_F(Battles, APassedLevelIsSweptForItsLootAndALockedOneIsNot) {

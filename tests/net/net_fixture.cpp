@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "net/msg_handler.h"
 #include "net/wait_manager.h"
+#include "protocol/battle_result.pb.h"
 #include "protocol/catalogue.h"
 #include "protocol/chat.pb.h"
 #include "protocol/common.pb.h"
@@ -39,6 +40,7 @@ class NetFixture::Handler final : public IMessageHandler {
     On<msg::SCMsgFill>();
     On<msg::SCHumanUpdate>();
     On<msg::SCChangeName>();
+    On<msg::SCBattleResult>();
     On<msg::SCKickPlayer>();
     On<msg::SCPelChatLoginResult>();
   }
@@ -61,7 +63,8 @@ class NetFixture::Handler final : public IMessageHandler {
   }
 
   static void OnReconnectResult(const msg::SCAccountReconnectResult& result) {
-    if (result.getResultCode() <= 0) Session().UnConnectTipLoginError();
+    if (result.getResultCode() <= 0) return Session().UnConnectTipLoginError();
+    Session().OnResumed();
   }
 
   NetFixture& test_;

@@ -2,6 +2,7 @@
 #include "engine/base/log.h"
 #include "engine/storage/files.h"
 #include "engine/system/app_folders.h"
+#include "protocol/battle_result.pb.h"
 #include "protocol/chat.pb.h"
 #include "protocol/msg_def.h"
 #include "protocol/player.pb.h"
@@ -118,6 +119,23 @@ TEST_F(Sessions, GiveUpAfterThreeTriesAndLogInAgainFromTheDialog) {
   EXPECT_EQ(Sent<msg::CSAccountReconnect>(), 0);
 }
 
+// Each connection dies before the resume is answered, as behind a proxy whose server is gone:
+// the loop still gives up after its three attempts.
+TEST_F(Sessions, ConnectionsThatDieBeforeTheResumeIsAnsweredAreCountedAsTries) {
+  ASSERT_TRUE(LogIn());
+  for (int i = 0; i < 100; ++i) server->Script<msg::CSAccountReconnect>();
+  server->Game().Cut();
+  for (int cut = 0, end = Clock::RealTime() + 60; Clock::RealTime() < end && !dialog;) {
+    Frame();
+    if (Sent<msg::CSAccountReconnect>() > cut) {
+      cut = Sent<msg::CSAccountReconnect>();
+      server->Game().Cut();
+    }
+  }
+  EXPECT_TRUE(dialog);
+  EXPECT_EQ(Sent<msg::CSAccountReconnect>(), 3);
+}
+
 class JustStarted : public NetFixture {
  protected:
   JustStarted() : NetFixture(false) {}
@@ -147,21 +165,65 @@ TEST_F(Sessions, NeverGiveUpDuringABattle) {
   EXPECT_EQ(Received<msg::SCAccountReconnectResult>().at(0).getResultCode(), 1);
 }
 
-TEST_F(Sessions, AnUnansweredResumeIsSentOnceMore) {
+class UnansweredResumes : public NetFixture {
+ protected:
+  // After a cut, the resume goes unanswered, and so does the repeat that its wait sends.
+  void CutAndAnswerNoResume() {
+    for (int i = 0; i < 2; ++i) server->Script<msg::CSAccountReconnect>();
+    server->Game().Cut();
+    while (Sent<msg::CSAccountReconnect>() == 0) Frame();
+    // The handshake's answer has ended the first wait, as any message would.
+    NewChatNetManager::Instance().Dispose();
+    server->Script<msg::CSAccountReconnect>();
+    for (int i = 0; i < 5; ++i) server->Script<msg::CSPing>();
+    Session().ReSendAccountReconnect();
+    Play(11);
+    EXPECT_EQ(Sent<msg::CSAccountReconnect>(), 3);
+    EXPECT_FALSE(dialog);
+    Play(11);
+  }
+};
+
+TEST_F(UnansweredResumes, AreSentOnceMoreAndThenGivenUp) {
   ASSERT_TRUE(LogIn());
-  for (int i = 0; i < 2; ++i) server->Script<msg::CSAccountReconnect>();
-  server->Game().Cut();
-  while (Sent<msg::CSAccountReconnect>() == 0) Frame();
-  // The handshake's answer has ended the first wait, as any message would.
-  NewChatNetManager::Instance().Dispose();
-  server->Script<msg::CSAccountReconnect>();
-  for (int i = 0; i < 5; ++i) server->Script<msg::CSPing>();
-  Session().ReSendAccountReconnect();
-  Play(11);
-  EXPECT_EQ(Sent<msg::CSAccountReconnect>(), 3);
-  EXPECT_FALSE(dialog);
-  Play(11);
+  CutAndAnswerNoResume();
   EXPECT_TRUE(dialog);
+}
+
+msg::CSBattleResult BattleResult() {
+  msg::DBattleResult result;
+  result.setBattleType(1);
+  result.setToken("t");
+  result.setIsComplete(true);
+  result.setIsWin(true);
+  result.setUseTime(1);
+  msg::CSBattleResult request;
+  request.setResult(result);
+  return request;
+}
+
+// Once a battle has sent its result, it has nothing left to lose by giving up.
+TEST_F(UnansweredResumes, AreGivenUpAsOutsideABattleOnceTheBattleHasSentItsResult) {
+  ASSERT_TRUE(LogIn());
+  in_battle = true;
+  server->Script<msg::CSBattleResult>();
+  Net::Send(BattleResult(), true);
+  Frame();
+  CutAndAnswerNoResume();
+  EXPECT_TRUE(dialog);
+  EXPECT_EQ(Sent<msg::CSBattleResult>(), 1);
+}
+
+// The answer came before the cut: the resumed session has nothing to send again.
+TEST_F(Sessions, AnAnsweredResultIsNotSentAgainAfterAResume) {
+  ASSERT_TRUE(LogIn());
+  server->Script<msg::CSBattleResult>(msg::SCBattleResult());
+  Net::Send(BattleResult(), true);
+  Play(1);
+  server->Game().Cut();
+  Play(2);
+  EXPECT_EQ(Received<msg::SCAccountReconnectResult>().at(0).getResultCode(), 1);
+  EXPECT_EQ(Sent<msg::CSBattleResult>(), 1);
 }
 
 TEST_F(Sessions, ARefusedResumeRestartsTheWholeFlowFromTheDialog) {

@@ -73,7 +73,7 @@ void OnSCAccountReconnectResult(const msg::SCAccountReconnectResult& result) {
   if (result.getResultCode() <= 0) {
     Session().LogInfo(
         Format("OnSCAccountReconnectResult Fail   ErrorCode={0}", result.getResultCode()));
-    if (!NetHost::Instance().game.is_in_battle()) Session().UnConnectTipLoginError();
+    if (!NetConnectManager::IsBattleRunning()) Session().UnConnectTipLoginError();
     return;
   }
   Session().LogInfo("OnSCAccountReconnectResult Succeed");
@@ -81,6 +81,7 @@ void OnSCAccountReconnectResult(const msg::SCAccountReconnectResult& result) {
   GuideManager::Instance().CheckOfflineGuideComplete();
   SCAccountHandler::ClaimPendingVideoReward();
   Session().SetNewSessionId();
+  Session().OnResumed();
 }
 
 // The session stays as it is until the button is pressed.
