@@ -21,6 +21,38 @@ using C = SDKConstants;
 constexpr int kCodeLength = 8;
 constexpr int kCodeSeconds = 600;
 
+constexpr char kCurrent[] = "current";
+constexpr char kCode[] = "code";
+constexpr char kCodeInfo[] = "code info";
+constexpr char kCodeAccount[] = "code account";
+constexpr char kCodeEnd[] = "code end";
+
+// Whether a key is "<prefix> <tag> <rest>", as the bindings' keys are.
+bool IsTagged(std::string_view key, std::string_view prefix) {
+  if (!key.starts_with(prefix)) return false;
+  key.remove_prefix(prefix.size());
+  const size_t blank = key.find(' ');
+  return blank != std::string_view::npos && ParseNumber<int>(key.substr(0, blank)).has_value();
+}
+
+// What the file holds as Accounts writes it. Anything else, even if it reads, is damage: a token
+// read from a number or a list would be empty, and an empty token one account for every device.
+void CheckShape(const Preferences& store) {
+  const auto fault = [](const char* what) { throw std::runtime_error(what); };
+  if (!store.HasKey(kCurrent)) fault("no account is in use");
+  for (const std::string& key : store.Keys()) {
+    if (!store.HoldsString(key)) fault("a value is no text");
+    const std::string value = store.GetString(key);
+    if (key == kCurrent || key == kCodeAccount || IsTagged(key, "account ")) {
+      if (!IsToken(value)) fault("a token is none");
+    } else if (key == kCodeEnd) {
+      if (!ParseNumber<int64_t>(value)) fault("a time is none");
+    } else if (key != kCode && key != kCodeInfo && !IsTagged(key, "name ")) {
+      fault("a key is of no kind that it holds");
+    }
+  }
+}
+
 class Accounts {
  public:
   Accounts() {
@@ -70,10 +102,10 @@ class Accounts {
 
   void IssueCode(const std::string& cp_info) {
     const std::string code = ToUpper(NewToken().substr(0, kCodeLength));
-    store_.SetString("code", code);
-    store_.SetString("code account", Current());
-    store_.SetString("code info", cp_info);
-    store_.SetString("code end", std::to_string(Clock::UnixMillis() + kCodeSeconds * 1000));
+    store_.SetString(kCode, code);
+    store_.SetString(kCodeAccount, Current());
+    store_.SetString(kCodeInfo, cp_info);
+    store_.SetString(kCodeEnd, std::to_string(Clock::UnixMillis() + kCodeSeconds * 1000));
     Sdk().Answer("OnGetShortCodeSuccess",
                  JsonWriter().Set("code", code).Set("expire", kCodeSeconds).Text());
   }
@@ -83,21 +115,18 @@ class Accounts {
       return Sdk().Answer("OnVerifyShortCodeFailed",
                           JsonWriter().Set("code", C::CODE_USER_NOTFOUND).Text());
     }
-    Sdk().Answer(
-        "OnVerifyShortCodeSuccess",
-        JsonWriter().Set("token", code).Set("cpInfo", store_.GetString("code info")).Text());
+    Sdk().Answer("OnVerifyShortCodeSuccess",
+                 JsonWriter().Set("token", code).Set("cpInfo", store_.GetString(kCodeInfo)).Text());
   }
 
   void RedeemCode(const std::string& code) {
     if (!IsValid(code)) return Sdk().Answer("OnSwitchShortCodeFailed", "account_switch_failed_txt");
-    Use(store_.GetString("code account"));
-    store_.DeleteKey("code");
+    Use(store_.GetString(kCodeAccount));
+    store_.DeleteKey(kCode);
     Sdk().Answer("OnSwitchShortCodeSuccess", LoginAnswer());
   }
 
  private:
-  static constexpr char kCurrent[] = "current";
-
   // Once, as the file is set aside: the account it named may be gone from this device.
   void TellOfDamage() {
     const bool kept = store_.FromCopy();
@@ -118,8 +147,8 @@ class Accounts {
   void Use(const std::string& token) { store_.SetString(kCurrent, token); }
 
   bool IsValid(const std::string& code) const {
-    return SameSecret(code, store_.GetString("code")) &&
-           Clock::UnixMillis() < ParseNumber<int64_t>(store_.GetString("code end"));
+    return SameSecret(code, store_.GetString(kCode)) &&
+           Clock::UnixMillis() < ParseNumber<int64_t>(store_.GetString(kCodeEnd));
   }
 
   JsonWriter Identity() {
@@ -144,7 +173,7 @@ class Accounts {
   // It holds the tokens that stand in for the accounts' passwords. Without it, the accounts are
   // out of reach, so a copy is kept.
   Preferences store_{Service<AppFolders>().Data() / "sandbox_accounts.json", FileAccess::kOwnerOnly,
-                     Preferences::Copy::kBeside};
+                     Preferences::Copy::kBeside, CheckShape};
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -33,6 +34,12 @@ std::string NewToken() {
   std::array<unsigned char, kTokenBytes> bytes{};
   if (RAND_bytes(bytes.data(), bytes.size()) != 1) throw std::runtime_error("no random bytes");
   return fmt::format("{:02x}", fmt::join(bytes, ""));
+}
+
+bool IsToken(std::string_view text) {
+  return text.size() == 2 * kTokenBytes && std::ranges::all_of(text, [](char c) {
+           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+         });
 }
 
 bool SameSecret(std::string_view a, std::string_view b) {

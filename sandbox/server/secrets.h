@@ -16,6 +16,8 @@ namespace sandbox {
 
 // Unguessable, in hexadecimal.
 std::string NewToken();
+// Whether a text could have come from NewToken.
+bool IsToken(std::string_view text);
 // In a time that does not depend on where they differ. An empty secret matches nothing.
 bool SameSecret(std::string_view a, std::string_view b);
 

@@ -1,8 +1,11 @@
 // Accounts, the store, ads and reminders in a running game.
+#include <set>
+
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/engine.h"
 #include "engine/storage/files.h"
 #include "engine/system/app_folders.h"
@@ -101,6 +104,47 @@ TEST_F(PlatformAccounts, ADamagedLoginFileIsSaidSoAndLeavesTheAccountWithinReach
   EXPECT_THAT(player.TextOf("ShareSheet/Panel/Text_Hint"), testing::HasSubstr("new account"));
   EXPECT_EQ(player.TextOf("ShareSheet/Panel/Shared/Text_Shared"), file + ".damaged-2");
   EXPECT_EQ(ReadFile(file + ".damaged"), cut);
+}
+
+// A file that reads as JSON but holds what the device never writes is as damaged as one that does
+// not read. An empty token read from it would let every such device into one shared account.
+TEST_F(PlatformAccounts, ALoginFileOfAnotherShapeIsDamagedToo) {
+  const std::string file = (Service<AppFolders>().Data() / "sandbox_accounts.json").string();
+  const std::string token = Me().token();
+  const auto launch_with = [&](const std::string& damage, bool copy_too) {
+    player.Quit();
+    WriteFileAtomically(file, damage);
+    if (copy_too) WriteFileAtomically(file + ".copy", damage);
+    player.LogIn();
+    player.WaitUntil([&] { return player.Sees("ShareSheet"); }, "the sheet");
+    EXPECT_EQ(ReadFile(player.TextOf("ShareSheet/Panel/Shared/Text_Shared")), damage);
+  };
+  ExpectError("unreadable");
+  std::set<int64_t> accounts{Me().ID()};
+  for (const std::string_view shape : {
+           R"({"current": 12345})",
+           R"({"current": ""})",
+           R"({"current": null})",
+           R"({"current": ["T"]})",
+           R"({"current": "TT"})",
+           R"({"current": "T", "account 0 Lena": true})",
+           R"({"current": "T", "name 0": "Lena"})",
+           R"({"current": "T", "code end": "soon"})",
+           R"({"account 0 Lena": "T"})",
+           R"([{"current": "T"}])",
+       }) {
+    const std::string damage = ReplaceAll(shape, "T", token);
+    SCOPED_TRACE(damage);
+    launch_with(damage, true);
+    EXPECT_THAT(player.TextOf("ShareSheet/Panel/Text_Hint"), testing::HasSubstr("new account"));
+    EXPECT_TRUE(accounts.insert(Me().ID()).second) << "an account met before";
+    player.Click("Button_ShareClose");
+  }
+
+  const int64_t last = Me().ID();
+  launch_with(R"({"current": 12345})", false);
+  EXPECT_THAT(player.TextOf("ShareSheet/Panel/Text_Hint"), testing::HasSubstr("Its copy was read"));
+  EXPECT_EQ(Me().ID(), last);
 }
 
 TEST_F(PlatformAccounts, SwitchingLeadsToAnotherGameAndBack) {

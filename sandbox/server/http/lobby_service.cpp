@@ -16,7 +16,10 @@ std::optional<std::string> VerifiedUser(const std::string& body) {
   try {
     const JsonRecord request(body);
     const std::string user = request.Text("userId");
-    if (SameSecret(user, UserIdOf(request.Text("token")))) return user;
+    // One that the platform cannot have made, an empty one above all, would let every device
+    // that sends it into the same account.
+    const std::string token = request.Text("token");
+    if (IsToken(token) && SameSecret(user, UserIdOf(token))) return user;
   } catch (const BadAnswer&) {
     // Refused like a wrong token.
   }

@@ -12,8 +12,8 @@ using nlohmann::json;
 
 Preferences::Preferences() : Preferences(Service<AppFolders>().Data() / "preferences.json") {}
 
-Preferences::Preferences(std::filesystem::path file, FileAccess access, Copy copy)
-    : file_(std::move(file)), access_(access), copy_(copy) {
+Preferences::Preferences(std::filesystem::path file, FileAccess access, Copy copy, Shape shape)
+    : file_(std::move(file)), access_(access), copy_(copy), shape_(std::move(shape)) {
   if (!FileExists(file_)) return;
   if (access_ == FileAccess::kOwnerOnly) {
     // One written before it was kept so.
@@ -61,7 +61,22 @@ void Preferences::Load(const std::filesystem::path& file) {
     if (value.is_number_integer()) values_[key] = value.get<int>();
     if (value.is_number_float()) values_[key] = value.get<float>();
     if (value.is_string()) values_[key] = value.get<std::string>();
+    if (shape_ && !values_.contains(key)) {
+      throw std::runtime_error(fmt::format("a value of the kind {} is held", value.type_name()));
+    }
   }
+  if (shape_) shape_(*this);
+}
+
+bool Preferences::HoldsString(std::string_view key) const {
+  const auto entry = values_.find(key);
+  return entry != values_.end() && std::holds_alternative<std::string>(entry->second);
+}
+
+std::vector<std::string> Preferences::Keys() const {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : values_) keys.push_back(key);
+  return keys;
 }
 
 template <typename T>

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/storage/files.h"
 
@@ -17,12 +18,17 @@ class Preferences {
   // the player what it names.
   enum class Copy { kNone, kBeside };
 
+  // What a store whose file is not to be taken at its word may hold: it throws, saying what is
+  // wrong but naming no value, when what was read does not fit, and the file is then as damaged
+  // as one that does not read. Such a store takes no value of a kind it cannot hold either.
+  using Shape = std::function<void(const Preferences&)>;
+
   Preferences();
   // A damaged file is reported and set aside as "<name>.damaged" (or "<name>.damaged-2" and so on,
   // so that none kept before is lost); the store then starts from its copy, or empty. A store
   // that holds secrets is kept where only its owner can read it.
   explicit Preferences(std::filesystem::path file, FileAccess access = FileAccess::kShared,
-                       Copy copy = Copy::kNone);
+                       Copy copy = Copy::kNone, Shape shape = {});
   ~Preferences() { Save(); }
   Preferences(const Preferences&) = delete;
   Preferences& operator=(const Preferences&) = delete;
@@ -31,6 +37,9 @@ class Preferences {
   float GetFloat(std::string_view key, float fallback = 0) const;
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
   bool HasKey(std::string_view key) const { return values_.contains(key); }
+  bool HoldsString(std::string_view key) const;
+  // In order.
+  std::vector<std::string> Keys() const;
   // Where the file was set aside as damaged; empty when it was read or there was none.
   const std::filesystem::path& SetAside() const { return set_aside_; }
   // Whether the store was read from its copy instead.
@@ -62,6 +71,7 @@ class Preferences {
   std::filesystem::path file_;
   FileAccess access_;
   Copy copy_;
+  Shape shape_;
   std::filesystem::path set_aside_;
   bool from_copy_ = false;
   std::map<std::string, Value, std::less<>> values_;
