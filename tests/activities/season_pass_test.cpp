@@ -7,7 +7,9 @@
 #include "net/net.h"
 #include "player/model/player_info_model.h"
 #include "protocol/battle_pass.pb.h"
+#include "protocol/hero_growth.pb.h"
 #include "protocol/player.pb.h"
+#include "sandbox/server/units.h"
 #include "summon/model/summon_model.h"
 #include "tests/activities/first_chapter.h"
 #include "tests/support/played_game.h"
@@ -285,6 +287,50 @@ TEST_F(SeasonPass, TheSandboxsSeasonRunsAndItsRewardsCanBeCollected) {
   const auto summoned = player.WaitFor<msg::SCActivityBattlepassQuestUpdate>();
   EXPECT_EQ(summoned.getQuestSn(), 102);
   EXPECT_EQ(summoned.getProcess(), 1);
+}
+
+// The hero quest holds the level of the highest hero from the login on, and a hero's level-up moves
+// it, up to its target.
+TEST_F(SeasonPass, TheHeroQuestFollowsTheHighestHeroLevel) {
+  constexpr int kHeroQuest = 202;
+  constexpr int kTome = 4101;  // Ten levels.
+  const auto progress = [] {
+    for (const auto& quest : Pass().GetBattlepassQuestInfos(BattlepassQuestInfo::kMainQuest)) {
+      if (quest->Sn == kHeroQuest) return quest->Process;
+    }
+    return -1;
+  };
+  PassFirstChapter(player);
+  EXPECT_EQ(progress(), 10) << "the new account's heroes are past level 10";
+
+  // In a fresh pass, with the best hero at level 4.
+  int hero = 0;
+  player.Give([&](sandbox::Player& account) {
+    auto& heroes = sandbox::Heroes::All(account);
+    ASSERT_GE(heroes.size(), 2);
+    for (msg::DHero& each : heroes) each.setLevel(1);
+    heroes[0].setLevel(3);
+    heroes[1].setLevel(4);
+    hero = heroes[0].getId();
+    account.State<msg::DActivityBattlepass>("season pass") = {};
+  });
+  player.Restart();
+  CloseLoginPopUps(player);
+  EXPECT_EQ(progress(), 4);
+
+  msg::CSHeroUpgrade tome;
+  tome.setType(1);
+  tome.setItemSn(kTome);
+  tome.setTargetId(hero);
+  Net::Send(tome, false);
+  const auto moved = player.WaitFor<msg::SCActivityBattlepassQuestUpdate>();
+  EXPECT_EQ(moved.getQuestSn(), kHeroQuest);
+  EXPECT_EQ(moved.getProcess(), 10);
+  EXPECT_EQ(progress(), 10);
+  msg::CSActivityBattlepassGainQuestReward collect;
+  collect.setQuestSn(kHeroQuest);
+  Net::Send(collect, false);
+  EXPECT_EQ(player.WaitFor<msg::SCActivityBattlepassGainQuestReward>().getRet(), 0);
 }
 
 }  // namespace

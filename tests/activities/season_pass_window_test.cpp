@@ -153,15 +153,21 @@ TEST_F(SeasonPassWindow, EveryQuestTheBadgeCountsCanBeClaimed) {
   PassFirstChapter(player);
   player.Open(W::Window_BattlePass);
   RedDotManager& dots = RedDotManager::Instance();
-  EXPECT_EQ(dots.GetPoint(RedDotType::BattlePass_Challengs), 2);
+  // Logging in, the chapter just cleared, and the hero quest, which the heroes past level 10 did.
+  EXPECT_EQ(dots.GetPoint(RedDotType::BattlePass_Challengs), 3);
   ClaimLoginQuest(player);
-  EXPECT_EQ(dots.GetPoint(RedDotType::BattlePass_Challengs), 1);
-  player.ScrollTo("Rect_Challengs/ListView", "Item3/Quests/Quest1/GameButton_Complete");
-  EXPECT_EQ(player.TextOf("Item3/Quests/Quest1/Text_Name"), "Clear a chapter");
-  player.Click("Item3/Quests/Quest1/GameButton_Complete");
-  player.WaitFor<msg::SCActivityBattlepassGainQuestReward>();
-  player.Settle();
-  EXPECT_EQ(dots.GetPoint(RedDotType::BattlePass_Challengs), 0);
+  EXPECT_EQ(dots.GetPoint(RedDotType::BattlePass_Challengs), 2);
+  int left = 2;
+  for (const auto& [quest, name] : {std::pair{"Item3/Quests/Quest1", "Clear a chapter"},
+                                    std::pair{"Item3/Quests/Quest2", "Train a hero"}}) {
+    const std::string button = std::string(quest) + "/GameButton_Complete";
+    player.ScrollTo("Rect_Challengs/ListView", button);
+    EXPECT_EQ(player.TextOf(std::string(quest) + "/Text_Name"), name);
+    player.Click(button);
+    player.WaitFor<msg::SCActivityBattlepassGainQuestReward>();
+    player.Settle();
+    EXPECT_EQ(dots.GetPoint(RedDotType::BattlePass_Challengs), --left) << name;
+  }
   EXPECT_FALSE(player.Sees("Toggle_Menu/Content/Item1/RedDotItem"));
 
   // The claims took the pass up levels: the badge names the next one with the bar, at once.

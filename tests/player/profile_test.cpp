@@ -1,18 +1,25 @@
 // The profile, the name and the avatar, as a player meets them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "config/tables/conf_human.h"
 #include "core/language_manager.h"
 #include "engine/controls/edit_box.h"
 #include "engine/graphics/image.h"
+#include "home/model/building_types.h"
 #include "items/model/item_model.h"
 #include "player/model/player_avatar_model.h"
 #include "player/model/player_model.h"
 #include "player/model/profile_records.h"
 #include "player/params.h"
+#include "protocol/buildings.pb.h"
 #include "protocol/common.pb.h"
 #include "protocol/items.pb.h"
 #include "protocol/player.pb.h"
 #include "sandbox/server/player.h"
+#include "sandbox/server/rules/alliance.h"
+#include "sandbox/server/rules/home.h"
 #include "sandbox/server/sandbox.h"
 #include "tests/support/played_game.h"
 #include "ui/widgets/animation/u_tweens.h"
@@ -224,6 +231,46 @@ TEST_F(Profile, ALevelUpShowsWhatRoseAndGoesOnOnce) {
   player.Wait(1);
   EXPECT_FALSE(player.IsOpen(W::Window_PlayerLevelUp));
   EXPECT_EQ(continued, 1);
+}
+
+// A level-up refills what its window shows refilled: the raid energy once the watchtower stands,
+// the alliance boss's in an alliance, each up to its top and never down to it.
+TEST_F(Profile, ALevelUpRefillsTheEnergiesItsWindowShows) {
+  const int raid_top = Me().Max_RaidEnergy();
+  const int boss_top = Me().Max_BossEnergy();
+  ASSERT_GT(raid_top, 0);
+  ASSERT_GT(boss_top, 0);
+  struct Case {
+    const char* what;
+    eBuildingState tower;  // the state of the new account's watchtower
+    bool alliance;
+    int raid, boss;              // before
+    int raid_after, boss_after;  // after the level-up
+  };
+  const Case cases[] = {
+      {"a watchtower still being built", eBuildingState::Construct, false, 2, 1, 2, 1},
+      {"a watchtower", eBuildingState::Idle, false, 2, 1, raid_top, 1},
+      {"and an alliance", eBuildingState::Idle, true, raid_top + 3, 1, raid_top + 3, boss_top},
+  };
+  for (const Case& each : cases) {
+    const int level = Me().Level();
+    player.Give([&](sandbox::Player& account) {
+      auto& city = *sandbox::City(account).mutable_building();
+      const auto tower = std::ranges::find(city, static_cast<int>(eBuildingType::Watchtower),
+                                           &msg::DCommonBuilding::getTypeId);
+      ASSERT_NE(tower, city.end());
+      tower->setStatus(static_cast<int>(each.tower));
+      if (each.alliance) sandbox::JoinSampleAlliance(account, "Iron Wolves");
+      msg::DHuman& human = account.Human();
+      human.setRaidEnergy(each.raid);
+      human.setBossEnergy(each.boss);
+      account.Grant({Goods::Exp(ConfHuman::Get(human.getLevel())->exp - human.getExp())});
+    });
+    player.Settle();
+    ASSERT_EQ(Me().Level(), level + 1) << each.what;
+    EXPECT_EQ(Me().RaidEnergy(), each.raid_after) << each.what;
+    EXPECT_EQ(Me().BossEnergy(), each.boss_after) << each.what;
+  }
 }
 
 }  // namespace

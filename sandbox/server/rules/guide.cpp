@@ -183,6 +183,7 @@ void Replay(Player& player, const ConfGuideClient& row) {
   if (row.heroLevelUpNum > 0) {
     ChangeHero(player, row.heroLevelUp,
                [&](msg::DHero& hero) { hero.setLevel(row.heroLevelUpNum); });
+    player.Raise("hero levelled", row.heroLevelUpNum);
   }
   if (row.heroAdvanceNum > 0) {
     ChangeHero(player, row.heroAdvance, [&](msg::DHero& hero) {

@@ -64,6 +64,7 @@ void LevelUpWithItem(Player& player, const msg::CSHeroUpgrade& request) {
   player.Send(reply);
   Heroes::Get(player, target.getId()) = target;
   Heroes::Push(player, target);
+  player.Raise("hero levelled", target.getLevel());
 }
 
 void Upgrade(Player& player, const msg::CSHeroUpgrade& request) {
@@ -230,6 +231,7 @@ void FeedHeroes(Player& player, int target_id, const std::vector<int>& materials
   target.setLevel(target.getLevel() + fed.levels_gained);
   target.setExp(fed.is_max ? 0 : fed.exp_left);
   Finish(player, msg::SCHeroUpgrade(), target, materials);
+  if (fed.levels_gained > 0) player.Raise("hero levelled", target.getLevel());
 }
 
 void AddHeroGrowthRules(Rules& rules) {

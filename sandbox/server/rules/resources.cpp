@@ -1,9 +1,17 @@
 // The goods that the player record itself holds: resources, energies and experience.
 
+#include <algorithm>
+#include <iterator>
+
+#include "config/config_extend.h"
 #include "config/tables/conf_human.h"
+#include "home/model/building_types.h"
+#include "protocol/buildings.pb.h"
 #include "protocol/common.pb.h"
 #include "protocol/player.pb.h"
 #include "sandbox/server/rules.h"
+#include "sandbox/server/rules/alliance.h"
+#include "sandbox/server/rules/home.h"
 
 namespace sandbox {
 namespace {
@@ -31,6 +39,27 @@ Keeper KeepInFields(std::map<int, Field<T>> fields) {
   return {count, add, [add](Player& player, int sn, int64_t amount) { add(player, sn, -amount); }};
 }
 
+// The watchtower counts once it is built, as the client counts it.
+bool WatchtowerUsable(Player& player) {
+  return std::ranges::any_of(City(player).building(), [](const msg::DCommonBuilding& building) {
+    return building.getTypeId() == static_cast<int>(eBuildingType::Watchtower) &&
+           building.getStatus() != static_cast<int>(eBuildingState::Construct);
+  });
+}
+
+// What the level-up window says is refilled: the raid energy once the watchtower stands, and the
+// alliance boss's in an alliance, each up to its top; what is held above the top stays.
+GoodsList Refills(Player& player) {
+  GoodsList refills;
+  const auto fill = [&](Energy energy, const char* top) {
+    const int64_t missing = ConfigExtend::GetInteger(top) - player.Count(Kind::kEnergy, energy);
+    if (missing > 0) refills.push_back(Goods::Energy(energy, missing));
+  };
+  if (WatchtowerUsable(player)) fill(kRaidEnergy, "INIT_TOKEN_PVP_PRE");
+  if (AllianceOf(player) != 0) fill(kBossEnergy, "INIT_TOKEN_ALLIANCE_BOSS_PRE");
+  return refills;
+}
+
 void GrantExp(Player& player, int /*sn*/, int64_t amount) {
   DHuman& human = player.Human();
   int64_t exp = human.getExp() + amount;
@@ -39,8 +68,10 @@ void GrantExp(Player& player, int /*sn*/, int64_t amount) {
        level = ConfHuman::Get(level->sn + 1)) {
     exp -= level->exp;
     human.setLevel(level->sn + 1);
-    player.Grant({Goods::Gems(level->sendGem), Goods::Energy(kPveEnergy, level->sendPveEnergy),
-                  Goods::Item(level->sendTokenId, level->sendTokenNum)});
+    GoodsList goods{Goods::Gems(level->sendGem), Goods::Energy(kPveEnergy, level->sendPveEnergy),
+                    Goods::Item(level->sendTokenId, level->sendTokenNum)};
+    std::ranges::copy(Refills(player), std::back_inserter(goods));
+    player.Grant(goods);
     player.Raise("player level", human.getLevel());
   }
   human.setExp(static_cast<int>(std::min<int64_t>(exp, level->exp)));

@@ -13,6 +13,7 @@
 #include "sandbox/server/rules/campaign.h"
 #include "sandbox/server/rules/events.h"
 #include "sandbox/server/rules/store.h"
+#include "sandbox/server/units.h"
 
 namespace sandbox {
 namespace {
@@ -32,6 +33,7 @@ constexpr int kSummonQuest = 102;
 constexpr int kBattleQuest = 103;
 constexpr int kVideoQuest = 104;
 constexpr int kChapterQuest = 201;
+constexpr int kHeroLevelQuest = 202;
 constexpr int kWatchVideo = 13;  // The objective of a quest done by watching a video.
 
 enum LevelFlag { kNoneClaimed = 0, kFreeClaimed = 1, kPaidClaimed = 2, kBothClaimed = 3 };
@@ -47,15 +49,15 @@ struct Quest {
   int objective = 0;
 };
 
-// The sample quests. Logging in is done at the start of each day; the others count what the
-// player does.
+// The sample quests. Logging in is done at the start of each day; the hero quest shows the level of
+// the player's highest hero; the others count what the player does.
 constexpr Quest kQuests[] = {
     {101, 1, "ui_battlepass_quest_login", 1, 60, 1, "quest_login"},
     {kSummonQuest, 1, "ui_battlepass_quest_summon", 3, 80, 0, "quest_summon"},
     {103, 1, "ui_battlepass_quest_battle", 5, 100, 0, "quest_battle"},
     {kVideoQuest, 1, "ui_battlepass_quest_video", 1, 50, 0, "quest_video", kWatchVideo},
     {kChapterQuest, 0, "ui_battlepass_quest_chapter", 1, 150, 0, "quest_chapter"},
-    {202, 0, "ui_battlepass_quest_hero_level", 10, 200, 0, "quest_hero"},
+    {kHeroLevelQuest, 0, "ui_battlepass_quest_hero_level", 10, 200, 0, "quest_hero"},
 };
 
 Goods FreeReward(int level) {
@@ -170,9 +172,26 @@ bool RenewDailyQuests(Player& player) {
   return true;
 }
 
+// The hero quest's progress is the level of the highest hero, up to its target, and it never goes
+// back. Gives its new progress when it moved, and 0 when not.
+int TrackHeroLevel(Player& player) {
+  const auto* quest = std::ranges::find(kQuests, kHeroLevelQuest, &Quest::sn);
+  auto& infos = *Progress(player).mutable_questinfo();
+  const auto info = std::ranges::find_if(
+      infos, [](const auto& each) { return each.getQuestSn() == kHeroLevelQuest; });
+  if (info == infos.end() || info->getFlag() != 0) return 0;
+  int top = 0;
+  for (const msg::DHero& hero : Heroes::All(player)) top = std::max(top, hero.getLevel());
+  const int process = std::min(top, quest->target);
+  if (process <= info->getProcess()) return 0;
+  info->setProcess(process);
+  return process;
+}
+
 void SendSeason(Player& player) {
   BeginSeasonIfEnded(player);
   RenewDailyQuests(player);
+  TrackHeroLevel(player);
   msg::SCActivityBattlepassInit init;
   init.setSn(SeasonSn(player));
   init.setStartTime(SeasonStart(player));
@@ -329,7 +348,8 @@ void Count(Player& player, int sn) {
 }
 
 // Each battle won counts toward the daily battle quest, each summoning toward the summon one, each
-// pass video toward the video one, and the last level of a chapter toward the chapter quest.
+// pass video toward the video one, the last level of a chapter toward the chapter quest, and each
+// hero's level-up toward the hero quest.
 void CountBattle(Player& player, int64_t) { Count(player, kBattleQuest); }
 
 void CountSummon(Player& player, int64_t) { Count(player, kSummonQuest); }
@@ -342,6 +362,15 @@ void CountChapter(Player& player, int64_t level) {
 
 void CountVideo(Player& player, int64_t type) {
   if (type == AdType::BattlePass) Count(player, kVideoQuest);
+}
+
+void CountHeroLevel(Player& player, int64_t) {
+  const int process = TrackHeroLevel(player);
+  if (process == 0) return;
+  msg::SCActivityBattlepassQuestUpdate update;
+  update.setQuestSn(kHeroLevelQuest);
+  update.setProcess(process);
+  player.Send(update);
 }
 
 }  // namespace
@@ -366,6 +395,7 @@ void AddSeasonPassRules(Rules& rules) {
   rules.OnEvent("summoned", CountSummon);
   rules.OnEvent("level passed", CountChapter);
   rules.OnEvent("ad watched", CountVideo);
+  rules.OnEvent("hero levelled", CountHeroLevel);
 }
 
 }  // namespace sandbox
