@@ -46,13 +46,15 @@ void AnswerInviteCode(const SdkCall&) {
   Sdk().Answer("GetInviteCodeSuccess", invite.Text());
 }
 
-// The platform checks the code with the sandbox's web server, which tells the game server.
+// The platform checks the code with the sandbox's web server, which tells the game server. The
+// invitee is the user signed in here, who proves it with their token as at the lobby.
 void CheckInviteInfo(const SdkCall& call) {
   constexpr double kTimeOut = 10;
   const std::string& store = GlobalConstants::Instance().GameStoreUrl;
   const std::string origin = store.substr(0, store.rfind('/'));
+  const PlayerModel& player = PlayerModel::Instance();
   JsonWriter entry;
-  entry.Set("invitee", PlayerModel::Instance().ID()).Set("code", call.Text(0));
+  entry.Set("userId", player.SdkId()).Set("token", player.token()).Set("code", call.Text(0));
   Service<HttpClient>().Send(
       {.url = origin + "/invite", .method = "POST", .body = entry.Text(), .timeout = kTimeOut},
       {&Sdk(), [](const HttpResponse& response) {

@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "platform/sdk/json_record.h"
 #include "protocol/social.pb.h"
+#include "sandbox/server/http/lobby_service.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/invites.h"
@@ -14,6 +15,7 @@ namespace sandbox {
 namespace {
 
 constexpr int kBadRequest = 400;
+constexpr int kUnauthorized = 401;
 // What the invitee hears of a code that names nobody.
 constexpr int kUnknownCode = 638;
 
@@ -33,10 +35,13 @@ InviteService::InviteService(HttpServer& server, World& world) : server_(server)
 InviteService::~InviteService() { server_.RemoveRoute(kPath); }
 
 HttpReply InviteService::TakeCode(const HttpCall& call) {
+  std::optional<std::string> invitee = VerifiedUser(call.body);
+  if (!invitee)
+    return {.status = kUnauthorized, .body = "the invitee's identity does not check out"};
   try {
     const JsonRecord entry(call.body);
     const std::lock_guard lock(mutex_);
-    entries_.push_back({entry.Int64("invitee"), entry.Text("code")});
+    entries_.push_back({std::move(*invitee), entry.Text("code")});
     return {};
   } catch (const BadAnswer& error) {
     return {.status = kBadRequest, .body = error.what()};
@@ -50,7 +55,7 @@ void InviteService::Poll() {
   for (const Entry& entry : entries) {
     try {
       world_.Transact([&] {
-        Ptr<Player> invitee = world_.Find(entry.invitee);
+        Ptr<Player> invitee = world_.Find(world_.Number("account " + entry.invitee));
         if (!invitee) return;
         msg::SCInvitePushMsg answer;
         Ptr<Player> inviter = world_.Find(InviterOf(entry.code));

@@ -1,5 +1,9 @@
 // Where the sandbox's platform reports an invite code that a player entered. The game server then
 // tells the invitee, and the inviter, what came of it.
+//
+// The invitee is the platform user whom the report proves to be, by the "userId" and "token" that
+// the lobby checks too, never a player named in it; a report that proves nobody is refused (401)
+// and changes nothing.
 #pragma once
 
 #include <cstdint>
@@ -26,7 +30,7 @@ class InviteService {
 
  private:
   struct Entry {
-    int64_t invitee;
+    std::string invitee;  // The platform user, whose account is found on the game server's thread.
     std::string code;
   };
 

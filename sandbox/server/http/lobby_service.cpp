@@ -12,6 +12,10 @@ namespace {
 
 constexpr int kUnauthorized = 401;
 
+}  // namespace
+
+std::string UserIdOf(std::string_view platform_token) { return Md5Hex(platform_token); }
+
 std::optional<std::string> VerifiedUser(const std::string& body) {
   try {
     const JsonRecord request(body);
@@ -25,10 +29,6 @@ std::optional<std::string> VerifiedUser(const std::string& body) {
   }
   return std::nullopt;
 }
-
-}  // namespace
-
-std::string UserIdOf(std::string_view platform_token) { return Md5Hex(platform_token); }
 
 LobbyService::LobbyService(HttpServer& server, LobbyTokens& tokens, int game_port, int chat_port)
     : server_(server), tokens_(tokens), game_port_(game_port), chat_port_(chat_port) {

@@ -15,6 +15,9 @@ class LobbyTokens;
 
 // A platform user's id follows from the token, so the lobby can check one with no account service.
 std::string UserIdOf(std::string_view platform_token);
+// The platform user that a JSON request body proves to be, by its "userId" and the "token" that
+// only that user's client holds; none when they do not match or the body is not such a request.
+std::optional<std::string> VerifiedUser(const std::string& body);
 
 struct Notice {
   // Unix milliseconds.
