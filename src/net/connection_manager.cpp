@@ -1,14 +1,26 @@
 #include "net/connection_manager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/language_manager.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/system/device.h"
+#include "net/net_host.h"
 #include "net/wait_manager.h"
 
 namespace {
 
 constexpr int kReachabilityFrames = 60;
 constexpr float kReconnectWaitSeconds = 10;
+// After the first connection that ends in what cannot be read, the next connect waits this long,
+// after each further one twice as long, up to the longest wait. After so many in a row the player
+// is asked instead.
+constexpr double kFirstHoldBack = 2;
+constexpr double kLongestHoldBack = 30;
+constexpr int kRefusalsBeforeAsking = 3;
 
 }  // namespace
 
@@ -39,6 +51,10 @@ void ConnectionManager::RegisterEvents() {
 
 void ConnectionManager::Update() {
   if (!is_connected_ && !connecting_) return;
+  if (held_back_) {
+    if (Clock::RealTime() >= held_until_) ConnectHeld();
+    return;
+  }
   client_.DealMessage();
   if (Clock::Frame() % kReachabilityFrames == 0 && is_connected_ && !IsReachable()) OnUnreachable();
 }
@@ -51,10 +67,43 @@ void ConnectionManager::Connect(const ServerAddress& address) {
     ::LogInfo("{}Connect ip={},port={}", wiring_.log_prefix, address.ip, address.port);
   }
   address_ = address;
+  // The session manager hides every dialog before it connects, the question too.
+  if (held_back_ && std::isinf(held_until_)) return AskToTryAgain();
   if (connecting_) return;
   connecting_ = true;
   re_conn_ = false;
+  if (wiring_.holds_back && refused_in_a_row_ > 0) return HoldBack();
   client_.Connect(address_);
+}
+
+void ConnectionManager::ResetValue() { is_connected_ = connecting_ = held_back_ = false; }
+
+// A server that answers each login with what this client cannot read would otherwise be asked
+// again at once, as often as it answers.
+void ConnectionManager::HoldBack() {
+  held_back_ = true;
+  // What was asked on the spoiled connection is asked anew by the next login, not timed out.
+  wiring_.wait().Remove();
+  if (refused_in_a_row_ >= kRefusalsBeforeAsking) return AskToTryAgain();
+  const double wait = std::min(kFirstHoldBack * std::exp2(refused_in_a_row_ - 1), kLongestHoldBack);
+  held_until_ = Clock::RealTime() + wait;
+  LogInfo(fmt::format("[{}]----------[Connect] in {} s", wiring_.name, wait));
+}
+
+void ConnectionManager::AskToTryAgain() {
+  held_until_ = std::numeric_limits<double>::infinity();
+  LogInfo(fmt::format("[{}]----------[Connect] waits for the player", wiring_.name));
+  NetHost::Instance().ui.show_dialog({Tr("reconnect_title_unreadable"),
+                                      Tr("reconnect_message_unreadable"),
+                                      Tr("reconnect_button_try_again"),
+                                      {this, [this] {
+                                         NetHost::Instance().ui.hide_dialog();
+                                         ConnectHeld();
+                                       }}});
+}
+
+void ConnectionManager::ConnectHeld() {
+  if (std::exchange(held_back_, false)) client_.Connect(address_);
 }
 
 void ConnectionManager::ReConnect() {
@@ -68,6 +117,7 @@ void ConnectionManager::ReConnect() {
 
 void ConnectionManager::Disconnect() {
   LogInfo(fmt::format("[{}]----------[Disconnect],_client.Close", wiring_.name));
+  if (std::exchange(held_back_, false)) connecting_ = false;
   client_.Close();
 }
 

@@ -31,8 +31,9 @@ class ConnectionManager : public Object {
   void Disconnect();
   virtual void Send(const msg_base& msg, bool isWait) = 0;
 
-  // Neither connected nor connecting: the client is not pumped, so no close is reported.
-  void ResetValue() { is_connected_ = connecting_ = false; }
+  // Neither connected nor connecting: the client is not pumped, so no close is reported. A
+  // connect that was held back is dropped.
+  void ResetValue();
   void SetReConnState() { re_conn_ = false; }
   void ClearDnsData();
   // Makes the next ping due at once.
@@ -44,6 +45,11 @@ class ConnectionManager : public Object {
   // first is logged as an error, the rest only counted.
   int RefusedInARow() const { return refused_in_a_row_; }
   void ForgiveRefusals() { refused_in_a_row_ = 0; }
+  // Whether a connect waits, after such connections, for its time or for the player.
+  bool IsHeldBack() const { return held_back_; }
+  // Tells the player that the server's replies cannot be read; the button makes the connect that
+  // is held back.
+  void AskToTryAgain();
 
  protected:
   struct Wiring {
@@ -56,6 +62,10 @@ class ConnectionManager : public Object {
     // The chat connection's own lines: its connect line tells whether one is running, and
     // forgetting its addresses writes none.
     bool chat_lines = false;
+    // After a connection that ended in what cannot be read, the next connect waits, each time
+    // longer, and after a few in a row it waits for the player. The chat's waits are the session
+    // manager's.
+    bool holds_back = false;
   };
 
   explicit ConnectionManager(Wiring wiring) : wiring_(wiring) {}
@@ -70,6 +80,8 @@ class ConnectionManager : public Object {
   void OnConnect();
   void OnConnectFailed();
   void OnClose();
+  void HoldBack();
+  void ConnectHeld();
 
   const Wiring wiring_;
   ServerAddress address_;
@@ -77,4 +89,6 @@ class ConnectionManager : public Object {
   bool connecting_ = false;
   bool re_conn_ = false;
   int refused_in_a_row_ = 0;
+  bool held_back_ = false;
+  double held_until_ = 0;  // Real time; infinite while the player is asked.
 };

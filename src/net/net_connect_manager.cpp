@@ -282,7 +282,7 @@ void NetConnectManager::RefusedLogin(std::string_view reason) {
   LeaveForStartWindow();
   Host().ui.show_dialog({Tr("login_refused_title"),
                          reason.empty() ? Tr("login_refused_message") : std::string(reason),
-                         Tr("login_try_again"),
+                         Tr("reconnect_button_try_again"),
                          {this, &NetConnectManager::ReConnectFromDialog}});
 }
 

@@ -31,6 +31,7 @@ NetManager::NetManager()
           .events = ServiceAs<ConnectionEvents, NetEvent>,
           .waiting = ServiceAs<WaitingEvents, CommonEvent>,
           .wait = ServiceAs<RequestWait, WaitManager>,
+          .holds_back = true,
       }) {}
 
 void NetManager::RegisterEvents() {

@@ -1,7 +1,9 @@
+#include "core/language_manager.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/storage/files.h"
 #include "engine/system/app_folders.h"
+#include "net/frame.h"
 #include "protocol/battle_result.pb.h"
 #include "protocol/chat.pb.h"
 #include "protocol/msg_def.h"
@@ -267,6 +269,44 @@ TEST_F(Sessions, AnUnansweredHandshakeOnTheLoginWindowShowsTheDialog) {
   EXPECT_FALSE(dialog);
   Play(2);
   EXPECT_TRUE(dialog);
+}
+
+// As from a server that speaks a newer protocol than the client, or a relay that spoils a reply.
+TEST_F(Sessions, ALoginEndedByWhatCannotBeReadIsTriedLessOftenAndThenLeftToThePlayer) {
+  ExpectError("cannot read");
+  const std::string spoiled = EncodeFrame(MsgDef::SCHumanUpdate, 2, std::string(16, '\xff'));
+  bool spoiling = true;
+  std::vector<double> logins;
+  const auto play = [&](double seconds) {
+    for (const double end = Clock::RealTime() + seconds; Clock::RealTime() < end;) {
+      Frame();
+      if (std::cmp_greater(Sent<msg::CSLogin>(), logins.size())) {
+        logins.push_back(Clock::RealTime());
+        if (spoiling) server->Game().WriteRaw(spoiled);
+      }
+    }
+  };
+  Session().SetAccountLoginData("ada", "open sesame", "127.0.0.1", server->Game().Port());
+  Session().ConnectServer();
+  play(60);
+
+  ASSERT_EQ(logins.size(), 3U);
+  EXPECT_GE(logins[1] - logins[0], 2);
+  EXPECT_GE(logins[2] - logins[1], 4);
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->message, Tr("reconnect_message_unreadable"));
+  // Each try is the player's, and one more spoiled login asks again.
+  Action(dialog->on_click)();
+  play(5);
+  EXPECT_EQ(logins.size(), 4U);
+  ASSERT_TRUE(dialog);
+
+  spoiling = false;
+  Action(dialog->on_click)();
+  play(2);
+  EXPECT_EQ(logins.size(), 5U);
+  EXPECT_FALSE(dialog);
+  EXPECT_EQ(Received<msg::SCInitFinish>().size(), 1U);
 }
 
 TEST_F(Sessions, ChatComesBackByItself) {

@@ -43,7 +43,7 @@ class PlayerRecord : public testing::Test {
     human.setLastLoginDate(kNow);
   }
 
-  void LogIn() { PlayerInfoModel::Instance().InitFromLoginData(human); }
+  bool LogIn() { return PlayerInfoModel::Instance().InitFromLoginData(human); }
 
   static void Push(const msg::DHuman& changes) {
     msg::SCHumanUpdate update;
@@ -121,7 +121,8 @@ TEST_F(PlayerRecord, ALoginAtAnUnknownLevelOrAnEmptyPushChangesNothing) {
   LogIn();
   human.setId(2);
   human.setLevel(9999);
-  EXPECT_THROW(LogIn(), std::out_of_range);
+  ExpectError("player level 9999 has no row");
+  EXPECT_FALSE(LogIn());
   ExpectError("carries no player record");
   SCAccountHandler::OnSCHumanUpdate({});
   EXPECT_EQ(player.ID(), 1);

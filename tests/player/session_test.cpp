@@ -11,6 +11,7 @@
 #include "sandbox/server/sandbox.h"
 #include "tests/support/log_check.h"
 #include "tests/support/played_game.h"
+#include "ui/framework/window_manager.h"
 
 namespace {
 
@@ -131,6 +132,29 @@ TEST_F(Session, AKickWaitsForItsButtonAndThenStartsOver) {
   player.Click("GameButton_Notarize");
   WaitForLogin(2);
   ExpectPushesToArrive();
+}
+
+// As when the server's level cap is raised before the client's tables.
+TEST_F(Session, ALevelThatTheTablesLackRefusesTheLoginAndShowsNoEmptiedAccount) {
+  const int64_t gems = Record().Gem();
+  const int level = Record().Level();
+  player.Quit();
+  player.Server().Edit([](sandbox::Player& p) { p.Human().setLevel(127); });
+  ExpectError("player level 127 has no row");
+  // The sandbox reads the same tables, so its own catching up at the login fails too.
+  AllowErrors("a tick failed");
+  player.Launch();
+  WaitForText("login_refused_message_update");
+  player.Wait(5);
+  EXPECT_NE(ScreenManager::CurrentScreen(), ScreenType::HOME_SCREEN);
+  EXPECT_TRUE(player.SeesText(Tr("login_refused_message_update")));
+  EXPECT_EQ(Logins(), 2U);
+
+  player.Server().Edit([&](sandbox::Player& p) { p.Human().setLevel(level); });
+  player.Click("GameButton_Notarize");
+  WaitForLogin(3);
+  EXPECT_EQ(Record().Gem(), gems);
+  EXPECT_EQ(Record().Level(), level);
 }
 
 TEST_F(Session, ABanCountsDownAndEveryWayOutTriesAgain) {

@@ -92,10 +92,12 @@ DateTime UtcOf(int64_t milliseconds) {
 
 }  // namespace
 
-void PlayerInfoModel::InitFromLoginData(const msg::DHuman& human) {
-  HOTFIX(this, human);
+bool PlayerInfoModel::InitFromLoginData(const msg::DHuman& human) {
+  HOTFIX_RETURN(this, human);
+  // As when the server's level cap has been raised before this version's tables.
   if (!ConfHuman::Get(human.getLevel())) {
-    throw std::out_of_range(Format("player level {0} has no row", human.getLevel()));
+    LogUtil::LogErrorFormat("player level {0} has no row", human.getLevel());
+    return false;
   }
   // First, because the VIP reminders go by the server's time.
   LoadServerTime(human.getLastLoginDate());
@@ -113,6 +115,7 @@ void PlayerInfoModel::InitFromLoginData(const msg::DHuman& human) {
 
   if (!GameConfigManager::Instance().HideSDKLogin) SetUpDiagnostics(player.PlayerShrotId());
   InitChatAstrictData();
+  return true;
 }
 
 void PlayerInfoModel::InitChatAstrictData() {

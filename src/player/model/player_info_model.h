@@ -32,8 +32,8 @@ class PlayerInfoModel final : public Singleton<PlayerInfoModel> {
   // Seconds since the clock was last set.
   int GetOnLineTime() const;
 
-  // Throws, having changed nothing, when the level has no row.
-  void InitFromLoginData(const msg::DHuman& human);
+  // False, having changed nothing, when the tables have no row for the record's level.
+  bool InitFromLoginData(const msg::DHuman& human);
   // Starts the day's count of limited chat messages anew when the last logout was on another day.
   void InitChatAstrictData();
   // Its body, if any, is the script layer's.

@@ -15,6 +15,10 @@ class SCAccountHandler final : public IMessageHandler {
   static void OnSCHumanUpdate(const msg::SCHumanUpdate& update);
   static void OnChangeNameSuccess();
 
+  // Ends the session of a login whose player record this version cannot take, and says so; its
+  // button starts over.
+  static void RefuseLogin();
+
   // Asks again for the reward of a video that ended while the connection was down.
   static void ClaimPendingVideoReward();
 

@@ -62,7 +62,8 @@ void OnSCCharacterLoginResult(const msg::SCCharacterLoginResult& result) {
   const Ptr<const msg::DHuman> human = result.getHuman();
   if (!human) return LogUtil::LogError("SCCharacterLoginResult carries no player record");
 
-  PlayerInfoModel::Instance().InitFromLoginData(*human);
+  if (!PlayerInfoModel::Instance().InitFromLoginData(*human))
+    return SCAccountHandler::RefuseLogin();
   if (human->getIsNewUser()) SDKManager::Instance().SubmitData(SDKConstants::EVENT_CREATE_ROLE);
   Session().ConnectNewChatServer();
   Session().SetNewSessionId();
@@ -127,6 +128,21 @@ void SCAccountHandler::RegisterSession() {
   On(OnSCMsgFill);
   On(OnSCAccountLoginQueue);
   On(OnSCPushClientReload);
+}
+
+// Before the login's pushes can open the city, so that no account is shown emptied. Trying again
+// starts over from the version check, which may bring the update.
+void SCAccountHandler::RefuseLogin() {
+  HOTFIX(nullptr);
+  Session().UnConnectTipLoginError();
+  TipManager::Dialog(Tr("login_refused_title_update"), Tr("login_refused_message_update"),
+                     Tr("reconnect_button_try_again"),
+                     {Owner::Forever(),
+                      [] {
+                        TipManager::HideDialog();
+                        Session().ReConnectServer();
+                      }},
+                     false);
 }
 
 void SCAccountHandler::OnSCMsgFill(const msg::SCMsgFill& message) { HOTFIX(nullptr, message); }

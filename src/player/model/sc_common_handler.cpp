@@ -17,6 +17,7 @@
 #include "items/model/item_model.h"
 #include "net/net.h"
 #include "net/net_connect_manager.h"
+#include "net/net_manager.h"
 #include "player/model/player_info_model.h"
 #include "protocol/hero_config.pb.h"
 #include "protocol/league_boss.pb.h"
@@ -39,6 +40,8 @@ struct LoginPushes {
 };
 
 void OnSCInitFinish(const msg::SCInitFinish&) {
+  // A whole login: the server's replies are readable again.
+  NetManager::Instance().ForgiveRefusals();
   Service<LoginPushes>().complete = true;
   Service<LoginPushes>().on_complete.Emit();
   RankNetManager::RequestAllRankData();

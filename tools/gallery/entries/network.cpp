@@ -1,4 +1,6 @@
 #include "net/net_connect_manager.h"
+#include "net/net_manager.h"
+#include "player/model/sc_account_handler.h"
 #include "protocol/session.pb.h"
 #include "tools/gallery/gallery.h"
 
@@ -22,4 +24,14 @@ void AddNetworkEntries(Gallery& gallery) {
       .Once();
   gallery.Other("kicked", Kick(kChangedByAdmin)).Once();
   gallery.Other("kicked", Kick(kIdle)).Variant("idle").Once();
+  // The game's own ways there log errors, which the gallery would take for faults. The question
+  // comes on the login window, as it does after a login.
+  gallery
+      .Other("unreadable",
+             [](Driver&) {
+               NetConnectManager::Instance().UnConnectTip();
+               NetManager::Instance().AskToTryAgain();
+             })
+      .Once();
+  gallery.Other("login-refused", [](Driver&) { SCAccountHandler::RefuseLogin(); }).Once();
 }
