@@ -107,9 +107,9 @@ TEST_F(StartUp, ALoginRefusedAgainIsToldAndTriedAgainOnlyWhenThePlayerAsks) {
   player.Wait(30);
   EXPECT_EQ(logins(), 2);
 
-  player.Click("text=Try again");
+  player.Click("text=Try Again");
   player.WaitUntil([&] { return logins() == 3 && player.Sees("Window_Dialog"); }, "the dialog");
-  player.Click("text=Try again");
+  player.Click("text=Try Again");
   player.LogIn();
   EXPECT_EQ(logins(), 4);
 }
