@@ -17,9 +17,12 @@ constexpr int kMostReadsPerTurn = 4;
 // A client that reads nothing may not make the server hold more than this for it.
 constexpr size_t kMostUnsentBytes = size_t{16} << 20;
 
+using TimePoint = std::chrono::steady_clock::time_point;
+
 class SocketPeer final : public Peer {
  public:
-  explicit SocketPeer(tcp::socket socket) : socket_(std::move(socket)) {
+  SocketPeer(tcp::socket socket, TimePoint accepted)
+      : socket_(std::move(socket)), accepted_(accepted) {
     std::error_code ignored;
     socket_.non_blocking(true, ignored);
     socket_.set_option(tcp::no_delay(true), ignored);
@@ -61,11 +64,18 @@ class SocketPeer final : public Peer {
       if (error == asio::error::would_block) return;
       if (error) return Close();
       received_ += static_cast<int64_t>(size);
-      decoder_.Feed({buffer.data(), size}, on_frame);
+      decoder_.Feed({buffer.data(), size}, [&](const Frame& frame) {
+        sent_a_frame_ = true;
+        on_frame(frame);
+      });
     }
   }
 
   int Port() const { return port_; }
+  TimePoint Accepted() const { return accepted_; }
+  bool HasSentAFrame() const { return sent_a_frame_; }
+  // Open, and held to the deadline and the bound.
+  bool IsWaiting() const { return IsOpen() && !IsLoggedIn(); }
   int64_t Bytes() const { return sent_ + received_; }
   bool IsLevelWith(const Traffic& client) const {
     return client.sent == received_ && client.received == sent_;
@@ -73,7 +83,9 @@ class SocketPeer final : public Peer {
 
  private:
   tcp::socket socket_;
+  TimePoint accepted_;
   int port_ = 0;
+  bool sent_a_frame_ = false;
   FrameDecoder decoder_;
   std::string backlog_;
   int64_t sent_ = 0;
@@ -99,9 +111,52 @@ class FrameServer::Impl {
     for (std::error_code error;;) {
       tcp::socket socket = acceptor.accept(error);
       if (error) return;
-      peers.push_back(std::make_shared<SocketPeer>(std::move(socket)));
+      auto peer = std::make_shared<SocketPeer>(std::move(socket), clock());
       ++finished;
+      if (MakeRoom()) {
+        peers.push_back(std::move(peer));
+      } else {
+        peer->Close();
+        finished += peer->Bytes() + 1;
+        ++turned_away;
+      }
     }
+  }
+
+  // False when every place for a connection that has not logged in holds one that has sent a
+  // frame. Otherwise, when they are all taken, the oldest that has sent none gives way.
+  bool MakeRoom() {
+    size_t waiting = 0;
+    auto silent = peers.end();
+    for (auto peer = peers.begin(); peer != peers.end(); ++peer) {
+      if (!(*peer)->IsWaiting()) continue;
+      ++waiting;
+      if (silent == peers.end() && !(*peer)->HasSentAFrame()) silent = peer;
+    }
+    if (waiting < FrameServer::kMostNotLoggedIn) return true;
+    if (silent == peers.end()) return false;
+    (*silent)->Close();
+    finished += (*silent)->Bytes() + 1;
+    peers.erase(silent);
+    ++turned_away;
+    return true;
+  }
+
+  void CloseLate() {
+    const TimePoint now = clock();
+    for (const auto& peer : peers) {
+      if (peer->IsWaiting() && now - peer->Accepted() >= FrameServer::kLoginDeadline) {
+        peer->Close();
+        ++turned_away;
+      }
+    }
+  }
+
+  // Says once a turn how many were closed, rather than once for each of a crowd.
+  void LogTurnedAway() {
+    if (turned_away == 0) return;
+    LogInfo("[sandbox] closed {} connections on port {} that had not logged in", turned_away, port);
+    turned_away = 0;
   }
 
   // Forgets the closed connections, keeping count of what they did.
@@ -115,6 +170,8 @@ class FrameServer::Impl {
 
   int port = 0;
   Handler handler;
+  FrameServer::Clock clock = [] { return std::chrono::steady_clock::now(); };
+  int64_t turned_away = 0;
   asio::io_context io;
   tcp::acceptor acceptor{io};
   std::vector<std::shared_ptr<SocketPeer>> peers;
@@ -146,8 +203,12 @@ void FrameServer::Poll() {
       peer->Close();
     }
   }
+  impl_->CloseLate();
+  impl_->LogTurnedAway();
   impl_->DropClosed();
 }
+
+void FrameServer::SetClock(Clock clock) { impl_->clock = std::move(clock); }
 
 void FrameServer::WriteRaw(std::string_view bytes) {
   for (const auto& peer : impl_->peers) peer->Write(bytes);

@@ -1,8 +1,9 @@
 // A loopback TCP server that speaks frames. It has no thread: everything happens inside its calls.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
-
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -22,12 +23,27 @@ class Peer {
   // Never blocks, and does nothing once closed.
   virtual void Write(std::string_view bytes) = 0;
   virtual void Close() = 0;
+
+  // From then on the connection is held neither to the deadline for logging in nor to the bound.
+  void LogIn() { logged_in_ = true; }
+  bool IsLoggedIn() const { return logged_in_; }
+
+ private:
+  bool logged_in_ = false;
 };
 
+// A connection that has not logged in must do so by a deadline, or is closed. Past a bound on
+// those that have not, a newcomer takes the place of the oldest that has not yet sent a whole
+// frame; when every one of them has, the newcomer is closed at once. So connections that send
+// nothing, however many, hold no more than a few files and a little time.
 class FrameServer {
  public:
   // A handler that throws closes the connection.
   using Handler = std::function<void(const std::shared_ptr<Peer>&, const Frame&)>;
+  using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+  static constexpr std::chrono::milliseconds kLoginDeadline{20'000};
+  static constexpr size_t kMostNotLoggedIn = 256;
 
   // Port 0 takes any free one. Throws std::runtime_error when the port is taken.
   FrameServer(int port, Handler handler);
@@ -35,6 +51,8 @@ class FrameServer {
 
   int Port() const;
   void Poll();
+  // The clock that the deadline for logging in is read from; at first, the steady one.
+  void SetClock(Clock clock);
 
   // To every connection, as they are: for frames that no server should send.
   void WriteRaw(std::string_view bytes);

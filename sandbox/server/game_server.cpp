@@ -279,6 +279,7 @@ void GameServer::OpenSession(Player& player, const PeerPtr& peer, const std::str
   });
 
   last_player_ = player.Id();
+  peer->LogIn();
   msg::SCSessionId id;
   id.setSessionId(sessions_.try_emplace(player.Id(), token, peer).first->second.Id());
   Send(*peer, Channel::kGame, id);  // First, because the result commits it.
@@ -295,6 +296,7 @@ void GameServer::Resume(const PeerPtr& peer, const msg::CSAccountReconnect& requ
   const bool resumed = session != sessions_.end() &&
                        Admit(*world_.Find(session->first)).getResultCode() == kAccepted &&
                        session->second.Resume(peer, request.getNum());
+  if (resumed) peer->LogIn();
   SendUnnumbered(*peer, Result<msg::SCAccountReconnectResult>(resumed ? kAccepted : kRefused));
 }
 
@@ -304,6 +306,7 @@ void GameServer::ChatLogin(const PeerPtr& peer, const msg::CSPelChatLogin& reque
       session != sessions_.end() && SameSecret(session->second.Token(), request.getToken());
   SendUnnumbered(*peer, Result<msg::SCPelChatLoginResult>(known ? kAccepted : kRefused));
   if (!known) return;
+  peer->LogIn();
   session->second.JoinChat(peer);
   Run("a chat login", world_.GetRules().chat_login_, *world_.Find(session->first));
 }

@@ -1,48 +1,49 @@
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <memory>
+#include <vector>
 
 #include "sandbox/server/frame_server.h"
+#include "tests/sandbox/raw_client.h"
 
 namespace sandbox {
 namespace {
 
 constexpr int kAsksForMuch = 1;
 constexpr int kAsksForLittle = 2;
+constexpr int kLogsIn = 3;
 
-// A blocking loopback connection.
-class RawClient {
+// A server on a clock of the test's own, whose connections log in with a frame.
+class GatedServer {
  public:
-  explicit RawClient(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    EXPECT_EQ(::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  GatedServer()
+      : server_(0, [](const auto& peer, const Frame& frame) {
+          if (frame.id == kLogsIn) peer->LogIn();
+          peer->Write(EncodeFrame(frame.id, 0, "ok"));
+        }) {
+    server_.SetClock([this] { return now_; });
   }
-  ~RawClient() { ::close(socket_); }
 
-  bool Send(std::string_view bytes) const {
-    return ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
-           static_cast<ssize_t>(bytes.size());
-  }
-  // What is there to read now; nothing when the connection has ended.
-  std::optional<std::string> ReadNow() const {
-    pollfd ready{.fd = socket_, .events = POLLIN};
-    if (::poll(&ready, 1, 0) != 1) return std::string();
-    std::string bytes(1 << 16, '\0');
-    const ssize_t size = ::recv(socket_, bytes.data(), bytes.size(), 0);
-    if (size <= 0) return std::nullopt;
-    bytes.resize(static_cast<size_t>(size));
-    return bytes;
+  FrameServer& operator*() { return server_; }
+  FrameServer* operator->() { return &server_; }
+  void Wait(std::chrono::milliseconds time) { now_ += time; }
+  // Sends a frame and polls until its answer has come.
+  bool Ask(const RawClient& client, int id) {
+    const std::string answer = EncodeFrame(id, 0, "ok");
+    std::string heard;
+    if (!client.Send(EncodeFrame(id, 0, ""))) return false;
+    for (int i = 0; i < 1000 && heard.size() < answer.size(); ++i) {
+      server_.Poll();
+      const auto bytes = client.ReadNow();
+      if (!bytes) return false;
+      heard += *bytes;
+    }
+    return heard == answer;
   }
 
  private:
-  int socket_;
+  FrameServer server_;
+  std::chrono::steady_clock::time_point now_{};
 };
 
 TEST(FrameServer, ClosesAConnectionThatNeverReadsAndGoesOnServingTheOthers) {
@@ -73,6 +74,65 @@ TEST(FrameServer, ClosesAConnectionThatNeverReadsAndGoesOnServingTheOthers) {
     server.Poll();
   }
   EXPECT_TRUE(ended);
+}
+
+TEST(FrameServer, ClosesTheConnectionsThatHaveNotLoggedInByTheDeadline) {
+  GatedServer server;
+  const RawClient silent(server->Port());
+  const RawClient talking(server->Port());
+  const RawClient member(server->Port());
+  ASSERT_TRUE(server.Ask(talking, kAsksForLittle));
+  ASSERT_TRUE(server.Ask(member, kLogsIn));
+
+  server.Wait(FrameServer::kLoginDeadline - std::chrono::milliseconds(1));
+  server->Poll();
+  EXPECT_FALSE(silent.HasEnded());
+  EXPECT_FALSE(talking.HasEnded());
+
+  server.Wait(std::chrono::milliseconds(1));
+  server->Poll();
+  EXPECT_TRUE(silent.HasEnded());
+  EXPECT_TRUE(talking.HasEnded());
+  server.Wait(std::chrono::hours(24));
+  EXPECT_TRUE(server.Ask(member, kAsksForLittle));
+  EXPECT_FALSE(member.HasEnded());
+}
+
+// The one that has sent a frame is on its way to logging in; those that have not come next.
+TEST(FrameServer, PastTheBoundANewcomerTakesThePlaceOfTheOldestThatHasSentNothing) {
+  GatedServer server;
+  const RawClient member(server->Port());
+  ASSERT_TRUE(server.Ask(member, kLogsIn));
+  const RawClient talking(server->Port());
+  ASSERT_TRUE(server.Ask(talking, kAsksForLittle));
+  std::vector<std::unique_ptr<RawClient>> silent;
+  while (silent.size() + 1 < FrameServer::kMostNotLoggedIn) {
+    silent.push_back(std::make_unique<RawClient>(server->Port()));
+  }
+  server->Poll();
+
+  const RawClient newcomer(server->Port());
+  server->Poll();
+  EXPECT_TRUE(silent.front()->HasEnded());
+  for (size_t i = 1; i < silent.size(); ++i) ASSERT_FALSE(silent[i]->HasEnded()) << i;
+  EXPECT_FALSE(talking.HasEnded());
+  EXPECT_FALSE(newcomer.HasEnded());
+
+  // Now every one of them has sent a frame, and a newcomer is closed at once.
+  silent.erase(silent.begin());
+  for (const auto& each : silent) ASSERT_TRUE(server.Ask(*each, kAsksForLittle));
+  ASSERT_TRUE(server.Ask(newcomer, kAsksForLittle));
+  const RawClient turned_away(server->Port());
+  server->Poll();
+  EXPECT_TRUE(turned_away.HasEnded());
+  EXPECT_FALSE(talking.HasEnded());
+  EXPECT_TRUE(server.Ask(member, kAsksForLittle));
+
+  // A connection that logs in makes room.
+  ASSERT_TRUE(server.Ask(talking, kLogsIn));
+  const RawClient next(server->Port());
+  server->Poll();
+  EXPECT_FALSE(next.HasEnded());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "protocol/msg_def.h"
 #include "protocol/player.pb.h"
 #include "tests/net/net_fixture.h"
+#include "tests/sandbox/raw_client.h"
 #include "tests/support/temp_dir.h"
 
 namespace sandbox {
@@ -179,6 +180,33 @@ TEST_F(GameServers, TickOncePerSecond) {
   server->GetRules().OnTick([&](Player&) { ++ticks; });
   Play(3);
   EXPECT_NEAR(ticks, 3, 1);
+}
+
+// Connections that never log in are closed by the deadline; a session's, and the one that it
+// resumes on, are not.
+TEST_F(GameServers, CloseOnlyTheConnectionsThatHaveNotLoggedInByTheDeadline) {
+  ASSERT_TRUE(LogIn());
+  auto now = std::chrono::steady_clock::now();
+  for (FrameServer* each : {&server->Game(), &server->Chat()}) {
+    each->SetClock([&] { return now; });
+  }
+  const RawClient game(server->Game().Port());
+  const RawClient chat(server->Chat().Port());
+  Frame();
+  now += FrameServer::kLoginDeadline;
+  Frame();
+  EXPECT_TRUE(game.HasEnded());
+  EXPECT_TRUE(chat.HasEnded());
+
+  server->Game().Cut();
+  Play(2);
+  ASSERT_EQ(Received<msg::SCAccountReconnectResult>().at(0).getResultCode(), 1);
+  now += std::chrono::hours(1);
+  Play(2);
+  EXPECT_EQ(Sent<msg::CSAccountReconnect>(), 1);
+  EXPECT_EQ(Sent<msg::CSPelChatLogin>(), 1);
+  EXPECT_EQ(Sent<msg::CSLogin>(), 1);
+  EXPECT_FALSE(network_tip);
 }
 
 }  // namespace
