@@ -73,7 +73,8 @@ class SocketPeer final : public Peer {
 
   int Port() const { return port_; }
   TimePoint Accepted() const { return accepted_; }
-  bool HasSentAFrame() const { return sent_a_frame_; }
+  // May give way to a newcomer.
+  bool MayGiveWay() const { return !sent_a_frame_ || IsRefused(); }
   // Open, and held to the deadline and the bound.
   bool IsWaiting() const { return IsOpen() && !IsLoggedIn(); }
   int64_t Bytes() const { return sent_ + received_; }
@@ -123,21 +124,21 @@ class FrameServer::Impl {
     }
   }
 
-  // False when every place for a connection that has not logged in holds one that has sent a
-  // frame. Otherwise, when they are all taken, the oldest that has sent none gives way.
+  // False when every place for a connection that has not logged in holds one on its way to a
+  // login. Otherwise, when they are all taken, the oldest of the others gives way.
   bool MakeRoom() {
     size_t waiting = 0;
-    auto silent = peers.end();
+    auto oldest = peers.end();
     for (auto peer = peers.begin(); peer != peers.end(); ++peer) {
       if (!(*peer)->IsWaiting()) continue;
       ++waiting;
-      if (silent == peers.end() && !(*peer)->HasSentAFrame()) silent = peer;
+      if (oldest == peers.end() && (*peer)->MayGiveWay()) oldest = peer;
     }
     if (waiting < FrameServer::kMostNotLoggedIn) return true;
-    if (silent == peers.end()) return false;
-    (*silent)->Close();
-    finished += (*silent)->Bytes() + 1;
-    peers.erase(silent);
+    if (oldest == peers.end()) return false;
+    (*oldest)->Close();
+    finished += (*oldest)->Bytes() + 1;
+    peers.erase(oldest);
     ++turned_away;
     return true;
   }
@@ -145,7 +146,8 @@ class FrameServer::Impl {
   void CloseLate() {
     const TimePoint now = clock();
     for (const auto& peer : peers) {
-      if (peer->IsWaiting() && now - peer->Accepted() >= FrameServer::kLoginDeadline) {
+      if (peer->IsWaiting() && !peer->IsRefused() &&
+          now - peer->Accepted() >= FrameServer::kLoginDeadline) {
         peer->Close();
         ++turned_away;
       }

@@ -25,17 +25,24 @@ class Peer {
   virtual void Close() = 0;
 
   // From then on the connection is held neither to the deadline for logging in nor to the bound.
-  void LogIn() { logged_in_ = true; }
-  bool IsLoggedIn() const { return logged_in_; }
+  void LogIn() { login_ = Login::kIn; }
+  // One whose login was refused stays open for the client to show why and try again, past the
+  // deadline, until a newcomer needs its place.
+  void RefuseLogIn() {
+    if (login_ == Login::kNone) login_ = Login::kRefused;
+  }
+  bool IsLoggedIn() const { return login_ == Login::kIn; }
+  bool IsRefused() const { return login_ == Login::kRefused; }
 
  private:
-  bool logged_in_ = false;
+  enum class Login { kNone, kRefused, kIn };
+  Login login_ = Login::kNone;
 };
 
 // A connection that has not logged in must do so by a deadline, or is closed. Past a bound on
-// those that have not, a newcomer takes the place of the oldest that has not yet sent a whole
-// frame; when every one of them has, the newcomer is closed at once. So connections that send
-// nothing, however many, hold no more than a few files and a little time.
+// those that have not, a newcomer takes the place of the oldest that has sent no whole frame or
+// was refused; when there is none, the newcomer is closed at once. So connections that never log
+// in, however many, hold no more than a few files and a little time.
 class FrameServer {
  public:
   // A handler that throws closes the connection.

@@ -248,6 +248,7 @@ void GameServer::AnswerLogin(const PeerPtr& peer, Ptr<Player> player, std::strin
     Run("a login", [&] { reply = Admit(*player); });
     if (reply.getResultCode() == kAccepted) admitted_[player->Id()] = {reply.getToken(), peer};
   }
+  if (reply.getResultCode() != kAccepted) peer->RefuseLogIn();
   SendUnnumbered(*peer, reply);
 }
 
@@ -256,6 +257,7 @@ void GameServer::CharacterLogin(const PeerPtr& peer, const msg::CSCharacterLogin
     return each.second.peer.lock() == peer && SameSecret(each.second.token, request.getToken());
   });
   if (admitted == admitted_.end()) {
+    peer->RefuseLogIn();
     return SendUnnumbered(*peer, Result<msg::SCCharacterLoginResult>(kRefused));
   }
   Player& player = *world_.Find(admitted_.extract(admitted).key());
@@ -296,7 +298,11 @@ void GameServer::Resume(const PeerPtr& peer, const msg::CSAccountReconnect& requ
   const bool resumed = session != sessions_.end() &&
                        Admit(*world_.Find(session->first)).getResultCode() == kAccepted &&
                        session->second.Resume(peer, request.getNum());
-  if (resumed) peer->LogIn();
+  if (resumed) {
+    peer->LogIn();
+  } else {
+    peer->RefuseLogIn();
+  }
   SendUnnumbered(*peer, Result<msg::SCAccountReconnectResult>(resumed ? kAccepted : kRefused));
 }
 
@@ -305,7 +311,7 @@ void GameServer::ChatLogin(const PeerPtr& peer, const msg::CSPelChatLogin& reque
   const bool known =
       session != sessions_.end() && SameSecret(session->second.Token(), request.getToken());
   SendUnnumbered(*peer, Result<msg::SCPelChatLoginResult>(known ? kAccepted : kRefused));
-  if (!known) return;
+  if (!known) return peer->RefuseLogIn();
   peer->LogIn();
   session->second.JoinChat(peer);
   Run("a chat login", world_.GetRules().chat_login_, *world_.Find(session->first));

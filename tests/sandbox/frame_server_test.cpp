@@ -12,13 +12,15 @@ namespace {
 constexpr int kAsksForMuch = 1;
 constexpr int kAsksForLittle = 2;
 constexpr int kLogsIn = 3;
+constexpr int kIsRefused = 4;
 
-// A server on a clock of the test's own, whose connections log in with a frame.
+// A server on a clock of the test's own, whose connections log in, or are refused, with a frame.
 class GatedServer {
  public:
   GatedServer()
       : server_(0, [](const auto& peer, const Frame& frame) {
           if (frame.id == kLogsIn) peer->LogIn();
+          if (frame.id == kIsRefused) peer->RefuseLogIn();
           peer->Write(EncodeFrame(frame.id, 0, "ok"));
         }) {
     server_.SetClock([this] { return now_; });
@@ -76,12 +78,15 @@ TEST(FrameServer, ClosesAConnectionThatNeverReadsAndGoesOnServingTheOthers) {
   EXPECT_TRUE(ended);
 }
 
+// A refused one stays for its client to say why and try again.
 TEST(FrameServer, ClosesTheConnectionsThatHaveNotLoggedInByTheDeadline) {
   GatedServer server;
   const RawClient silent(server->Port());
   const RawClient talking(server->Port());
+  const RawClient refused(server->Port());
   const RawClient member(server->Port());
   ASSERT_TRUE(server.Ask(talking, kAsksForLittle));
+  ASSERT_TRUE(server.Ask(refused, kIsRefused));
   ASSERT_TRUE(server.Ask(member, kLogsIn));
 
   server.Wait(FrameServer::kLoginDeadline - std::chrono::milliseconds(1));
@@ -95,33 +100,45 @@ TEST(FrameServer, ClosesTheConnectionsThatHaveNotLoggedInByTheDeadline) {
   EXPECT_TRUE(talking.HasEnded());
   server.Wait(std::chrono::hours(24));
   EXPECT_TRUE(server.Ask(member, kAsksForLittle));
-  EXPECT_FALSE(member.HasEnded());
+  EXPECT_TRUE(server.Ask(refused, kAsksForLittle));
+  EXPECT_TRUE(server.Ask(member, kIsRefused));
+  server.Wait(FrameServer::kLoginDeadline);
+  EXPECT_TRUE(server.Ask(member, kAsksForLittle)) << "a refusal after the login changes nothing";
 }
 
-// The one that has sent a frame is on its way to logging in; those that have not come next.
-TEST(FrameServer, PastTheBoundANewcomerTakesThePlaceOfTheOldestThatHasSentNothing) {
+// One that has sent a frame is on its way to a login; those that have sent none or were refused
+// are not, and give way, oldest first.
+TEST(FrameServer, PastTheBoundANewcomerTakesThePlaceOfTheOldestNotOnItsWayToALogin) {
   GatedServer server;
   const RawClient member(server->Port());
   ASSERT_TRUE(server.Ask(member, kLogsIn));
   const RawClient talking(server->Port());
   ASSERT_TRUE(server.Ask(talking, kAsksForLittle));
+  const RawClient refused(server->Port());
+  ASSERT_TRUE(server.Ask(refused, kIsRefused));
   std::vector<std::unique_ptr<RawClient>> silent;
-  while (silent.size() + 1 < FrameServer::kMostNotLoggedIn) {
+  while (silent.size() + 2 < FrameServer::kMostNotLoggedIn) {
     silent.push_back(std::make_unique<RawClient>(server->Port()));
   }
   server->Poll();
 
-  const RawClient newcomer(server->Port());
+  const RawClient first(server->Port());
+  server->Poll();
+  EXPECT_TRUE(refused.HasEnded());
+  EXPECT_FALSE(silent.front()->HasEnded());
+  const RawClient second(server->Port());
   server->Poll();
   EXPECT_TRUE(silent.front()->HasEnded());
   for (size_t i = 1; i < silent.size(); ++i) ASSERT_FALSE(silent[i]->HasEnded()) << i;
   EXPECT_FALSE(talking.HasEnded());
-  EXPECT_FALSE(newcomer.HasEnded());
+  EXPECT_FALSE(first.HasEnded());
+  EXPECT_FALSE(second.HasEnded());
 
   // Now every one of them has sent a frame, and a newcomer is closed at once.
   silent.erase(silent.begin());
   for (const auto& each : silent) ASSERT_TRUE(server.Ask(*each, kAsksForLittle));
-  ASSERT_TRUE(server.Ask(newcomer, kAsksForLittle));
+  ASSERT_TRUE(server.Ask(first, kAsksForLittle));
+  ASSERT_TRUE(server.Ask(second, kAsksForLittle));
   const RawClient turned_away(server->Port());
   server->Poll();
   EXPECT_TRUE(turned_away.HasEnded());

@@ -182,8 +182,8 @@ TEST_F(GameServers, TickOncePerSecond) {
   EXPECT_NEAR(ticks, 3, 1);
 }
 
-// Connections that never log in are closed by the deadline; a session's, and the one that it
-// resumes on, are not.
+// Connections that never log in are closed by the deadline; a session's, the one that it resumes
+// on, and one whose login was refused are not.
 TEST_F(GameServers, CloseOnlyTheConnectionsThatHaveNotLoggedInByTheDeadline) {
   ASSERT_TRUE(LogIn());
   auto now = std::chrono::steady_clock::now();
@@ -207,6 +207,12 @@ TEST_F(GameServers, CloseOnlyTheConnectionsThatHaveNotLoggedInByTheDeadline) {
   EXPECT_EQ(Sent<msg::CSPelChatLogin>(), 1);
   EXPECT_EQ(Sent<msg::CSLogin>(), 1);
   EXPECT_FALSE(network_tip);
+
+  // A refused login is not closed, and so not tried again behind the player's back.
+  ASSERT_LT(LoginCode("ada", "open barley"), 0);
+  now += std::chrono::hours(1);
+  Play(10);
+  EXPECT_EQ(Sent<msg::CSLogin>(), 2);
 }
 
 }  // namespace
