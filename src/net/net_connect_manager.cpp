@@ -168,6 +168,7 @@ void NetConnectManager::SetToken(std::string_view) {
 
 void NetConnectManager::OnDisConnect() {
   LogInfo("[NetConnectManager]===========OnDisConnect============");
+  WaitManager::Instance().OnConnectionLost();
   if (IsOpen(Window::kNotice) || is_kick_player_tip_ || IsOpen(Window::kBan) ||
       is_un_connect_tip_) {
     return;
