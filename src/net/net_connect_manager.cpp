@@ -177,6 +177,7 @@ void NetConnectManager::OnDisConnect() {
 }
 
 void NetConnectManager::StartRetrying() {
+  resuming_.End();
   Host().ui.show_network_tip();
   RunTimer::Instance().OnUpdate.Add(this, &NetConnectManager::OnUpdate);
 }
@@ -209,7 +210,11 @@ void NetConnectManager::OnReConnectFailed() {
 void NetConnectManager::OnReconnect() {
   Host().platform.report_step(LoadStep::kReconnected);
   LogInfo("[NetConnectManager]==========OnReconnect=============");
-  Host().ui.hide_network_tip();
+  // The tip stays until the server has taken the session back: until then nothing that the player
+  // asks for can be done. A resume that is never answered lets go of the player after a while.
+  resuming_.End();
+  ThreadRun::QueueOnMainThread({resuming_, [] { Host().ui.hide_network_tip(); }},
+                               RequestWait::TimeOut);
   // The id resumes the session, so the log only says whether there is one.
   ::LogInfo("OnReconnect  oldSessionId = {}", session_id_.empty() ? "" : "***");
   if (session_id_.empty()) {
@@ -224,6 +229,7 @@ void NetConnectManager::OnReconnect() {
 }
 
 void NetConnectManager::OnResumed() {
+  Host().ui.hide_network_tip();
   ClearRetryData();
   WaitManager::Instance().SendUnansweredAgain();
 }
@@ -247,6 +253,7 @@ void NetConnectManager::ClearRetry() {
 }
 
 void NetConnectManager::ClearRetryData() {
+  resuming_.End();
   connect_num_ = 0;
   connect_time_ = 0;
   RunTimer::Instance().OnUpdate.Remove(this, &NetConnectManager::OnUpdate);

@@ -196,6 +196,23 @@ TEST_F(Stalls, ARequestCutOffWithItsConnectionSaysSoOnce) {
   EXPECT_EQ(Sent<msg::CSChangeName>(), 1);
 }
 
+TEST_F(Stalls, TheNetworkTipStaysUntilTheResumeIsAnswered) {
+  ASSERT_TRUE(LogIn());
+  server->Script<msg::CSAccountReconnect>();
+  server->Game().Cut();
+  while (Sent<msg::CSAccountReconnect>() == 0) Frame();
+  Play(5);
+  EXPECT_TRUE(network_tip);
+  // One that never comes lets go of the player in the end.
+  Play(6);
+  EXPECT_FALSE(network_tip);
+
+  server->Game().Cut();
+  Play(2);
+  EXPECT_EQ(Received<msg::SCAccountReconnectResult>().at(0).getResultCode(), 1);
+  EXPECT_FALSE(network_tip);
+}
+
 class JustStarted : public NetFixture {
  protected:
   JustStarted() : NetFixture(false) {}
