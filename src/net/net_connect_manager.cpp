@@ -232,6 +232,7 @@ void NetConnectManager::OnResumed() {
   Host().ui.hide_network_tip();
   ClearRetryData();
   WaitManager::Instance().SendUnansweredAgain();
+  NetEvent::Instance().OnResumed.Emit();
 }
 
 void NetConnectManager::ReSendAccountReconnect() {
