@@ -168,6 +168,7 @@ void NetConnectManager::SetToken(std::string_view) {
 
 void NetConnectManager::OnDisConnect() {
   LogInfo("[NetConnectManager]===========OnDisConnect============");
+  WaitManager::Instance().OnConnectionLost();
   if (IsOpen(Window::kNotice) || is_kick_player_tip_ || IsOpen(Window::kBan) ||
       is_un_connect_tip_) {
     return;
@@ -176,6 +177,7 @@ void NetConnectManager::OnDisConnect() {
 }
 
 void NetConnectManager::StartRetrying() {
+  resuming_.End();
   Host().ui.show_network_tip();
   RunTimer::Instance().OnUpdate.Add(this, &NetConnectManager::OnUpdate);
 }
@@ -208,7 +210,11 @@ void NetConnectManager::OnReConnectFailed() {
 void NetConnectManager::OnReconnect() {
   Host().platform.report_step(LoadStep::kReconnected);
   LogInfo("[NetConnectManager]==========OnReconnect=============");
-  Host().ui.hide_network_tip();
+  // The tip stays until the server has taken the session back: until then nothing that the player
+  // asks for can be done. A resume that is never answered lets go of the player after a while.
+  resuming_.End();
+  ThreadRun::QueueOnMainThread({resuming_, [] { Host().ui.hide_network_tip(); }},
+                               RequestWait::TimeOut);
   // The id resumes the session, so the log only says whether there is one.
   ::LogInfo("OnReconnect  oldSessionId = {}", session_id_.empty() ? "" : "***");
   if (session_id_.empty()) {
@@ -223,8 +229,10 @@ void NetConnectManager::OnReconnect() {
 }
 
 void NetConnectManager::OnResumed() {
+  Host().ui.hide_network_tip();
   ClearRetryData();
   WaitManager::Instance().SendUnansweredAgain();
+  NetEvent::Instance().OnResumed.Emit();
 }
 
 void NetConnectManager::ReSendAccountReconnect() {
@@ -246,6 +254,7 @@ void NetConnectManager::ClearRetry() {
 }
 
 void NetConnectManager::ClearRetryData() {
+  resuming_.End();
   connect_num_ = 0;
   connect_time_ = 0;
   RunTimer::Instance().OnUpdate.Remove(this, &NetConnectManager::OnUpdate);

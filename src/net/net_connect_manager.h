@@ -37,8 +37,8 @@ class NetConnectManager final : public Singleton<NetConnectManager> {
   void SetNewSessionId() { session_id_ = new_session_id_; }
   void SetToken(std::string_view token);
   void ReSendAccountReconnect();
-  // The server has taken the session back: the retry loop counts from 0 again, and a request that
-  // a cut may have taken is sent once more.
+  // The server has taken the session back: the network tip goes, the retry loop counts from 0
+  // again, and a request that a cut may have taken is sent once more.
   void OnResumed();
 
   // These two end the session and show the network-lost dialog. Its button connects again, or
@@ -117,4 +117,5 @@ class NetConnectManager final : public Singleton<NetConnectManager> {
   Scope connecting_;
   Scope chat_connecting_;
   Scope chat_back_off_;
+  Scope resuming_;
 };

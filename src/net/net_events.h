@@ -16,7 +16,11 @@ struct ConnectionEvents {
   Signal<> OnDisConnect;
 };
 
-struct NetEvent final : ConnectionEvents, SimpleSingleton<NetEvent> {};
+struct NetEvent final : ConnectionEvents, SimpleSingleton<NetEvent> {
+  // The server has taken the session back after a reconnect. A window that asked for something
+  // while the connection was down can ask again.
+  Signal<> OnResumed;
+};
 struct NewChatNetEvent final : ConnectionEvents, SimpleSingleton<NewChatNetEvent> {};
 
 // The script layer listens to these. The connections raise only the two that end or time a wait.

@@ -64,6 +64,7 @@ void NetManager::HotSend(int msgId, std::string_view buf, bool isWait) {
 // sends again by itself once it is back needs no word.
 void NetManager::SayNotSent(int msgId) {
   if (WaitManager::Instance().UnansweredId() == msgId) return;
+  WaitManager::Instance().SaidNotSent();
   NetHost& host = NetHost::Instance();
   if (!host.game.is_offline_guide()) host.ui.show_error_tip(Tr("network_request_not_sent"));
 }

@@ -26,6 +26,19 @@ bool HasIndicator(int msgId) {
          msgId != MsgDef::CSPelChatSendMessage;
 }
 
+// Those whose time-out does something of its own, or that the session sends itself.
+bool HasOwnTimeOut(int msgId) {
+  switch (msgId) {
+    case MsgDef::CSLogin:
+    case MsgDef::CSCharacterLogin:
+    case MsgDef::CSBattleResult:
+    case MsgDef::CSAccountReconnect:
+    case MsgDef::CSWatchVideoAdverStart:
+    case MsgDef::CSPelChatSendMessage: return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 void RequestWait::Arm(int msgId) {
@@ -45,8 +58,12 @@ void RequestWait::Update() {
 void WaitManager::Add(int msgId, bool wait) {
   HOTFIX(this, msgId, wait);
   if (msgId == MsgDef::CSPushToken) return;
+  // A request sent behind the player's back does not make the one they wait for forgotten.
+  const bool told_before = IsWait() && tells_;
   Arm(msgId);
-  if (wait && HasIndicator(msgId) && !Host().game.is_offline_guide()) Host().ui.show_wait_tip();
+  const bool shown = wait && HasIndicator(msgId) && !Host().game.is_offline_guide();
+  if (shown) Host().ui.show_wait_tip();
+  tells_ = told_before || (shown && !HasOwnTimeOut(msgId));
 }
 
 void WaitManager::Remove() {
@@ -106,8 +123,27 @@ void WaitManager::Update() {
   RequestWait::Update();
 }
 
+void WaitManager::OnConnectionLost() {
+  HOTFIX(this);
+  if (!IsWait() || !tells_) return;
+  Remove();
+  SayUnanswered();
+}
+
+void WaitManager::SaidNotSent() {
+  HOTFIX(this);
+  tells_ = false;
+}
+
+void WaitManager::SayUnanswered() {
+  HOTFIX(this);
+  tells_ = false;
+  Host().ui.show_error_tip(Tr("network_request_unanswered"));
+}
+
 void WaitManager::OnTimeOut(int msgId) {
   HOTFIX(this, msgId);
+  if (tells_) SayUnanswered();
   CheckMessageTimeOutHandle(msgId);
   if (!Host().game.is_in_battle()) CheckTimeOutStatus();
 }

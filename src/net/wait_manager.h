@@ -48,6 +48,14 @@ class WaitManager final : public RequestWait, public Singleton<WaitManager> {
   // Forgets earlier time-outs.
   void ClearTimes();
 
+  // A request that the player waits for and that ends without an answer, by its time-out or by
+  // the loss of the connection that carried it, is not left to look as if it never happened: the
+  // player is told. Requests with a time-out of their own, and those that the session sends again
+  // by itself, say nothing here.
+  void OnConnectionLost();
+  // The player already knows: the request could not even be sent.
+  void SaidNotSent();
+
   // A battle's result is kept from its sending until its answer comes, whatever is sent in
   // between: a cut may have taken it on its way, and a resumed session sends it again. The
   // server pays a result once, by its token.
@@ -65,7 +73,9 @@ class WaitManager final : public RequestWait, public Singleton<WaitManager> {
   void OnResumeTimeOut();
   // Two time-outs close together end the session.
   void CheckTimeOutStatus();
+  void SayUnanswered();
 
+  bool tells_ = false;
   std::optional<double> last_time_out_;
   int account_reconnect_times_ = 0;
   std::shared_ptr<msg_base> unanswered_;

@@ -111,6 +111,7 @@ void NetFixture::FillHost() {
   Fill(host.ui.hide_wait_tip, [this] { wait_tip = false; });
   Fill(host.ui.show_network_tip, [this] { network_tip = true; });
   Fill(host.ui.hide_network_tip, [this] { network_tip = false; });
+  Fill(host.ui.show_error_tip, [this](const std::string& text) { toasts.push_back(text); });
   Fill(host.ui.show_dialog, [this](const NetHost::Dialog& shown) { dialog = shown; });
   Fill(host.ui.hide_dialog, [this] { dialog.reset(); });
   Fill(host.player.sdk_id, [] { return std::string("device-7"); });

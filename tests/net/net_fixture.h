@@ -55,6 +55,7 @@ class NetFixture : public testing::Test {
   int64_t player_id = 0;
   bool wait_tip = false;
   bool network_tip = false;
+  std::vector<std::string> toasts;
   bool in_battle = false;
   int session_resets = 0;
   int restarts = 0;

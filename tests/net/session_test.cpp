@@ -138,6 +138,81 @@ TEST_F(Sessions, ConnectionsThatDieBeforeTheResumeIsAnsweredAreCountedAsTries) {
   EXPECT_EQ(Sent<msg::CSAccountReconnect>(), 3);
 }
 
+class Stalls : public NetFixture {
+ protected:
+  // The server stops answering, pings and all, as behind a link that holds every byte.
+  void AnswerNothing() {
+    server->Script<msg::CSChangeName>();
+    for (int i = 0; i < 3; ++i) server->Script<msg::CSPing>();
+  }
+  static void Rename(bool wait) {
+    msg::CSChangeName request;
+    request.setName("Aldric");
+    Net::Send(request, wait);
+  }
+  const std::string unanswered = Tr("network_request_unanswered");
+};
+
+TEST_F(Stalls, ARequestThatTimesOutSaysItWasNotAnswered) {
+  ASSERT_TRUE(LogIn());
+  AnswerNothing();
+  Rename(true);
+  Play(9);
+  EXPECT_TRUE(wait_tip);
+  EXPECT_THAT(toasts, ElementsAre());
+  Play(2);
+  EXPECT_FALSE(wait_tip);
+  EXPECT_THAT(toasts, ElementsAre(unanswered));
+  EXPECT_FALSE(dialog);
+}
+
+// What the player never waited for times out without a word, as does one already told that it
+// could not be sent.
+TEST_F(Stalls, ARequestThatShowedNoIndicatorOrCouldNotBeSentTimesOutWithoutAWord) {
+  ASSERT_TRUE(LogIn());
+  AnswerNothing();
+  Rename(false);
+  Play(11);
+  EXPECT_THAT(toasts, ElementsAre());
+
+  server->Game().Suspend();
+  while (NetManager::Instance().TcpClient().CanSend()) Frame();
+  Rename(true);
+  Play(11);
+  EXPECT_THAT(toasts, ElementsAre(Tr("network_request_not_sent")));
+}
+
+TEST_F(Stalls, ARequestCutOffWithItsConnectionSaysSoOnce) {
+  ASSERT_TRUE(LogIn());
+  server->Script<msg::CSChangeName>();
+  Rename(true);
+  Frame();
+  server->Game().Cut();
+  Play(2);
+  EXPECT_EQ(Received<msg::SCAccountReconnectResult>().at(0).getResultCode(), 1);
+  EXPECT_FALSE(wait_tip);
+  Play(10);
+  EXPECT_THAT(toasts, ElementsAre(unanswered));
+  EXPECT_EQ(Sent<msg::CSChangeName>(), 1);
+}
+
+TEST_F(Stalls, TheNetworkTipStaysUntilTheResumeIsAnswered) {
+  ASSERT_TRUE(LogIn());
+  server->Script<msg::CSAccountReconnect>();
+  server->Game().Cut();
+  while (Sent<msg::CSAccountReconnect>() == 0) Frame();
+  Play(5);
+  EXPECT_TRUE(network_tip);
+  // One that never comes lets go of the player in the end.
+  Play(6);
+  EXPECT_FALSE(network_tip);
+
+  server->Game().Cut();
+  Play(2);
+  EXPECT_EQ(Received<msg::SCAccountReconnectResult>().at(0).getResultCode(), 1);
+  EXPECT_FALSE(network_tip);
+}
+
 class JustStarted : public NetFixture {
  protected:
   JustStarted() : NetFixture(false) {}

@@ -3,7 +3,9 @@
 
 #include "core/language_manager.h"
 #include "net/net_manager.h"
+#include "protocol/gifts.pb.h"
 #include "protocol/player.pb.h"
+#include "protocol/session.pb.h"
 #include "sandbox/server/sandbox.h"
 #include "social/model/new_chat_model.h"
 #include "tests/support/played_game.h"
@@ -23,6 +25,25 @@ TEST_F(Unreachable, ARenameThatCannotBeSentSaysSo) {
   EXPECT_TRUE(player.SeesText(Tr("network_request_not_sent")));
   EXPECT_TRUE(player.Server().Requests<msg::CSChangeName>().empty());
   player.Server().Game().Resume();
+}
+
+// The link holds every byte: the claim that it swallowed is said to be unanswered, and a second
+// tap claims the day, once.
+TEST_F(Unreachable, AClaimSwallowedByAStalledLinkSaysSoAndCanBeTappedAgain) {
+  player.Click("GameButton_sign_in");
+  player.WaitForWindow(WindowType::Window_SignIn);
+  const std::string claim = "ScrollView/Item[0]/GameButton_Fetch";
+  player.Server().Script<msg::CSObtainSevenDailyReward>();
+  for (int i = 0; i < 2; ++i) player.Server().Script<msg::CSPing>();
+  player.Click(claim);
+  player.Wait(9);
+  EXPECT_FALSE(player.SeesText(Tr("network_request_unanswered")));
+  player.WaitUntil([&] { return player.SeesText(Tr("network_request_unanswered")); }, "the word",
+                   3);
+
+  player.Click(claim);
+  player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
+  EXPECT_EQ(player.Server().Requests<msg::CSObtainSevenDailyReward>().size(), 2U);
 }
 
 TEST_F(Unreachable, AfterTheServersRestartTheOpenBagAndTheChatComeBackWithoutAnError) {

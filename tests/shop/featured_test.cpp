@@ -73,6 +73,20 @@ TEST_F(Featured, AGiftBagIsBoughtFromTheFeaturedTabForItsGems) {
   EXPECT_EQ(player.TextOf("Item2[0]/Text_BuyNum"), Tr("sell_panel_in_stock_txt_001", 4));
 }
 
+// The offer was asked for on a connection that died without answering: the resumed session asks
+// again, and the open tab fills without being opened anew.
+TEST_F(Featured, AnOfferLostWithItsConnectionComesOnceTheSessionIsBack) {
+  player.Server().Script<msg::CSUserShopInfo>();
+  player.Click("GameButton_shop");
+  player.WaitForWindow(kShop);
+  player.Settle();
+  EXPECT_FALSE(player.Sees("Item2[0]"));
+  player.Server().Game().Cut();
+  player.WaitFor<msg::SCUserShopInfo>();
+  player.Settle();
+  EXPECT_EQ(player.TextOf("Item2[0]/Text_Title"), Tr("giftbag_name_1"));
+}
+
 // The request for the offer is the script layer's to send: the sample one sends it, and without a
 // layer nothing is asked.
 TEST_F(Featured, TheLayerAsksForTheOffer) {

@@ -20,6 +20,7 @@
 #include "engine/graphics/image.h"
 #include "engine/layout/layout_group.h"
 #include "engine/text/label.h"
+#include "net/net_events.h"
 #include "platform/analytics/data_collection_manager.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
@@ -205,6 +206,10 @@ void Window_ShopScript::AddFeaturedListener() {
   };
   Listen(ApplicationCMD::SHOP_GIFTBAG_UPDATE, refresh);
   Listen(ApplicationCMD::SCAvatarGiftUpdate, refresh);
+  // The offer asked for while the connection was down never came.
+  On(NetEvent::Instance().OnResumed, [this] {
+    if (tabs_[kFeatured].toggle->IsOn()) OpenFeaturedData();
+  });
 }
 
 void Window_ShopScript::RemoveFeaturedListener() {

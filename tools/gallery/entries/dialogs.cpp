@@ -104,6 +104,8 @@ void AddDefeatWithEnergy(Gallery& gallery) {
 
 void AddTips(Gallery& gallery) {
   AddToast(gallery, "toast", [] { TipManager::ShowErrorTip("Function_close_text_tips"); });
+  AddToast(gallery, "toast-unanswered",
+           [] { TipManager::ShowErrorTip(Tr("network_request_unanswered"), 0, false); });
   AddToast(gallery, "toast-energy",
            [] { TipManager::ShowRevertEnergyTip("get_mine_war_energy_txt", "+1", "2"); });
   AddToast(gallery, "toast-item", [] { TipManager::ShowUseItemTip("icon_resource_food", "+500"); });
