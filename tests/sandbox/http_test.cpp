@@ -6,8 +6,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/base/service.h"
 #include "engine/http/http_client.h"
@@ -130,11 +133,12 @@ std::vector<int> StartRequests(int port, int count) {
   return started;
 }
 
-// Waits for `count` of the connections to be closed by the server, and gives what each was told.
-std::vector<std::string> AnswersOfTheClosed(const std::vector<int>& connections, size_t count) {
+// Waits for `count` of the open connections to be closed by the server, and gives what each was
+// told; those it closed leave `open`.
+std::vector<std::string> AnswersOfTheClosed(std::vector<int>& open, size_t count) {
   std::vector<pollfd> watched;
-  for (const int connection : connections) watched.push_back({connection, POLLIN, 0});
-  std::vector<std::string> answers(connections.size());
+  for (const int connection : open) watched.push_back({connection, POLLIN, 0});
+  std::vector<std::string> answers(open.size());
   std::vector<std::string> closed;
   while (closed.size() < count) {
     if (poll(watched.data(), watched.size(), 5000) <= 0) break;
@@ -150,6 +154,9 @@ std::vector<std::string> AnswersOfTheClosed(const std::vector<int>& connections,
       watched[i].fd = -1;
     }
   }
+  std::erase_if(open, [&](int connection) {
+    return std::ranges::none_of(watched, [&](const pollfd& each) { return each.fd == connection; });
+  });
   return closed;
 }
 
@@ -161,12 +168,17 @@ TEST_F(Http, AWholeRequestTakesThePlaceOfTheSlowestWhenEveryPlaceIsTaken) {
   constexpr int kPlaces = 64;
   constexpr int kSlow = kPlaces + 6;
   const std::vector<int> slow = StartRequests(server.Port(), kSlow);
+  std::vector<int> open = slow;
+  // The six past the bound each took the place of an older one; then every place is taken.
+  std::vector<std::string> closed = AnswersOfTheClosed(open, kSlow - kPlaces);
+  ASSERT_EQ(closed.size(), kSlow - kPlaces);
 
   const HttpResponse reply = Exchange({.url = url, .timeout = 5});
   EXPECT_EQ(reply.status, 200);
   EXPECT_EQ(reply.body.size(), file.size());
-  // The six past the bound and the whole request each took a place.
-  const std::vector<std::string> closed = AnswersOfTheClosed(slow, kSlow - kPlaces + 1);
+  // And so did the whole request.
+  const std::vector<std::string> last = AnswersOfTheClosed(open, 1);
+  closed.insert(closed.end(), last.begin(), last.end());
   EXPECT_EQ(closed.size(), kSlow - kPlaces + 1);
   for (const std::string& answer : closed) EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 503"));
   EXPECT_EQ(server.Calls("file").size(), 2);
@@ -189,6 +201,9 @@ TEST_F(Http, PastTheBoundOfRequestsBeingAnsweredANewOneIsTurnedAway) {
   EXPECT_EQ(busy.state, HttpState::Finished);
   EXPECT_EQ(busy.status, 503);
   server.ClearScripts();
+  // Each place is free once its answer has ended.
+  std::vector<int> open = answering;
+  EXPECT_EQ(AnswersOfTheClosed(open, kPlaces).size(), kPlaces);
   for (const int connection : answering) close(connection);
   EXPECT_EQ(Exchange({.url = url, .timeout = 5}).status, 200);
 }
@@ -198,6 +213,7 @@ TEST_F(Http, ConnectionsThatTrickleAreCutOffByTheDeadline) {
   server.SetRequestDeadline(2s);
   constexpr int kTrickling = 70;
   const std::vector<int> trickling = StartRequests(server.Port(), kTrickling);
+  std::vector<int> open = trickling;
   std::atomic<bool> done = false;
   std::jthread trickle([&] {
     while (!done) {
@@ -207,7 +223,7 @@ TEST_F(Http, ConnectionsThatTrickleAreCutOffByTheDeadline) {
   });
 
   // Past the deadline each is closed, though it still trickles.
-  EXPECT_EQ(AnswersOfTheClosed(trickling, kTrickling).size(), kTrickling);
+  EXPECT_EQ(AnswersOfTheClosed(open, kTrickling).size(), kTrickling);
   const HttpResponse reply = Exchange({.url = url, .timeout = 2});
   done = true;
   trickle.join();
