@@ -77,5 +77,8 @@ void AddStore(DesktopSdk& sdk);
 void ShowLinkSheet(const std::string& url);
 // The same sheet for any text that the player may want to copy.
 void ShowTextSheet(const std::string& title, const std::string& hint, const std::string& text);
+// The sheet that says that the login cannot be written on this device; it is shown when that
+// happens, and retries at once when asked.
+void ShowUnsavedLoginSheet();
 
 }  // namespace sandbox

@@ -166,6 +166,21 @@ TEST_F(Storage, PreferencesSurviveARestartWithTheirTypes) {
   EXPECT_FALSE(store.HasKey("gone"));
 }
 
+// As on a full disk: the write fails, and what it held waits for the next save.
+TEST_F(Storage, PreferencesThatCannotBeWrittenKeepTheirChangesForTheNextSave) {
+  ExpectError("were not saved");
+  std::filesystem::create_directories(file.string() + ".part");
+  Preferences store(file);
+  store.SetString("token", "new");
+  store.Save();
+  EXPECT_TRUE(store.HasUnsaved());
+  EXPECT_FALSE(FileExists(file));
+  std::filesystem::remove(file.string() + ".part");
+  store.Save();
+  EXPECT_FALSE(store.HasUnsaved());
+  EXPECT_EQ(Preferences(file).GetString("token"), "new");
+}
+
 TEST_F(Storage, PreferencesThatHoldSecretsAreForTheOwnerAlone) {
   const auto mode = [&] {
     return std::filesystem::status(file).permissions() & std::filesystem::perms::all;

@@ -147,6 +147,48 @@ TEST_F(PlatformAccounts, ALoginFileOfAnotherShapeIsDamagedToo) {
   EXPECT_EQ(Me().ID(), last);
 }
 
+// A full disk: the login that was made cannot be written. The game says so, keeps playing on that
+// account, and writes it as soon as there is room, so that the next start finds it.
+TEST_F(PlatformAccounts, ALoginThatCannotBeWrittenIsSaidSoAndWrittenOnceThereIsRoom) {
+  const std::filesystem::path file = Service<AppFolders>().Data() / "sandbox_accounts.json";
+  const std::filesystem::path blocked = file.string() + ".part";
+  const auto unsaved_sheet = [&] {
+    return player.Sees("ShareSheet") &&
+           player.TextOf("ShareSheet/Panel/Text_Hint").find("cannot be saved") != std::string::npos;
+  };
+  ExpectError("were not saved");
+  for (const bool by_tap : {true, false}) {
+    SCOPED_TRACE(by_tap ? "tapped" : "waited");
+    player.Quit();
+    std::filesystem::remove(file);
+    std::filesystem::remove(file.string() + ".copy");
+    std::filesystem::create_directories(blocked);  // Nothing can be written in its place.
+    player.LogIn();
+    player.WaitUntil(unsaved_sheet, "the sheet");
+    const std::string token = Me().token();
+    EXPECT_EQ(player.TextOf("ShareSheet/Panel/Shared/Text_Shared"),
+              Service<AppFolders>().Data().string());
+    SDKManager::Instance().BindThirdUser(SDKConstants::TAG_FACEBOOK);
+    player.Settle();
+    EXPECT_EQ(Me().FBName(), "Lena") << "the same account goes on";
+    player.Click("Button_ShareCopy");
+    EXPECT_TRUE(unsaved_sheet()) << "still no room";
+    EXPECT_FALSE(FileExists(file));
+
+    std::filesystem::remove(blocked);
+    if (by_tap) {
+      player.Click("Button_ShareCopy");
+    } else {
+      player.WaitUntil([&] { return !player.Sees("ShareSheet"); }, "the next try");
+    }
+    EXPECT_FALSE(player.Sees("ShareSheet"));
+    EXPECT_TRUE(player.SeesText("Your login is saved"));
+    player.Restart();
+    EXPECT_EQ(Me().token(), token);
+    EXPECT_EQ(Me().FBName(), "Lena");
+  }
+}
+
 TEST_F(PlatformAccounts, SwitchingLeadsToAnotherGameAndBack) {
   const auto switch_to = [&](std::string owner) {
     player.Sdk().owner = std::move(owner);

@@ -44,6 +44,8 @@ class Preferences {
   const std::filesystem::path& SetAside() const { return set_aside_; }
   // Whether the store was read from its copy instead.
   bool FromCopy() const { return from_copy_; }
+  // Whether changes wait to be written, as after a failed save.
+  bool HasUnsaved() const { return changed_; }
 
   void SetInt(std::string_view key, int value) { Set(key, value); }
   void SetFloat(std::string_view key, float value) { Set(key, value); }

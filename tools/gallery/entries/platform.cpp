@@ -6,6 +6,7 @@
 #include "platform/sdk_manager.h"
 #include "player/model/player_model.h"
 #include "protocol/player.pb.h"
+#include "sandbox/sdk/desktop_sdk.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/player_record.h"
 #include "tools/gallery/gallery.h"
@@ -61,6 +62,7 @@ void AddPlatformEntries(Gallery& gallery) {
   gallery.Other("sandbox-store", ShowStoreSheet).Once();
   gallery.Other("sandbox-ad", [](Driver&) { AdManager::Instance().Show(0); }).Once();
   gallery.Other("sandbox-toast", [](Driver&) { Sdk().Call("goMarket"); }).Once();
+  gallery.Other("sandbox-login-unsaved", [](Driver&) { sandbox::ShowUnsavedLoginSheet(); }).Once();
   gallery.Other("sandbox-share", [](Driver&) { SDKManager::Instance().GetInviteCode(); }).Once();
   gallery
       .Other("sandbox-link",
