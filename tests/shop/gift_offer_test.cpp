@@ -84,17 +84,6 @@ void ExpectStage(Driver& player, const std::string& figure, const std::string& s
 }
 
 // The column lists many kinds; the entry may lie below its end.
-// Makes the account's first purchase and leaves the city clear of what it brought up.
-void PayTheFirstPurchase(Driver& player) {
-  ShopNetManager::RequestRechargeOrder(1);
-  player.Click("Button_StoreBuy");
-  player.WaitFor<msg::SCFirstPayGiftUpdate>();
-  player.Settle();
-  MessageQueueManager::Instance().ClearAllData();
-  WindowManager::HideAllWindow();
-  player.Wait(2);
-}
-
 void OpenFromColumn(Driver& player, int kind) {
   const std::string entry = "Offer_" + std::to_string(kind);
   player.ScrollTo("OfferColumn", entry);
@@ -568,7 +557,7 @@ TEST_F(GiftOffers, TheFirstPurchaseBonusStandsApartInTheColumnAndWaitsForItsClai
   EXPECT_FALSE(player.Sees(chest + "/Text_Name"));
   EXPECT_TRUE(player.Sees(chest + "/Text_Time"));
 
-  PayTheFirstPurchase(player);
+  MakeTheFirstPurchase(player, false);
   player.ScrollTo("OfferColumn", entry);
   EXPECT_FALSE(player.Sees(entry + "/Text_Time"));
   EXPECT_EQ(gift_windows::TimeLeftText(kind), "");
@@ -592,7 +581,7 @@ TEST_F(GiftOffers, TheFirstPurchaseBonusStandsApartInTheColumnAndWaitsForItsClai
 TEST_F(GiftOffers, TheReminderTickStopsTheFirstPurchasePopUpButNotItsClaim) {
   OpenSampleOffers(player);
   const int kind = static_cast<int>(GiftType::FirstPay);
-  PayTheFirstPurchase(player);
+  MakeTheFirstPurchase(player, false);
   ASSERT_TRUE(gift_windows::Show(W::Window_FirstPayGift));
   player.WaitForWindow(W::Window_FirstPayGift);
   player.Click("Spam");

@@ -6,6 +6,7 @@
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/gift_offers.h"
 #include "shop/model/offer_pop_ups.h"
+#include "shop/model/shop_net_manager.h"
 #include "shop/params.h"
 #include "tools/driver/driver.h"
 #include "ui/framework/message_queue_manager.h"
@@ -49,4 +50,15 @@ void OpenFeaturedGiftBag(Driver& player) {
   player.ScrollTo("scrollViewLoop_FeaturedList", "Item2[1]/GameButton_Buy");
   player.Click("scrollViewLoop_FeaturedList/Item2[1]/GameButton_Buy");
   player.WaitForWindow(WindowType::Window_BuyGiftBag);
+}
+
+void MakeTheFirstPurchase(Driver& player, bool drop_pop_ups) {
+  ShopNetManager::RequestRechargeOrder(1);
+  player.Click("Button_StoreBuy");
+  player.WaitFor<msg::SCFirstPayGiftUpdate>();
+  player.Settle();
+  MessageQueueManager::Instance().ClearAllData();
+  if (drop_pop_ups) OfferPopUps::Clear();
+  WindowManager::HideAllWindow();
+  player.Wait(2);
 }

@@ -18,3 +18,7 @@ void OpenFeaturedGiftBag(Driver& player);
 // The offer of that row held by the player for an hour, and announced as the server announces a
 // new one.
 void HoldOffer(Driver& player, int sn);
+
+// The account's first purchase made at the sandbox's store, and the city left clear of the
+// messages it brought up; with `drop_pop_ups`, of the offers it would pop up as well.
+void MakeTheFirstPurchase(Driver& player, bool drop_pop_ups);

@@ -1,15 +1,10 @@
-#include "protocol/shop.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/campaign.h"
 #include "sandbox/server/rules/gift_offers.h"
 #include "shop/gifts/gift_windows.h"
-#include "shop/model/offer_pop_ups.h"
-#include "shop/model/shop_net_manager.h"
 #include "tools/driver/sample_offers.h"
 #include "tools/gallery/entries/pop_ups.h"
 #include "tools/gallery/gallery.h"
-#include "ui/framework/message_queue_manager.h"
-#include "ui/framework/window_manager.h"
 #include "ui/framework/window_type.h"
 
 namespace {
@@ -36,14 +31,7 @@ void RunCalendars(Driver& player) {
 // column to be claimed.
 void EarnFirstPay(Driver& player) {
   OpenSampleOffers(player);
-  ShopNetManager::RequestRechargeOrder(1);
-  player.Click("Button_StoreBuy");
-  player.WaitFor<msg::SCFirstPayGiftUpdate>();
-  player.Settle();
-  MessageQueueManager::Instance().ClearAllData();
-  OfferPopUps::Clear();
-  WindowManager::HideAllWindow();
-  player.Wait(2);
+  MakeTheFirstPurchase(player, true);
 }
 
 // The script layer's window of the alliance's calendar.
