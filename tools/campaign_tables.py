@@ -29,6 +29,7 @@ SECOND_MAP_FIRST_CHAPTER = 25
 LATER_MAPS_OPEN_AFTER = 10000 + SECOND_MAP_CHAPTERS[-1] * 100 + STAGES
 TASK_DROPS = (952, 953)
 TASK_STAGES = (2, 4, 6)  # The battles that a chapter's tasks ask for.
+GO_TO_FIRST_MAP, GO_TO_WORLD_MAP = 6, 9  # Kinds of a task's go.
 CHAPTER_REWARD_DROPS = (950, 951)
 # The battle field of the second map's stages, its desert.
 DESERT_FIELD = 3
@@ -278,6 +279,12 @@ def boss_modes(chapter):
     return (NORMAL, HARD) if chapter in FIRST_MAP_CHAPTERS else (NORMAL,)
 
 
+def turn_to(chapter):
+    """A chapter task's go: the first map's chapter to play, or the world map of the season last
+    entered, from which the second map is one tap away."""
+    return GO_TO_FIRST_MAP if chapter in FIRST_MAP_CHAPTERS else GO_TO_WORLD_MAP
+
+
 def read_rows(name):
     lines = (HAND_WRITTEN / f"{name}.csv").read_text(encoding="utf-8").splitlines()
     return {row["sn"]: row for row in csv.DictReader(l for l in lines if not l.startswith("#"))}
@@ -453,7 +460,9 @@ def main():
     write("LevelData", boss_wave_rows(), "The waves of each chapter's boss battle.")
     write_boss_figures()
 
-    story = list(FIRST_MAP_CHAPTERS)
+    # Every chapter past the hand-written ones has its tasks, on both maps, so that the chapter
+    # tasks go on from the first map's last chapter to the second map's.
+    story = [*FIRST_MAP_CHAPTERS, *SECOND_MAP_CHAPTERS]
     # The story's task goes on past the first map: its go-to leads to the map that it names.
     tasks = [(chapter, 1) for chapter in FIRST_MAP_CHAPTERS]
     tasks += [(chapter, 2) for chapter in (SECOND_MAP_FIRST_CHAPTER, *SECOND_MAP_CHAPTERS)]
@@ -469,7 +478,8 @@ def main():
                 icon="task_battle", description=f"chapter_task_{chapter * 100 + order}",
                 taskType=1, objectiveType=1, objectiveParam1=key(NORMAL, chapter, stage),
                 objectiveValue=1,
-                dropId=TASK_DROPS[order % 2], turnToType=6, turnTo="", triggerGuide=0)
+                dropId=TASK_DROPS[order % 2], turnToType=turn_to(chapter), turnTo="",
+                triggerGuide=0)
            for chapter in story for order, stage in enumerate(TASK_STAGES, 1)),
           "Three battles of each chapter.")
     write("ChapterReward", (dict(sn=chapter, chapter=chapter, text="chapter_reward_1",
