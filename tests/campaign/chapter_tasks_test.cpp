@@ -5,8 +5,10 @@
 #include "campaign/params.h"
 #include "campaign/reward_box.h"
 #include "campaign/ui/chapter_tasks/chapter_mission_windows.h"
+#include "common/jump_manager.h"
 #include "config/tables/conf_chapter_info.h"
 #include "config/tables/conf_chapter_task.h"
+#include "config/tables/conf_drops.h"
 #include "config/tables/conf_level_info.h"
 #include "core/application_cmd.h"
 #include "core/language_manager.h"
@@ -199,6 +201,95 @@ TEST_F(ChapterTasks, ClaimingEveryTaskThenTheChapterOpensTheNextChapter) {
   EXPECT_EQ(player.TextOf("AniObj/iconGroup/TitleText"), "2");
   // It is the tasks' chapter that opens, whichever chapter the campaign has reached.
   EXPECT_EQ(player.TextOf("AniObj/panelGroup/Heading"), "New chapter tasks");
+}
+
+// The chapter that a player stands at, with every task of it claimed, or the chapter's reward too.
+void StandAtChapter(Driver& player, int chapter, bool reward_claimed) {
+  player.Server().MoveClock(std::chrono::days(200));  // Every chapter has opened.
+  player.Give([&](sandbox::Player& account) {
+    for (const ConfLevelInfo& level : ConfLevelInfo::array()) {
+      if (level.chapter < chapter) sandbox::PassLevel(account, level.sn);
+    }
+    msg::SCSyncChapterInfo& report = account.State<msg::SCSyncChapterInfo>();
+    report = Report(chapter, {});
+    report.setIsAward(reward_claimed);
+    for (const ConfChapterTask& row : ConfChapterTask::array()) {
+      if (row.chapter != chapter) continue;
+      msg::DChapterTaskInfo& task = *report.mutableChapterTaskInfos().Add();
+      task.setSn(row.sn);
+      task.setCurrentValue(row.objectiveValue);
+      task.setCanAward(true);
+      task.setIsAward(true);
+    }
+  });
+  player.Restart();
+}
+
+// After the first map's last chapter the tasks go on with the second map's first, whose battles
+// they count, and whose rewards they pay as the first map's do.
+TEST_F(ChapterTasks, TheSecondMapsFirstChapterFollowsTheFirstMapsLastAndItsTasksCountAndPay) {
+  StandAtChapter(player, 24, false);
+  const WindowSpy reward(W::Window_SummonBoxGetReward);
+  player.Open(W::Window_ChapterMission);
+  player.Click("ClaimBtn");
+  player.WaitFor<msg::SCSyncChapterInfo>();
+  EXPECT_EQ(Model().ChapterInfo()->getChapterId(), 25);
+  EXPECT_FALSE(Model().ChapterInfo()->getIsAward());
+  ASSERT_EQ(Model().ChapterInfo()->getChapterTaskInfos().size(), 3);
+  EXPECT_EQ(Model().CompleteMissionNum, 0);
+  reward.Param<RewardBoxParam>().Ok();
+  WindowManager::HideWindow(W::Window_SummonBoxGetReward);
+  player.WaitForWindow(W::Window_NewChapterOpen);
+  EXPECT_EQ(player.TextOf("AniObj/panelGroup/DescText"), Tr("chapter_name_25"));
+  WindowManager::HideWindow(W::Window_NewChapterOpen, true);
+  player.Settle();
+
+  player.Give([](sandbox::Player& account) { sandbox::PassLevel(account, 12502); });
+  EXPECT_EQ(Model().CompleteMissionNum, 1);
+  EXPECT_EQ(Dot(), 1);
+  player.Open(W::Window_ChapterMission);
+  EXPECT_EQ(player.TextOf("ChapterMissionItem[0]/taskDesc"), Tr("chapter_task_2501"));
+  EXPECT_EQ(player.TextOf("ChapterMissionItem[0]/textProgress"), "1/1");
+  const int64_t gems = PlayerModel::Instance().Gem();
+  player.Click("ChapterMissionItem[0]/gameButtonGetAward");
+  player.WaitFor<msg::SCSyncChapterInfo>();
+  EXPECT_EQ(Model().CompleteMissionClaimedNum, 1);
+  const RewardBoxParam& shown = reward.Param<RewardBoxParam>();
+  EXPECT_EQ(shown.FromType, FromType::FROM_CHAPTER_MISSION);
+  const auto drop = ConfDrops::Get(ConfChapterTask::Get(2501)->dropId);
+  ASSERT_TRUE(drop);
+  EXPECT_EQ(shown.DDropInfo.getDiamond(), drop->gemMin);
+  EXPECT_EQ(shown.DDropInfo.getFood(), drop->foodMin);
+  EXPECT_EQ(PlayerModel::Instance().Gem(), gems + drop->gemMin);
+}
+
+// A player who claimed the first map's last chapter before the second map's had tasks finds them
+// at the next start, rather than a claimed chapter for ever.
+TEST_F(ChapterTasks, AClaimedLastChapterGivesWayToTheNextOnceThatHasTasks) {
+  // A battle of the next chapter, won meanwhile, counts at once.
+  player.Give([](sandbox::Player& account) { sandbox::PassLevel(account, 12502); });
+  StandAtChapter(player, 24, true);
+  ASSERT_NE(Model().ChapterInfo(), nullptr);
+  EXPECT_EQ(Model().ChapterInfo()->getChapterId(), 25);
+  EXPECT_FALSE(Model().ChapterInfo()->getIsAward());
+  EXPECT_EQ(Model().ChapterInfo()->getChapterTaskInfos().size(), 3);
+  EXPECT_EQ(Model().CompleteMissionNum, 1);
+  player.Give([](sandbox::Player& account) { sandbox::PassLevel(account, 12506); });
+  EXPECT_EQ(Model().CompleteMissionNum, 2);
+}
+
+// A second map's task has no go to its chapter: it leads to the world map of the season last
+// entered, which for a player on the second map is the second.
+TEST_F(ChapterTasks, ASecondMapTasksGoLeadsToTheSecondMap) {
+  StandAtChapter(player, 24, true);
+  ASSERT_TRUE(JumpManager::Instance().EnterMapS2Screen(false, 0, false));
+  player.WaitForScreen(ScreenType::SELECT_GATE_S2);
+  JumpManager::Instance().EnterHomeScreen(false);
+  player.WaitForScreen(ScreenType::HOME_SCREEN);
+  player.Open(W::Window_ChapterMission);
+  player.Click("ChapterMissionItem[0]/gameButtonGo");
+  player.WaitForScreen(ScreenType::SELECT_GATE_S2);
+  EXPECT_FALSE(player.IsOpen(W::Window_ChapterMission));
 }
 
 // The Back that came with the card, in its first frame, leaves it open; the next input closes it

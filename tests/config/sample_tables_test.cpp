@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+
 #include "config/conf_fact.h"
 #include "config/config_extend.h"
 #include "config/lookups/artifact_rows.h"
@@ -14,7 +17,10 @@
 #include "config/tables/conf_building.h"
 #include "config/tables/conf_building_class.h"
 #include "config/tables/conf_building_default_space.h"
+#include "config/tables/conf_chapter_info.h"
 #include "config/tables/conf_chapter_list.h"
+#include "config/tables/conf_chapter_reward.h"
+#include "config/tables/conf_chapter_task.h"
 #include "config/tables/conf_drops.h"
 #include "config/tables/conf_food_price.h"
 #include "config/tables/conf_hero.h"
@@ -53,7 +59,12 @@ constexpr Reference kReferences[] = {
     {"ChapterList", "unlock chapterBoxUnlock", "LevelInfo"},
     {"ChapterList", "itemCoin", "Item"},
     {"ChapterList", "chapterBoxDropID", "Drops"},
+    {"ChapterInfo", "chapterName bubbleText", "Key"},
+    {"ChapterInfo", "heroImg", "Hero"},
+    {"ChapterReward", "text", "Key"},
     {"ChapterReward", "dropId", "Drops"},
+    {"ChapterTask", "description", "Key"},
+    {"ChapterTask", "objectiveParam1", "LevelInfo"},
     {"ChapterTask", "dropId", "Drops"},
     {"Class", "name description", "Key"},
     {"Class", "classItemId", "Item"},
@@ -240,6 +251,35 @@ TEST_F(SampleTables, ChapterCoinsAddUp) {
   for (const ConfChapterList& chapter : ConfChapterList::array()) {
     EXPECT_EQ(chapter.coinNum, coins[chapter.sn]) << chapter.chapterName;
   }
+}
+
+// The chapter tasks go from one chapter to the next, on every map that has battles to win: each
+// such chapter has tasks that ask for its own battles, a reward and the scene that names it.
+TEST_F(SampleTables, EveryChapterWithBattlesHasItsTasksRewardAndScene) {
+  constexpr int kPassLevel = 1;
+  std::map<int, std::set<int>> levels;  // by chapter
+  for (const ConfLevelInfo& level : ConfLevelInfo::array()) levels[level.chapter].insert(level.sn);
+  std::map<int, int> tasks;  // by chapter
+  for (const ConfChapterTask& task : ConfChapterTask::array()) {
+    tasks[task.chapter]++;
+    if (task.objectiveType != kPassLevel) continue;
+    ASSERT_EQ(task.objectiveParam1.size(), 1) << task.sn;
+    EXPECT_TRUE(levels[task.chapter].contains(task.objectiveParam1.front())) << task.sn;
+  }
+  std::set<int> maps;
+  int last = 0;
+  for (const ConfChapterList& chapter : ConfChapterList::array()) {
+    if (levels[chapter.sn].empty()) continue;
+    SCOPED_TRACE(chapter.chapterName);
+    maps.insert(chapter.isFormal);
+    EXPECT_GE(tasks[chapter.sn], 3);
+    EXPECT_TRUE(ConfChapterReward::Get(chapter.sn));
+    EXPECT_TRUE(ConfChapterInfo::Get(chapter.sn));
+    // The next chapter's tasks follow a chapter's reward, so the chapters run without a gap.
+    EXPECT_EQ(chapter.sn, last + 1);
+    last = chapter.sn;
+  }
+  EXPECT_EQ(maps, (std::set<int>{1, 2}));
 }
 
 TEST_F(SampleTables, PriceListsRiseStrictly) {

@@ -56,6 +56,14 @@ void Begin(Player& player, int chapter) {
   Report(player) = report;
 }
 
+// A chapter whose reward was claimed when no chapter followed it gives way to the next once that
+// one has tasks, as it would have at the claim.
+void GoOnPastAClaimedChapter(Player& player) {
+  const msg::SCSyncChapterInfo& report = Report(player);
+  const int next = report.getChapterId() + 1;
+  if (report.getIsAward() && HasTasks(next)) Begin(player, next);
+}
+
 // True when a task has moved.
 bool Recount(Player& player) {
   bool moved = false;
@@ -127,6 +135,7 @@ msg::SCSyncChapterInfo ViewTalents(Player& player, const msg::CSSelectHeroTalent
 void AddChapterTasksRules(Rules& rules) {
   rules.OnNewAccount([](Player& player) { Begin(player, kFirstChapter); });
   rules.OnLogin([](Player& player) {
+    GoOnPastAClaimedChapter(player);
     Recount(player);
     player.Send(Report(player));
   });
