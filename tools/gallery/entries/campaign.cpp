@@ -76,6 +76,26 @@ void PassTheFirstMap(Driver& player) {
   CloseLoginPopUps(player);
 }
 
+// The first map done and the second map's first chapter begun, with its first battle won.
+void BeginTheSecondMap(Driver& player) {
+  player.Give([](sandbox::Player& account) {
+    sandbox::PassLevel(account, 12501);
+    sandbox::PassLevel(account, 12502);
+    msg::SCSyncChapterInfo& report = account.State<msg::SCSyncChapterInfo>();
+    report = {};
+    report.setChapterId(25);
+    report.setIsAward(false);
+    for (const int sn : {2501, 2502, 2503}) {
+      msg::DChapterTaskInfo& task = *report.mutableChapterTaskInfos().Add();
+      task.setSn(sn);
+      task.setCurrentValue(sn == 2501 ? 1 : 0);
+      task.setIsAward(false);
+      task.setCanAward(sn == 2501);
+    }
+  });
+  PassTheFirstMap(player);
+}
+
 }  // namespace
 
 void AddCampaignEntries(Gallery& gallery) {
@@ -157,6 +177,7 @@ void AddCampaignEntries(Gallery& gallery) {
   gallery.Window(WindowType::Window_ChapterMission);
   gallery.Window(WindowType::Window_ChapterMission).Given(PassFirstChapter).Variant("done");
   gallery.Window(WindowType::Window_ChapterMission).Given(PassTwoChapters).Variant("later");
+  gallery.Window(WindowType::Window_ChapterMission).Given(BeginTheSecondMap).Variant("season2");
   gallery.Window(WindowType::Window_NewChapterOpen).ShotAfter(1.5);
   gallery
       .Window(WindowType::Window_OutOfPveEnergy,
