@@ -5,7 +5,7 @@ local Bag = {}
 Hot_Project.Window_Bag = Bag
 
 local BAG_WINDOW, COLUMNS = 1201, 5
-local BAG_DOT = 201  -- The bag's badge: what is new in it.
+local BAG_DOT = 201  -- The bag's badge: what is new in it. The server knows the kind by it too.
 local BATTLE, USABLE = 1, 5
 
 local TABS = {
@@ -55,10 +55,12 @@ function Bag:OnOpen()
   self:Refresh(true)
 end
 
--- What the player has seen here is no longer new, and the badge on the way in goes out.
+-- What the player has seen here is no longer new, and the badge on the way in goes out; the server
+-- is told, so that it stays out when the game starts again.
 function Bag:OnClose()
   ItemModel.ClearNewState()
   RedDotManager.SetPoint(BAG_DOT, 0)
+  CommonUtil.ClearRedPoint(BAG_DOT)
 end
 
 function Bag:Refresh(from_start)

@@ -28,13 +28,14 @@ void Window_TwiceTokenConfirmScript::Offer(const TwiceTokenConfirmParam& param) 
   HOTFIX(this, param);
   SetText("Rect_Tok/Text_TokenNum", NumHelper::WholeNumber(PlayerFacts::Instance().gem()));
   ShowPrice(*Child<Label>("Text_NeedTokenNum"), param.NeedGemNum);
+  shown_price_ = param.NeedGemNum;
   for (const char* icon : {"Image_TokenIcon", "Image_NeedTokenIcon"}) {
     SetIcon(Child<Image>(icon), IconType::Token, kGemSprite, &NeedUnload());
   }
 
   CloseThenRunOnClick("Rect_Top/GameButton_Close", param.Action_Close);
-  OnClick("GameButton_Confirm", [this, confirm = param.Action_Confirm] {
-    if (!confirm) return;
+  OnClick("GameButton_Confirm", [this, confirm = param.Action_Confirm, price = param.PriceNow] {
+    if (!confirm || (price && !IsPriceShown(price))) return;
     EventHelper::Do(confirm);
     Close();
   });
@@ -44,15 +45,33 @@ void Window_TwiceTokenConfirmScript::Offer(const TwiceTokenConfirmParam& param) 
 
 Routine Window_TwiceTokenConfirmScript::FollowPrice(Callback<int()> price_now) {
   for (;;) {
-    co_await Seconds(1);
+    co_await NextFrame();
     const int price = price_now();
     if (price <= 0) {
       Close();
       co_return;
     }
-    SetText("Rect_Tok/Text_TokenNum", NumHelper::WholeNumber(PlayerFacts::Instance().gem()));
-    ShowPrice(*Child<Label>("Text_NeedTokenNum"), price);
+    if (price != shown_price_) ShowPriceNow(price);
   }
+}
+
+bool Window_TwiceTokenConfirmScript::IsPriceShown(const Callback<int()>& price_now) {
+  HOTFIX_RETURN(this, price_now);
+  const int price = price_now();
+  if (price == shown_price_) return true;
+  if (price <= 0) {
+    Close();
+  } else {
+    ShowPriceNow(price);
+  }
+  return false;
+}
+
+void Window_TwiceTokenConfirmScript::ShowPriceNow(int price) {
+  HOTFIX(this, price);
+  shown_price_ = price;
+  SetText("Rect_Tok/Text_TokenNum", NumHelper::WholeNumber(PlayerFacts::Instance().gem()));
+  ShowPrice(*Child<Label>("Text_NeedTokenNum"), price);
 }
 
 void Window_TwiceTokenConfirm1Script::OnData() {

@@ -18,8 +18,13 @@ class Window_TwiceTokenConfirmScript : public DialogWindow {
   static constexpr int kBlockerOrder = 29;
 
   void OnData() override;
-  // Shows the price again every second until it has fallen to nothing.
+  // Shows the price again every frame until it has fallen to nothing.
   Routine FollowPrice(Callback<int()> price_now);
+  // False when the price has just changed: it is shown, and the player confirms what it is now.
+  bool IsPriceShown(const Callback<int()>& price_now);
+  void ShowPriceNow(int price);
+
+  int shown_price_ = 0;
 };
 
 class Window_TwiceTokenConfirm1Script final : public Window_TwiceTokenConfirmScript {

@@ -1,5 +1,6 @@
 #include "items/feature.h"
 
+#include "common/common_util.h"
 #include "config/tables/conf_item.h"
 #include "core/session_reset.h"
 #include "hotupdate/expose.h"
@@ -32,6 +33,8 @@ void ExposeToScripts() {
   Expose("ItemModel.HasItemData", &ItemModel::HasItemData);
   Expose("ItemModel.GetItemForTypeAndStar", &ItemModel::GetItemForTypeAndStar);
   Expose("ItemModel.ClearNewState", &ItemModel::ClearNewState);
+  // Tells the server that a badge's marks were seen, so that they stay out at the next login.
+  Expose("CommonUtil.ClearRedPoint", &CommonUtil::ClearRedPoint);
   ExposeMethod("ID", &ItemData::ID);
   ExposeMethod("Num", &ItemData::Num);
   ExposeMethod("CanFittingNum", &ItemData::CanFittingNum);

@@ -23,6 +23,8 @@
 #include "player/model/player_model.h"
 #include "protocol/mines.pb.h"
 #include "protocol/player_services.pb.h"
+#include "sandbox/server/player.h"
+#include "sandbox/server/rules/home.h"
 #include "shop/gifts/gift_windows.h"
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
@@ -161,6 +163,24 @@ TEST_F(HomeScene, TheFinishQuestionFollowsTheFallingPrice) {
   player.Click("Window_TwiceTokenConfirm/GameButton_Confirm");
   player.Wait(1);
   EXPECT_EQ(PlayerModel::Instance().Gem(), gems - price);
+}
+
+// The client prices the finish from whole seconds; the server must take the same at every moment,
+// whatever fraction of a second the upgrade began or the tap falls on.
+TEST_F(HomeScene, TheFinishPriceIsTheServersAtEveryMoment) {
+  const int stronghold = Home().StrongholdData()->buildingId;
+  Home().CSUpgradeBuilding(stronghold);
+  player.Wait(0.37);
+  int differing = 0;
+  for (int step = 0; step < 150; ++step) {
+    player.Wait(2.13);
+    int server = 0;
+    player.Give([&](sandbox::Player& account) {
+      server = sandbox::GemsToFinish(account, sandbox::BuildingOf(account, stronghold));
+    });
+    if (Home().StrongholdData()->JumpCDGem() != server) ++differing;
+  }
+  EXPECT_EQ(differing, 0);
 }
 
 // German writes its times long ("19 Min 58 Sek"): a building at the edge keeps all of its bar on

@@ -29,4 +29,28 @@ TEST_F(BagBadge, ItCountsWhatIsNewAndGoesOutOnceTheBagWasSeen) {
   EXPECT_EQ(player.TextOf("GameButton_bag/RedDot/Text_Num"), "1");
 }
 
+// What the player looked at stays looked at when the game starts again; only what came since
+// counts.
+TEST_F(BagBadge, WhatWasSeenIsNotNewAgainAfterARestart) {
+  player.Give(
+      [](sandbox::Player& account) { account.Grant({sandbox::Goods::Item(kFoodBasket, 2)}); });
+  player.Settle();
+  ASSERT_TRUE(player.Sees("GameButton_bag/RedDot"));
+  player.Click("GameButton_bag");
+  player.WaitForWindow(WindowType::WINDOW_BAG);
+  player.Click("GameButton_Back");
+  player.Settle();
+  ASSERT_FALSE(player.Sees("GameButton_bag/RedDot"));
+
+  player.Restart();
+  player.Settle();
+  EXPECT_FALSE(player.Sees("GameButton_bag/RedDot"));
+
+  player.Give(
+      [](sandbox::Player& account) { account.Grant({sandbox::Goods::Item(kFoodBasket, 1)}); });
+  player.Restart();
+  player.Settle();
+  EXPECT_EQ(player.TextOf("GameButton_bag/RedDot/Text_Num"), "1");
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "protocol/exchange.pb.h"
 #include "protocol/production.pb.h"
 #include "sandbox/server/player.h"
+#include "sandbox/server/rules/production.h"
 #include "tests/support/played_game.h"
 #include "ui/widgets/buttons/game_button.h"
 
@@ -185,6 +186,48 @@ TEST_F(ForgeWindow, TheFinishQuestionShowsWhatItWillTakeAsTimeRuns) {
   player.WaitFor<msg::SCCraftAddItem>();
   player.Settle();
   EXPECT_EQ(PlayerModel::Instance().Gem(), gems - price);
+}
+
+// The client prices the finish from whole seconds; the server must take the same at every moment,
+// whatever fraction of a second the job began or the tap falls on.
+TEST_F(ForgeWindow, TheFinishPriceIsTheServersAtEveryMoment) {
+  StartDraughts();
+  const ConfCraftFormula& draught = *ConfCraftFormula::Get(kDraught);
+  const auto server_price = [&] {
+    int price = 0;
+    player.Give([&](sandbox::Player& account) {
+      const auto& forge = account.State<msg::SCBuildingCraft>(fmt::format("forge {}", ForgeId()));
+      price = sandbox::GemsToFinish(account, forge.getLeftTime(), draught.produceCostTime,
+                                    draught.produceSkipCost,
+                                    account.Number(fmt::format("forge {} queued", ForgeId())));
+    });
+    return price;
+  };
+  int differing = 0;
+  for (int step = 0; step < 200; ++step) {
+    player.Wait(0.13);
+    if (CraftModel::Instance().GetBuildingSkipCost(ForgeId()) != server_price()) ++differing;
+  }
+  EXPECT_EQ(differing, 0);
+}
+
+// Between two showings the price may fall; what the question shows at a tap is what is taken.
+TEST_F(ForgeWindow, TheQuestionShowsThePriceOfEveryMomentAndTakesIt) {
+  StartDraughts();
+  player.Click("Item[0]/GameButton_Crafting");
+  const auto asked = [&] { return player.TextOf("Window_TwiceTokenConfirm/Text_NeedTokenNum"); };
+  int behind = 0;
+  for (int frame = 0; frame < 60 * 12; ++frame) {
+    player.Wait(1.0 / 60);
+    if (asked() != std::to_string(CraftModel::Instance().GetBuildingSkipCost(ForgeId()))) ++behind;
+  }
+  EXPECT_EQ(behind, 0);
+  const std::string shown = asked();
+  const int64_t gems = PlayerModel::Instance().Gem();
+  player.Click("Window_TwiceTokenConfirm/GameButton_Confirm");
+  player.WaitFor<msg::SCCraftAddItem>();
+  player.Settle();
+  EXPECT_EQ(std::to_string(gems - PlayerModel::Instance().Gem()), shown);
 }
 
 TEST_F(ForgeWindow, TheFinishQuestionClosesOnceTheJobIsDone) {

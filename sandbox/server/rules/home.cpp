@@ -147,18 +147,6 @@ void FinishExpiredJob(Player& player) {
   if (!IsIdle(Builder(player)) && BuilderNow(player).getLeftTime() == 0) FinishJob(player);
 }
 
-int GemsToFinish(Player& player, const DCommonBuilding& building) {
-  const ConfBuilding& row = RowOf(building);
-  if (building.getStatus() == static_cast<int>(eBuildingState::Convert)) {
-    const int target = Builder(player).getTargetBuildingId();
-    const int kind = FindIn(Parked(player), &DCommonBuilding::getBuildingId, target)->getTypeId();
-    return HomeModel::GetConfConvertBuilding(static_cast<eBuildingType>(row.buildingClass), kind)
-        ->skipCost;
-  }
-  const int seconds_left = SaturateCast<int>(BuilderNow(player).getLeftTime() / 1000);
-  return HomeBuildingData::SkipPrice(row.skipCost, seconds_left, row.upgradeTime);
-}
-
 msg::SCCompleteBuildingWorker FinishWithGems(Player& player,
                                              const msg::CSCompleteBuildingWorker& request) {
   msg::SCCompleteBuildingWorker reply;
@@ -218,6 +206,20 @@ void SendCity(Player& player) {
 }
 
 }  // namespace
+
+int GemsToFinish(Player& player, const DCommonBuilding& building) {
+  const ConfBuilding& row = RowOf(building);
+  if (building.getStatus() == static_cast<int>(eBuildingState::Convert)) {
+    const int target = Builder(player).getTargetBuildingId();
+    const int kind = FindIn(Parked(player), &DCommonBuilding::getBuildingId, target)->getTypeId();
+    return HomeModel::GetConfConvertBuilding(static_cast<eBuildingType>(row.buildingClass), kind)
+        ->skipCost;
+  }
+  // Whole seconds from this one to the one in which the job ends, as the client counts them.
+  const auto seconds_left = SaturateCast<int>(
+      std::max<int64_t>(Builder(player).getLeftTime() / 1000 - player.Now() / 1000, 0));
+  return HomeBuildingData::SkipPrice(row.skipCost, seconds_left, row.upgradeTime);
+}
 
 Buildings& City(Player& player) { return player.State<Buildings>("placed"); }
 

@@ -24,5 +24,7 @@ int PlaceBuilding(Player& player, int slot, int row_sn);
 msg::DCommonBuilding& BuildingOf(Player& player, int building_id);
 const ConfBuilding& RowOf(const msg::DCommonBuilding& building);
 msg::SCBackupBuildingInit& City(Player& player);
+// What finishing the builder's job on it takes now.
+int GemsToFinish(Player& player, const msg::DCommonBuilding& building);
 
 }  // namespace sandbox

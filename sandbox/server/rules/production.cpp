@@ -207,7 +207,8 @@ int64_t LeftOf(const Player& player, int64_t ends_at) {
 }
 
 int GemsToFinish(Player& player, int64_t ends_at, int unit_seconds, int unit_gems, int64_t units) {
-  const auto left = SaturateCast<int>(LeftOf(player, ends_at) / 1000);
+  // Whole seconds from this one to the one in which the job ends, as the client counts them.
+  const auto left = SaturateCast<int>(std::max<int64_t>(ends_at / 1000 - player.Now() / 1000, 0));
   const int count = unit_seconds > 0 ? (left + unit_seconds - 1) / unit_seconds : 1;
   const auto total = SaturateCast<int>(int64_t{unit_seconds} * std::max<int64_t>(units, 1));
   return CraftModel::GetBuildingSkipCost(count, unit_gems, left, std::max(total, left));

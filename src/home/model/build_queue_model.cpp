@@ -1,5 +1,7 @@
 #include "home/model/build_queue_model.h"
 
+#include <algorithm>
+
 #include "common/gem_dialogs.h"
 #include "config/tables/conf_building.h"
 #include "core/event_helper.h"
@@ -20,7 +22,13 @@ namespace {
 
 int Now() { return PlayerInfoModel::Instance().CurrentTimestamp(); }
 
-int SecondAfter(int64_t milliseconds) { return SaturateCast<int>(Now() + milliseconds / 1000); }
+// Taken from the milliseconds, as the server counts the seconds to the end, so that both agree on
+// the gems that finish the job.
+int SecondAfter(int64_t milliseconds) {
+  return SaturateCast<int>((PlayerInfoModel::Instance().CurrentTimestampMiSecond() +
+                            std::max<int64_t>(milliseconds, 0)) /
+                           1000);
+}
 
 // What finishing a builder's job takes. A job on an unknown building is free, and over.
 struct Finish {

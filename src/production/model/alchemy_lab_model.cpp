@@ -271,7 +271,6 @@ void AlchemyLabModel::GoShop(int buildingId, bool show) {
 
 void AlchemyLabModel::SetBuildingTimer(msg::SCBuildingSmelter& data, int formulaSn) {
   HOTFIX(this, data, formulaSn);
-  const int now = Now();
   int research_left = 0;
   int research_total = 0;
   if (data.getResearchId() >= 1 && data.getResearchLeftTime() >= 1) {
@@ -279,7 +278,7 @@ void AlchemyLabModel::SetBuildingTimer(msg::SCBuildingSmelter& data, int formula
     research_left = SecondsOf(data.getResearchLeftTime());
     research_total = row ? row->researchCostTime : 0;
     const BuildingTipModel::Timer time = GetBuildingTimeData(data.getResearchId());
-    time->endTime = Sum(now, research_left);
+    time->endTime = ProductionTiming::EndSecond(data.getResearchLeftTime());
     time->startTime = Sum(time->endTime, -int64_t{research_total});
   }
   // The longest line sets the building's own timer.
@@ -312,7 +311,7 @@ void AlchemyLabModel::SetBuildingTimer(msg::SCBuildingSmelter& data, int formula
     const int unit = row ? row->produceCostTime : 0;
     const int left = SecondsOf(left_of.at(sn));
     const BuildingTipModel::Timer time = GetBuildingTimeData(sn);
-    time->endTime = Sum(now, left);
+    time->endTime = ProductionTiming::EndSecond(left_of.at(sn));
     time->startTime = Sum(time->endTime, -int64_t{unit} * UnitsOf(left, unit));
   }
   const bool research_longer = research_left >= line_left;

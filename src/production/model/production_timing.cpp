@@ -22,13 +22,14 @@ int SecondsOf(int64_t milliseconds) { return SaturateCast<int>(milliseconds / 10
 JobTimes ProductionTiming::Research(int64_t left_ms, int research_seconds) {
   HOTFIX_RETURN(nullptr, left_ms, research_seconds);
   const int left = SecondsOf(left_ms);
-  return {left, left, research_seconds};
+  return {left, left, research_seconds, left_ms};
 }
 
 JobTimes ProductionTiming::Production(int64_t left_ms, int unit_seconds) {
   HOTFIX_RETURN(nullptr, left_ms, unit_seconds);
   JobTimes times;
   times.left = SecondsOf(left_ms);
+  times.left_ms = left_ms;
   // Without a unit time, the whole run counts as one unit.
   const int per_unit = unit_seconds > 0 ? unit_seconds : std::max(times.left, 1);
   int units = times.left / per_unit;
@@ -45,10 +46,16 @@ JobTimes ProductionTiming::Production(int64_t left_ms, int unit_seconds) {
   return times;
 }
 
+int ProductionTiming::EndSecond(int64_t left_ms) {
+  HOTFIX_RETURN(nullptr, left_ms);
+  const int64_t now_ms = PlayerInfoModel::Instance().CurrentTimestampMiSecond();
+  return SaturateCast<int>((now_ms + std::max<int64_t>(left_ms, 0)) / 1000);
+}
+
 void ProductionTiming::Apply(int buildingId, BuildingTipModel::Timer& time, const JobTimes& times) {
   HOTFIX(nullptr, buildingId, time, times);
   if (!time) time = std::make_shared<BuildingTimeData>();
-  time->endTime = SaturateCast<int>(int64_t{Now()} + times.left);
+  time->endTime = EndSecond(times.left_ms);
   time->startTime = SaturateCast<int>(int64_t{time->endTime} - times.total);
   BuildingTipModel::Instance().SetFunctionTime(buildingId, times.unit, times.left, times.total);
 }

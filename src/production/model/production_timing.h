@@ -10,9 +10,10 @@
 
 // In whole seconds.
 struct JobTimes {
-  int left = 0;   // Of the whole job
-  int unit = 0;   // Of the unit in progress
-  int total = 0;  // Of the whole job, the unit in progress counted whole
+  int left = 0;         // Of the whole job
+  int unit = 0;         // Of the unit in progress
+  int total = 0;        // Of the whole job, the unit in progress counted whole
+  int64_t left_ms = 0;  // The same in milliseconds, as the server sent it
 };
 
 struct ProductionTiming {
@@ -23,6 +24,10 @@ struct ProductionTiming {
   // A queue of units of `unit_seconds`: the units still to finish, the one in progress included.
   static JobTimes Production(int64_t left_ms, int unit_seconds);
 
+  // The second in which a job that ends `left_ms` from now ends. It is taken from the milliseconds,
+  // as the server reckons it, so that both count the same whole seconds to the end and agree on
+  // the gems that finish it.
+  static int EndSecond(int64_t left_ms);
   // Sets the building's record, creating it, and its progress over the building.
   static void Apply(int buildingId, BuildingTipModel::Timer& time, const JobTimes& times);
 
