@@ -282,6 +282,7 @@ void AddAccounts(DesktopSdk& sdk) {
   sdk.On("GetShortId", [](auto& call) { Accounts().IssueCode(call.Text(0)); });
   sdk.On("VerifyShortCode", [](auto& call) { Accounts().VerifyCode(call.Text(0)); });
   sdk.On("SwitchShortCode", [](auto& call) { Accounts().RedeemCode(call.Text(0)); });
+  sdk.On("IsLoginUnsaved", [](auto&) { return Service<UnsavedLogin>().store != nullptr; });
 }
 
 }  // namespace sandbox
