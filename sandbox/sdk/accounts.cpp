@@ -20,6 +20,7 @@
 #include "sandbox/sdk/overlay.h"
 #include "sandbox/server/http/lobby_service.h"
 #include "sandbox/server/secrets.h"
+#include "ui/widgets/text/language_text.h"
 
 namespace sandbox {
 namespace {
@@ -124,7 +125,10 @@ void ShowUnsavedLoginSheet() {
   sheet->Child<Label>("Text_Title")->SetText(Tr("sandbox_login_unsaved_title"));
   sheet->Child<Label>("Text_Hint")->SetText(Tr("sandbox_login_unsaved"));
   sheet->Child<Label>("Text_Shared")->SetText(Service<AppFolders>().Data().string());
-  sheet->Child("Button_ShareCopy")->GetInChildren<Label>()->SetText(Tr("sandbox_login_retry"));
+  // Its key, not only its text: the label is given its key's text again when the language is set.
+  const Ref<LanguageText> retry = sheet->Child("Button_ShareCopy")->GetInChildren<LanguageText>();
+  retry->LanguageListID = "sandbox_login_retry";
+  retry->UpdateText();
   sheet->Child<Button>("Button_ShareCopy")->on_click.Add(sheet, [] {
     if (!TryToSave()) ShowSystemToast(Tr("sandbox_login_still_unsaved"));
   });
@@ -282,6 +286,7 @@ void AddAccounts(DesktopSdk& sdk) {
   sdk.On("GetShortId", [](auto& call) { Accounts().IssueCode(call.Text(0)); });
   sdk.On("VerifyShortCode", [](auto& call) { Accounts().VerifyCode(call.Text(0)); });
   sdk.On("SwitchShortCode", [](auto& call) { Accounts().RedeemCode(call.Text(0)); });
+  sdk.On("IsLoginUnsaved", [](auto&) { return Service<UnsavedLogin>().store != nullptr; });
 }
 
 }  // namespace sandbox

@@ -76,6 +76,9 @@ class SDKManager final : public SimpleSingleton<SDKManager> {
   void GetShortId(Text cpInfo);
   void VerifyShortCode(Text shortId);
   void SwitchShortCode(Text token);
+  // Whether the platform could not write the login on this device yet: were the game to end now,
+  // the next start would begin another account.
+  bool IsLoginUnsaved();
 
   // Answers.
   void OnInitSdkSucess();

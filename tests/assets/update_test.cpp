@@ -309,21 +309,39 @@ TEST_F(Update, AHostileReplyReachesTheLogEscaped) {
   EXPECT_THAT(lines, Contains(testing::HasSubstr("<html>\\nerror: forged\\x1B[2J\\xFF\\xC3")));
 }
 
-TEST_F(Update, AForcedUpdateWipesDownloadsAndOpensOnlyAWebAddress) {
+// An address that cannot be opened here says where else to get the new version, and the game
+// still cannot be entered.
+TEST_F(Update, AForcedUpdateWipesDownloadsOpensOnlyAWebAddressAndElseSaysWhereToGo) {
   PublishNote("a", "second");
   LaunchAndUpdate();
   ExpectError("Refused to open");
-  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
-      {"https://store.invalid/app", {"https://store.invalid/app"}},
-      {"", {server.Origin() + "/store"}},
-      {"file:///bin/sh", {}}};
-  for (const auto& [address, opened] : cases) {
+  constexpr char kAsked[] = "notice_update_available_desc";
+  constexpr char kElsewhere[] = "notice_update_not_opened_desc";
+  struct Case {
+    std::string address;
+    std::vector<std::string> opened;
+    const char* text_after;
+  };
+  const std::vector<Case> cases = {
+      {"https://store.invalid/app", {"https://store.invalid/app"}, kAsked},
+      {"", {server.Origin() + "/store"}, kAsked},
+      {"file:///bin/sh", {}, kElsewhere},
+      {"ftp://x\x1B[2J", {}, kElsewhere}};
+  for (const auto& [address, opened, text_after] : cases) {
+    SCOPED_TRACE(address);
     service->ForceUpdate(address);
     LaunchAndUpdate();
     ASSERT_EQ(dialog.value().title_key, "notice_update_available_title");
-    PressDialogButton();
-    EXPECT_TRUE(dialog && !complete);
-    EXPECT_EQ(Service<Desktop>().OpenedLinks(), opened);
+    EXPECT_EQ(dialog->text_key, kAsked);
+    for (int tap = 0; tap < 2; ++tap) {
+      PressDialogButton();
+      ASSERT_TRUE(dialog && !complete);
+      EXPECT_EQ(dialog->title_key, "notice_update_available_title");
+      EXPECT_EQ(dialog->text_key, text_after);
+    }
+    std::vector<std::string> twice = opened;
+    twice.insert(twice.end(), opened.begin(), opened.end());
+    EXPECT_EQ(Service<Desktop>().OpenedLinks(), twice);
     EXPECT_EQ(Note("a"), "packaged");
   }
 }

@@ -165,6 +165,7 @@ TEST_F(PlatformAccounts, ALoginThatCannotBeWrittenIsSaidSoAndWrittenOnceThereIsR
     std::filesystem::create_directories(blocked);  // Nothing can be written in its place.
     player.LogIn();
     player.WaitUntil(unsaved_sheet, "the sheet");
+    EXPECT_EQ(player.TextOf("Button_ShareCopy/Text"), "Try Again") << "as the hint calls it";
     const std::string token = Me().token();
     EXPECT_EQ(player.TextOf("ShareSheet/Panel/Shared/Text_Shared"),
               Service<AppFolders>().Data().string());

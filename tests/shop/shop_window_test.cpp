@@ -6,11 +6,14 @@
 #include "config/tables/conf_shop.h"
 #include "core/language_manager.h"
 #include "engine/controls/toggle.h"
+#include "engine/system/app_folders.h"
 #include "items/model/item_model.h"
+#include "platform/sdk_manager.h"
 #include "player/model/player_model.h"
 #include "protocol/recharge.pb.h"
 #include "protocol/shop.pb.h"
 #include "protocol/system.pb.h"
+#include "sandbox/sdk/desktop_sdk.h"
 #include "sandbox/server/player.h"
 #include "shop/model/shop_model.h"
 #include "shop/params.h"
@@ -97,6 +100,47 @@ void SwitchVouchersOn(Driver& player) {
   msg::SCGameSwitchList list;
   list.addSwitchs(vouchers);
   player.Push(list);
+}
+
+// While the platform cannot write the login, the next start would begin another account, and what
+// was paid would be out of reach: a store purchase says so and asks neither the server nor the
+// store, until the login is written. What gems buy goes on.
+TEST_F(ShopWindow, NoPaymentIsTakenWhileTheLoginIsNotSaved) {
+  const std::filesystem::path file = Service<AppFolders>().Data() / "sandbox_accounts.json";
+  const std::filesystem::path blocked = file.string() + ".part";
+  ExpectError("were not saved");
+  SetGems(player, 500);
+  SetFood(player, Me().Max_Food() - 1000);
+  std::filesystem::create_directories(blocked);  // Nothing can be written in its place.
+  SDKManager::Instance().BindThirdUser(SDKConstants::TAG_FACEBOOK);
+  player.WaitUntil([&] { return player.Sees("ShareSheet"); }, "the sheet");
+  player.Click("Button_ShareClose");
+  player.Wait(2);  // The toast of the binding is gone.
+  const int64_t gems = Me().Gem();
+
+  player.Open(kShop, ShopParam{OpenShopType::Gems});
+  player.Click("GemRow[0]/Gems1/payBtn");
+  EXPECT_TRUE(player.SeesText("Purchases wait until your login is saved on this device."));
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_PurchaseLoading));
+  player.Settle();
+  EXPECT_FALSE(player.Sees("Button_StoreBuy"));
+  EXPECT_TRUE(player.Server().Requests<msg::CSRequestOrderId>().empty());
+  EXPECT_TRUE(player.Sdk().Calls("Pay").empty());
+  EXPECT_EQ(Me().Gem(), gems);
+
+  player.Click("Toggle_RES");
+  player.Click(CellOf(0) + "/GameButton_Buy");
+  player.WaitForWindow(kBuyWindow);
+  player.Click("GameButton_Buy");
+  player.WaitFor<msg::SCBuyShopItemResult>();
+  player.Settle();
+  EXPECT_EQ(Me().Food(), Me().Max_Food());
+
+  std::filesystem::remove(blocked);
+  player.WaitUntil([&] { return player.SeesText("Your login is saved"); }, "the next try");
+  WindowManager::HideAllWindow();
+  BuyTheFirstGemPack(player);
+  EXPECT_EQ(player.Server().Requests<msg::CSRequestOrderId>().size(), 1);
 }
 
 TEST_F(ShopWindow, TheNoticeOfTooFewGemsLeadsToTheGemsAndBack) {

@@ -27,7 +27,7 @@ struct GalleryEntry {
   GalleryEntry& Once();
   // Game time between the showing and the picture, for what fades out or builds up slowly.
   GalleryEntry& ShotAfter(double seconds);
-  // Accepts the problems that contain `text`.
+  // Accepts the problems and the error lines that contain `text`.
   GalleryEntry& Allow(std::string text);
 
   std::string name;  // Of the picture: "1201", "screen-3", "toast".

@@ -16,8 +16,10 @@ bool Asks(const std::string& name, const GalleryEntry& entry) {
   return entry.name == name || entry.name.starts_with(name + "-");
 }
 
+// The error lines that an entry allows are left out of `failed`; any other fails the run.
 void Photograph(const GalleryEntry& entry, const std::filesystem::path& folder,
-                const std::string& language, std::optional<WindowPixels> window) {
+                const std::string& language, std::optional<WindowPixels> window, ErrorLines& errors,
+                std::vector<std::string>& failed) {
   const TempDir data;
   Service<AppFolders>().SetData(data.Path());
   const std::filesystem::path picture = folder / (entry.name + ".png");
@@ -26,10 +28,18 @@ void Photograph(const GalleryEntry& entry, const std::filesystem::path& folder,
     LogError("{} ({}): {}", entry.name, language, problem);
   ShutDownServices();
   if (exists(picture)) fmt::print("{}\n", picture.string());
+  for (std::string& line : errors.Take()) {
+    if (std::ranges::none_of(entry.allowed, [&](const std::string& text) {
+          return line.find(text) != std::string::npos;
+        })) {
+      failed.push_back(std::move(line));
+    }
+  }
 }
 
 void PhotographAll(const std::vector<std::string>& names, const std::filesystem::path& folder,
-                   const std::string& language, std::optional<WindowPixels> window) {
+                   const std::string& language, std::optional<WindowPixels> window,
+                   ErrorLines& errors, std::vector<std::string>& failed) {
   const Gallery gallery = Gallery::Complete();
   for (const std::string& name : names) {
     if (std::ranges::none_of(gallery.Entries(), [&](const auto& it) { return Asks(name, it); })) {
@@ -38,7 +48,7 @@ void PhotographAll(const std::vector<std::string>& names, const std::filesystem:
   }
   for (const GalleryEntry& entry : gallery.Entries()) {
     if (names.empty() || std::ranges::any_of(names, [&](auto& it) { return Asks(it, entry); })) {
-      Photograph(entry, folder, language, window);
+      Photograph(entry, folder, language, window, errors, failed);
     }
   }
   WriteIndexPage(gallery, folder);
@@ -70,10 +80,11 @@ int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   ErrorLines errors;
+  std::vector<std::string> failed;
   try {
-    PhotographAll(names, folder, language, window);
+    PhotographAll(names, folder, language, window, errors, failed);
   } catch (const std::exception& error) {
     LogError("{}", error.what());
   }
-  return errors.Take().empty() ? 0 : 1;
+  return failed.empty() && errors.Take().empty() ? 0 : 1;
 }

@@ -67,6 +67,20 @@ bool IsUsable(const std::optional<VMSData>& reply) {
 
 int Number(const std::string& version) { return ParseNumber<int>(version).value(); }
 
+// The dialog of a forced update, which the player cannot dismiss. When the address cannot be opened
+// here (it is no web address, or no browser starts), its text says where else to get the new
+// version, and it stays.
+void ShowStoreDialog(GameUpdateManager* owner, const char* text_key) {
+  const auto open_store = [owner] {
+    if (Service<Desktop>().OpenLink(GlobalConstants::Instance().GameStoreUrl)) return;
+    ShowStoreDialog(owner, "notice_update_not_opened_desc");
+  };
+  UpdateHost::Instance().show_dialog({.title_key = "notice_update_available_title",
+                                      .text_key = text_key,
+                                      .button_key = "mail_main_panel_btn_003",
+                                      .on_button = {owner, open_store}});
+}
+
 }  // namespace
 
 void GameUpdateManager::ReadGameVersionConfig() {
@@ -259,13 +273,7 @@ void GameUpdateManager::ParseGameVersionJson(const std::string& text, HttpMethod
 void GameUpdateManager::ShowUpdateUI(const std::string& url) {
   HOTFIX(this, url);
   SetAppStoreUrl(url);
-  const auto open_store = [] {
-    Service<Desktop>().OpenLink(GlobalConstants::Instance().GameStoreUrl);
-  };
-  UpdateHost::Instance().show_dialog({.title_key = "notice_update_available_title",
-                                      .text_key = "notice_update_available_desc",
-                                      .button_key = "mail_main_panel_btn_003",
-                                      .on_button = {this, open_store}});
+  ShowStoreDialog(this, "notice_update_available_desc");
 }
 
 void GameUpdateManager::CheckResUpdate() {

@@ -289,6 +289,11 @@ void SDKManager::SwitchShortCode(Text token) {
   Sdk().Call("SwitchShortCode", {token});
 }
 
+bool SDKManager::IsLoginUnsaved() {
+  HOTFIX_RETURN(this);
+  return Sdk().GetFlag("IsLoginUnsaved");
+}
+
 void SDKManager::OnSwitchShortCodeSuccess(Text msg) {
   HOTFIX(this, msg);
   if (!Accept(msg, StoreLogin)) return Toast(Tr("account_switch_failed_txt"));

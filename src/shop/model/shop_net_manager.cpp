@@ -7,6 +7,7 @@
 #include "engine/base/numeric.h"
 #include "net/net.h"
 #include "platform/analytics/data_collection_manager.h"
+#include "platform/sdk_manager.h"
 #include "player/model/ban_model.h"
 #include "protocol/recharge.pb.h"
 #include "protocol/shop.pb.h"
@@ -31,6 +32,14 @@ bool MayPayOrTip() {
   return false;
 }
 
+// While the platform cannot write the login on this device, the account and all that is paid into
+// it would be lost with the next start; the store takes no money until it is written.
+bool LoginIsKeptOrTip() {
+  if (!SDKManager::Instance().IsLoginUnsaved()) return true;
+  TipManager::ShowErrorTip("shop_login_unsaved");
+  return false;
+}
+
 template <class Request>
 void Buy(int sn) {
   Request request;
@@ -48,7 +57,7 @@ void ShowLoading() {
 
 void ShopNetManager::RequestRechargeOrder(int sn) {
   HOTFIX(nullptr, sn);
-  if (!MayPayOrTip()) return;
+  if (!MayPayOrTip() || !LoginIsKeptOrTip()) return;
   msg::CSRequestOrderId request;
   request.setPlatform(kStorePlatform);
   request.setProductSn(sn);
@@ -62,7 +71,7 @@ void ShopNetManager::RequestRechargeOrder(int sn) {
 
 void ShopNetManager::RequestRechargeOrder(const ShopGemsItem& item) {
   HOTFIX(nullptr, item);
-  if (!MayPayOrTip()) return;
+  if (!MayPayOrTip() || (item.IsSoldInStore() && !LoginIsKeptOrTip())) return;
   item.IsSoldInStore() ? RequestRechargeOrder(item.sn) : Buy<msg::CSBuyNoRechargeGift>(item.sn);
   ExcuteDataCollection(item);
 }

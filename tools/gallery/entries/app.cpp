@@ -1,5 +1,6 @@
 #include "sandbox/in_process.h"
 #include "sandbox/server/database.h"
+#include "sandbox/server/sandbox.h"
 #include "tools/gallery/gallery.h"
 
 void AddAppEntries(Gallery& gallery) {
@@ -22,4 +23,18 @@ void AddAppEntries(Gallery& gallery) {
           })
       .BeforeLogin()
       .ShotAfter(0.5);
+  // A forced update, and the same once Go could not open its address.
+  for (const bool tapped : {false, true}) {
+    gallery
+        .Other(tapped ? "update-not-opened" : "update-required",
+               [tapped](Driver& player) {
+                 player.Server().Updates().ForceUpdate("ftp://updates.example/bannerhold");
+                 player.Launch();
+                 player.WaitUntil([&] { return player.Sees("Window_Dialog"); }, "the dialog");
+                 if (tapped) player.Click("Window_Dialog/GameButton_Notarize");
+               })
+        .BeforeLogin()
+        .Allow("Refused to open")
+        .ShotAfter(0.5);
+  }
 }

@@ -106,6 +106,7 @@ void AddTips(Gallery& gallery) {
   AddToast(gallery, "toast", [] { TipManager::ShowErrorTip("Function_close_text_tips"); });
   AddToast(gallery, "toast-unanswered",
            [] { TipManager::ShowErrorTip(Tr("network_request_unanswered"), 0, false); });
+  AddToast(gallery, "toast-login-unsaved", [] { TipManager::ShowErrorTip("shop_login_unsaved"); });
   AddToast(gallery, "toast-energy",
            [] { TipManager::ShowRevertEnergyTip("get_mine_war_energy_txt", "+1", "2"); });
   AddToast(gallery, "toast-item", [] { TipManager::ShowUseItemTip("icon_resource_food", "+500"); });
