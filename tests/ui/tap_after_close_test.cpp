@@ -213,4 +213,46 @@ TEST_F(TapsAfterAClose, CountOnAPopUpThatFollowsAClose) {
   EXPECT_FALSE(player.IsOpen(W::Window_Rate));
 }
 
+// Back from the season pass, opened by its city button, a tap on the bar counts at once and a
+// moment later; so does the first tap on Summon after a restart.
+TEST_F(TapsAfterAClose, CountOnTheBarAfterTheSeasonPassAndAfterARestart) {
+  player.Give([](sandbox::Player& account) {
+    for (int level = 10101; level <= 10106; ++level) sandbox::PassLevel(account, level);
+  });
+  player.Restart();
+  CloseEverything();
+  SummonModel::Instance().SetMetSummonFirst(true);
+  player.Settle();
+  const Vec2 shop = ScreenCentreOf(*player.Find("GameButton_shop"));
+  const Vec2 map = ScreenCentreOf(*player.Find("GameButton_map"));
+  for (const double wait : {0.0, 1.5}) {
+    for (const bool to_map : {false, true}) {
+      player.Settle();
+      player.Click("ActivityRow/GameButton_pass");
+      player.WaitForWindow(W::Window_BattlePass);
+      player.Wait(1);
+      TapAtOnce("Window_BattlePass/Rect_Top/GameButton_Close");
+      player.Wait(wait);
+      TapAt(to_map ? map : shop);
+      player.Wait(2);
+      if (to_map) {
+        EXPECT_EQ(player.Screen(), ScreenType::SELECT_GATE) << wait;
+      } else {
+        EXPECT_TRUE(player.IsOpen(W::Window_Shop)) << wait;
+      }
+      for (int backs = 0; backs < 3 && (player.Screen() != ScreenType::HOME_SCREEN ||
+                                        !WindowManager::Navigator().ActiveWindows().empty());
+           ++backs) {
+        player.Back();
+        player.Wait(1);
+      }
+    }
+  }
+  player.Restart();
+  CloseEverything();
+  TapAtOnce("GameButton_summon");
+  player.Wait(2);
+  EXPECT_TRUE(player.IsOpen(W::Window_Summon));
+}
+
 }  // namespace
