@@ -17,6 +17,7 @@
 #include "items/ui/common_fly.h"
 #include "items/ui/item_box.h"
 #include "player/model/player_model.h"
+#include "protocol/campaign.pb.h"
 #include "sandbox/server/goods.h"
 #include "sandbox/server/rules/campaign.h"
 #include "tests/support/played_game.h"
@@ -200,6 +201,61 @@ TEST_F(Rewards, AChestsLastRewardIsSeenBeforeTheStripGoesBack) {
   }
   EXPECT_GE(seen, 0.5);
   EXPECT_EQ(WholeAndCut(), std::make_pair(4, 0));
+}
+
+// A desktop's frames are longer and less even than the driver's, and a player taps the chest or
+// drags the strip while the rewards come in, or closes the chest mid-reveal and opens the next:
+// each time the chest's list ends on its first reward.
+TEST_F(Rewards, AChestEndsOnItsFirstRewardWhateverTheFramesAndTouches) {
+  player.Give([](sandbox::Player& account) { PassLevel(account, 10106); });
+  player.Open(W::Window_ChapterBox,
+              ChapterBoxParam{WorldMapModel::Instance().GetChapterInfo(1), true});
+  player.Click("GameButton_Get");
+  const msg::DDropInfo drop = *player.WaitFor<msg::SCObtainChapterBoxReward>().getDropInfo();
+  player.Back();
+  enum class Touch { kNone, kTap, kDrag, kOkAndReopen };
+  const struct {
+    double frame;
+    Touch touch;
+    int when;  // Once that many rewards are in, and the strip slides to follow the last.
+  } cases[] = {{1.0 / 30, Touch::kNone, 0},  {0.1, Touch::kNone, 0}, {0.25, Touch::kNone, 0},
+               {0.1, Touch::kTap, 5},        {0.1, Touch::kTap, 7},  {1.0 / 30, Touch::kDrag, 6},
+               {0.1, Touch::kOkAndReopen, 6}};
+  const auto open = [&] {
+    player.Open(W::Window_ChapterBoxGetReward,
+                RewardBoxParam{.FromType = FromType::FROM_STAGE_LEVEL, .DDropInfo = drop});
+  };
+  const auto press = [&](Vec2 from, Vec2 to, double frame) {
+    Service<Input>().Feed(PointerInput{PointerInput::kDown, from});
+    player.Step(frame);
+    Service<Input>().Feed(PointerInput{PointerInput::kMove, to});
+    player.Step(frame);
+    Service<Input>().Feed(PointerInput{PointerInput::kUp, to});
+  };
+  for (const auto& [frame, touch, when] : cases) {
+    SCOPED_TRACE(testing::Message() << frame << " s frames, touch " << static_cast<int>(touch));
+    open();
+    const Vec2 chest = ScreenCentreOf(*player.Find("Chest"));
+    const Vec2 strip = ScreenCentreOf(*player.Find("Rect_Rewards"));
+    bool touched = touch == Touch::kNone;
+    for (double played = 0; played < 10; played += frame) {
+      if (!touched && Icons() == when) {
+        touched = true;
+        if (touch == Touch::kTap) press(chest, chest, frame);
+        if (touch == Touch::kDrag) press(strip, strip + Vec2{-300, 0}, frame);
+        if (touch == Touch::kOkAndReopen) {
+          player.Click("GameButton_Ok");
+          open();
+        }
+      }
+      player.Step(frame);
+    }
+    EXPECT_TRUE(touched);
+    EXPECT_EQ(Icons(), 7);
+    EXPECT_NEAR(StripX(), kFirst, 1);
+    EXPECT_EQ(WholeAndCut(), std::make_pair(4, 0));
+    player.Back();
+  }
 }
 
 TEST_F(Rewards, AChapterChestIsPreviewedClaimedAndShown) {
