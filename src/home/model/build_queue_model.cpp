@@ -25,8 +25,8 @@ int Now() { return PlayerInfoModel::Instance().CurrentTimestamp(); }
 // Taken from the milliseconds, as the server counts the seconds to the end, so that both agree on
 // the gems that finish the job.
 int SecondAfter(int64_t milliseconds) {
-  return SaturateCast<int>((PlayerInfoModel::Instance().CurrentTimestampMiSecond() +
-                            std::max<int64_t>(milliseconds, 0)) /
+  return SaturateCast<int>(SaturateAdd(PlayerInfoModel::Instance().CurrentTimestampMiSecond(),
+                                       std::max<int64_t>(milliseconds, 0)) /
                            1000);
 }
 

@@ -49,7 +49,7 @@ JobTimes ProductionTiming::Production(int64_t left_ms, int unit_seconds) {
 int ProductionTiming::EndSecond(int64_t left_ms) {
   HOTFIX_RETURN(nullptr, left_ms);
   const int64_t now_ms = PlayerInfoModel::Instance().CurrentTimestampMiSecond();
-  return SaturateCast<int>((now_ms + std::max<int64_t>(left_ms, 0)) / 1000);
+  return SaturateCast<int>(SaturateAdd(now_ms, std::max<int64_t>(left_ms, 0)) / 1000);
 }
 
 void ProductionTiming::Apply(int buildingId, BuildingTipModel::Timer& time, const JobTimes& times) {
