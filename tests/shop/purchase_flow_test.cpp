@@ -5,6 +5,7 @@
 #include "activities/params.h"
 #include "activities/season_pass/battle_pass_model.h"
 #include "engine/input/input.h"
+#include "player/model/player_model.h"
 #include "protocol/gifts.pb.h"
 #include "protocol/recharge.pb.h"
 #include "protocol/shop.pb.h"
@@ -20,6 +21,7 @@
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -64,6 +66,30 @@ TEST_F(PurchaseFlow, APassBoughtFromTheShopIsConfirmedThereAndReadsAsOwned) {
   MessageQueueManager::Instance().AddMessage(MessageQueueType::BattlePassGift, true);
   player.Wait(1);
   EXPECT_FALSE(player.IsOpen(W::Window_BattlePassGift));
+}
+
+// The pass's gems show in the shop's bar the moment they are given, as a gem pack's do.
+TEST_F(PurchaseFlow, APassBoughtFromTheShopRaisesItsGemCounterAtOnce) {
+  PassFirstChapter(player);
+  player.Open(W::Window_Shop, ShopParam{OpenShopType::Gems});
+  const int64_t before = PlayerModel::Instance().Gem();
+  ASSERT_EQ(player.TextOf("Text_GemNum"), NumHelper::WholeNumber(before));
+  player.Click("scrollViewLoop_ShopList/Item1/GameButton_Get");
+  player.WaitForWindow(W::Window_BattlePassGift);
+  player.Click("GameButton_Confirm");
+  player.Click("Button_StoreBuy");
+  player.WaitFor<msg::SCRechargeSuccessVipAndGift>();
+  player.Wait(2);
+  ASSERT_TRUE(player.IsOpen(W::Window_SummonBoxGetReward));
+  ASSERT_GT(PlayerModel::Instance().Gem(), before);
+  const std::string now = NumHelper::WholeNumber(PlayerModel::Instance().Gem());
+  EXPECT_EQ(player.TextOf("Window_Shop/Text_GemNum"), now);
+  WindowManager::HideWindow(W::Window_SummonBoxGetReward);
+  player.Settle();
+  WindowManager::HideWindow(W::Window_BattlePassGift);
+  player.Settle();
+  ASSERT_TRUE(player.IsOpen(W::Window_Shop));
+  EXPECT_EQ(player.TextOf("Text_GemNum"), now);
 }
 
 // The season's notice leads to the season.

@@ -42,6 +42,7 @@ constexpr int kPveEnergyEntry = 105;
 constexpr int kRaidEnergyEntry = 106;
 constexpr int kHealingDraughtEntry = 201;
 constexpr int kHeroBagEntry = 107;
+constexpr const char* kBarVouchers = "Rect_VoucherSwitch/Image_VoucherCountFrame/Text_VoucherCount";
 
 PlayerModel& Me() { return PlayerModel::Instance(); }
 
@@ -244,16 +245,27 @@ TEST_F(ShopWindow, TheGemsOnlyModeIgnoresTheOtherTabs) {
   EXPECT_TRUE(Tab(player, "Toggle_GEM")->IsOn());
 }
 
-TEST_F(ShopWindow, TheTopBarFollowsTheTokensOnEveryTabButTheGems) {
+// Whatever brings them, gems, food, iron and raid energy show in the bar at once, on every tab.
+TEST_F(ShopWindow, TheTopBarFollowsTheTokensOnEveryTab) {
   SetGems(player, 500);
+  SetFood(player, 1000);
   player.Open(kShop, ShopParam{OpenShopType::Gems});
   EXPECT_EQ(player.TextOf("Text_GemNum"), "500");
-  SetGems(player, 700);
-  EXPECT_EQ(player.TextOf("Text_GemNum"), "500");
-
-  player.Click("Toggle_RES");
-  SetGems(player, 800);
-  EXPECT_EQ(player.TextOf("Text_GemNum"), "800");
+  int64_t gems = 500;
+  for (const char* tab : {"Toggle_GEM", "Toggle_FEATURED", "Toggle_RES", "Toggle_ITEM"}) {
+    SCOPED_TRACE(tab);
+    player.Click(tab);
+    ASSERT_TRUE(Tab(player, tab)->IsOn());
+    SetGems(player, gems += 100);
+    player.Give([](sandbox::Player& account) {
+      account.Grant({Goods::Food(10), Goods::Iron(10), Goods::Energy(sandbox::kRaidEnergy, 1)});
+    });
+    EXPECT_EQ(player.TextOf("Text_GemNum"), std::to_string(gems));
+    EXPECT_EQ(player.TextOf("Text_FoodNums"), Me().GetTokText("Food"));
+    EXPECT_EQ(player.TextOf("Text_MineralNums"), Me().GetTokText("Mineral"));
+    EXPECT_EQ(player.TextOf("Text_RaidEnergy"),
+              fmt::format("{}/{}", Me().RaidEnergy(), Me().Max_RaidEnergy()));
+  }
 }
 
 TEST_F(ShopWindow, AResultWindowRaisesTheGemCounterInSteps) {
@@ -277,6 +289,11 @@ TEST_F(ShopWindow, BoughtGemsShowAndFlyIntoTheCounter) {
   ASSERT_GT(bought, 0);
   EXPECT_EQ(player.TextOf("Window_GetAward/Image_Bg/Text_Nums"), fmt::format("x{}", bought));
   EXPECT_EQ(player.TextOf("Window_GetAward/Text_Title"), "Purchase Complete");
+  // The counter waits for the gems to land, also when other tokens change meanwhile.
+  EXPECT_EQ(player.TextOf("Text_GemNum"), "500");
+  player.Give([](sandbox::Player& account) { account.Grant({Goods::Food(10)}); });
+  EXPECT_EQ(player.TextOf("Text_GemNum"), "500");
+  EXPECT_EQ(player.TextOf("Text_FoodNums"), Me().GetTokText("Food"));
   player.Click("Window_GetAward/GameButton_Claim");
   player.Wait(3);
   EXPECT_FALSE(player.IsOpen(WindowType::Window_GetDiamond));
@@ -306,6 +323,41 @@ TEST_F(ShopWindow, QueuedGemAmountsShowOneAfterAnother) {
   player.Click("Window_GetAward/Rect_Top/GameButton_Close");
   player.Wait(2.5);
   EXPECT_FALSE(player.IsOpen(WindowType::Window_GetDiamond));
+}
+
+// Vouchers bought in the store, and gems paid with vouchers, wait in the bar until they land.
+TEST_F(ShopWindow, VouchersAndGemsPaidWithThemLandInTheBar) {
+  SwitchVouchersOn(player);
+  SetGems(player, 500);
+  player.Open(kShop, ShopParam{OpenShopType::Gems});
+  EXPECT_EQ(player.TextOf(kBarVouchers), "0");
+  player.ScrollTo("scrollViewLoop_ShopList", "VoucherRow[0]/Voucher1/GameButton_VoucherBuy");
+  player.Click("VoucherRow[0]/Voucher1/GameButton_VoucherBuy");
+  player.Wait(1);
+  player.Click("Rect_GooglePlay/GameButton_Pay");
+  player.Click("Button_StoreBuy");
+  player.WaitForWindow(WindowType::Window_GetVoucher);
+  const int64_t vouchers = Me().VoucherCount();
+  ASSERT_GT(vouchers, 0);
+  EXPECT_EQ(player.TextOf(kBarVouchers), "0");
+  player.Give([](sandbox::Player& account) { account.Grant({Goods::Food(10)}); });
+  EXPECT_EQ(player.TextOf(kBarVouchers), "0");
+  player.Click("Window_GetVoucher/GameButton_Claim");
+  player.Wait(3);
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_GetVoucher));
+  EXPECT_EQ(player.TextOf(kBarVouchers), std::to_string(vouchers));
+
+  player.Click("gameButton_Close");
+  player.Open(kShop, ShopParam{OpenShopType::Gems});
+  player.Click("GemRow[0]/Gems1/GameButton_VoucherBuy");
+  player.Click("VoucherPayItem/GameButton_VoucherBuy");
+  player.WaitForWindow(WindowType::Window_VoucherGetDiamond);
+  ASSERT_GT(Me().Gem(), 500);
+  EXPECT_EQ(player.TextOf("Window_Shop/Text_GemNum"), "500");
+  EXPECT_EQ(player.TextOf(kBarVouchers), std::to_string(Me().VoucherCount()));
+  player.Click("Window_VoucherGetDiamond/GameButton_Claim");
+  player.Wait(3);
+  EXPECT_EQ(player.TextOf("Text_GemNum"), std::to_string(Me().Gem()));
 }
 
 // Without the shop, claimed vouchers close the window at once and still tell the counters.

@@ -74,12 +74,19 @@ void PurchaseResultWindow::OnOpen() {
     if (!queue.empty()) queue.pop_front();
   }
   Text_Nums->SetText("x" + NumHelper::WholeNumber(Count()));
+  // The count is the player's already: the shop's counter takes it in as it lands.
+  if (const Ref<Window_ShopScript> shop = OpenShop()) {
+    vouchers ? shop->HoldVouchers(Count()) : shop->HoldGems(Count());
+  }
 }
 
 void PurchaseResultWindow::OnClose() {
   HOTFIX(this);
-  // Closed from outside, the flight has nowhere to land.
-  if (!closing_) ResourceHarvestManager::Instance().Clear();
+  // Closed from outside, the flight has nowhere to land, and the shop shows what has come.
+  if (!closing_) {
+    ResourceHarvestManager::Instance().Clear();
+    if (const Ref<Window_ShopScript> shop = OpenShop()) shop->refreshUI();
+  }
   OnCloseClearRes();
 }
 
@@ -124,12 +131,11 @@ void PurchaseResultWindow::LandedAll() {
 
 void PurchaseResultWindow::closeUI() {
   HOTFIX(this);
+  // Closed before the flight ended, the counters show the new balance all the same.
+  if (const Ref<Window_ShopScript> shop = OpenShop()) shop->refreshUI();
   if (kind_ == Kind::kVouchers) {
     ShopModel::Instance().isShowingVoucherAnim = false;
     Notify(ApplicationCMD::VoucherCountUpdate);
-  } else if (const Ref<Window_ShopScript> shop = OpenShop()) {
-    // Closed before the flight ended, the gem counter shows the new balance all the same.
-    shop->refreshUI();
   }
   closing_ = true;
   ResourceHarvestManager::Instance().Clear();

@@ -76,11 +76,15 @@ int NowSeconds() { return PlayerInfoModel::Instance().CurrentTimestamp(); }
 
 ApplicationModel& Switches() { return ApplicationModel::Instance(); }
 
+// One of `steps` equal shares of `total`, rounded down.
+int64_t StepOf(int steps, int total) {
+  return steps != 0 ? static_cast<int64_t>(std::floor(static_cast<double>(total) / steps)) : 0;
+}
+
 // Adds one step of `total` to a counter that shows a whole number.
 void StepCounter(Label& label, int steps, int total) {
   const double shown = ParseNumber<double>(label.Text()).value_or(0);
-  const double step = steps != 0 ? std::floor(static_cast<double>(total) / steps) : 0;
-  label.SetText(FormatShown("{0}", shown + step));
+  label.SetText(FormatShown("{0}", shown + static_cast<double>(StepOf(steps, total))));
 }
 
 }  // namespace
@@ -220,7 +224,7 @@ void Window_ShopScript::RemoveFeaturedListener() {
 void Window_ShopScript::ListenToTokens() {
   HOTFIX(this);
   token_listener_.End();
-  ::Listen(ApplicationCMD::REFRESH_TOKEN, Action(token_listener_, [this] { refreshUI(); }));
+  ::Listen(ApplicationCMD::REFRESH_TOKEN, Action(token_listener_, [this] { ShowBalances(); }));
 }
 
 // ---- The data, at each opening
@@ -244,10 +248,7 @@ void Window_ShopScript::OnData() {
   switch (type) {
     case OpenShopType::Featured: SwitchOn(kFeatured); break;
     case OpenShopType::Gems:
-    case OpenShopType::Gems1:
-      SwitchOn(kGems);
-      StopTokens();
-      break;
+    case OpenShopType::Gems1: SwitchOn(kGems); break;
     case OpenShopType::Resources: SwitchOn(kResources); break;
     case OpenShopType::BattleItems: SwitchOn(kBattleItems); break;
     case OpenShopType::FirstPay: break;
@@ -286,7 +287,6 @@ void Window_ShopScript::OnTabChanged(Tab tab, bool on) {
   Child(kLists[tab])->SetActive(on);
   if (tab == kFeatured) Text_FeaturedEmpty->SetActive(on && m_FeaturedCount == 0);
   if (!on) return;
-  tab == kGems ? StopTokens() : ListenToTokens();
   DataCollectionManager::Instance().EnterPayDataCollection(kTabEntries[tab], "", "");
 }
 
@@ -572,8 +572,7 @@ void Window_ShopScript::RefreshGems() {
 void Window_ShopScript::UpdateVoucherCount() {
   HOTFIX(this);
   ShopModel& shop = ShopModel::Instance();
-  if (!shop.isShowingVoucherAnim)
-    Text_VoucherCount->SetText(NumHelper::WholeNumber(PlayerModel::Instance().VoucherCount()));
+  if (!shop.isShowingVoucherAnim) ShowVouchers();
   shop.isShowingVoucherAnim = false;
   RefreshGems();
 }
@@ -584,7 +583,7 @@ void Window_ShopScript::initTopUI() {
   HOTFIX(this);
   const PlayerModel& player = PlayerModel::Instance();
   SetIcon(Image_Gem, IconType::Token, "icon_resource_gem", &NeedUnload());
-  Text_GemNum->SetText(NumHelper::WholeNumber(player.Gem()));
+  ShowGems();
   SetIcon(Image_FoodIcon, IconType::Token, "icon_resource_food", &NeedUnload());
   Text_FoodNums->SetText(player.GetTokText("Food"));
   SetIcon(Image_MineralIcon, IconType::Token, "icon_resource_iron", &NeedUnload());
@@ -598,7 +597,20 @@ void Window_ShopScript::initTopUI() {
   Slider_SliderMineral->SetValue(fraction(player.Mineral(), player.Max_Mineral()));
   const bool vouchers = Switches().ShopVoucherSwitch();
   Rect_VoucherSwitch->SetActive(vouchers);
-  if (vouchers) Text_VoucherCount->SetText(NumHelper::WholeNumber(player.VoucherCount()));
+  if (vouchers) ShowVouchers();
+}
+
+void Window_ShopScript::ShowGems() {
+  HOTFIX(this);
+  const int64_t gems = PlayerModel::Instance().Gem();
+  Text_GemNum->SetText(NumHelper::WholeNumber(std::max<int64_t>(0, gems - gemsOnTheirWay_)));
+}
+
+void Window_ShopScript::ShowVouchers() {
+  HOTFIX(this);
+  const int64_t vouchers = PlayerModel::Instance().VoucherCount();
+  Text_VoucherCount->SetText(
+      NumHelper::WholeNumber(std::max<int64_t>(0, vouchers - vouchersOnTheirWay_)));
 }
 
 void Window_ShopScript::ShowTokenTip(const Ref<GameButton>& button, Vec2 offset,
@@ -621,22 +633,44 @@ Vec2 Window_ShopScript::GetVoucherPos() const {
   return Image_VoucherIcon->GetNode().WorldPosition();
 }
 
+void Window_ShopScript::HoldGems(int count) {
+  HOTFIX(this, count);
+  gemsOnTheirWay_ = std::max(0, count);
+  ShowGems();
+}
+
+void Window_ShopScript::HoldVouchers(int count) {
+  HOTFIX(this, count);
+  vouchersOnTheirWay_ = std::max(0, count);
+  if (Switches().ShopVoucherSwitch()) ShowVouchers();
+}
+
 void Window_ShopScript::UpdateTokenText(int showCount, int totalNum) {
   HOTFIX(this, showCount, totalNum);
+  gemsOnTheirWay_ = std::max<int64_t>(0, gemsOnTheirWay_ - StepOf(showCount, totalNum));
   if (Text_GemNum) StepCounter(*Text_GemNum, showCount, totalNum);
 }
 
 void Window_ShopScript::UpdateVoucherText(int showCount, int totalNum) {
   HOTFIX(this, showCount, totalNum);
+  vouchersOnTheirWay_ = std::max<int64_t>(0, vouchersOnTheirWay_ - StepOf(showCount, totalNum));
   if (Text_VoucherCount) StepCounter(*Text_VoucherCount, showCount, totalNum);
 }
 
 void Window_ShopScript::UpdateVoucherCount4Anim() {
   HOTFIX(this);
-  Text_VoucherCount->SetText(NumHelper::WholeNumber(PlayerModel::Instance().VoucherCount()));
+  vouchersOnTheirWay_ = 0;
+  ShowVouchers();
 }
 
 void Window_ShopScript::refreshUI() {
+  HOTFIX(this);
+  gemsOnTheirWay_ = 0;
+  vouchersOnTheirWay_ = 0;
+  ShowBalances();
+}
+
+void Window_ShopScript::ShowBalances() {
   HOTFIX(this);
   initTopUI();
   initResUI();
@@ -651,7 +685,6 @@ void Window_ShopScript::OnOpen() {
   AddFeaturedListener();
   ShowShopGemsList();
   refreshUI();
-  if (param.OpenShopType == OpenShopType::Gems) StopTokens();
 }
 
 void Window_ShopScript::OnBack() {
@@ -688,9 +721,4 @@ void Window_ShopScript::OnClose() {
   }
   _voucherrow.clear();
   Dispose();
-}
-
-void Window_ShopScript::StopTokens() {
-  HOTFIX(this);
-  token_listener_.End();
 }

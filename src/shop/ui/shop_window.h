@@ -1,6 +1,6 @@
 // The shop: tabs of featured offers, gem packages, resources, battle items and feature gifts, under
 // a bar of the player's gems, food, iron, raid energy and vouchers. Its view is built anew at every
-// opening.
+// opening, and the bar follows every change of the player's tokens on every tab.
 #pragma once
 
 #include <memory>
@@ -42,11 +42,15 @@ class Window_ShopScript final : public UIWindow {
   // Where the result windows fly their icons to.
   Vec2 GetDiamondPos() const;
   Vec2 GetVoucherPos() const;
+  // A result window over the shop is about to fly `count` gems or vouchers, already the player's,
+  // into their counter: until they land it leaves them out.
+  void HoldGems(int count);
+  void HoldVouchers(int count);
   // One of `showCount` steps that together add `totalNum` to a counter.
   void UpdateTokenText(int showCount, int totalNum);
   void UpdateVoucherText(int showCount, int totalNum);
   void UpdateVoucherCount4Anim();
-  // The top bar and both panels of the shop table again.
+  // The top bar, with everything landed, and both panels of the shop table again.
   void refreshUI();
 
  private:
@@ -77,12 +81,14 @@ class Window_ShopScript final : public UIWindow {
   void OnTabChanged(Tab tab, bool on);
   void SwitchOn(Tab tab);
   void ListenToTokens();
-  void StopTokens();
   void UpdateToggleSize();
   void SetLabelColours(bool gems_only);
 
   void initData();
   void initTopUI();
+  void ShowGems();
+  void ShowVouchers();
+  void ShowBalances();
   void initResUI();
   void initBatttleItemUI();
   void InitShopTablePanel(ScrollViewLoop& list, int count,
@@ -131,6 +137,9 @@ class Window_ShopScript final : public UIWindow {
   int m_FeaturedCount = 0;
   bool m_HasGift = false;
   int64_t m_GiftEnd = 0;  // In milliseconds; 0 without a feature gift.
+  // Held, and left out of their counters; see HoldGems.
+  int64_t gemsOnTheirWay_ = 0;
+  int64_t vouchersOnTheirWay_ = 0;
   // Kept across openings, so that the voucher question goes at most twice a minute.
   int64_t timeStamp = 0;
 
