@@ -7,6 +7,7 @@
 #include "app/features.h"
 #include "engine/base/strings.h"
 #include "tests/support/gallery_entry.h"
+#include "tests/support/log_check.h"
 #include "tools/gallery/exhibit.h"
 #include "ui/framework/window_registry.h"
 
@@ -19,10 +20,17 @@ namespace {
 
 using GalleryShows = testing::TestWithParam<GalleryEntry>;
 
-TEST_P(GalleryShows, Entry) { EXPECT_THAT(Exhibit(GetParam(), {}, "en"), testing::IsEmpty()); }
+// The error lines that an entry allows are expected of its showing, as the gallery takes them.
+std::vector<std::string> Shown(const GalleryEntry& entry, const std::string& language,
+                               std::optional<WindowPixels> window = {}) {
+  for (const std::string& text : entry.allowed) AllowErrors(text);
+  return Exhibit(entry, {}, language, window);
+}
+
+TEST_P(GalleryShows, Entry) { EXPECT_THAT(Shown(GetParam(), "en"), testing::IsEmpty()); }
 
 // German words are longer, and test the layouts.
-TEST_P(GalleryShows, InGerman) { EXPECT_THAT(Exhibit(GetParam(), {}, "de"), testing::IsEmpty()); }
+TEST_P(GalleryShows, InGerman) { EXPECT_THAT(Shown(GetParam(), "de"), testing::IsEmpty()); }
 
 INSTANTIATE_TEST_SUITE_P(, GalleryShows, testing::ValuesIn(Gallery::Complete().Entries()),
                          [](const auto& info) { return ReplaceAll(info.param.name, "-", "_"); });
@@ -36,7 +44,7 @@ TEST_P(GalleryInShape, InGerman) {
   const auto [name, window] = GetParam();
   const std::optional<GalleryEntry> entry = FindEntry(name);
   ASSERT_TRUE(entry) << name;
-  EXPECT_THAT(Exhibit(*entry, {}, "de", window), testing::IsEmpty());
+  EXPECT_THAT(Shown(*entry, "de", window), testing::IsEmpty());
 }
 
 std::string ShapeTestName(const testing::TestParamInfo<GalleryInShape::ParamType>& info) {
