@@ -48,17 +48,6 @@ std::vector<std::string> OwnTags() {
   return tags;
 }
 
-// Before a typed line is normalised: a "<br>" typed as such is no line break.
-std::string WithTypedBreaksEscaped(std::string_view text) {
-  std::string escaped;
-  while (const auto typed = Pattern().line_break.Find(text)) {
-    const size_t at = typed->data() - text.data();
-    escaped.append(text.substr(0, at)).append(EscapeMarkup(*typed));
-    text.remove_prefix(at + typed->size());
-  }
-  return escaped.append(text);
-}
-
 std::string DateKey() { return PlayerModel::Instance().Uid() + "ChatAstrictTime"; }
 std::string CountKey() { return PlayerModel::Instance().Uid() + "ChatAstrictCount"; }
 
@@ -84,9 +73,25 @@ std::string ChatText::RegexContent(std::string_view value) {
   return WithoutSizeAndStyle(std::move(text));
 }
 
+std::string ChatText::EscapeTypedBreaks(std::string_view text) {
+  HOTFIX_RETURN(nullptr, text);
+  std::string escaped;
+  while (const auto typed = Pattern().line_break.Find(text)) {
+    const size_t at = typed->data() - text.data();
+    escaped.append(text.substr(0, at)).append(EscapeMarkup(*typed));
+    text.remove_prefix(at + typed->size());
+  }
+  return escaped.append(text);
+}
+
+std::string ChatText::ShownAsWritten(std::string_view normalised) {
+  HOTFIX_RETURN(nullptr, normalised);
+  return EscapeMarkupExcept(normalised, OwnTags());
+}
+
 std::string ChatText::FromInput(std::string_view typed) {
   HOTFIX_RETURN(nullptr, typed);
-  return EscapeMarkupExcept(RegexContent(WithTypedBreaksEscaped(typed)), OwnTags());
+  return ShownAsWritten(RegexContent(EscapeTypedBreaks(typed)));
 }
 
 std::string ChatText::ForInput(std::string_view line) {
@@ -106,7 +111,7 @@ std::string ChatText::UnRegexSprite(std::string_view value) {
 
 std::string ChatText::ForDisplay(std::string_view content) {
   HOTFIX_RETURN(nullptr, content);
-  return EscapeMarkupExcept(WithoutSizeAndStyle(MaskWhenAsked(content)), OwnTags());
+  return ShownAsWritten(WithoutSizeAndStyle(MaskWhenAsked(content)));
 }
 
 ChatLimitRules ChatLimitRules::FromConstants() {

@@ -14,6 +14,11 @@ struct ChatText {
   static std::string FromInput(std::string_view typed);
   // Such a line back as the player edits it: emoji as their codes, line breaks as such.
   static std::string ForInput(std::string_view line);
+  // A "<br>" that a player typed, escaped before the text is normalised: it is no line break.
+  static std::string EscapeTypedBreaks(std::string_view typed);
+  // A normalised text that a player wrote, for a rich label with the emoji sprites: its line
+  // breaks and emoji stay, any other mark-up reads as written.
+  static std::string ShownAsWritten(std::string_view normalised);
   // The emoji sprites of a line back as the codes that the player typed.
   static std::string UnRegexSprite(std::string_view text);
   // A line that another player wrote, for a rich label: the line breaks and the emoji of the
