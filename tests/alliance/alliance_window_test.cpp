@@ -16,6 +16,7 @@
 #include "engine/base/service.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
+#include "engine/text/rich_text.h"
 #include "player/model/player_model.h"
 #include "player/params.h"
 #include "protocol/league.pb.h"
@@ -24,6 +25,7 @@
 #include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/world.h"
 #include "social/model/other_player_info_model.h"
+#include "social/ui/chat/chat_rows.h"
 #include "tests/alliance/alliance_list.h"
 #include "tests/support/played_game.h"
 #include "tests/support/window_spy.h"
@@ -331,6 +333,34 @@ TEST_F(AllianceWindows, TheNoticeBannerLeadsToTheNoticeAndStaysFolded) {
   player.Open(W::Window_Alliance);
   EXPECT_TRUE(player.Sees("Rect_Notice/Rect_Folded"));
   EXPECT_FALSE(player.Sees("Rect_Notice/Rect_Content"));
+}
+
+// The notice reads as the leader typed it, in its window and on the banner: its emoji drawn, and
+// any mark-up as typed ("<br>" a blank on the one-line banner, as every line break there).
+TEST_F(AllianceWindows, TheNoticeShowsAsTypedWithItsEmoji) {
+  Lead(player);
+  player.Open(W::Window_AllianceNotice);
+  player.Click("GameButton_Edit");
+  player.Type("Rect_Edit/Input_Notice", "Meet :smile: <color=red>now</color><br>ok <");
+  player.Click("Rect_Edit/GameButton_Save");
+  player.WaitFor<msg::SCLeagueChangeSetting>();
+  const auto count_sprites = [](const Label& label) {
+    int sprites = 0;
+    for (const StyledChar& each : ParseRichText(label.Text(), {}, ChatEmojiSprites())) {
+      sprites += each.sprite ? 1 : 0;
+      EXPECT_FALSE(each.style.color) << label.Text();
+    }
+    return sprites;
+  };
+  const auto shown = player.Find<Label>("Rect_Show/Scroll View/Viewport/Content/Text_Notice");
+  EXPECT_EQ(shown->PlainText(), "Meet  <color=red>now</color><br>ok <");
+  EXPECT_EQ(shown->LineCount(), 1);
+  EXPECT_EQ(count_sprites(*shown), 1);
+  player.Back();
+  player.Open(W::Window_Alliance);
+  const auto banner = player.Find<Label>("Rect_Notice/Rect_Content/Text_Notice");
+  EXPECT_EQ(banner->PlainText(), "Meet  <color=red>now</color> ok <");
+  EXPECT_EQ(count_sprites(*banner), 1);
 }
 
 TEST_F(AllianceWindows, LabelsAreChosenUpToTheLimitInTheOrderChosen) {

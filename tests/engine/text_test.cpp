@@ -1,3 +1,7 @@
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/base/service.h"
 #include "tests/engine/drawing_support.h"
 
@@ -53,6 +57,22 @@ TEST(RichText, EscapedTextIsShownAsWritten) {
       EXPECT_FALSE(each.style.bold || each.style.italic || each.sprite) << written;
     }
   }
+}
+
+// A text from outside into which the program put a few tags of its own: those stay mark-up,
+// everything else reads as written, and a "<" escaped already is escaped once.
+TEST(RichText, OnlyTheProgramsOwnTagsStayMarkUp) {
+  const std::vector<std::string> kOwn = {"<br>", "<b>"};
+  const std::pair<std::string_view, std::string_view> kCases[] = {
+      {"a<br>b", "a\nb"}, {"<BR><br >", "<BR><br >"}, {"<b>x</b>", "x</b>"},
+      {"<i>x<", "<i>x<"}, {"<\u200Bbr>", "<br>"},     {"<\u200B\u200Bb>", "<\u200Bb>"},
+  };
+  for (const auto& [written, shown] : kCases) {
+    const std::string escaped = EscapeMarkupExcept(written, kOwn);
+    EXPECT_EQ(MakeLabel(nullptr, {0, 0}, escaped)->PlainText(), shown) << written;
+    EXPECT_EQ(EscapeMarkupExcept(escaped, kOwn), escaped) << written;
+  }
+  EXPECT_TRUE(ParseRichText(EscapeMarkupExcept("<b>x", kOwn), {}).back().style.bold);
 }
 
 TEST(RichText, StylesNest) {

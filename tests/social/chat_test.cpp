@@ -5,6 +5,7 @@
 #include "engine/base/geometry.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/text/label.h"
+#include "engine/text/rich_text.h"
 #include "protocol/chat.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/social.pb.h"
@@ -13,6 +14,7 @@
 #include "sandbox/server/world.h"
 #include "social/model/chat_text.h"
 #include "social/model/new_chat_model.h"
+#include "social/ui/chat/chat_rows.h"
 #include "tests/support/chat_lines.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/window_type.h"
@@ -187,6 +189,59 @@ TEST_F(Chat, LinesAreNormalisedAndOthersMarkUpIsShownAsWritten) {
       ChatText::ForDisplay("<color=red>x</color><br><sprite name=\"emoji_sad\">");
   EXPECT_EQ(shown.find("<color"), std::string::npos);
   EXPECT_NE(shown.find("<br><sprite name=\"emoji_sad\">"), std::string::npos);
+}
+
+// What a player types reaches every other player as it was typed: tags, entities and lone angle
+// brackets alike change nothing of how the line is drawn. Only the emoji and the line breaks that
+// the chat itself puts in are drawn as such; size tags go, as on every line that is sent.
+TEST_F(Chat, WhatAPlayerTypesIsShownAsTyped) {
+  struct Case {
+    std::string typed;
+    std::string shown;
+    size_t emoji = 0;
+    int lines = 1;
+  };
+  const Case kCases[] = {
+      {"<size=400>HUGE</size><color=red>red<sprite=3><br><br><br>end",
+       "HUGE <color=red>red<sprite=3><br><br><br>end"},
+      {"<b>unclosed <i", "<b>unclosed <i"},
+      {"a < b <", "a < b <"},
+      {"&lt;b&gt; &amp; <BR>x<Br >", "&lt;b&gt; &amp; <BR>x<Br >"},
+      {"first\nsecond", "first\nsecond", 0, 2},
+      {"hi :smile:", "hi ", 1},
+  };
+  player.Open(WindowType::Window_Chat);
+  // The input shows the line as typed too, and gives it back as typed to edit.
+  player.Type("bottom/inputField", "<color=red>x<br>y :smile:");
+  player.Click("Header");
+  const auto input = player.Find<Label>("bottom/inputField/Text");
+  EXPECT_EQ(input->PlainText(), "<color=red>x<br>y ");
+  EXPECT_EQ(input->LineCount(), 1);
+  player.Click("bottom/inputField");
+  EXPECT_EQ(player.TextOf("bottom/inputField/Text"), "<color=red>x<br>y :smile:");
+  for (size_t i = 0; i < std::size(kCases); ++i) {
+    const Case& each = kCases[i];
+    SCOPED_TRACE(each.typed);
+    player.Type("bottom/inputField", each.typed);
+    player.Click("bottom/gameButton_Send");
+    player.Wait(1.1);
+    const auto label = player.Find<Label>("ChatListItem[" + std::to_string(i) + "]/mContentText");
+    EXPECT_EQ(label->PlainText(), each.shown);
+    EXPECT_EQ(label->LineCount(), each.lines);
+    size_t emoji = 0;
+    for (const StyledChar& shown : ParseRichText(label->Text(), {}, ChatEmojiSprites())) {
+      emoji += shown.sprite ? 1 : 0;
+      EXPECT_FALSE(shown.style.color || shown.style.bold || shown.style.italic);
+      EXPECT_EQ(shown.style.Size(30), 30);
+    }
+    EXPECT_EQ(emoji, each.emoji);
+  }
+  // An emoji picked from the panel is drawn as one, beside a tag that is not.
+  SendALineWithAnEmoji(player, "<sprite=0>");
+  const auto label =
+      player.Find<Label>("ChatListItem[" + std::to_string(std::size(kCases)) + "]/mContentText");
+  EXPECT_EQ(label->PlainText(), "<sprite=0>");
+  EXPECT_THAT(label->Text(), testing::HasSubstr("<sprite name=\"emoji_smile\">"));
 }
 
 TEST(ChatText, TheDailyLimitOfLowLevels) {

@@ -11,6 +11,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/text/label.h"
 #include "script/hot_fix.h"
+#include "social/model/chat_text.h"
 #include "social/ui/chat/chat_rows.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -85,8 +86,10 @@ void AllianceMeeage::UpdateView() {
   const auto symbol = info.IconSprite();
   Image_Icon->GetNode().SetActive(static_cast<bool>(symbol));
   if (symbol) Image_Icon->SetSprite(symbol);
-  // Shown as plain text on one line.
-  Text_Notice->SetText(WithoutBreaks(TextUtil::RegexContent(WithoutBreaks(info.LeagueNotice))));
+  // On one line, with its emoji drawn and whatever else the leader typed as typed.
+  Text_Notice->SetSprites(ChatEmojiSprites());
+  Text_Notice->SetText(ChatText::ShownAsWritten(
+      WithoutBreaks(TextUtil::RegexContent(WithoutBreaks(info.LeagueNotice)))));
 }
 
 void AllianceChatItem::Describe(Fields& fields) {

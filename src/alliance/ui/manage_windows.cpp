@@ -16,6 +16,8 @@
 #include "engine/text/label.h"
 #include "hotupdate/script.h"
 #include "script/hot_fix.h"
+#include "social/model/chat_text.h"
+#include "social/ui/chat/chat_rows.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/text/input_helpers.h"
@@ -40,12 +42,9 @@ void ShowFeaturedTip(const Ref<Node>& button) {
 void Back(int window) { WindowMemoryManager::HideWindow(window); }
 
 // Other players wrote it, so it is shown as plain text, with its line breaks as new lines.
+// Its line breaks and emoji drawn, and whatever else the leader typed as typed.
 std::string NoticeText(std::string_view notice) {
-  std::string text = TextUtil::RegexContent(notice);
-  for (std::size_t at = text.find("<br>"); at != std::string::npos; at = text.find("<br>", at)) {
-    text.replace(at, 4, "\n");
-  }
-  return text;
+  return ChatText::ShownAsWritten(TextUtil::RegexContent(ChatText::EscapeTypedBreaks(notice)));
 }
 
 }  // namespace
@@ -249,6 +248,7 @@ void Window_AllianceNoticeScript::OnInit() {
   Bind(Rect_Show, "Rect_Show");
   Bind(scroll_, "Rect_Show/Scroll View");
   Bind(Text_Notice, "Rect_Show/Scroll View/Viewport/Content/Text_Notice");
+  Text_Notice->SetSprites(ChatEmojiSprites());
   Bind(Up, "Rect_Show/Up");
   Bind(Down, "Rect_Show/Down");
   Bind(GameButton_Edit, "GameButton_Edit");

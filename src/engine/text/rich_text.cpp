@@ -173,6 +173,29 @@ std::string EscapeMarkup(std::string_view text) {
   return escaped;
 }
 
+std::string EscapeMarkupExcept(std::string_view text, std::span<const std::string> kept) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  while (!text.empty()) {
+    const size_t tag = text.find('<');
+    escaped += text.substr(0, tag);
+    if (tag == text.npos) break;
+    text.remove_prefix(tag);
+    const auto own = std::ranges::find_if(
+        kept, [&](const std::string& each) { return !each.empty() && text.starts_with(each); });
+    if (own != kept.end()) {
+      escaped += *own;
+      text.remove_prefix(own->size());
+      continue;
+    }
+    escaped += '<';
+    escaped += kTagBreaker;
+    text.remove_prefix(1);
+    if (text.starts_with(kTagBreaker)) text.remove_prefix(kTagBreaker.size());
+  }
+  return escaped;
+}
+
 std::vector<StyledChar> ParseRichText(std::string_view text, const TextStyle& style,
                                       std::span<const std::shared_ptr<Sprite>> sprites) {
   return Parser(style, sprites).Parse(text);

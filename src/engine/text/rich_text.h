@@ -40,5 +40,9 @@ std::vector<StyledChar> ParsePlainText(std::string_view text, const TextStyle& s
 // Text from outside (a player's or an alliance's name, a line of chat), made ready to be put into
 // mark-up: it is drawn as it was written, whatever tags it holds.
 std::string EscapeMarkup(std::string_view text);
+// The same for a text into which the program itself put a few tags (an emoji picked from a
+// panel, a line break): those tags, exactly as listed, stay mark-up. A "<" that its sender
+// escaped already stays escaped, once.
+std::string EscapeMarkupExcept(std::string_view text, std::span<const std::string> kept);
 std::vector<StyledChar> ParseRichText(std::string_view text, const TextStyle& style,
                                       std::span<const std::shared_ptr<Sprite>> sprites = {});

@@ -1,5 +1,8 @@
 #include "social/model/chat_text.h"
 
+#include <string>
+#include <vector>
+
 #include "config/config_extend.h"
 #include "config/tables/conf_emoji.h"
 #include "core/application_model.h"
@@ -38,6 +41,13 @@ std::string WithoutSizeAndStyle(std::string text) {
   return text;
 }
 
+// The tags that the chat itself puts into a line: its line breaks and the emoji of the panel.
+std::vector<std::string> OwnTags() {
+  std::vector<std::string> tags{std::string(kLineBreak)};
+  for (const ConfEmoji& row : ConfEmoji::array()) tags.push_back(row.spriteCode);
+  return tags;
+}
+
 std::string DateKey() { return PlayerModel::Instance().Uid() + "ChatAstrictTime"; }
 std::string CountKey() { return PlayerModel::Instance().Uid() + "ChatAstrictCount"; }
 
@@ -63,6 +73,33 @@ std::string ChatText::RegexContent(std::string_view value) {
   return WithoutSizeAndStyle(std::move(text));
 }
 
+std::string ChatText::EscapeTypedBreaks(std::string_view text) {
+  HOTFIX_RETURN(nullptr, text);
+  std::string escaped;
+  while (const auto typed = Pattern().line_break.Find(text)) {
+    const size_t at = typed->data() - text.data();
+    escaped.append(text.substr(0, at)).append(EscapeMarkup(*typed));
+    text.remove_prefix(at + typed->size());
+  }
+  return escaped.append(text);
+}
+
+std::string ChatText::ShownAsWritten(std::string_view normalised) {
+  HOTFIX_RETURN(nullptr, normalised);
+  return EscapeMarkupExcept(normalised, OwnTags());
+}
+
+std::string ChatText::FromInput(std::string_view typed) {
+  HOTFIX_RETURN(nullptr, typed);
+  return ShownAsWritten(RegexContent(EscapeTypedBreaks(typed)));
+}
+
+std::string ChatText::ForInput(std::string_view line) {
+  HOTFIX_RETURN(nullptr, line);
+  std::string text = ReplaceAll(UnRegexSprite(line), kLineBreak, "\n");
+  return ReplaceAll(text, EscapeMarkup("<"), "<");
+}
+
 std::string ChatText::UnRegexSprite(std::string_view value) {
   HOTFIX_RETURN(nullptr, value);
   std::string text(value);
@@ -74,13 +111,7 @@ std::string ChatText::UnRegexSprite(std::string_view value) {
 
 std::string ChatText::ForDisplay(std::string_view content) {
   HOTFIX_RETURN(nullptr, content);
-  std::string text = EscapeMarkup(WithoutSizeAndStyle(MaskWhenAsked(content)));
-  text = ReplaceAll(text, EscapeMarkup(kLineBreak), kLineBreak);
-  for (const ConfEmoji& row : ConfEmoji::array()) {
-    if (!row.spriteCode.empty())
-      text = ReplaceAll(text, EscapeMarkup(row.spriteCode), row.spriteCode);
-  }
-  return text;
+  return ShownAsWritten(WithoutSizeAndStyle(MaskWhenAsked(content)));
 }
 
 ChatLimitRules ChatLimitRules::FromConstants() {

@@ -9,10 +9,21 @@ struct ChatText {
   // blank, emoji codes as sprites, trimmed, with sensitive words masked when the server asks for
   // it, and without size, scale and style tags. A lone line break gives an empty line.
   static std::string RegexContent(std::string_view text);
+  // What the player typed, normalised as above, with the mark-up that they typed escaped: only
+  // its line breaks and emoji become mark-up, in the input and wherever the line is shown.
+  static std::string FromInput(std::string_view typed);
+  // Such a line back as the player edits it: emoji as their codes, line breaks as such.
+  static std::string ForInput(std::string_view line);
+  // A "<br>" that a player typed, escaped before the text is normalised: it is no line break.
+  static std::string EscapeTypedBreaks(std::string_view typed);
+  // A normalised text that a player wrote, for a rich label with the emoji sprites: its line
+  // breaks and emoji stay, any other mark-up reads as written.
+  static std::string ShownAsWritten(std::string_view normalised);
   // The emoji sprites of a line back as the codes that the player typed.
   static std::string UnRegexSprite(std::string_view text);
-  // A line that another player wrote, for a rich label: line breaks and the emoji of the table
-  // stay, and any other mark-up is shown as the characters that were written.
+  // A line that another player wrote, for a rich label: the line breaks and the emoji of the
+  // table that the chat put in stay, and any other mark-up is shown as the characters that were
+  // written.
   static std::string ForDisplay(std::string_view content);
   // Masks sensitive words when the server switch asks for it.
   static std::string MaskWhenAsked(std::string_view text);

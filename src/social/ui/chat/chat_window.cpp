@@ -409,14 +409,14 @@ void Window_ChatScript::OnChatInputValueChanged(const std::string& text) {
 
 void Window_ChatScript::OnChatInputSelect() {
   HOTFIX(this);
-  inputField->SetTextSilently(ChatText::UnRegexSprite(inputField->Text()));
+  inputField->SetTextSilently(ChatText::ForInput(inputField->Text()));
   inputField->SetRich(false);
 }
 
 void Window_ChatScript::OnChatInputEndEdit() {
   HOTFIX(this);
   inputField->SetRich(true);
-  inputField->SetTextSilently(ChatText::RegexContent(inputField->Text()));
+  inputField->SetTextSilently(ChatText::FromInput(inputField->Text()));
   gameButton_Send->SetButtonEnable(!inputField->Text().empty());
 }
 
@@ -447,7 +447,7 @@ void Window_ChatScript::onSendChatMsg() {
 
 void Window_ChatScript::OnSubmitMsg(std::string text) {
   HOTFIX(this, text);
-  inputField->SetTextSilently(ChatText::RegexContent(text));
+  inputField->SetTextSilently(ChatText::FromInput(text));
   gameButton_Send->SetButtonEnable(!inputField->Text().empty());
   onSendChatMsg();
 }
