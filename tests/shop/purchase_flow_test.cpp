@@ -40,17 +40,22 @@ void TapAtOnce(Driver& player, const char* button) {
   player.Step();
 }
 
-// Bought from the shop's banner, the pass shows its rewards at once over its offer, which then
-// reads as owned and sells nothing more.
-TEST_F(PurchaseFlow, APassBoughtFromTheShopIsConfirmedThereAndReadsAsOwned) {
-  PassFirstChapter(player);
-  player.Open(W::Window_Shop, ShopParam{OpenShopType::Gems});
+// From the shop's Gems tab, open, through the pass's offer and the store's sheet.
+void BuyThePassInTheShop(Driver& player) {
   player.Click("scrollViewLoop_ShopList/Item1/GameButton_Get");
   player.WaitForWindow(W::Window_BattlePassGift);
   player.Click("GameButton_Confirm");
   player.Click("Button_StoreBuy");
   player.WaitFor<msg::SCRechargeSuccessVipAndGift>();
   player.Wait(2);
+}
+
+// Bought from the shop's banner, the pass shows its rewards at once over its offer, which then
+// reads as owned and sells nothing more.
+TEST_F(PurchaseFlow, APassBoughtFromTheShopIsConfirmedThereAndReadsAsOwned) {
+  PassFirstChapter(player);
+  player.Open(W::Window_Shop, ShopParam{OpenShopType::Gems});
+  BuyThePassInTheShop(player);
   EXPECT_TRUE(player.IsOpen(W::Window_SummonBoxGetReward));
   EXPECT_TRUE(BattlePassModel::Instance().IsPayFlag());
   WindowManager::HideWindow(W::Window_SummonBoxGetReward);
@@ -74,12 +79,7 @@ TEST_F(PurchaseFlow, APassBoughtFromTheShopRaisesItsGemCounterAtOnce) {
   player.Open(W::Window_Shop, ShopParam{OpenShopType::Gems});
   const int64_t before = PlayerModel::Instance().Gem();
   ASSERT_EQ(player.TextOf("Text_GemNum"), NumHelper::WholeNumber(before));
-  player.Click("scrollViewLoop_ShopList/Item1/GameButton_Get");
-  player.WaitForWindow(W::Window_BattlePassGift);
-  player.Click("GameButton_Confirm");
-  player.Click("Button_StoreBuy");
-  player.WaitFor<msg::SCRechargeSuccessVipAndGift>();
-  player.Wait(2);
+  BuyThePassInTheShop(player);
   ASSERT_TRUE(player.IsOpen(W::Window_SummonBoxGetReward));
   ASSERT_GT(PlayerModel::Instance().Gem(), before);
   const std::string now = NumHelper::WholeNumber(PlayerModel::Instance().Gem());
