@@ -1,4 +1,5 @@
-#include "sandbox/server/rules/campaign.h"
+#include <initializer_list>
+
 #include "campaign/map_params.h"
 #include "campaign/model/mode_models.h"
 #include "campaign/model/world_map_model.h"
@@ -12,10 +13,13 @@
 #include "protocol/player.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/alliance.h"
+#include "sandbox/server/rules/campaign.h"
 #include "sandbox/server/sandbox.h"
 #include "tools/driver/sample_offers.h"
 #include "tools/gallery/entries/pop_ups.h"
 #include "tools/gallery/gallery.h"
+
+#include <initializer_list>
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_type.h"
 
@@ -30,6 +34,22 @@ void PassFirstChapter(Driver& player) {
   });
   player.Restart();
   CloseLoginPopUps(player);
+}
+
+// The chapter's tasks given, unclaimed, with `done` (a task's number, or 0) done and waiting.
+void BeginChapter(sandbox::Player& account, int chapter, std::initializer_list<int> tasks,
+                  int done) {
+  msg::SCSyncChapterInfo& report = account.State<msg::SCSyncChapterInfo>();
+  report = {};
+  report.setChapterId(chapter);
+  report.setIsAward(false);
+  for (const int sn : tasks) {
+    msg::DChapterTaskInfo& task = *report.mutableChapterTaskInfos().Add();
+    task.setSn(sn);
+    task.setCurrentValue(sn == done ? 1 : 0);
+    task.setIsAward(false);
+    task.setCanAward(sn == done);
+  }
 }
 
 // Through the map, which zooms in on the chapter and opens the window over itself.
@@ -47,17 +67,7 @@ void PassTwoChapters(Driver& player) {
       for (int stage = 1; stage <= 6; ++stage)
         sandbox::PassLevel(account, 10000 + chapter * 100 + stage);
     }
-    msg::SCSyncChapterInfo& report = account.State<msg::SCSyncChapterInfo>();
-    report = {};
-    report.setChapterId(3);
-    report.setIsAward(false);
-    for (const int sn : {301, 302, 303}) {
-      msg::DChapterTaskInfo& task = *report.mutableChapterTaskInfos().Add();
-      task.setSn(sn);
-      task.setCurrentValue(0);
-      task.setIsAward(false);
-      task.setCanAward(false);
-    }
+    BeginChapter(account, 3, {301, 302, 303}, 0);
   });
   player.Restart();
   CloseLoginPopUps(player);
@@ -81,17 +91,7 @@ void BeginTheSecondMap(Driver& player) {
   player.Give([](sandbox::Player& account) {
     sandbox::PassLevel(account, 12501);
     sandbox::PassLevel(account, 12502);
-    msg::SCSyncChapterInfo& report = account.State<msg::SCSyncChapterInfo>();
-    report = {};
-    report.setChapterId(25);
-    report.setIsAward(false);
-    for (const int sn : {2501, 2502, 2503}) {
-      msg::DChapterTaskInfo& task = *report.mutableChapterTaskInfos().Add();
-      task.setSn(sn);
-      task.setCurrentValue(sn == 2501 ? 1 : 0);
-      task.setIsAward(false);
-      task.setCanAward(sn == 2501);
-    }
+    BeginChapter(account, 25, {2501, 2502, 2503}, 2501);
   });
   PassTheFirstMap(player);
 }
