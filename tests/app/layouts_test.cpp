@@ -541,9 +541,12 @@ TEST_F(Layouts, GermanPicturesWriteNumbersAndWordsTheGermanWay) {
       {"+10.00 %", "a decimal point"},
       {"100K", "an English abbreviation"},
       {"1800s", "an English unit of time"},
+      {"13 Tage 23 Std", "without its point"},
+      {"vor 4 Min", "without its point"},
       {"Lv5", "an English level"},
       {"Loading", "an English text"},
       {"1. Edric the Bold", "an English sample name"},
+      {"Ravens", "an English sample name"},
       {"am 01/01/2024 00:00:00 abgelaufen", "an English date"},
       {"12/31/24", "an English date"},
   };
@@ -552,9 +555,9 @@ TEST_F(Layouts, GermanPicturesWriteNumbersAndWordsTheGermanWay) {
     EXPECT_THAT(english(Service<Scene>().Root()), testing::ElementsAre(testing::HasSubstr(what)))
         << text;
   }
-  for (const char* text :
-       {"Lädt 50,00 %", "x10.000", "x2.000", "999", "4 Min 10 Sek", "St. 5", "1.0.3", "31.12.2026",
-        "01.01.2024 00:00", "12:30", "10/12", "Konto: F4241"}) {
+  for (const char* text : {"Lädt 50,00 %", "x10.000", "x2.000", "999", "4 Min. 10 Sek.", "St. 5",
+                           "1.0.3", "31.12.2026", "01.01.2024 00:00", "12:30", "10/12",
+                           "Konto: F4241", "Goldene Greifen", "Edric der Kühne"}) {
     label->SetText(text);
     EXPECT_THAT(english(Service<Scene>().Root()), testing::IsEmpty()) << text;
   }

@@ -297,7 +297,7 @@ struct EnglishForm {
   std::string_view what;
 };
 
-// What German writes otherwise: "1,5", "50 %", "7.430", "2.000", "100.000", "4 Min 10 Sek",
+// What German writes otherwise: "1,5", "50 %", "7.430", "2.000", "100.000", "4 Min. 10 Sek.",
 // "St. 5", "31.12.2024". Dates, times and versions ("31.12.", "12:30", "1.0.3") are none of these.
 const std::vector<EnglishForm>& EnglishForms() {
   static const std::vector<EnglishForm> forms = {
@@ -309,6 +309,7 @@ const std::vector<EnglishForm>& EnglishForms() {
       {Regex(R"(\d%)"), "a percent sign without a space before it"},
       {Regex(R"((?<![\w.,])\d+[KkM](?!\w))"), "an English abbreviation of a count"},
       {Regex(R"((?<![\w.,])\d+[smhd](?!\w))"), "an English unit of time"},
+      {Regex(R"(\d\s(Std|Min|Sek)(?![\w.]))"), "a German unit of time without its point"},
       {Regex(R"((?<!\w)Lv\.?\s?\d)"), "an English level"},
       // Last, since a unit or an abbreviation says more. A code such as "F4241" is no amount; a
       // count such as "x2000" is.
@@ -338,6 +339,23 @@ std::set<std::string, std::less<>> TranslatedEnglish() {
   return english;
 }
 
+// The words of the sample names that German writes otherwise, such as "Ravens" of "Silver Ravens",
+// each alone: a sample shortened to one word is as English as the whole name.
+const std::vector<std::pair<Regex, std::string>>& EnglishSampleWords() {
+  static const std::vector<std::pair<Regex, std::string>> words = [] {
+    std::vector<std::pair<Regex, std::string>> found;
+    for (const sandbox::SampleText& name : sandbox::kSampleNames) {
+      const std::string_view german = name.german;
+      for (const std::string_view word : Split(name.english, ' ')) {
+        if (word.size() < 4 || german.find(word) != german.npos) continue;
+        found.emplace_back(Regex(fmt::format(R"((?<!\w){}(?!\w))", word)), std::string(word));
+      }
+    }
+    return found;
+  }();
+  return words;
+}
+
 void CheckGermanText(const Label& label, const std::set<std::string, std::less<>>& english,
                      Problems& problems) {
   const std::string text = label.PlainText();
@@ -349,6 +367,9 @@ void CheckGermanText(const Label& label, const std::set<std::string, std::less<>
   // The sandbox's world names its sample alliances and players in German too.
   for (const sandbox::SampleText& name : sandbox::kSampleNames) {
     if (text.find(name.english) != text.npos) return report("an English sample name", name.english);
+  }
+  for (const auto& [word, written] : EnglishSampleWords()) {
+    if (word.IsMatch(text)) return report("an English sample name", written);
   }
   for (const auto& [form, what] : EnglishForms()) {
     if (const auto part = form.Find(text)) return report(what, *part);
