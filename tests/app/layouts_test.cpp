@@ -541,6 +541,7 @@ TEST_F(Layouts, GermanPicturesWriteNumbersAndWordsTheGermanWay) {
       {"+10.00 %", "a decimal point"},
       {"100K", "an English abbreviation"},
       {"1800s", "an English unit of time"},
+      {"480/h", "an English unit of time"},
       {"13 Tage 23 Std", "without its point"},
       {"vor 4 Min", "without its point"},
       {"Lv5", "an English level"},
