@@ -2,6 +2,7 @@
 // game's own German texts write them.
 #include <gmock/gmock.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <ctime>
 
@@ -135,12 +136,8 @@ TEST_F(InGerman, TheSettingsBearTheNameOfTheirButtonInTheCity) {
 // A player meets one word for one thing, and one way of writing a unit.
 TEST_F(InGerman, EachThingAndUnitHasOneName) {
   const std::pair<std::string_view, std::string_view> kOthers[] = {
-      {"Std.", "Std"},
-      {"Min.", "Min"},
-      {"Überfall", "Raubzug"},
-      {"Beschwörungskreis", "Portal"},
-      {"Beschwörungshalle", "Portal"},
-      {"Beschwörungstor", "Portal"},
+      {"Überfall", "Raubzug"},         {"Beschwörungskreis", "Portal"},
+      {"Beschwörungshalle", "Portal"}, {"Beschwörungstor", "Portal"},
       {"Item", "Gegenstand"},
   };
   // Where the English names a thing by one word, the German does too.
@@ -155,6 +152,19 @@ TEST_F(InGerman, EachThingAndUnitHasOneName) {
     for (const auto& [other, name] : kOthers) {
       EXPECT_EQ(text.find(other), text.npos)
           << row.sn << " says \"" << other << "\" for \"" << name << "\": " << text;
+    }
+    // A unit of time is abbreviated with its point: "2 Std. 5 Min.".
+    for (const std::string_view unit : {"Std", "Min", "Sek"}) {
+      for (size_t at = text.find(unit); at != text.npos; at = text.find(unit, at + 1)) {
+        const auto letter = [&](size_t i) {
+          const auto c = static_cast<unsigned char>(text[i]);
+          return std::isalpha(c) || c >= 0x80;
+        };
+        const size_t after = at + unit.size();
+        const bool word = (at > 0 && letter(at - 1)) || (after < text.size() && letter(after));
+        EXPECT_TRUE(word || text.substr(after).starts_with("."))
+            << row.sn << " writes \"" << unit << "\" without its point: " << text;
+      }
     }
   }
 }

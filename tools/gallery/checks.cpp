@@ -309,6 +309,7 @@ const std::vector<EnglishForm>& EnglishForms() {
       {Regex(R"(\d%)"), "a percent sign without a space before it"},
       {Regex(R"((?<![\w.,])\d+[KkM](?!\w))"), "an English abbreviation of a count"},
       {Regex(R"((?<![\w.,])\d+[smhd](?!\w))"), "an English unit of time"},
+      {Regex(R"(\d\s?/\s?[smhd](?!\w))"), "an English unit of time"},
       {Regex(R"(\d\s(Std|Min|Sek)(?![\w.]))"), "a German unit of time without its point"},
       {Regex(R"((?<!\w)Lv\.?\s?\d)"), "an English level"},
       // Last, since a unit or an abbreviation says more. A code such as "F4241" is no amount; a
