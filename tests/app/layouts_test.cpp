@@ -1123,6 +1123,23 @@ TEST_F(Layouts, TheVipRenewalsBenefitsReadApart) {
   }
 }
 
+// A caption and the first icon of what it names stand apart, as do a count and its picture; the
+// gallery sees a caption that runs into its icon.
+TEST_F(Layouts, ATextStandsClearOfTheIconBesideIt) {
+  const auto near = [](Node& root, Problems& problems) { CheckNearTexts(root, problems); };
+  for (const char* picture : {"1112", "2102"}) {
+    Show(picture);
+    EXPECT_EQ(found(near, "the icon"), 0) << picture;
+    player.Quit();
+  }
+  Show("1112");
+  const Ref<Node> bonuses =
+      player.Find("Rect_LengendTroopProperty3/Image_Bg/HorizontalLayoutGroup");
+  bonuses->SetPosition(bonuses->Position() - Vec2(40, 0));
+  player.Wait(0);
+  EXPECT_GT(found(near, "runs into"), 0);
+}
+
 // A text on a dark panel over the home screen, at `x` from the middle, and of the width that its
 // words less the last one take, so that the last one goes on a line of its own.
 Ref<Label> AddWords(Node& panel, std::string name, float x, float y, const std::string& text,

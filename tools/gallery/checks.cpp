@@ -979,6 +979,55 @@ void CheckNeighbours(const std::vector<Ref<Label>>& labels, Problems& problems) 
   }
 }
 
+// A text that runs into an icon beside it on its line, or touches it: a caption and the first
+// of the things that it names, or a number and the picture of what it counts. Not a count that
+// stands on its icon, nor an icon that the text stands on.
+void CheckIconNeighbours(Node& root, const std::vector<Ref<Label>>& labels, Problems& problems) {
+  // Of a text's height: how large an icon may be, beside that text.
+  constexpr float kIconHeights = 3;
+  std::vector<const Image*> icons;
+  for (const Ref<Image>& image : AllShown<Image>(root)) {
+    if (!image->GetSprite() || image->Alpha() * ShownAlpha(image->GetNode()) < kOpaque) continue;
+    icons.push_back(image.Get());
+  }
+  for (const Ref<Label>& label : labels) {
+    const Node& text_node = label->GetNode();
+    if (Trim(label->PlainText()).empty() || label->Alpha() * ShownAlpha(text_node) < kOpaque) {
+      continue;
+    }
+    const Rect text = ShownTextRect(*label);
+    if (IsEmpty(text)) continue;
+    const float height = text.max.y - text.min.y;
+    const float middle = (text.min.x + text.max.x) / 2;
+    const Node& window = LayerManager::WindowOf(text_node);
+    const Node* list = ScrollViewAround(text_node);
+    for (const Image* icon : icons) {
+      const Node& icon_node = icon->GetNode();
+      if (&LayerManager::WindowOf(icon_node) != &window || ScrollViewAround(icon_node) != list) {
+        continue;
+      }
+      // What the text stands on, or what stands on the text, is none of its neighbours; nor is
+      // an icon outside the text's own row or panel, as a card that a greying veil with its
+      // words lies over, or a chest under a badge.
+      if (text_node.IsWithin(icon_node) || icon_node.IsWithin(text_node)) continue;
+      const Node* row = text_node.PeekParent();
+      if (!row || !icon_node.IsWithin(*row)) continue;
+      const Rect rect = ClippedByMasks(icon_node);
+      if (IsEmpty(rect)) continue;
+      const Vec2 size = rect.max - rect.min;
+      if (size.x > kIconHeights * height || size.y > kIconHeights * height) continue;
+      if (middle >= rect.min.x && middle <= rect.max.x) continue;
+      const float shared = std::min(text.max.y, rect.max.y) - std::max(text.min.y, rect.min.y);
+      if (shared < 0.5F * std::min(height, size.y)) continue;
+      const float gap = std::max(rect.min.x - text.max.x, text.min.x - rect.max.x);
+      if (gap >= kSlack) continue;
+      problems.push_back(fmt::format("text {} {:.0f} the icon {} beside it in {}: \"{}\"",
+                                     gap < 0 ? "runs into" : "touches", gap < 0 ? -gap : gap,
+                                     PathOf(icon_node), PathOf(text_node), label->PlainText()));
+    }
+  }
+}
+
 }  // namespace
 
 double Luminance(Pixel pixel) {
@@ -1027,7 +1076,9 @@ void CheckLeftOverWords(Node& root, Problems& problems) {
 }
 
 void CheckNearTexts(Node& root, Problems& problems) {
-  CheckNeighbours(AllShown<Label>(root), problems);
+  const std::vector<Ref<Label>> labels = AllShown<Label>(root);
+  CheckNeighbours(labels, problems);
+  CheckIconNeighbours(root, labels, problems);
 }
 
 void CheckGerman(Node& root, Problems& problems) {
