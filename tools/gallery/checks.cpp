@@ -19,6 +19,7 @@
 #include "config/global_constants.h"
 
 #include "config/tables/conf_key.h"
+#include "engine/animation/effect_graphic.h"
 #include "engine/base/strings.h"
 #include "engine/controls/button.h"
 #include "engine/controls/control.h"
@@ -988,6 +989,8 @@ void CheckIconNeighbours(Node& root, const std::vector<Ref<Label>>& labels, Prob
   std::vector<const Image*> icons;
   for (const Ref<Image>& image : AllShown<Image>(root)) {
     if (!image->GetSprite() || image->Alpha() * ShownAlpha(image->GetNode()) < kOpaque) continue;
+    // Sparks and glows come and go over everything; a picture catches them anywhere.
+    if (dynamic_cast<const EffectGraphic*>(image.Get())) continue;
     icons.push_back(image.Get());
   }
   for (const Ref<Label>& label : labels) {
