@@ -348,7 +348,16 @@ const std::vector<std::pair<Regex, std::string>>& EnglishSampleWords() {
     std::vector<std::pair<Regex, std::string>> found;
     for (const sandbox::SampleText& name : sandbox::kSampleNames) {
       const std::string_view german = name.german;
-      for (const std::string_view word : Split(name.english, ' ')) {
+      const std::vector<std::string_view> english = Split(name.english, ' ');
+      // A name that German keeps in part, as "Edric der Kühne", is a person's: its other words
+      // ("Bold") are words of every English text.
+      const std::vector<std::string_view> german_words = Split(german, ' ');
+      if (std::ranges::any_of(english, [&](std::string_view word) {
+            return std::ranges::find(german_words, word) != german_words.end();
+          })) {
+        continue;
+      }
+      for (const std::string_view word : english) {
         if (word.size() < 4 || german.find(word) != german.npos) continue;
         found.emplace_back(Regex(fmt::format(R"((?<!\w){}(?!\w))", word)), std::string(word));
       }
