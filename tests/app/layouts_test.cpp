@@ -541,9 +541,13 @@ TEST_F(Layouts, GermanPicturesWriteNumbersAndWordsTheGermanWay) {
       {"+10.00 %", "a decimal point"},
       {"100K", "an English abbreviation"},
       {"1800s", "an English unit of time"},
+      {"480/h", "an English unit of time"},
+      {"13 Tage 23 Std", "without its point"},
+      {"vor 4 Min", "without its point"},
       {"Lv5", "an English level"},
       {"Loading", "an English text"},
       {"1. Edric the Bold", "an English sample name"},
+      {"Ravens", "an English sample name"},
       {"am 01/01/2024 00:00:00 abgelaufen", "an English date"},
       {"12/31/24", "an English date"},
   };
@@ -552,9 +556,9 @@ TEST_F(Layouts, GermanPicturesWriteNumbersAndWordsTheGermanWay) {
     EXPECT_THAT(english(Service<Scene>().Root()), testing::ElementsAre(testing::HasSubstr(what)))
         << text;
   }
-  for (const char* text :
-       {"Lädt 50,00 %", "x10.000", "x2.000", "999", "4 Min 10 Sek", "St. 5", "1.0.3", "31.12.2026",
-        "01.01.2024 00:00", "12:30", "10/12", "Konto: F4241"}) {
+  for (const char* text : {"Lädt 50,00 %", "x10.000", "x2.000", "999", "4 Min. 10 Sek.", "St. 5",
+                           "1.0.3", "31.12.2026", "01.01.2024 00:00", "12:30", "10/12",
+                           "Konto: F4241", "Goldene Greifen", "Edric der Kühne"}) {
     label->SetText(text);
     EXPECT_THAT(english(Service<Scene>().Root()), testing::IsEmpty()) << text;
   }
@@ -1117,6 +1121,23 @@ TEST_F(Layouts, TheVipRenewalsBenefitsReadApart) {
     const Ref<Label> desc = player.Find<Label>(fmt::format("LayoutItemList/Item{}/Desc", item));
     EXPECT_GE(desc->Shown().scale, kLeastScale) << desc->PlainText();
   }
+}
+
+// A caption and the first icon of what it names stand apart, as do a count and its picture; the
+// gallery sees a caption that runs into its icon.
+TEST_F(Layouts, ATextStandsClearOfTheIconBesideIt) {
+  const auto near = [](Node& root, Problems& problems) { CheckNearTexts(root, problems); };
+  for (const char* picture : {"1112", "2102"}) {
+    Show(picture);
+    EXPECT_EQ(found(near, "the icon"), 0) << picture;
+    player.Quit();
+  }
+  Show("1112");
+  const Ref<Node> bonuses =
+      player.Find("Rect_LengendTroopProperty3/Image_Bg/HorizontalLayoutGroup");
+  bonuses->SetPosition(bonuses->Position() - Vec2(40, 0));
+  player.Wait(0);
+  EXPECT_GT(found(near, "runs into"), 0);
 }
 
 // A text on a dark panel over the home screen, at `x` from the middle, and of the width that its

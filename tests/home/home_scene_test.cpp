@@ -183,7 +183,7 @@ TEST_F(HomeScene, TheFinishPriceIsTheServersAtEveryMoment) {
   EXPECT_EQ(differing, 0);
 }
 
-// German writes its times long ("19 Min 58 Sek"): a building at the edge keeps all of its bar on
+// German writes its times long ("19 Min. 58 Sek."): a building at the edge keeps all of its bar on
 // the screen while it stands there itself.
 TEST_F(HomeScene, ATimerKeepsToTheScreenBesideItsBuilding) {
   Home().CSUpgradeBuilding(Home().StrongholdData()->buildingId);

@@ -2,6 +2,7 @@
 // game's own German texts write them.
 #include <gmock/gmock.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <ctime>
 
@@ -47,17 +48,17 @@ TEST_F(InGerman, TheStoreSheetAsksThePriceThatTheShopShows) {
 TEST_F(InGerman, DurationsUseTheGermanUnits) {
   using T = TimeHelper;
   const std::pair<std::string, std::string_view> cases[] = {
-      {T::ToTimeText4(14 * 86'400), "14 Tage 0 Std "},
-      {T::ToTimeText4(86'400 + 3'600), "1 Tag 1 Std "},
-      {T::ToTimeText4(43'140), "11 Std 59 Min "},
-      {T::ToTimeText4(3'660), "1 Std 01 Min "},
-      {T::ToTimeText4(125), "2 Min 5 Sek"},
-      {T::ToTimeText4(59), "59 Sek"},
-      {T::ToTimeText7(90'061), "1 Tag 1 Std"},
-      {T::ToTimeText7(3'660), "1 Std 1 Min"},
+      {T::ToTimeText4(14 * 86'400), "14 Tage 0 Std. "},
+      {T::ToTimeText4(86'400 + 3'600), "1 Tag 1 Std. "},
+      {T::ToTimeText4(43'140), "11 Std. 59 Min. "},
+      {T::ToTimeText4(3'660), "1 Std. 01 Min. "},
+      {T::ToTimeText4(125), "2 Min. 5 Sek."},
+      {T::ToTimeText4(59), "59 Sek."},
+      {T::ToTimeText7(90'061), "1 Tag 1 Std."},
+      {T::ToTimeText7(3'660), "1 Std. 1 Min."},
       {T::ToTimeText10(86'400), "1 Tag "},
       {T::ToTimeText10(3 * 86'400), "3 Tage "},
-      {T::ToTimeText10(100), "1 Std "},
+      {T::ToTimeText10(100), "1 Std. "},
       {T::GetDateText3(DateTime::Now().AddDays(-1.5)), "vor 1 Tag"},
       {T::GetDateText3(DateTime::Now().AddDays(-3)), "vor 3 Tagen"},
       {T::GetDateText5(DateTime::Now().AddDays(2.5)), "2 Tage"},
@@ -83,9 +84,9 @@ TEST_F(InGerman, DaysAfterInTakeTheDative) {
       {Tr("custom_gift_deadline", T::GetDateText5(DateTime::Now().AddDays(28.5))),
        "Endet in 28 Tagen"},
       {Tr("mail_main_panel_desc_002", T::ToTimeText4(2 * 86'400 + 3'600)),
-       "Läuft ab in 2 Tagen 1 Std "},
-      {Tr("custom_gift_deadline", T::ToTimeText4(86'400 + 60)), "Endet in 1 Tag 0 Std "},
-      {Tr("summon_main_panel_desc_002", T::ToTimeText4(28 * 86'400)), "Endet in 28 Tagen 0 Std "},
+       "Läuft ab in 2 Tagen 1 Std. "},
+      {Tr("custom_gift_deadline", T::ToTimeText4(86'400 + 60)), "Endet in 1 Tag 0 Std. "},
+      {Tr("summon_main_panel_desc_002", T::ToTimeText4(28 * 86'400)), "Endet in 28 Tagen 0 Std. "},
       {Tr("signIn7_13", 3), "Öffnet in 3 Tagen"},
       {Tr("signIn7_13_one", 1), "Öffnet in 1 Tag"},
       {Tr("use_relic_panel_desc", "Schild", T::GetDateText5(DateTime::Now().AddDays(3.5))),
@@ -135,12 +136,8 @@ TEST_F(InGerman, TheSettingsBearTheNameOfTheirButtonInTheCity) {
 // A player meets one word for one thing, and one way of writing a unit.
 TEST_F(InGerman, EachThingAndUnitHasOneName) {
   const std::pair<std::string_view, std::string_view> kOthers[] = {
-      {"Std.", "Std"},
-      {"Min.", "Min"},
-      {"Überfall", "Raubzug"},
-      {"Beschwörungskreis", "Portal"},
-      {"Beschwörungshalle", "Portal"},
-      {"Beschwörungstor", "Portal"},
+      {"Überfall", "Raubzug"},         {"Beschwörungskreis", "Portal"},
+      {"Beschwörungshalle", "Portal"}, {"Beschwörungstor", "Portal"},
       {"Item", "Gegenstand"},
   };
   // Where the English names a thing by one word, the German does too.
@@ -155,6 +152,19 @@ TEST_F(InGerman, EachThingAndUnitHasOneName) {
     for (const auto& [other, name] : kOthers) {
       EXPECT_EQ(text.find(other), text.npos)
           << row.sn << " says \"" << other << "\" for \"" << name << "\": " << text;
+    }
+    // A unit of time is abbreviated with its point: "2 Std. 5 Min.".
+    for (const std::string_view unit : {"Std", "Min", "Sek"}) {
+      for (size_t at = text.find(unit); at != text.npos; at = text.find(unit, at + 1)) {
+        const auto letter = [&](size_t i) {
+          const auto c = static_cast<unsigned char>(text[i]);
+          return std::isalpha(c) || c >= 0x80;
+        };
+        const size_t after = at + unit.size();
+        const bool word = (at > 0 && letter(at - 1)) || (after < text.size() && letter(after));
+        EXPECT_TRUE(word || text.substr(after).starts_with("."))
+            << row.sn << " writes \"" << unit << "\" without its point: " << text;
+      }
     }
   }
 }

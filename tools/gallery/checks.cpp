@@ -19,6 +19,7 @@
 #include "config/global_constants.h"
 
 #include "config/tables/conf_key.h"
+#include "engine/animation/effect_graphic.h"
 #include "engine/base/strings.h"
 #include "engine/controls/button.h"
 #include "engine/controls/control.h"
@@ -297,7 +298,7 @@ struct EnglishForm {
   std::string_view what;
 };
 
-// What German writes otherwise: "1,5", "50 %", "7.430", "2.000", "100.000", "4 Min 10 Sek",
+// What German writes otherwise: "1,5", "50 %", "7.430", "2.000", "100.000", "4 Min. 10 Sek.",
 // "St. 5", "31.12.2024". Dates, times and versions ("31.12.", "12:30", "1.0.3") are none of these.
 const std::vector<EnglishForm>& EnglishForms() {
   static const std::vector<EnglishForm> forms = {
@@ -309,6 +310,8 @@ const std::vector<EnglishForm>& EnglishForms() {
       {Regex(R"(\d%)"), "a percent sign without a space before it"},
       {Regex(R"((?<![\w.,])\d+[KkM](?!\w))"), "an English abbreviation of a count"},
       {Regex(R"((?<![\w.,])\d+[smhd](?!\w))"), "an English unit of time"},
+      {Regex(R"(\d\s?/\s?[smhd](?!\w))"), "an English unit of time"},
+      {Regex(R"(\d\s(Std|Min|Sek)(?![\w.]))"), "a German unit of time without its point"},
       {Regex(R"((?<!\w)Lv\.?\s?\d)"), "an English level"},
       // Last, since a unit or an abbreviation says more. A code such as "F4241" is no amount; a
       // count such as "x2000" is.
@@ -338,6 +341,32 @@ std::set<std::string, std::less<>> TranslatedEnglish() {
   return english;
 }
 
+// The words of the sample names that German writes otherwise, such as "Ravens" of "Silver Ravens",
+// each alone: a sample shortened to one word is as English as the whole name.
+const std::vector<std::pair<Regex, std::string>>& EnglishSampleWords() {
+  static const std::vector<std::pair<Regex, std::string>> words = [] {
+    std::vector<std::pair<Regex, std::string>> found;
+    for (const sandbox::SampleText& name : sandbox::kSampleNames) {
+      const std::string_view german = name.german;
+      const std::vector<std::string_view> english = Split(name.english, ' ');
+      // A name that German keeps in part, as "Edric der Kühne", is a person's: its other words
+      // ("Bold") are words of every English text.
+      const std::vector<std::string_view> german_words = Split(german, ' ');
+      if (std::ranges::any_of(english, [&](std::string_view word) {
+            return std::ranges::find(german_words, word) != german_words.end();
+          })) {
+        continue;
+      }
+      for (const std::string_view word : english) {
+        if (word.size() < 4 || german.find(word) != german.npos) continue;
+        found.emplace_back(Regex(fmt::format(R"((?<!\w){}(?!\w))", word)), std::string(word));
+      }
+    }
+    return found;
+  }();
+  return words;
+}
+
 void CheckGermanText(const Label& label, const std::set<std::string, std::less<>>& english,
                      Problems& problems) {
   const std::string text = label.PlainText();
@@ -349,6 +378,9 @@ void CheckGermanText(const Label& label, const std::set<std::string, std::less<>
   // The sandbox's world names its sample alliances and players in German too.
   for (const sandbox::SampleText& name : sandbox::kSampleNames) {
     if (text.find(name.english) != text.npos) return report("an English sample name", name.english);
+  }
+  for (const auto& [word, written] : EnglishSampleWords()) {
+    if (word.IsMatch(text)) return report("an English sample name", written);
   }
   for (const auto& [form, what] : EnglishForms()) {
     if (const auto part = form.Find(text)) return report(what, *part);
@@ -957,6 +989,57 @@ void CheckNeighbours(const std::vector<Ref<Label>>& labels, Problems& problems) 
   }
 }
 
+// A text that runs into an icon beside it on its line, or touches it: a caption and the first
+// of the things that it names, or a number and the picture of what it counts. Not a count that
+// stands on its icon, nor an icon that the text stands on.
+void CheckIconNeighbours(Node& root, const std::vector<Ref<Label>>& labels, Problems& problems) {
+  // Of a text's height: how large an icon may be, beside that text.
+  constexpr float kIconHeights = 3;
+  std::vector<const Image*> icons;
+  for (const Ref<Image>& image : AllShown<Image>(root)) {
+    if (!image->GetSprite() || image->Alpha() * ShownAlpha(image->GetNode()) < kOpaque) continue;
+    // Sparks and glows come and go over everything; a picture catches them anywhere.
+    if (dynamic_cast<const EffectGraphic*>(image.Get())) continue;
+    icons.push_back(image.Get());
+  }
+  for (const Ref<Label>& label : labels) {
+    const Node& text_node = label->GetNode();
+    if (Trim(label->PlainText()).empty() || label->Alpha() * ShownAlpha(text_node) < kOpaque) {
+      continue;
+    }
+    const Rect text = ShownTextRect(*label);
+    if (IsEmpty(text)) continue;
+    const float height = text.max.y - text.min.y;
+    const float middle = (text.min.x + text.max.x) / 2;
+    const Node& window = LayerManager::WindowOf(text_node);
+    const Node* list = ScrollViewAround(text_node);
+    for (const Image* icon : icons) {
+      const Node& icon_node = icon->GetNode();
+      if (&LayerManager::WindowOf(icon_node) != &window || ScrollViewAround(icon_node) != list) {
+        continue;
+      }
+      // What the text stands on, or what stands on the text, is none of its neighbours; nor is
+      // an icon outside the text's own row or panel, as a card that a greying veil with its
+      // words lies over, or a chest under a badge.
+      if (text_node.IsWithin(icon_node) || icon_node.IsWithin(text_node)) continue;
+      const Node* row = text_node.PeekParent();
+      if (!row || !icon_node.IsWithin(*row)) continue;
+      const Rect rect = ClippedByMasks(icon_node);
+      if (IsEmpty(rect)) continue;
+      const Vec2 size = rect.max - rect.min;
+      if (size.x > kIconHeights * height || size.y > kIconHeights * height) continue;
+      if (middle >= rect.min.x && middle <= rect.max.x) continue;
+      const float shared = std::min(text.max.y, rect.max.y) - std::max(text.min.y, rect.min.y);
+      if (shared < 0.5F * std::min(height, size.y)) continue;
+      const float gap = std::max(rect.min.x - text.max.x, text.min.x - rect.max.x);
+      if (gap >= kSlack) continue;
+      problems.push_back(fmt::format("text {} {:.0f} the icon {} beside it in {}: \"{}\"",
+                                     gap < 0 ? "runs into" : "touches", gap < 0 ? -gap : gap,
+                                     PathOf(icon_node), PathOf(text_node), label->PlainText()));
+    }
+  }
+}
+
 }  // namespace
 
 double Luminance(Pixel pixel) {
@@ -1005,7 +1088,9 @@ void CheckLeftOverWords(Node& root, Problems& problems) {
 }
 
 void CheckNearTexts(Node& root, Problems& problems) {
-  CheckNeighbours(AllShown<Label>(root), problems);
+  const std::vector<Ref<Label>> labels = AllShown<Label>(root);
+  CheckNeighbours(labels, problems);
+  CheckIconNeighbours(root, labels, problems);
 }
 
 void CheckGerman(Node& root, Problems& problems) {

@@ -20,7 +20,8 @@ void CheckTexts(Node& root, const std::set<std::string>& missing_keys, Problems&
 // longer line; not in what players wrote.
 void CheckLeftOverWords(Node& root, Problems& problems);
 // Two texts of words side by side on a line, nearer than a player reads as two things and farther
-// than the parts of one phrase: as two captions that nearly touch.
+// than the parts of one phrase: as two captions that nearly touch; and a text that runs into or
+// touches an icon beside it on its line.
 void CheckNearTexts(Node& root, Problems& problems);
 
 // Texts that a later opaque panel, band or button of the same window, a message line that rises

@@ -35,8 +35,10 @@
 #include "sandbox/server/rules/battle.h"
 #include "sandbox/server/rules/home.h"
 #include "sandbox/server/rules/raids.h"
+#include "sandbox/server/rules/sample_names.h"
 #include "sandbox/server/stand_ins.h"
 #include "sandbox/server/units.h"
+#include "sandbox/server/world.h"
 #include "troops/model/troop_data.h"
 
 namespace sandbox {
@@ -81,9 +83,9 @@ struct MineRival {
   const char* name;
   int ore;
   int level;
-  const char* league;  // Null for none.
+  const SampleText* league;  // Null for none.
 };
-constexpr char kRivalsLeague[] = "Iron Vale";
+constexpr const SampleText* kRivalsLeague = &kIronVale;
 constexpr std::array<MineRival, 6> kMineRivals = {{
     {"Brannoc", 52000, 30, nullptr},
     {"<color=#ffd700>Rosalind</color>", 31000, 27, kRivalsLeague},
@@ -332,7 +334,9 @@ msg::DMineMatchInfo Defender(Player& player, const msg::DMineInfo& mine) {
   defender.setLevel(rival ? rival->level : std::max(1, static_cast<int>(mine.getPower() / 200)));
   defender.setMedal(0);
   defender.setImageId(StandInHead(defender.getName()));
-  if (rival && rival->league) defender.setLeagueName(rival->league);
+  if (rival && rival->league) {
+    defender.setLeagueName(Written(player.GetWorld().spoken_language, *rival->league));
+  }
   const int64_t mineId = mine.getMineId();
   int position = 0;
   for (const msg::DHero& guard :
@@ -734,7 +738,8 @@ msg::SCMineRanking Ranking(Player& player, const msg::CSMineRanking&) {
       add(player.Id(), player.Human().getName(), player.Human().getLevel(), ore, nullptr);
       placed = true;
     }
-    add(MineRivalId(rival), each.name, each.level, each.ore, each.league);
+    add(MineRivalId(rival), each.name, each.level, each.ore,
+        each.league ? Written(player.GetWorld().spoken_language, *each.league) : nullptr);
   }
   if (!placed) {
     reply.setMyrank(place);

@@ -12,8 +12,10 @@ inline constexpr SampleText kGoldenGriffins{"Golden Griffins", "Goldene Greifen"
 // The alliance that the war matches the player's with.
 inline constexpr SampleText kAshenCrows{"Ashen Crows", "Aschenkrähen"};
 inline constexpr SampleText kEdricTheBold{"Edric the Bold", "Edric der Kühne"};
+// The alliance of the mine war's rivals.
+inline constexpr SampleText kIronVale{"Iron Vale", "Stahltal"};
 
-inline constexpr SampleText kSampleNames[] = {kSilverRavens, kIronWolves, kGoldenGriffins,
-                                              kAshenCrows, kEdricTheBold};
+inline constexpr SampleText kSampleNames[] = {kSilverRavens, kIronWolves,   kGoldenGriffins,
+                                              kAshenCrows,   kEdricTheBold, kIronVale};
 
 }  // namespace sandbox

@@ -210,7 +210,7 @@ void MineWarTeamItemScript::SetOccupyMineInfo() {
   const int64_t start = mineTeamInfo->getStartTime();
   const int64_t elapsed = NowMs() - start;
   const int64_t total = mineTeamInfo->getEndTime() - start;
-  Text_Hourly->SetText(Hourly(mineTeamInfo->getSpeed()) + "/h");
+  Text_Hourly->SetText(TrOr("count_per_hour", "{0}/h", Hourly(mineTeamInfo->getSpeed())));
   Text_Time->SetText(TimeHelper::ToTimeText4(static_cast<int>(elapsed / 1000)));
   Image_Fill->SetFillAmount(total > 0 ? static_cast<float>(elapsed) / static_cast<float>(total)
                                       : 1);

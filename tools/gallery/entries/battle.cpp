@@ -107,7 +107,7 @@ void ShowMemberCard(Driver& player, int64_t rival) {
   msg::DLeagueUpdateInfo& update = push.mutableUpdateInfo();
   update.setHasLeague(true);
   update.mutableLeagueInfo().setLeagueId(42);
-  update.mutableLeagueInfo().setName("Ravens");
+  update.mutableLeagueInfo().setName(SampleName(sandbox::kSilverRavens));
   update.mutableLeagueInfo().setBannerBackgroud(102);
   update.mutableLeagueInfo().setBanner(215);
   msg::DLeagueMember& me = update.addMemberAdd();
@@ -123,7 +123,7 @@ void ShowMemberCard(Driver& player, int64_t rival) {
     info.setMedal(640);
     info.setImageId(2);
     info.setLeagueId(42);
-    info.setLeagueName("Ravens");
+    info.setLeagueName(SampleName(sandbox::kSilverRavens));
     info.setBannerBack(102);
     info.setBanner(215);
     info.setRank(static_cast<int>(AllianceMemberType::Elder));

@@ -50,7 +50,10 @@ void GiveMineWar(Driver& player) {
     war.setCarInfo(car);
     war.setNewLogAmount(2);
     war.mutableLogs().Clear();
-    const char* names[] = {"Brannoc", "Ysolde the Unyielding of Farhollow", "Tamsin"};
+    const std::string names[] = {
+        "Brannoc",
+        SampleName({"Ysolde the Unyielding of Farhollow", "Ysolde die Unbeugsame von Farhollow"}),
+        "Tamsin"};
     for (int id = 1; id <= 3; ++id) {
       msg::DMineBattleLog log;
       log.setId(id);
@@ -88,11 +91,11 @@ void MatchBrannoc(Driver& player) {
   auto match = std::make_shared<msg::DMineMatchInfo>();
   match->setIsRobort(false);
   match->setId(-7);
-  match->setName("Ysolde of Farhollow");
+  match->setName(SampleName({"Ysolde of Farhollow", "Ysolde von Farhollow"}));
   match->setLevel(14);
   match->setMedal(640);
   match->setImageId(2);
-  match->setLeagueName("Iron Vale");
+  match->setLeagueName(SampleName(sandbox::kIronVale));
   MineBattleModel::Instance().mMineMatchInfo = match;
   player.Settle();
 }
