@@ -92,6 +92,23 @@ TEST_F(Widgets, AGameButtonShrinksUnderThePointerUnlessItIsDisabled) {
   EXPECT_FALSE(node->Get<Image>()->IsGrey());
 }
 
+// On a starved machine a quick tap's press and release come in two long frames, and the window it
+// opens a frame or two later: the press shows in the first of them.
+TEST_F(Widgets, AGameButtonShowsAQuickPressAtOnceInLongFrames) {
+  node->Add<GameButton>();
+  Frames();
+  const auto frame = [](PointerInput::Action action) {
+    Service<Input>().Feed(PointerInput{action, CanvasToScreen({0, 0})});
+    Service<Engine>().Step(0.4);
+  };
+  frame(PointerInput::kDown);
+  EXPECT_FLOAT_EQ(node->Scale().x, 0.95F);
+  frame(PointerInput::kUp);
+  EXPECT_FLOAT_EQ(node->Scale().x, 0.95F) << "easing back starts with the next frame";
+  Service<Engine>().Step(0.4);
+  EXPECT_EQ(node->Scale().x, 1);
+}
+
 TEST_F(Widgets, AHeldButtonRepeatsInsteadOfClicking) {
   const Ref<UIButton> button = node->Add<UIButton>();
   button->on_click.Add(Noting("click"));

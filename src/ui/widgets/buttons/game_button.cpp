@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/sound_manager.h"
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/raycast.h"
@@ -62,7 +63,12 @@ void GameButton::OnPointerDown(const PointerEvent& event) {
   if (!Accepts(event)) return;
   was_pressed_ = true;
   shrunk_ = IsButtonEnable && IsPlayAnim;
-  if (shrunk_) scale_.EaseTo(Vec2(kPressedScale));
+  if (shrunk_) {
+    scale_.EaseTo(Vec2(kPressedScale));
+    // The easing starts with the next frame, which on a slow machine may already bring the release:
+    // a frame as long as the easing shows the press at once, so that the player sees it was taken.
+    if (Clock::RealDelta() >= kPressSeconds) scale_.Finish();
+  }
   OnButtonPointerDown();
 }
 

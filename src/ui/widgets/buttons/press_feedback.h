@@ -20,6 +20,8 @@ class PressScale {
   void Attach(Ref<Node> target, std::optional<Vec2> rest = {});
   void EaseTo(Vec2 factor);
   void Release() { EaseTo({1, 1}); }
+  // Where the easing goes, at once.
+  void Finish() { tween_.Complete(); }
   // Back at rest, at once.
   void Reset();
 
