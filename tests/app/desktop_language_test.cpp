@@ -52,8 +52,14 @@ TEST_F(GermanDesktop, TheRankingsNameTheSampleWorldInGerman) {
   player.LogIn();
   player.Click("GameButton_rank");
   player.WaitForWindow(WindowType::Window_Rank);
-  EXPECT_TRUE(player.SeesText("Edric der Kühne"));
-  EXPECT_FALSE(player.SeesText("Edric the Bold"));
+  // Every by-name that means something reads in German; a name alone stays as it is.
+  for (const auto& [german, english] :
+       {std::pair{"Edric der Kühne", "Edric the Bold"},
+        std::pair{"Aldric Sturmfluch", "Aldric Stormbane"},
+        std::pair{"Bryn Eisensang", "Bryn Ironsong"}, std::pair{"Rowena", "Rowena"}}) {
+    EXPECT_TRUE(player.SeesText(german)) << german;
+    if (german != std::string_view(english)) EXPECT_FALSE(player.SeesText(english)) << english;
+  }
   player.Click("Toggle_Alliance");
   player.Settle();
   std::string score;

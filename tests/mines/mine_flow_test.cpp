@@ -702,6 +702,30 @@ TEST_F(MineRanking, ARivalsRowOpensTheirCard) {
   EXPECT_THAT(player.TextOf("team_cost_num"), testing::MatchesRegex("[0-9]+/[0-9]+"));
 }
 
+// A German world gives the rivals' by-name and alliance in German, and the same faces.
+TEST(MineRankingInGerman, NamesTheRivalsByNameAndAllianceInGerman) {
+  std::vector<msg::DRankingInfo> rows[2];
+  for (const char* language : {"en", "de"}) {
+    Driver player{{}, language};
+    player.LogIn();
+    player.Open(WindowType::Window_MineRank);
+    const msg::SCMineRanking ranking = player.WaitFor<msg::SCMineRanking>();
+    rows[language == std::string_view("de")].assign(ranking.getRankings().begin(),
+                                                    ranking.getRankings().end());
+  }
+  const auto find = [](const std::vector<msg::DRankingInfo>& list, const char* name) {
+    const auto row = std::ranges::find(list, std::string(name), &msg::DRankingInfo::getName);
+    return row == list.end() ? nullptr : &*row;
+  };
+  const msg::DRankingInfo* english = find(rows[0], "Oswin the Tall and Broad");
+  const msg::DRankingInfo* german = find(rows[1], "Oswin der Lange und Breite");
+  ASSERT_TRUE(english && german);
+  EXPECT_EQ(english->getLeagueName(), "Iron Vale");
+  EXPECT_EQ(german->getLeagueName(), "Stahltal");
+  EXPECT_EQ(german->getIcon(), english->getIcon());
+  ASSERT_TRUE(find(rows[1], "Brannoc"));  // A name alone stays as it is.
+}
+
 // The ranking goes by the ore brought in from the mine war, not by all the ore the player has.
 TEST_F(MineRanking, CountsTheOreBroughtInFromTheMines) {
   const auto ranking = [&] {

@@ -14,6 +14,7 @@
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/reward_history.h"
 #include "sandbox/server/sandbox.h"
+#include "tests/alliance/alliance_list.h"
 #include "tests/support/german_world.h"
 #include "tests/support/played_game.h"
 #include "ui/widgets/badges/red_dot.h"
@@ -115,6 +116,11 @@ TEST_F(Settings, AfterANewLanguageTheServersMailsAndAlliancesSpeakIt) {
   player.Click("SettingLanguageItem[1]");
   player.Back();
   ExpectTheWorldInGerman(player);
+  // Its members too, whose by-names mean something, as the rankings name them.
+  player.Back();
+  ViewAlliance(player, "Eisenwölfe");
+  EXPECT_TRUE(player.SeesText("Bryn Eisensang"));
+  EXPECT_FALSE(player.SeesText("Bryn Ironsong"));
 }
 
 TEST_F(Settings, TheLastLinkedAccountStaysLinked) {

@@ -60,11 +60,35 @@ TEST_F(CustomPackages, APackageIsFilledSlotBySlotSavedAndBought) {
 
   const int potions = ItemModel::Instance().GetNumByID(601);
   player.Click(cell + "/GameButton_Buy");
+  player.WaitUntil([&] { return player.Sees("StoreSheet"); }, "the store");
+  EXPECT_EQ(player.TextOf("StoreSheet/Panel/Order/Text_Goods"), Tr("custom_gift_name"));
   player.Click("Button_StoreBuy");
   player.WaitFor<msg::SCRechargeSuccessVipAndGift>();
   player.Settle();
   EXPECT_EQ(ItemModel::Instance().GetNumByID(601), potions + 5);
   EXPECT_EQ(Activity()->Gifts.back()->LimitBuyCount, 2);
+}
+
+// The store's sheet names the hero pack, as the city's button and the pack's window do, whichever
+// of its rows is bought.
+TEST_F(CustomPackages, TheStoreSheetNamesTheHeroPackThatIsBought) {
+  player.Click("GameButton_new_custom_gift");
+  player.WaitForWindow(WindowType::WINDOW_NEWCUSTOMGIFT);
+  const std::string cell = "Scroll View/gift -- 621";
+  player.Click(cell + "/GameButton_GO");
+  player.WaitForWindow(WindowType::WINDOW_NEWCUSTOMGIFT_SELECT);
+  for (int slot = 0; slot < 2; ++slot) {
+    player.Click(fmt::format("PosGroup/Pos{}", slot));
+    player.Click("RowItem[0]/Cell1");
+  }
+  player.Click("Image_Bg/GameButton_Confirm");
+  player.WaitFor<msg::SCCustomPackageUpdate>();
+  player.Settle();
+  ASSERT_TRUE(player.Sees(cell + "/GameButton_Buy"));
+  player.Click(cell + "/GameButton_Buy");
+  player.WaitUntil([&] { return player.Sees("StoreSheet"); }, "the store");
+  EXPECT_EQ(player.TextOf("StoreSheet/Panel/Order/Text_Goods"), Tr("custom_gift_new_title"));
+  EXPECT_EQ(Tr("custom_gift_new_title"), Tr("main_menu_new_custom_gift"));
 }
 
 // The free pack is paid in gems, none of them, rather than at the store; it shows what it paid as

@@ -1186,6 +1186,9 @@ void RetellAlliances(Player& player, int64_t) {
     for (msg::DLeagueRequest& request : league.mutableRequests()) {
       request.setRequestContent(retold(request.getRequestContent()));
     }
+    for (msg::DLeagueMember& member : league.mutableMembers()) {
+      member.setName(Retold(world.spoken_language, member.getName(), kSampleNames));
+    }
   }
   if (const int64_t own = AllianceOf(player)) Broadcast(world, own);
 }

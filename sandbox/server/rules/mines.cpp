@@ -78,22 +78,34 @@ constexpr std::array<int, kSlotsPerPage> kSlotTypes = {
 // The made-up rivals of the mine war, who are no other players of this server: each holds mines,
 // raids, and is ranked under one name, one id and one level, within the level table, which their
 // cards need for the team cost. Names are as their players wrote them, markup and all, and none
-// that the sandbox gives its other made-up players.
+// that the sandbox gives its other made-up players; a by-name that means something, and their
+// alliance, read in the world's language.
 struct MineRival {
-  const char* name;
+  SampleText name;
   int ore;
   int level;
   const SampleText* league;  // Null for none.
 };
-constexpr const SampleText* kRivalsLeague = &kIronVale;
 constexpr std::array<MineRival, 6> kMineRivals = {{
-    {"Brannoc", 52000, 30, nullptr},
-    {"<color=#ffd700>Rosalind</color>", 31000, 27, kRivalsLeague},
-    {"#Edda", 18000, 22, nullptr},
-    {"Oswin the Tall and Broad", 9000, 18, kRivalsLeague},
-    {"Wendeline", 4000, 12, nullptr},
-    {"Corwen", 900, 7, kRivalsLeague},
+    {{"Brannoc", "Brannoc"}, 52000, 30, nullptr},
+    {{"<color=#ffd700>Rosalind</color>", "<color=#ffd700>Rosalind</color>"}, 31000, 27, &kIronVale},
+    {{"#Edda", "#Edda"}, 18000, 22, nullptr},
+    {kOswinTheTall, 9000, 18, &kIronVale},
+    {{"Wendeline", "Wendeline"}, 4000, 12, nullptr},
+    {{"Corwen", "Corwen"}, 900, 7, &kIronVale},
 }};
+
+const char* NameOf(const World& world, const MineRival& rival) {
+  return Written(world.spoken_language, rival.name);
+}
+
+// Null for none.
+const char* RivalLeagueName(const World& world, const MineRival& rival) {
+  return rival.league ? Written(world.spoken_language, *rival.league) : nullptr;
+}
+
+// The same face in every language.
+int HeadOf(const MineRival& rival) { return StandInHead(rival.name.english); }
 // Those who hold mines.
 constexpr size_t kHolders = 5;
 
@@ -220,7 +232,7 @@ std::optional<msg::DMineInfo> MineAt(Player& player, int64_t mineId) {
     const int64_t start = player.Now() - (player.Now() + seed * kMinute) % kOccupation;
     const size_t holder = static_cast<size_t>(seed) % kHolders;
     mine.setTargetId(MineRivalId(holder));
-    mine.setTargetName(kMineRivals.at(holder).name);
+    mine.setTargetName(NameOf(player.GetWorld(), kMineRivals.at(holder)));
     mine.setStartTime(start);
     mine.setEndTime(start + kOccupation);
   }
@@ -333,9 +345,9 @@ msg::DMineMatchInfo Defender(Player& player, const msg::DMineInfo& mine) {
   const MineRival* rival = mine.getIsNpc() ? nullptr : MineRivalOf(mine.getTargetId());
   defender.setLevel(rival ? rival->level : std::max(1, static_cast<int>(mine.getPower() / 200)));
   defender.setMedal(0);
-  defender.setImageId(StandInHead(defender.getName()));
-  if (rival && rival->league) {
-    defender.setLeagueName(Written(player.GetWorld().spoken_language, *rival->league));
+  defender.setImageId(rival ? HeadOf(*rival) : StandInHead(defender.getName()));
+  if (const char* league = rival ? RivalLeagueName(player.GetWorld(), *rival) : nullptr) {
+    defender.setLeagueName(league);
   }
   const int64_t mineId = mine.getMineId();
   int position = 0;
@@ -720,12 +732,12 @@ msg::SCMineRanking Ranking(Player& player, const msg::CSMineRanking&) {
   int place = 1;
   bool placed = false;
   const auto add = [&](int64_t id, const std::string& name, int level, int score,
-                       const char* league) {
+                       const char* league, int head) {
     msg::DRankingInfo row;
     row.setId(id);
     row.setName(name);
     row.setLevel(level);
-    row.setIcon(id == player.Id() ? player.Human().getImageId() : StandInHead(name));
+    row.setIcon(head);
     row.setScore(score);
     row.setRanking(place++);
     if (league) row.setLeagueName(league);
@@ -735,15 +747,17 @@ msg::SCMineRanking Ranking(Player& player, const msg::CSMineRanking&) {
     const MineRival& each = kMineRivals.at(rival);
     if (!placed && ore >= each.ore) {
       reply.setMyrank(place);
-      add(player.Id(), player.Human().getName(), player.Human().getLevel(), ore, nullptr);
+      add(player.Id(), player.Human().getName(), player.Human().getLevel(), ore, nullptr,
+          player.Human().getImageId());
       placed = true;
     }
-    add(MineRivalId(rival), each.name, each.level, each.ore,
-        each.league ? Written(player.GetWorld().spoken_language, *each.league) : nullptr);
+    add(MineRivalId(rival), NameOf(player.GetWorld(), each), each.level, each.ore,
+        RivalLeagueName(player.GetWorld(), each), HeadOf(each));
   }
   if (!placed) {
     reply.setMyrank(place);
-    add(player.Id(), player.Human().getName(), player.Human().getLevel(), ore, nullptr);
+    add(player.Id(), player.Human().getName(), player.Human().getLevel(), ore, nullptr,
+        player.Human().getImageId());
   }
   reply.setNextRefreshTime(player.Now() + 60 * kMinute);
   msg::SCMyMineRankingCollect collected;
@@ -788,8 +802,8 @@ void LoseAMineWhileAway(Player& player) {
     raid.setIsAttacker(false);
     raid.setIsWin(false);
     raid.setTargetId(MineRivalId(0));
-    raid.setTargetName(kMineRivals.at(0).name);
-    raid.setImageId(StandInHead(kMineRivals.at(0).name));
+    raid.setTargetName(NameOf(player.GetWorld(), kMineRivals.at(0)));
+    raid.setImageId(HeadOf(kMineRivals.at(0)));
     raid.setTargetMedal(640);
     raid.setCreateTime(player.Now() - away / 2);
     raid.setRevengeAmount(1);
@@ -810,9 +824,9 @@ bool MineRivalProfile(World& world, int64_t id, msg::DPlayerInfo& info) {
   const MineRival& rival = *found;
   const int64_t index = -id - 1;
   info.setId(id);
-  info.setName(rival.name);
+  info.setName(NameOf(world, rival));
   info.setLevel(rival.level);
-  info.setImageId(StandInHead(rival.name));
+  info.setImageId(HeadOf(rival));
   // The busier miners were seen the more recently.
   info.setLastActiveTime(world.Now() - 20 * kMinute * (index + 1));
   AddStandInTeam(id, rival.level, info);

@@ -30,8 +30,8 @@ struct Rival {
 // are none that the sandbox gives its other made-up players: the arena's rivals, whom the lists
 // show beside the players, are other people.
 constexpr Rival kRivals[] = {
-    {910001, {"Aldric Stormbane", "Aldric Stormbane"}, 30, 5400, &kIronWolves, false},
-    {910002, {"Bryn Ironsong", "Bryn Ironsong"}, 28, 4120, &kIronWolves, true},
+    {910001, kAldricStormbane, 30, 5400, &kIronWolves, false},
+    {910002, kBrynIronsong, 28, 4120, &kIronWolves, true},
     {910003, kEdricTheBold, 27, 3380, nullptr, true},
     {910004, {"Rowena", "Rowena"}, 25, 2750, &kSilverRavens, false},
     {910005, {"Maelis", "Maelis"}, 23, 1600, &kSilverRavens, true},

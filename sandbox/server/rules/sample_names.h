@@ -11,11 +11,16 @@ inline constexpr SampleText kIronWolves{"Iron Wolves", "Eisenwölfe"};
 inline constexpr SampleText kGoldenGriffins{"Golden Griffins", "Goldene Greifen"};
 // The alliance that the war matches the player's with.
 inline constexpr SampleText kAshenCrows{"Ashen Crows", "Aschenkrähen"};
-inline constexpr SampleText kEdricTheBold{"Edric the Bold", "Edric der Kühne"};
 // The alliance of the mine war's rivals.
 inline constexpr SampleText kIronVale{"Iron Vale", "Stahltal"};
+// Players' by-names are words too; a name without a meaning ("Rowena") stays as it is.
+inline constexpr SampleText kEdricTheBold{"Edric the Bold", "Edric der Kühne"};
+inline constexpr SampleText kAldricStormbane{"Aldric Stormbane", "Aldric Sturmfluch"};
+inline constexpr SampleText kBrynIronsong{"Bryn Ironsong", "Bryn Eisensang"};
+inline constexpr SampleText kOswinTheTall{"Oswin the Tall and Broad", "Oswin der Lange und Breite"};
 
-inline constexpr SampleText kSampleNames[] = {kSilverRavens, kIronWolves,   kGoldenGriffins,
-                                              kAshenCrows,   kEdricTheBold, kIronVale};
+inline constexpr SampleText kSampleNames[] = {kSilverRavens,    kIronWolves,   kGoldenGriffins,
+                                              kAshenCrows,      kIronVale,     kEdricTheBold,
+                                              kAldricStormbane, kBrynIronsong, kOswinTheTall};
 
 }  // namespace sandbox
