@@ -60,6 +60,27 @@ TEST_F(InputTest, ClicksOnlyWhenReleasedOverThePressedNode) {
   EXPECT_EQ(TakeNotes(), "down up");
 }
 
+// A pane that opens over the pressed node between the press and the release, as a window that pops
+// up in the middle of a quick tap, does not swallow the tap; one let go beside the node does.
+TEST_F(InputTest, APaneOpenedOverAPressInProgressLeavesItsClick) {
+  Watch<Presses>(inner_, "inner:");
+  Point(PointerInput::kDown, {0, 0});
+  const Ref<Node> cover = Pane(nullptr, "Cover", {800, 800});
+  Watch<Presses>(cover, "cover:");
+  Point(PointerInput::kUp, {0, 0});
+  EXPECT_EQ(TakeNotes(), "inner:down inner:up inner:click");
+  cover->Destroy();
+  Frames();
+
+  Point(PointerInput::kDown, {0, 0});
+  const Ref<Node> again = Pane(nullptr, "Cover", {800, 800});
+  Watch<Presses>(again, "cover:");
+  Point(PointerInput::kUp, {300, 0});
+  EXPECT_EQ(TakeNotes(), "inner:down inner:up");
+  Tap({0, 0});
+  EXPECT_EQ(TakeNotes(), "cover:down cover:up cover:click") << "once it is there, the pane's";
+}
+
 TEST_F(InputTest, DraggingAnAncestorCancelsTheClickButDraggingTheSameNodeDoesNot) {
   Watch<Presses>(inner_);
   Watch<Drags>(outer_);

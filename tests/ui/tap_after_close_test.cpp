@@ -256,3 +256,50 @@ TEST_F(TapsAfterAClose, CountOnTheBarAfterTheSeasonPassAndAfterARestart) {
 }
 
 }  // namespace
+
+namespace {
+
+// A chapter's reward closed by its OK brings the new chapter's card a frame or two later. A tap
+// begun on the map before the card is there counts for what it pressed, with frames of a busy
+// machine too; the card does not swallow it as it opens.
+class TapsWhileTheNewChaptersCardOpens : public TapsAfterAClose,
+                                         public testing::WithParamInterface<double> {};
+
+TEST_P(TapsWhileTheNewChaptersCardOpens, Count) {
+  const double frame = GetParam();
+  player.Give([](sandbox::Player& account) {
+    for (const int level : {10101, 10102, 10103, 10104, 10105, 10106}) {
+      sandbox::PassLevel(account, level);
+    }
+  });
+  player.Restart();
+  CloseEverything();
+  player.OpenScreen(ScreenType::SELECT_GATE, WorldMapParam{});
+  player.Settle();
+  const Vec2 shop = ScreenCentreOf(*player.Find("GameButton_shop"));
+  player.Open(W::Window_ChapterMission);
+  while (player.Sees("gameButtonGetAward")) {
+    player.Click("ChapterMissionItem[0]/gameButtonGetAward");
+    player.WaitForWindow(W::Window_SummonBoxGetReward);
+    player.Click("GameButton_Ok");
+    player.Settle();
+    if (player.IsOpen(W::Window_PlayerLevelUp))
+      player.Click("Window_PlayerLevelUp/GameButton_Next");
+  }
+  player.Click("ClaimBtn");
+  player.WaitForWindow(W::Window_SummonBoxGetReward);
+  player.WaitUntil([&] { return player.CanClick("GameButton_Ok"); });
+  player.Settle();
+  TapAtOnce("GameButton_Ok");
+  ASSERT_FALSE(player.IsOpen(W::Window_NewChapterOpen));
+  Service<Input>().Feed(PointerInput{PointerInput::kDown, shop});
+  player.Step(frame);
+  Service<Input>().Feed(PointerInput{PointerInput::kUp, shop});
+  player.Step(frame);
+  player.Wait(2);
+  EXPECT_TRUE(player.IsOpen(W::Window_Shop));
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, TapsWhileTheNewChaptersCardOpens, testing::Values(1.0 / 60, 0.3));
+
+}  // namespace

@@ -104,11 +104,23 @@ void EventRouter::Release(Pointer& pointer, bool may_click) {
   pointer.down = false;
 
   Deliver(pressed, PointerEvent::kUp, event);
-  if (may_click && pressed == FindHandler(event.hit, PointerEvent::kClick)) {
+  if (may_click && StillUnder(pressed, event)) {
     Deliver(pressed, PointerEvent::kClick, event);
   }
   if (event.dragging) Deliver(dragged, PointerEvent::kEndDrag, event);
   event.dragging = false;
+}
+
+bool EventRouter::StillUnder(const Ref<Node>& pressed, const PointerEvent& event) {
+  if (!pressed) return false;
+  if (pressed == FindHandler(event.hit, PointerEvent::kClick)) return true;
+  // Nothing lay over the pressed node when the press began: whatever covers it now, a window that
+  // opened in the middle of the tap, does not swallow the tap. One let go elsewhere is let go.
+  if (event.dragging) return false;
+  for (const Ref<Node>& hit : RaycastAll(event.position)) {
+    if (FindHandler(hit, PointerEvent::kClick) == pressed) return true;
+  }
+  return false;
 }
 
 void EventRouter::Hover(Pointer& pointer, Ref<Node> hit) {

@@ -40,6 +40,8 @@ class EventRouter {
   void Drag(Pointer& pointer);
   void Release(Pointer& pointer, bool may_click);
   void DeliverDrag(Pointer& pointer, PointerEvent::Kind kind);
+  // Whether a release here clicks the node that was pressed.
+  static bool StillUnder(const Ref<Node>& pressed, const PointerEvent& event);
   void Hover(Pointer& pointer, Ref<Node> hit);
 
   std::map<int, Pointer> pointers_;
