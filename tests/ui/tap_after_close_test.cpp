@@ -36,6 +36,34 @@ class TapsAfterAClose : public PlayedGame {
       player.Wait(1);
     }
   }
+  // The first chapter won and its tasks claimed, on the map under the chapter's reward, whose OK
+  // can be tapped; where `target` lay on the map before.
+  Vec2 OnTheMapUnderTheFirstChaptersReward(const char* target) {
+    player.Give([](sandbox::Player& account) {
+      for (const int level : {10101, 10102, 10103, 10104, 10105, 10106}) {
+        sandbox::PassLevel(account, level);
+      }
+    });
+    player.Restart();
+    CloseEverything();
+    player.OpenScreen(ScreenType::SELECT_GATE, WorldMapParam{});
+    player.Settle();
+    const Vec2 point = ScreenCentreOf(*player.Find(target));
+    player.Open(W::Window_ChapterMission);
+    while (player.Sees("gameButtonGetAward")) {
+      player.Click("ChapterMissionItem[0]/gameButtonGetAward");
+      player.WaitForWindow(W::Window_SummonBoxGetReward);
+      player.Click("GameButton_Ok");
+      player.Settle();
+      if (player.IsOpen(W::Window_PlayerLevelUp))
+        player.Click("Window_PlayerLevelUp/GameButton_Next");
+    }
+    player.Click("ClaimBtn");
+    player.WaitForWindow(W::Window_SummonBoxGetReward);
+    player.WaitUntil([&] { return player.CanClick("GameButton_Ok"); });
+    player.Settle();
+    return point;
+  }
   void BackAtOnce() {
     Service<Input>().Feed(KeyInput{Key::kBack});
     player.Step();
@@ -167,29 +195,7 @@ TEST_F(TapsAfterAClose, CountAfterAPopUpClosedByItsX) {
 // A chapter's reward over the map, left by its OK, brings the new chapter's card: the next tap
 // closes the card at once, and the one after it enters the chapter tapped.
 TEST_F(TapsAfterAClose, CountOnTheMapAfterAChaptersReward) {
-  player.Give([](sandbox::Player& account) {
-    for (const int level : {10101, 10102, 10103, 10104, 10105, 10106}) {
-      sandbox::PassLevel(account, level);
-    }
-  });
-  player.Restart();
-  CloseEverything();
-  player.OpenScreen(ScreenType::SELECT_GATE, WorldMapParam{});
-  player.Settle();
-  const Vec2 chapter = ScreenCentreOf(*player.Find("ChapterItem2/PolygonButton"));
-  player.Open(W::Window_ChapterMission);
-  while (player.Sees("gameButtonGetAward")) {
-    player.Click("ChapterMissionItem[0]/gameButtonGetAward");
-    player.WaitForWindow(W::Window_SummonBoxGetReward);
-    player.Click("GameButton_Ok");
-    player.Settle();
-    if (player.IsOpen(W::Window_PlayerLevelUp))
-      player.Click("Window_PlayerLevelUp/GameButton_Next");
-  }
-  player.Click("ClaimBtn");
-  player.WaitForWindow(W::Window_SummonBoxGetReward);
-  player.WaitUntil([&] { return player.CanClick("GameButton_Ok"); });
-  player.Settle();
+  const Vec2 chapter = OnTheMapUnderTheFirstChaptersReward("ChapterItem2/PolygonButton");
   TapAtOnce("GameButton_Ok");
   player.WaitForWindow(W::Window_NewChapterOpen);
   TapAt(chapter);
@@ -267,29 +273,7 @@ class TapsWhileTheNewChaptersCardOpens : public TapsAfterAClose,
 
 TEST_P(TapsWhileTheNewChaptersCardOpens, Count) {
   const double frame = GetParam();
-  player.Give([](sandbox::Player& account) {
-    for (const int level : {10101, 10102, 10103, 10104, 10105, 10106}) {
-      sandbox::PassLevel(account, level);
-    }
-  });
-  player.Restart();
-  CloseEverything();
-  player.OpenScreen(ScreenType::SELECT_GATE, WorldMapParam{});
-  player.Settle();
-  const Vec2 shop = ScreenCentreOf(*player.Find("GameButton_shop"));
-  player.Open(W::Window_ChapterMission);
-  while (player.Sees("gameButtonGetAward")) {
-    player.Click("ChapterMissionItem[0]/gameButtonGetAward");
-    player.WaitForWindow(W::Window_SummonBoxGetReward);
-    player.Click("GameButton_Ok");
-    player.Settle();
-    if (player.IsOpen(W::Window_PlayerLevelUp))
-      player.Click("Window_PlayerLevelUp/GameButton_Next");
-  }
-  player.Click("ClaimBtn");
-  player.WaitForWindow(W::Window_SummonBoxGetReward);
-  player.WaitUntil([&] { return player.CanClick("GameButton_Ok"); });
-  player.Settle();
+  const Vec2 shop = OnTheMapUnderTheFirstChaptersReward("GameButton_shop");
   TapAtOnce("GameButton_Ok");
   ASSERT_FALSE(player.IsOpen(W::Window_NewChapterOpen));
   Service<Input>().Feed(PointerInput{PointerInput::kDown, shop});
