@@ -14,8 +14,9 @@ struct TwiceTokenConfirmParam {
   Action Action_Close;    // After the close button has closed it.
   Action Action_Confirm;  // Just before it closes.
   int NeedGemNum = 0;
-  // For a price that falls as a timer runs: read again every second while the dialog is open, so
-  // that it shows what the confirm will take. The dialog closes once it reaches 0.
+  // For a price that falls as a timer runs: read again every frame while the dialog is open, so
+  // that it shows what the confirm will take; a tap in the frame the price changed confirms
+  // nothing. The dialog closes once it reaches 0.
   Callback<int()> PriceNow;
 };
 
