@@ -45,11 +45,13 @@ NumberStyle NumbersOf(std::string_view language) {
 
 bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) || (c & 0x80) != 0; }
 
+bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
 // German takes the dative after "in", "vor", "seit" and "nach": "in 28 Tagen". A count of days
 // ("28 Tage") comes into such a sentence whole, so its plural is mended where it follows one.
 std::string WithDativeDays(std::string text) {
   constexpr std::string_view kDays = " Tage";
-  constexpr std::string_view kPrepositions[] = {"in ", "In ", "vor ", "seit ", "nach ", "binnen "};
+  constexpr std::string_view kPrepositions[] = {"in", "In", "vor", "seit", "nach", "binnen"};
   for (std::size_t at = text.find(kDays); at != std::string::npos; at = text.find(kDays, at + 1)) {
     const std::size_t end = at + kDays.size();
     if (end < text.size() && IsLetter(text[end])) continue;
@@ -59,7 +61,9 @@ std::string WithDativeDays(std::string text) {
       --start;
     }
     if (start == at) continue;
-    const std::string_view before = std::string_view(text).substr(0, start);
+    std::string_view before = std::string_view(text).substr(0, start);
+    if (before.empty() || !IsSpace(before.back())) continue;
+    while (!before.empty() && IsSpace(before.back())) before.remove_suffix(1);
     const bool after_preposition = std::ranges::any_of(kPrepositions, [&](std::string_view word) {
       return before.ends_with(word) &&
              (before.size() == word.size() || !IsLetter(before[before.size() - word.size() - 1]));
@@ -68,6 +72,8 @@ std::string WithDativeDays(std::string text) {
   }
   return text;
 }
+
+bool InGerman() { return PlayerFacts::Instance().language_setting().value_or("") == "German"; }
 
 }  // namespace
 
@@ -92,6 +98,29 @@ std::string ShownNumberText(std::string_view text) {
   const FormatArg arg[] = {*value};
   return FormatList(places == 0 ? std::string("{0}") : Format("{{0:F{0}}}", places), arg,
                     ShownNumbers());
+}
+
+namespace {
+
+// `words`, a space unless they end in one, and `text`; and where `text` begins in it.
+std::pair<std::string, std::size_t> Joined(std::string_view words, std::string_view text) {
+  std::string phrase(words);
+  if (!phrase.empty() && !text.empty() && !IsSpace(phrase.back())) phrase += ' ';
+  const std::size_t lead = phrase.size();
+  phrase += text;
+  return {InGerman() ? WithDativeDays(std::move(phrase)) : std::move(phrase), lead};
+}
+
+}  // namespace
+
+std::string ShownPhrase(std::string_view words, std::string_view text) {
+  return Joined(words, text).first;
+}
+
+// The dative changes only the days, which lie in `text`, so the words keep their length.
+std::string ShownAfter(std::string_view words, std::string_view text) {
+  auto [phrase, lead] = Joined(words, text);
+  return phrase.substr(lead);
 }
 
 bool HasText(std::string_view key) { return static_cast<bool>(ConfKey::Get(key)); }

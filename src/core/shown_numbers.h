@@ -19,6 +19,13 @@ std::string ShownPercent(double percent, int places);
 // other text as it is.
 std::string ShownNumberText(std::string_view text);
 
+// `words` and then `text`, as the player's language writes the two together: a space between them
+// unless `words` ends in one, and in German a count of days after "in", "vor" or "seit" in its
+// dative ("Endet in" and "28 Tage" make "Endet in 28 Tagen").
+std::string ShownPhrase(std::string_view words, std::string_view text);
+// `text` as it reads after `words` that stand before it in a label of their own.
+std::string ShownAfter(std::string_view words, std::string_view text);
+
 // Whether the key has a row; asking raises no missing key.
 bool HasText(std::string_view key);
 

@@ -9,6 +9,7 @@
 #include "config/tables/conf_key.h"
 #include "core/shown_numbers.h"
 #include "shop/params.h"
+#include "tests/activities/first_chapter.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/window_type.h"
 #include "util/num_helper.h"
@@ -94,6 +95,33 @@ TEST_F(InGerman, DaysAfterInTakeTheDative) {
        "trotzdem benutzen?"},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+}
+
+// A time left that a caption or a label of its own introduces with "in" reads as one sentence,
+// whether the two are joined into one label or stand side by side.
+TEST_F(InGerman, DaysAfterACaptionEndingInInTakeTheDative) {
+  using T = TimeHelper;
+  const std::pair<std::string, std::string_view> cases[] = {
+      {ShownPhrase("Endet in ", T::ToTimeText4(28 * 86'400 + 16 * 3'600)),
+       "Endet in 28 Tagen 16 Std. "},
+      {ShownPhrase("Beginnt in", T::ToTimeText4(3 * 86'400)), "Beginnt in 3 Tagen 0 Std. "},
+      {ShownPhrase("Das nächste in\n", T::ToTimeText4(2 * 86'400)),
+       "Das nächste in\n2 Tagen 0 Std. "},
+      {ShownAfter("Endet in", T::ToTimeText4(28 * 86'400)), "28 Tagen 0 Std. "},
+      {ShownAfter("Gehalten seit", "2 Tage 1 Std."), "2 Tagen 1 Std."},
+      {ShownAfter("Noch", "2 Tage 1 Std."), "2 Tage 1 Std."},
+      {ShownAfter("Termin", "2 Tage"), "2 Tage"},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+
+  PassFirstChapter(player);
+  player.Open(WindowType::Window_BattlePass);
+  if (player.IsOpen(WindowType::Window_BattlePassTwiceNotarize)) player.Click("GameButton_Close");
+  EXPECT_THAT(player.TextOf("Rect_Top/Rect_Time/Image_Bg/Layout_Time/Text"),
+              testing::MatchesRegex("Endet in [0-9]+ Tagen [0-9]+ Std\\. "));
+  player.Open(WindowType::Window_Shop, ShopParam{OpenShopType::Gems});
+  EXPECT_THAT(player.TextOf("scrollViewLoop_ShopList/Item1/Time/Text_Time"),
+              testing::MatchesRegex("[0-9]+ Tagen [0-9]+ Std\\. "));
 }
 
 // Decimals take a comma, thousands a point, a percent sign stands apart, and counts are written

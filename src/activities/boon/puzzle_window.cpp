@@ -14,6 +14,7 @@
 #include "core/notification_manager.h"
 #include "core/player_facts.h"
 #include "core/run_timer.h"
+#include "core/shown_numbers.h"
 #include "engine/base/clock.h"
 #include "engine/base/format.h"
 #include "engine/base/numeric.h"
@@ -264,7 +265,8 @@ void Window_Puzzle::OnUpdate() {
   HOTFIX(this);
   if (Clock::Frame() % kFramesBetweenCountDowns != 0) return;
   const int remaining = Boon().EndTime() - PlayerInfoModel::Instance().CurrentTimestamp();
-  if (remaining >= 0) return Text_Time->SetText(TimeHelper::ToTimeText4(remaining));
+  if (remaining >= 0)
+    return Text_Time->SetText(ShownAfter(Tr("puzzle_ends_in"), TimeHelper::ToTimeText4(remaining)));
   Text_Time->SetText("");
   OnBtnCloseClick();
 }

@@ -11,6 +11,7 @@
 #include "core/language_manager.h"
 #include "core/log_util.h"
 #include "core/run_timer.h"
+#include "core/shown_numbers.h"
 #include "engine/base/clock.h"
 #include "engine/base/geometry.h"
 #include "engine/base/numeric.h"
@@ -421,7 +422,7 @@ void CalendarGiftWindow::UpdateTxt() {
                       PlayerInfoModel::Instance().CurrentTimestamp();
   const int remaining = SaturateCast<int>(left);
   if (remaining < 0) return CloseUI();
-  const std::string time = TimeHelper::ToTimeText4(remaining);
+  const std::string time = ShownAfter(label, TimeHelper::ToTimeText4(remaining));
   Part<Label>("Time_bg/time_cd")
       ->SetText(design_.coloursCountDown ? "<color=#828282>" + label + "</color>   " + time
                                          : label + "   " + time);

@@ -328,8 +328,9 @@ void Window_BattlePassScript::SetEndTime() {
   const int64_t left = m_BattlePassData->EndTime / 1000 - Now();
   const Ref<Label> label = Child<Label>("Rect_Top/Rect_Time/Image_Bg/Layout_Time/Text");
   if (left >= 1) {
-    label->SetText(Tr("event_quest_end_time_001") +
-                   TimeHelper::ToTimeText4(static_cast<int>(std::min<int64_t>(left, INT32_MAX))));
+    label->SetText(
+        ShownPhrase(Tr("event_quest_end_time_001"),
+                    TimeHelper::ToTimeText4(static_cast<int>(std::min<int64_t>(left, INT32_MAX)))));
     return;
   }
   label->SetText(Tr("event_quest_end_txt_001"));

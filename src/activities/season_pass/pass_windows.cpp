@@ -288,7 +288,8 @@ void BattlePassShopItem::UpdateTime() {
   const ::BattlePassData* season = BattlePassModel::Instance().BattlePassData();
   if (!season) return;
   const int64_t left = season->EndTime / 1000 - PlayerInfoModel::Instance().CurrentTimestamp();
-  Text_Time->SetText(TimeHelper::ToTimeText4(SaturateCast<int>(left)));
+  Text_Time->SetText(
+      ShownAfter(Tr("event_quest_end_time_001"), TimeHelper::ToTimeText4(SaturateCast<int>(left))));
 }
 
 void Window_BattlePassGift::OnData() {

@@ -402,8 +402,8 @@ void Window_AllianceTitanHuntResultScript::UpdateView() {
   const int left =
       static_cast<int>(result.FinishTime / 1000) - PlayerInfoModel::Instance().CurrentTimestamp();
   Child<Label>("Rect_Results/TimeLeft")
-      ->SetText(Tr("titan_escaped_time_desc_001") +
-                (left < 1 ? std::string("0m 0s") : TimeHelper::ToTimeText4(left)));
+      ->SetText(ShownPhrase(Tr("titan_escaped_time_desc_001"),
+                            left < 1 ? std::string("0m 0s") : TimeHelper::ToTimeText4(left)));
   Child<Label>("Rect_Results/TopPlayer")
       ->SetText(Tr("titan_battle_result_desc_003") + result.TopName);
   const bool again = result.CurTitanHp >= 1 && Titans().State == kTitanActive;

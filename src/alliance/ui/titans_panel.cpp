@@ -186,7 +186,8 @@ void AllianceTitanItemScript1::SetEndTime() {
   HOTFIX(this);
   const int left = Remaining(m_EndTime);
   Text_Time->GetNode().SetActive(left > 0);
-  if (left > 0) Text_Time->SetText(TimeHelper::ToTimeText4(left));
+  if (left > 0)
+    Text_Time->SetText(ShownAfter(Tr("titan_next_arrive_txt"), TimeHelper::ToTimeText4(left)));
 }
 
 void AllianceTitanItemScript2::Describe(Fields& fields) {

@@ -129,8 +129,9 @@ void Window_MineTeamInfo::SetHeldTime() {
   const int64_t total = mine->getEndTime() - mine->getStartTime();
   const int64_t elapsed =
       PlayerInfoModel::Instance().CurrentTimestampMiSecond() - mine->getStartTime();
-  text->SetText(total - elapsed < 1 ? std::string("-")
-                                    : TimeHelper::ToTimeText4(static_cast<int>(elapsed / 1000)));
+  if (total - elapsed < 1) return text->SetText("-");
+  text->SetText(ShownAfter(Tr("UI_Windows_Minewar_held_for"),
+                           TimeHelper::ToTimeText4(static_cast<int>(elapsed / 1000))));
 }
 
 void Window_MineTeamInfo::OpenPlayerInfo() {

@@ -388,8 +388,8 @@ void Window_MineWarReadyScript::ShowActivityTime() {
     return;
   const int64_t left =
       activity->getTriggerTime() / 1000 - PlayerInfoModel::Instance().CurrentTimestamp();
-  Text_ActivityTime->SetText(prefix +
-                             TimeHelper::ToTimeText4(static_cast<int>(std::max<int64_t>(0, left))));
+  Text_ActivityTime->SetText(
+      ShownPhrase(prefix, TimeHelper::ToTimeText4(static_cast<int>(std::max<int64_t>(0, left)))));
 }
 
 void Window_MineWarReadyScript::ShowMineCar() {

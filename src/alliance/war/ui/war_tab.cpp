@@ -236,11 +236,13 @@ void AllianceWarItemScript2::SetEndTime() {
   const AllianceWarInfo* war = m_AllianceWarInfo;
   if (!war) return;
   if (war->WarStage == Stage::BattleBegan) {
-    if (!war->IsEndTime()) return Text_Time->SetText(WarTimeLeftText(war->EndTime));
+    if (!war->IsEndTime())
+      return Text_Time->SetText(ShownAfter(Text_TimeTitle->Text(), WarTimeLeftText(war->EndTime)));
     Text_TimeTitle->SetText(Tr("alliance_war_finish"));
     Text_Time->SetText(fmt::format(kPendingColour, ToUpper(Tr("event_quest_processing_txt"))));
   } else if (war->WarStage == Stage::BattleBefore) {
-    if (!war->IsEndTime()) return Text_Time->SetText(WarTimeLeftText(war->EndTime));
+    if (!war->IsEndTime())
+      return Text_Time->SetText(ShownAfter(Text_TimeTitle->Text(), WarTimeLeftText(war->EndTime)));
     Text_Time->SetText(fmt::format(kPendingColour, ToUpper(Tr("alliance_war_start_soon"))));
   }
 }

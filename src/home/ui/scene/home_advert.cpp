@@ -6,6 +6,7 @@
 #include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "core/run_timer.h"
+#include "core/shown_numbers.h"
 #include "engine/animation/clip_player.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
@@ -65,7 +66,7 @@ void HomeAdvert::UpdateText() {
   Child("Text")->SetActive(!IsGuideRunning() && remaining >= 1);
   if (remaining >= 1) {
     Child<Label>("Text")->SetText(
-        Format("{0}\n{1}", Tr("advert_next_time_txt"), TimeHelper::ToTimeText4(remaining)));
+        ShownPhrase(Tr("advert_next_time_txt") + "\n", TimeHelper::ToTimeText4(remaining)));
   }
   if (!balloon->IsActive()) return;
   // Asking also begins to load one.
