@@ -287,3 +287,48 @@ TEST_P(TapsWhileTheNewChaptersCardOpens, Count) {
 INSTANTIATE_TEST_SUITE_P(Frames, TapsWhileTheNewChaptersCardOpens, testing::Values(1.0 / 60, 0.3));
 
 }  // namespace
+
+namespace {
+
+// The heroes list covers the whole map; its Back leaves it and shows the map again. The tap on the
+// bar's City that follows counts the first time: in quick frames and in those of a busy machine,
+// and when a stall brings the Back's release and the whole next tap in one go.
+class TapsOnTheMapsBarAfterAPage : public TapsAfterAClose,
+                                   public testing::WithParamInterface<double> {};
+
+TEST_P(TapsOnTheMapsBarAfterAPage, Count) {
+  const double frame = GetParam();
+  CloseEverything();
+  for (const bool stalled : {false, true}) {
+    player.OpenScreen(ScreenType::SELECT_GATE, WorldMapParam{});
+    player.Settle();
+    const Vec2 city = ScreenCentreOf(*player.Find("GameButton_home"));
+    player.Click("GameButton_heroes");
+    player.WaitForWindow(W::WINDOW_HEROLIST);
+    player.Wait(1);
+    const Vec2 back = ScreenCentreOf(*player.Find("Window_HeroList/Rect_Top/gameButton_Close"));
+    Input& input = Service<Input>();
+    if (stalled) {
+      for (const Vec2 point : {back, city}) {
+        input.Feed(PointerInput{PointerInput::kMove, point});
+        input.Feed(PointerInput{PointerInput::kDown, point});
+        input.Feed(PointerInput{PointerInput::kUp, point});
+      }
+      while (input.HasQueuedEvents()) player.Step(frame);
+    } else {
+      for (const Vec2 point : {back, city}) {
+        input.Feed(PointerInput{PointerInput::kDown, point});
+        player.Step(frame);
+        input.Feed(PointerInput{PointerInput::kUp, point});
+        player.Step(frame);
+      }
+    }
+    player.Wait(2);
+    EXPECT_FALSE(player.IsOpen(W::WINDOW_HEROLIST)) << stalled;
+    EXPECT_EQ(player.Screen(), ScreenType::HOME_SCREEN) << stalled;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, TapsOnTheMapsBarAfterAPage, testing::Values(1.0 / 60, 0.4));
+
+}  // namespace
