@@ -395,6 +395,8 @@ TEST_F(RaidFlow, TheOutpostIsTakenThroughItsWindowAndThenHeld) {
   bool held = false;
   player.Give([&held](sandbox::Player& account) { held = sandbox::HasPassed(account, kOutpost); });
   EXPECT_TRUE(held);
+  // An outpost taken is no raid: the arena's chest still waits for the first raid won.
+  EXPECT_EQ(PvpBoxModel::Instance().progress, 0);
 
   player.Settle();
   if (!player.IsOpen(W::Window_ChapterInfo)) player.Click("ChapterItem1/PolygonButton");
@@ -405,6 +407,8 @@ TEST_F(RaidFlow, TheOutpostIsTakenThroughItsWindowAndThenHeld) {
   EXPECT_EQ(player.TextOf("tip3"), "Owner: you");
   player.Click("gameButton_Next");
   EXPECT_FALSE(player.IsOpen(W::WINDOW_STAGEPVP));
+  player.Open(W::WINDOW_RADIS);
+  EXPECT_EQ(player.TextOf("Text_RaidEnergy"), "0/5");
 }
 
 TEST_F(RaidFlow, AnOutpostWithoutOpponentLeavesThroughTheNotice) {

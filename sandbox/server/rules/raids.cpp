@@ -339,8 +339,9 @@ msg::SCPvpBattle Battle(Player& player, const msg::CSPvpBattle& request) {
   return reply;
 }
 
-// A win fills the chest by one, until it is full.
-void FillBox(Player& player) {
+// A raid won fills the chest by one, until it is full; an outpost taken is no raid.
+void FillBox(Player& player, int type) {
+  if (type != kRaidMatch && type != kRevengeMatch) return;
   auto& box = player.State<msg::SCPvpBattleBoxUpdate>();
   if (box.getStatus() != PvpBoxModel::kFilling) return;
   box.setProgress(box.getProgress() + 1);
@@ -411,7 +412,7 @@ void PayRaid(Player& player, const BattleRecord& started, const msg::DBattleResu
         update.addMods(*avenged);
       }
     }
-    FillBox(player);
+    FillBox(player, type);
   }
   update.addAdds(log);
   player.Send(update);
