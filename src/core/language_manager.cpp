@@ -31,9 +31,10 @@ const TableText& Cell(const ConfKey& row, std::string_view language) {
 }
 
 // Of the languages that write numbers otherwise than English does. German marks the thousands of
-// every amount from 1.000 on, as its prices and counts already do.
+// every amount from 1.000 on, as its prices and counts already do, and sets its percent sign
+// apart by a space that no line ever breaks at ("1,5\u00a0%").
 constexpr std::pair<std::string_view, NumberStyle> kNumberStyles[] = {
-    {"German", {.decimal_mark = ',', .group_mark = '.', .group_from = 4, .percent = " %"}},
+    {"German", {.decimal_mark = ',', .group_mark = '.', .group_from = 4, .percent = "\u00a0%"}},
 };
 
 NumberStyle NumbersOf(std::string_view language) {
@@ -50,10 +51,17 @@ bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; 
 // German takes the dative after "in", "vor", "seit" and "nach": "in 28 Tagen". A count of days
 // ("28 Tage") comes into such a sentence whole, so its plural is mended where it follows one.
 std::string WithDativeDays(std::string text) {
-  constexpr std::string_view kDays = " Tage";
+  // The count stands apart from its unit by a plain space or by one that no line breaks at.
+  constexpr std::string_view kDays = "Tage";
+  constexpr std::string_view kSpaces[] = {" ", "\u00a0"};
   constexpr std::string_view kPrepositions[] = {"in", "In", "vor", "seit", "nach", "binnen"};
-  for (std::size_t at = text.find(kDays); at != std::string::npos; at = text.find(kDays, at + 1)) {
-    const std::size_t end = at + kDays.size();
+  for (std::size_t found = text.find(kDays); found != std::string::npos;
+       found = text.find(kDays, found + 1)) {
+    const std::string_view head = std::string_view(text).substr(0, found);
+    const auto space = std::ranges::find_if(kSpaces, [&](auto s) { return head.ends_with(s); });
+    if (space == std::end(kSpaces)) continue;
+    const std::size_t at = found - space->size();
+    const std::size_t end = found + kDays.size();
     if (end < text.size() && IsLetter(text[end])) continue;
     std::size_t start = at;
     while (start > 0 &&

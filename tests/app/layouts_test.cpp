@@ -543,6 +543,9 @@ TEST_F(Layouts, GermanPicturesWriteNumbersAndWordsTheGermanWay) {
       {"1800s", "an English unit of time"},
       {"480/h", "an English unit of time"},
       {"13 Tage 23 Std", "without its point"},
+      {"Chance: 1,5 %", "a space a line may break at"},
+      {"2 Std. 5 Min.", "a space a line may break at"},
+      {"in 3 Tagen", "a space a line may break at"},
       {"vor 4 Min", "without its point"},
       {"Lv5", "an English level"},
       {"Loading", "an English text"},
@@ -556,9 +559,10 @@ TEST_F(Layouts, GermanPicturesWriteNumbersAndWordsTheGermanWay) {
     EXPECT_THAT(english(Service<Scene>().Root()), testing::ElementsAre(testing::HasSubstr(what)))
         << text;
   }
-  for (const char* text : {"Lädt 50,00 %", "x10.000", "x2.000", "999", "4 Min. 10 Sek.", "St. 5",
-                           "1.0.3", "31.12.2026", "01.01.2024 00:00", "12:30", "10/12",
-                           "Konto: F4241", "Goldene Greifen", "Edric der Kühne"}) {
+  for (const char* text :
+       {"Lädt 50,00\u00a0%", "x10.000", "x2.000", "999", "4\u00a0Min. 10\u00a0Sek.", "St. 5",
+        "1.0.3", "31.12.2026", "01.01.2024 00:00", "12:30", "10/12", "Konto: F4241",
+        "Goldene Greifen", "Edric der Kühne"}) {
     label->SetText(text);
     EXPECT_THAT(english(Service<Scene>().Root()), testing::IsEmpty()) << text;
   }

@@ -99,6 +99,8 @@ TEST(Fonts, EveryScriptOfTheGameHasGlyphs) {
   EXPECT_TRUE(fonts.Find(U'😀', false).colored);
   EXPECT_FALSE(fonts.Find(U'1', false).colored);
   EXPECT_LT(fonts.Kerning(U'T', U'o', true), 0);
+  EXPECT_NE(fonts.Find(U'\u00a0', false).index, 0U);
+  EXPECT_EQ(fonts.Find(U'\u00a0', false).advance, fonts.Find(U' ', false).advance);
 }
 
 // Fonts opened on a thread of their own while the window opens are those that a first use finds.
@@ -139,6 +141,9 @@ TEST(Label, WrapsAtWordsAndBetweenIdeographs) {
       {"0123456789012", "01234567|89012|"},
       {"英雄英雄英雄", "####|##|"},
       {"英雄英雄。", "###|##|"},
+      // A line may end at a plain space before a sign, never at a no-break space.
+      {"one two 1 %", "onetwo1|%|"},
+      {"one two 1\u00a0%", "onetwo|1#%|"},
       {"", "|"},
   };
   for (const auto& [text, lines] : kCases) {

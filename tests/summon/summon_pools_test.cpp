@@ -159,8 +159,8 @@ TEST(SummonPoolsInGerman, TheRateTipWritesItsChancesTheGermanWay) {
   OpenPoolFromHub(player, "Weltenriss");
   player.WaitForWindow(WindowType::Window_SummonZuvevuvInfo);
   player.Click("Rect_Top/DropTipBtn");
-  EXPECT_TRUE(player.SeesText("Selten: 70 %, Episch: 25 %, Legendär: 5 %"));
-  EXPECT_TRUE(player.SeesText("Der empfohlene Held: 1,5 %"));
+  EXPECT_TRUE(player.SeesText("Selten: 70\u00a0%, Episch: 25\u00a0%, Legendär: 5\u00a0%"));
+  EXPECT_TRUE(player.SeesText("Der empfohlene Held: 1,5\u00a0%"));
 }
 
 TEST_F(SummonPools, TheCarouselTurnsByItselfUntilAnInfoWindowIsOpen) {

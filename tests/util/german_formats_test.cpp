@@ -49,20 +49,20 @@ TEST_F(InGerman, TheStoreSheetAsksThePriceThatTheShopShows) {
 TEST_F(InGerman, DurationsUseTheGermanUnits) {
   using T = TimeHelper;
   const std::pair<std::string, std::string_view> cases[] = {
-      {T::ToTimeText4(14 * 86'400), "14 Tage 0 Std. "},
-      {T::ToTimeText4(86'400 + 3'600), "1 Tag 1 Std. "},
-      {T::ToTimeText4(43'140), "11 Std. 59 Min. "},
-      {T::ToTimeText4(3'660), "1 Std. 01 Min. "},
-      {T::ToTimeText4(125), "2 Min. 5 Sek."},
-      {T::ToTimeText4(59), "59 Sek."},
-      {T::ToTimeText7(90'061), "1 Tag 1 Std."},
-      {T::ToTimeText7(3'660), "1 Std. 1 Min."},
-      {T::ToTimeText10(86'400), "1 Tag "},
-      {T::ToTimeText10(3 * 86'400), "3 Tage "},
-      {T::ToTimeText10(100), "1 Std. "},
-      {T::GetDateText3(DateTime::Now().AddDays(-1.5)), "vor 1 Tag"},
-      {T::GetDateText3(DateTime::Now().AddDays(-3)), "vor 3 Tagen"},
-      {T::GetDateText5(DateTime::Now().AddDays(2.5)), "2 Tage"},
+      {T::ToTimeText4(14 * 86'400), "14\u00a0Tage 0\u00a0Std. "},
+      {T::ToTimeText4(86'400 + 3'600), "1\u00a0Tag 1\u00a0Std. "},
+      {T::ToTimeText4(43'140), "11\u00a0Std. 59\u00a0Min. "},
+      {T::ToTimeText4(3'660), "1\u00a0Std. 01\u00a0Min. "},
+      {T::ToTimeText4(125), "2\u00a0Min. 5\u00a0Sek."},
+      {T::ToTimeText4(59), "59\u00a0Sek."},
+      {T::ToTimeText7(90'061), "1\u00a0Tag 1\u00a0Std."},
+      {T::ToTimeText7(3'660), "1\u00a0Std. 1\u00a0Min."},
+      {T::ToTimeText10(86'400), "1\u00a0Tag "},
+      {T::ToTimeText10(3 * 86'400), "3\u00a0Tage "},
+      {T::ToTimeText10(100), "1\u00a0Std. "},
+      {T::GetDateText3(DateTime::Now().AddDays(-1.5)), "vor 1\u00a0Tag"},
+      {T::GetDateText3(DateTime::Now().AddDays(-3)), "vor 3\u00a0Tagen"},
+      {T::GetDateText5(DateTime::Now().AddDays(2.5)), "2\u00a0Tage"},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 }
@@ -83,15 +83,17 @@ TEST_F(InGerman, DaysAfterInTakeTheDative) {
   using T = TimeHelper;
   const std::pair<std::string, std::string_view> cases[] = {
       {Tr("custom_gift_deadline", T::GetDateText5(DateTime::Now().AddDays(28.5))),
-       "Endet in 28 Tagen"},
+       "Endet in 28\u00a0Tagen"},
       {Tr("mail_main_panel_desc_002", T::ToTimeText4(2 * 86'400 + 3'600)),
-       "Läuft ab in 2 Tagen 1 Std. "},
-      {Tr("custom_gift_deadline", T::ToTimeText4(86'400 + 60)), "Endet in 1 Tag 0 Std. "},
-      {Tr("summon_main_panel_desc_002", T::ToTimeText4(28 * 86'400)), "Endet in 28 Tagen 0 Std. "},
-      {Tr("signIn7_13", 3), "Öffnet in 3 Tagen"},
-      {Tr("signIn7_13_one", 1), "Öffnet in 1 Tag"},
+       "Läuft ab in 2\u00a0Tagen 1\u00a0Std. "},
+      {Tr("custom_gift_deadline", T::ToTimeText4(86'400 + 60)), "Endet in 1\u00a0Tag 0\u00a0Std. "},
+      {Tr("summon_main_panel_desc_002", T::ToTimeText4(28 * 86'400)),
+       "Endet in 28\u00a0Tagen 0\u00a0Std. "},
+      {Tr("signIn7_13", 3), "Öffnet in 3\u00a0Tagen"},
+      {Tr("signIn7_13_one", 1), "Öffnet in 1\u00a0Tag"},
       {Tr("use_relic_panel_desc", "Schild", T::GetDateText5(DateTime::Now().AddDays(3.5))),
-       "Dein Schild läuft noch 3 Tage, und ein neuer Verstärker würde ihn ersetzen. Gegenstand "
+       "Dein Schild läuft noch 3\u00a0Tage, und ein neuer Verstärker würde ihn ersetzen. "
+       "Gegenstand "
        "trotzdem benutzen?"},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
@@ -135,9 +137,9 @@ TEST_F(InGerman, NumbersAreWrittenTheGermanWay) {
       {NumHelper::ToBoxNumberString(10'000), "10.000"},
       {NumHelper::ToTokenSummonNumberString(1'500, 1'000), "1.500"},
       {NumHelper::WholeNumber(7'430), "7.430"},
-      {ShownPercent(50, 2), "50,00 %"},
-      {ShownNumberText("1.5%"), "1,5 %"},
-      {ShownNumberText("70%"), "70 %"},
+      {ShownPercent(50, 2), "50,00\u00a0%"},
+      {ShownNumberText("1.5%"), "1,5\u00a0%"},
+      {ShownNumberText("70%"), "70\u00a0%"},
       {ShownNumberText("0.25"), "0,25"},
       {ShownNumberText("1200"), "1.200"},
       // Every amount from 1.000 on, whether a text or the code writes it; a year or an id that
@@ -146,8 +148,8 @@ TEST_F(InGerman, NumbersAreWrittenTheGermanWay) {
       {FormatShown("x{0} {1}/{2}", 2000, 4518, 5060), "x2.000 4.518/5.060"},
       {FormatShown("{0} {1:D}", 999, 2026), "999 2026"},
       {ShownNumberText("Held"), "Held"},
-      {FormatShown("{0:P2}", 0.5), "50,00 %"},
-      {Tr("shop_recharge_gems_more_001", 10.5), "+10,5 %"},
+      {FormatShown("{0:P2}", 0.5), "50,00\u00a0%"},
+      {Tr("shop_recharge_gems_more_001", 10.5), "+10,5\u00a0%"},
       // A place in a ranking and a building's level, as the rows over them write them.
       {Tr("rank_place_and_name", 1, "Jürgen Größ"), "1. Jürgen Größ"},
       {Tr("building_level_short", 5), "St. 5"},

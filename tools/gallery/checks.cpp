@@ -313,6 +313,10 @@ const std::vector<EnglishForm>& EnglishForms() {
       {Regex(R"(\d\s?/\s?[smhd](?!\w))"), "an English unit of time"},
       {Regex(R"(\d\s(Std|Min|Sek)(?![\w.]))"), "a German unit of time without its point"},
       {Regex(R"((?<!\w)Lv\.?\s?\d)"), "an English level"},
+      // A line may break at a plain space, and leave a number at the end of one line and its
+      // unit at the start of the next; German sets them apart by a space that no line breaks at.
+      {Regex(R"(\d (%|Std\.|Min\.|Sek\.|Tag|Tage|Tagen)(?![\wäöüß]))"),
+       "a number parted from its unit by a space a line may break at"},
       // Last, since a unit or an abbreviation says more. A code such as "F4241" is no amount; a
       // count such as "x2000" is.
       {Regex(R"((?<![\d.,:]|[A-WYZa-wyz])\d{4,}(?![\d.,:]))"),
