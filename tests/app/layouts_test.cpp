@@ -1045,6 +1045,43 @@ TEST_F(Layouts, TheChecksSeeAShortWordAloneOnTheLastLine) {
   EXPECT_EQ(found(texts, "alone on the last line"), 0);
 }
 
+// A number that ends a sentence stays on the line of its word: "level" over "1." reads as a
+// rank with nothing after it.
+TEST(LayoutsOfTheTroops, TheChecksSeeANumberPartedFromItsWord) {
+  const auto texts = [](Node& root, Problems& problems) { CheckLeftOverWords(root, problems); };
+  for (const char* language : {"en", "de"}) {
+    Driver player({}, language);
+    ShowEntry("1125-legend", player);
+    EXPECT_EQ(found(texts, "a number alone on the last line"), 0) << language;
+  }
+  Driver player({}, "en");
+  ShowEntry("1125-legend", player);
+  const Ref<Label> desc = player.Find<Label>("Text_Info");
+  const float width = desc->GetNode().Size().x;
+  // A first word as long as leaves the number alone when the text wraps.
+  std::string words = "Troops";
+  desc->SetText(words + " at level 1.");
+  while (desc->PreferredWidth() <= width) {
+    words += "s";
+    desc->SetText(words + " at level 1.");
+  }
+  player.Wait(0.5);
+  EXPECT_EQ(found(texts, "a number alone on the last line, \"1.\""), 1) << desc->PlainText();
+  desc->SetText(words + " at level\u00a01.");
+  player.Wait(0.5);
+  EXPECT_EQ(found(texts, "a number alone on the last line"), 0) << desc->PlainText();
+}
+
+// The name of the hero of the year keeps clear of the rounded ends of its plate in both languages.
+TEST(LayoutsOfTheSummons, TheHeroOfTheYearsNameKeepsClearOfItsPlatesEnds) {
+  const auto texts = [](Node& root, Problems& problems) { CheckTexts(root, {}, problems); };
+  for (const char* language : {"en", "de"}) {
+    Driver player({}, language);
+    ShowEntry("2101-year", player);
+    EXPECT_EQ(found(texts, "into the rounded end of its plate"), 0) << language;
+  }
+}
+
 // The gem count, longer in German by its point, stays clear of the plus at its end, and the
 // gallery sees a digit of an amount that a button hides.
 TEST_F(Layouts, TheGemCountStaysClearOfItsPlus) {

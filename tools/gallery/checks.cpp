@@ -145,6 +145,21 @@ float PastRibbon(const Label& label) {
   return std::max(face.min.x - text.min.x, text.max.x - face.max.x);
 }
 
+// How far the words of a text on a pill reach into the room that its rounded ends need, the larger
+// side: a text nearer to an end than this touches its curve.
+float IntoPillEnds(const Label& label) {
+  constexpr std::string_view kPillSprite = "pill";
+  constexpr float kEndRoom = 0.4F;  // Of the pill's height.
+  const Node* parent = label.GetNode().PeekParent();
+  const Image* pill = parent ? parent->Peek<Image>() : nullptr;
+  if (!pill || !pill->GetSprite() || pill->GetSprite()->name != kPillSprite) return 0;
+  const Rect plate = parent->CanvasRect();
+  const Rect text = TextRect(label);
+  if (IsEmpty(text) || IsEmpty(plate)) return 0;
+  const float room = (plate.max.y - plate.min.y) * kEndRoom;
+  return std::max(plate.min.x + room - text.min.x, text.max.x - (plate.max.x - room));
+}
+
 // The text as shown, less what players wrote: a name or a chat line is escaped so that it shows as
 // it was typed, tags and all, and only the game's own texts can show mark-up by mistake.
 std::string OwnWords(const Label& label) {
@@ -248,6 +263,43 @@ std::optional<std::pair<std::u32string, std::u32string>> LeftOverWord(const Labe
   return std::pair{previous, word};
 }
 
+// Of a text wrapped onto several lines, a number that ends its sentence left alone on the last
+// line, parted from the word it belongs to: "level" over "1.". A line that the text itself breaks
+// before is meant.
+std::optional<std::u32string> LeftOverNumber(const Label& label) {
+  constexpr size_t kLongest = 6;      // Characters, with a stop after it.
+  constexpr float kLeftOver = 0.25F;  // Of the width of the line before it.
+  const TextLayout& shown = label.Shown();
+  if (shown.lines.size() < 2) return std::nullopt;
+  const TextLine& last = shown.lines.back();
+  const TextLine& above = shown.lines[shown.lines.size() - 2];
+  const std::span<const PlacedChar> before = shown.CharsOf(above);
+  if (before.empty() || before.back().code == U'\n' || last.width > above.width * kLeftOver) {
+    return std::nullopt;
+  }
+  std::u32string number;
+  for (const PlacedChar& character : shown.CharsOf(last)) {
+    if (character.sprite) return std::nullopt;
+    if (!std::iswspace(static_cast<wint_t>(character.code))) number += character.code;
+  }
+  const auto digit = [](char32_t c) { return std::iswdigit(static_cast<wint_t>(c)) != 0; };
+  const size_t stop = number.find_first_of(U".!?");
+  if (number.empty() || number.size() > kLongest || stop == 0 || stop == number.npos ||
+      !std::all_of(number.begin(), number.begin() + static_cast<std::ptrdiff_t>(stop), digit) ||
+      number.find_first_not_of(U".!?", stop) != number.npos) {
+    return std::nullopt;
+  }
+  // The word it is parted from.
+  const auto letter = [](const PlacedChar& c) {
+    return std::iswalpha(static_cast<wint_t>(c.code));
+  };
+  const auto end = std::find_if_not(before.rbegin(), before.rend(), [](const PlacedChar& c) {
+    return std::iswspace(static_cast<wint_t>(c.code)) != 0;
+  });
+  if (end == before.rend() || !letter(*end)) return std::nullopt;
+  return number;
+}
+
 void CheckText(const Label& label, const std::set<std::string>& missing_keys, Problems& problems) {
   const std::string text = label.PlainText();
   const auto report = [&](std::string_view what) {
@@ -279,6 +331,9 @@ void CheckText(const Label& label, const std::set<std::string>& missing_keys, Pr
   }
   if (const float past = PastRibbon(label); past > kSlack) {
     return report(fmt::format("text spills {:.0f} past the face of its ribbon", past));
+  }
+  if (const float into = IntoPillEnds(label); into > kSlack) {
+    return report(fmt::format("text runs {:.0f} into the rounded end of its plate", into));
   }
   const Vec2 over = Overflow(label);
   if (label.Overflow() == TextOverflow::kVisible && std::max(over.x, over.y) > kSlack) {
@@ -1066,6 +1121,13 @@ void CheckLeftOverWords(Node& root, Problems& problems) {
   // Looked up only once a word is found, which is seldom.
   std::optional<std::vector<std::u32string>> endings;
   for (const Ref<Label>& label : AllShown<Label>(root)) {
+    if (const auto number = LeftOverNumber(*label)) {
+      std::string alone;
+      utf8::utf32to8(number->begin(), number->end(), std::back_inserter(alone));
+      problems.push_back(fmt::format("a number alone on the last line, \"{}\", in {}: \"{}\"",
+                                     alone, PathOf(label->GetNode()), label->PlainText()));
+      continue;
+    }
     const auto found = LeftOverWord(*label);
     if (!found) continue;
     // A chat line, a mail or a name wraps where its writer's words fall, which no layout helps:
