@@ -1082,6 +1082,22 @@ TEST(LayoutsOfTheSummons, TheHeroOfTheYearsNameKeepsClearOfItsPlatesEnds) {
   }
 }
 
+// The count of a hero of the training offer has its middle on the lower edge of the hero's
+// picture, as every other cell's count has, not over the picture.
+TEST_F(Layouts, TheTrainingOffersHeroCountsStandOnTheirPicturesLowerEdge) {
+  Show("4112");
+  const Ref<Node> heroes = player.Find("Rect_Reward/Group3/Rows/Heroes");
+  int cells = 0;
+  for (const Ref<Node>& cell : heroes->Children()) {
+    if (!cell->IsActiveInTree()) continue;
+    ++cells;
+    const Rect face = cell->FindPath("Content/GameButton_Item")->CanvasRect();
+    const Rect count = DrawnText(*cell->FindPath("Content/Rect_Num/Text_Num")->Require<Label>());
+    EXPECT_NEAR((count.min.y + count.max.y) / 2, face.min.y, 6) << cell->Name();
+  }
+  EXPECT_GE(cells, 5);
+}
+
 // The gem count, longer in German by its point, stays clear of the plus at its end, and the
 // gallery sees a digit of an amount that a button hides.
 TEST_F(Layouts, TheGemCountStaysClearOfItsPlus) {

@@ -135,6 +135,9 @@ void FillCells(const Ref<Node>& parent, const Ref<Node>& cell,
 // The heroes of a training offer show their stars and count beneath, their picture smaller.
 constexpr int kTrainedHeroLayout = 7;
 constexpr float kTrainedHeroContent = 0.75F;
+// Where the count of such a hero has its middle on the lower edge of the smaller picture, as the
+// count of every other cell has.
+constexpr float kTrainedHeroCountY = 29;
 
 constexpr int kItemBonus = 2;
 constexpr int kHeroBonus = 3;
@@ -459,8 +462,10 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
           if (!content) continue;
           content->SetScale(kTrainedHeroContent);
           // The count keeps the size of every other cell's count.
-          if (const Ref<Node> count = content->Find("Rect_Num"))
+          if (const Ref<Node> count = content->Find("Rect_Num")) {
             count->SetScale(1 / kTrainedHeroContent);
+            count->SetPosition({0, kTrainedHeroCountY});
+          }
         }
       }
       break;
