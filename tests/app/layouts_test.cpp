@@ -1082,6 +1082,24 @@ TEST(LayoutsOfTheSummons, TheHeroOfTheYearsNameKeepsClearOfItsPlatesEnds) {
   }
 }
 
+// Under the level where the player stands, the marker covers nothing of the next row: the stars
+// over its rewards stand clear of it.
+TEST_F(Layouts, ThePassMarkerCoversNoStarsOfTheNextRow) {
+  Show("3104-level-2");
+  std::vector<Rect> markers;
+  std::vector<Rect> stars;
+  for (const Ref<Image>& image : Service<Scene>().Root().GetAllInChildren<Image>()) {
+    const Node& node = image->GetNode();
+    if (!node.IsActiveInTree()) continue;
+    if (node.Name() == "Image_Marker") markers.push_back(node.CanvasRect());
+    const Node* row = node.PeekParent();
+    if (row && row->Name() == "Rect_Star") stars.push_back(node.CanvasRect());
+  }
+  ASSERT_EQ(markers.size(), 1U);
+  ASSERT_GE(stars.size(), 4U);
+  for (const Rect& star : stars) EXPECT_FALSE(markers[0].Overlaps(star));
+}
+
 // The count of a hero of the training offer has its middle on the lower edge of the hero's
 // picture, as every other cell's count has, not over the picture.
 TEST_F(Layouts, TheTrainingOffersHeroCountsStandOnTheirPicturesLowerEdge) {

@@ -53,6 +53,15 @@ int Now() { return PlayerInfoModel::Instance().CurrentTimestamp(); }
 
 constexpr int kFramesBetweenCountDowns = 10;
 
+// The row where the player stands is taller by the marker under its frame, so that the marker
+// covers nothing of the next row: the stars over its rewards stand at its top.
+constexpr float kStartRowHeight = 180;
+float MarkerRoom(const Ref<Node>& row) {
+  constexpr float kMarkerHeight = 80;
+  const Ref<Node> marker = row->FindPath("Rect_Bottom");
+  return marker && marker->IsActive() ? kMarkerHeight : 0;
+}
+
 // The badges of the two tabs, by the counts that they show.
 constexpr std::pair<const char*, int> kTabDots[] = {
     {"Rect_Top/Toggle_Menu/Content/Item1/RedDotItem", RedDotType::BattlePass_Challengs},
@@ -492,13 +501,13 @@ Ref<Node> Window_BattlePassScript::RewardsRow(int index) {
   if (index == 1) {
     const Ref<Node> node = rewardsList_->NewRow("Item1");
     node->Require<BattlePassRewardsItem1>()->SetData(m_BattlePassData, buy(node));
+    node->SetSize({1080, kStartRowHeight + MarkerRoom(node)});
     return node;
   }
   const int entry = index - 2;
   if (entry >= std::ssize(m_BattlepassLevelInfos)) return nullptr;
   const BattlePassData::LevelRecord level = m_BattlepassLevelInfos[entry];
   const Ref<Node> node = rewardsList_->NewRow("Item2");
-  node->SetSize({1080, entry + 1 == std::ssize(m_BattlepassLevelInfos) ? 460.0F : 294.0F});
   node->Require<BattlePassRewardsItem2>()->SetData(
       m_BattlePassData, level, m_ReceivedLevel, Handle([level] {
         msg::CSActivityBattlepassGainLevelReward request;
@@ -506,6 +515,8 @@ Ref<Node> Window_BattlePassScript::RewardsRow(int index) {
         Net::Send(request, true);
       }),
       buy(node), m_IsLuckEffect);
+  const float height = entry + 1 == std::ssize(m_BattlepassLevelInfos) ? 460.0F : 294.0F;
+  node->SetSize({1080, height + MarkerRoom(node)});
   return node;
 }
 
