@@ -145,9 +145,10 @@ float PastRibbon(const Label& label) {
   return std::max(face.min.x - text.min.x, text.max.x - face.max.x);
 }
 
-// How far the words of a text on a pill reach into the room that its rounded ends need, the larger
-// side: a text nearer to an end than this touches its curve.
-float IntoPillEnds(const Label& label) {
+// How far the words of a text set against one end of a pill reach into the room that the rounded
+// end needs: a text nearer to it than this touches its curve. A text centred on its pill is held
+// to fitting it, as every text is.
+float IntoPillEnd(const Label& label) {
   constexpr std::string_view kPillSprite = "pill";
   constexpr float kEndRoom = 0.4F;  // Of the pill's height.
   const Node* parent = label.GetNode().PeekParent();
@@ -157,7 +158,15 @@ float IntoPillEnds(const Label& label) {
   const Rect text = TextRect(label);
   if (IsEmpty(text) || IsEmpty(plate)) return 0;
   const float room = (plate.max.y - plate.min.y) * kEndRoom;
-  return std::max(plate.min.x + room - text.min.x, text.max.x - (plate.max.x - room));
+  switch (label.Alignment()) {
+    case Align::kTopLeft:
+    case Align::kLeft:
+    case Align::kBottomLeft: return plate.min.x + room - text.min.x;
+    case Align::kTopRight:
+    case Align::kRight:
+    case Align::kBottomRight: return text.max.x - (plate.max.x - room);
+    default: return 0;
+  }
 }
 
 // The text as shown, less what players wrote: a name or a chat line is escaped so that it shows as
@@ -332,7 +341,7 @@ void CheckText(const Label& label, const std::set<std::string>& missing_keys, Pr
   if (const float past = PastRibbon(label); past > kSlack) {
     return report(fmt::format("text spills {:.0f} past the face of its ribbon", past));
   }
-  if (const float into = IntoPillEnds(label); into > kSlack) {
+  if (const float into = IntoPillEnd(label); into > kSlack) {
     return report(fmt::format("text runs {:.0f} into the rounded end of its plate", into));
   }
   const Vec2 over = Overflow(label);
