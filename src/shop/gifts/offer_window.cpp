@@ -135,9 +135,9 @@ void FillCells(const Ref<Node>& parent, const Ref<Node>& cell,
 // The heroes of a training offer show their stars and count beneath, their picture smaller.
 constexpr int kTrainedHeroLayout = 7;
 constexpr float kTrainedHeroContent = 0.75F;
-// Where the count of such a hero has its middle on the lower edge of the smaller picture, as the
-// count of every other cell has.
-constexpr float kTrainedHeroCountY = 29;
+// The layout puts the count of such a hero over the smaller picture; its words come down by this
+// much, to have their middle on the picture's lower edge as the count of every other cell has.
+constexpr float kTrainedHeroCountDrop = 8;
 
 constexpr int kItemBonus = 2;
 constexpr int kHeroBonus = 3;
@@ -464,7 +464,8 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
           // The count keeps the size of every other cell's count.
           if (const Ref<Node> count = content->Find("Rect_Num")) {
             count->SetScale(1 / kTrainedHeroContent);
-            count->SetPosition({0, kTrainedHeroCountY});
+            if (const Ref<Node> words = count->Find("Text_Num"))
+              words->SetPosition({0, -kTrainedHeroCountDrop});
           }
         }
       }
