@@ -105,11 +105,12 @@ TEST_F(InGerman, DaysAfterACaptionEndingInInTakeTheDative) {
   using T = TimeHelper;
   const std::pair<std::string, std::string_view> cases[] = {
       {ShownPhrase("Endet in ", T::ToTimeText4(28 * 86'400 + 16 * 3'600)),
-       "Endet in 28 Tagen 16 Std. "},
-      {ShownPhrase("Beginnt in", T::ToTimeText4(3 * 86'400)), "Beginnt in 3 Tagen 0 Std. "},
+       "Endet in 28\u00a0Tagen 16\u00a0Std. "},
+      {ShownPhrase("Beginnt in", T::ToTimeText4(3 * 86'400)),
+       "Beginnt in 3\u00a0Tagen 0\u00a0Std. "},
       {ShownPhrase("Das nächste in\n", T::ToTimeText4(2 * 86'400)),
-       "Das nächste in\n2 Tagen 0 Std. "},
-      {ShownAfter("Endet in", T::ToTimeText4(28 * 86'400)), "28 Tagen 0 Std. "},
+       "Das nächste in\n2\u00a0Tagen 0\u00a0Std. "},
+      {ShownAfter("Endet in", T::ToTimeText4(28 * 86'400)), "28\u00a0Tagen 0\u00a0Std. "},
       {ShownAfter("Gehalten seit", "2 Tage 1 Std."), "2 Tagen 1 Std."},
       {ShownAfter("Noch", "2 Tage 1 Std."), "2 Tage 1 Std."},
       {ShownAfter("Termin", "2 Tage"), "2 Tage"},
@@ -120,10 +121,10 @@ TEST_F(InGerman, DaysAfterACaptionEndingInInTakeTheDative) {
   player.Open(WindowType::Window_BattlePass);
   if (player.IsOpen(WindowType::Window_BattlePassTwiceNotarize)) player.Click("GameButton_Close");
   EXPECT_THAT(player.TextOf("Rect_Top/Rect_Time/Image_Bg/Layout_Time/Text"),
-              testing::MatchesRegex("Endet in [0-9]+ Tagen [0-9]+ Std\\. "));
+              testing::MatchesRegex("Endet in [0-9]+\u00a0Tagen [0-9]+\u00a0Std\\. "));
   player.Open(WindowType::Window_Shop, ShopParam{OpenShopType::Gems});
   EXPECT_THAT(player.TextOf("scrollViewLoop_ShopList/Item1/Time/Text_Time"),
-              testing::MatchesRegex("[0-9]+ Tagen [0-9]+ Std\\. "));
+              testing::MatchesRegex("[0-9]+\u00a0Tagen [0-9]+\u00a0Std\\. "));
 }
 
 // Decimals take a comma, thousands a point, a percent sign stands apart, and counts are written
