@@ -1,3 +1,4 @@
+#include "common/jump_manager.h"
 #include "config/tables/conf_hero.h"
 #include "core/language_manager.h"
 #include "heroes/model/hero_model.h"
@@ -9,6 +10,7 @@
 #include "tests/support/played_game.h"
 #include "tests/support/window_spy.h"
 #include "ui/framework/face_manager.h"
+#include "ui/framework/window_manager.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
 
 namespace {
@@ -159,6 +161,52 @@ TEST_F(HeroListWindow, ExtendingTheBagShowsBothSizesAndAddsSlots) {
 
   player.Open(kList);
   EXPECT_THAT(player.TextOf("text_HeroNums"), testing::EndsWith(fmt::format("/{}", before + 5)));
+}
+
+// The bag's way back belongs to the pick that the bag asked for: a pick and its item window lead
+// back to the bag, but once the list has been left another way, a list opened later from the
+// menu closes to where the player is.
+TEST_F(HeroListWindow, OnlyThePickThatTheBagAskedForLeadsBackToTheBag) {
+  static constexpr int kTome = 4101;
+  const auto pick_from_bag = [this] {
+    player.Open(WindowType::WINDOW_BAG);
+    player.Click(fmt::format("Cell_{}", kTome));
+    player.Click("Window_TwiceNotarize/GameButton_Notarize");
+    player.WaitForWindow(kList);
+  };
+  pick_from_bag();
+  player.Click(CardOf(5401));
+  player.WaitForWindow(WindowType::Window_HeroLevelUpByItem);
+  player.Back();
+  player.WaitForWindow(kList);
+  EXPECT_TRUE(player.Sees("GameButton_Cancel"));
+  player.Back();
+  player.WaitForWindow(WindowType::WINDOW_BAG);
+  player.Back();
+
+  const std::pair<const char*, std::function<void()>> ways_out[] = {
+      {"a window over it", [] { WindowManager::ShowWindow(WindowType::Window_Shop); }},
+      {"a jump",
+       [this] {
+         JumpManager::Instance().EnterMapScreen(false);
+         player.WaitForScreen(ScreenType::SELECT_GATE);
+       }},
+  };
+  for (const auto& [way, leave] : ways_out) {
+    pick_from_bag();
+    leave();
+    player.Settle();
+    EXPECT_FALSE(player.IsOpen(kList)) << way;
+    if (player.IsOpen(WindowType::Window_Shop)) player.Back();
+    player.Settle();
+    UIFaceManager::Show();
+    player.Click("GameButton_heroes");
+    player.WaitForWindow(kList);
+    player.Back();
+    player.Settle();
+    EXPECT_FALSE(player.IsOpen(kList)) << way;
+    EXPECT_FALSE(player.IsOpen(WindowType::WINDOW_BAG)) << way;
+  }
 }
 
 }  // namespace

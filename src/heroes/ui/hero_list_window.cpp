@@ -254,10 +254,15 @@ void Window_HeroListScript::Cancel() {
   cancel_bar_->PlayBackward();
 }
 
-// Back to the window that sent the player here to pick, such as the bag.
+// Only a pick for an item is the bag's, and leads back to it. The bag's way back stays remembered
+// after the list is left another way, so a list opened in any other way just closes.
 void Window_HeroListScript::Leave() {
   HOTFIX(this);
-  WindowMemoryManager::HideWindow(Id());
+  const auto mode = param_.clickHeroType;
+  if (mode == ShowLevelUpByItem || mode == ShowAscendedByItem) {
+    return WindowMemoryManager::HideWindow(Id());
+  }
+  Close();
 }
 
 void Window_HeroListScript::AfterSlide(UTweenPosition& bar, std::function<void()> next) {
