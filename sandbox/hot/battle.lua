@@ -10,6 +10,8 @@ Hot_Project.Battle = battle
 local BATTLE_SCREEN, RESULT_WINDOW = 2, 1116
 local KIND = { STAGE_LEVEL = 1, PVP = 2, ALLIANCE_TITAN = 3, ALLIANCE_BATTLE = 6, MINE_BATTLE = 7 }
 local HOME_SCREEN, MAP_SCREEN = 3, 4
+-- The world map of each season.
+local MAP_SCREENS = { [MAP_SCREEN] = true, [5] = true, [8] = true, [9] = true, [10] = true }
 battle.KIND = KIND
 local PING_SECONDS = 1
 -- The tutorial's battles: its board, and the pause between the last guided move and the end.
@@ -56,6 +58,7 @@ end
 -- Opens the battle screen for a start reply's battle. `start` is a table of the fields above.
 function battle.Begin(start)
   battle.Expect(start)
+  start.fromScreen = ScreenManager.CurrentScreen()
   BattlePreLoadRes.preLoadRes(start.teamId, start.levelId or 0, nil, nil, function()
     WindowManager.HideAllWindow()
     UIFaceManager.Hide()
@@ -101,6 +104,12 @@ end
 
 function replaces.SCBattleResult(reply) SCBattleHandler.SCBattleResultSucceed(reply) end
 
+-- Back to the world map that a battle was started from, or else to the city.
+function battle.BackTo(screen)
+  if MAP_SCREENS[screen] then return JumpManager.EnterMapScreen(false, 0, false) end
+  JumpManager.EnterHomeScreen(true, true)
+end
+
 -- Where each kind's result goes, with the reply and the battle it ended. A kind without a route
 -- shows the common result window.
 battle.routes = {}
@@ -111,6 +120,7 @@ local function ShowResultWindow(reply, started, fields)
     DDropInfo = reply.dropInfo or {}, IsShowEffect = true,
     BattleType = reply.battleType or KIND.STAGE_LEVEL, watchVideoReward = reply.watchVideoReward == true,
     Lost = {}, PvpBattleType = reply.pvpBattleType or 0, MedalChange = reply.medalChange or 0,
+    FromScreen = started and started.fromScreen or 0,
   }
   for key, value in pairs(fields or {}) do data[key] = value end
   WindowManager.ShowWindow(RESULT_WINDOW, data)

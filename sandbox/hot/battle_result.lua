@@ -124,15 +124,18 @@ function Result:Continue()
   -- A war battle goes back to the war map, which chooses its target again.
   if data and data.BattleType == ALLIANCE_BATTLE then return AllianceWarMap.ReturnFromBattle() end
   -- The battle hid the face layer; the map decides for itself once it is there. A raid goes back
-  -- to the raid arena, a campaign level or an outpost to the chapter it lies in; in the tutorial,
-  -- whose next steps lie on the map and in the city, to the map.
+  -- to the raid arena, over the map or the city that it was started from, a campaign level or an
+  -- outpost to the chapter it lies in; in the tutorial, whose next steps lie on the map and in the
+  -- city, to the map.
   local level_id = data and (data.OutpostLevel or data.Id)
   local level = level_id and not GuideManager.IsGuide() and Conf.Get("LevelInfo", level_id)
   local function back()
     UIFaceManager.Show()
-    if data and data.BattleType == TOURNAMENT_BATTLE then return Hot_Project.RaidFixes.BackToTournament() end
+    if data and data.BattleType == TOURNAMENT_BATTLE then
+      return Hot_Project.RaidFixes.BackToTournament(data.FromScreen)
+    end
     if data and data.BattleType == PVP and data.PvpBattleType ~= OUTPOST then
-      JumpManager.EnterHomeScreen(true, true)
+      Hot_Project.Battle.BackTo(data.FromScreen)
       return Delay(0.5, function() GotoUtil.GotoNormalWindow(RAID_WINDOW) end)
     end
     JumpManager.EnterMapScreen(false, level and level.chapter or 0, false)

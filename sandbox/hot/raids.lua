@@ -281,9 +281,9 @@ Hot_Project.Battle.routes[TOURNAMENT_BATTLE] = function(reply, started)
   Hot_Project.Battle.ShowResultWindow(reply, started, { ScoreChange = change })
 end
 
--- The hub again once a tournament battle's result is seen.
-function Hot_Project.RaidFixes.BackToTournament()
-  JumpManager.EnterHomeScreen(true, true)
+-- The hub again once a tournament battle's result is seen, over the screen it was started from.
+function Hot_Project.RaidFixes.BackToTournament(screen)
+  Hot_Project.Battle.BackTo(screen)
   Delay(0.5, function() WindowManager.ShowWindow(HUB_WINDOW) end)
 end
 

@@ -84,6 +84,30 @@ TEST_F(RaidFlow, ARaidWonBringsMedalsAndFillsTheChest) {
   EXPECT_EQ(player.TextOf("Text_RaidEnergy"), "1/5");
 }
 
+// A raid's result leads back to the screen that the raid was started from, with the arena open
+// over it: the world map when the arena was opened from the map's menu, the city otherwise.
+TEST_F(RaidFlow, TheResultLeadsBackWhereTheRaidWasStarted) {
+  const std::pair<bool, int> starts[] = {{true, ScreenType::SELECT_GATE},
+                                         {false, ScreenType::HOME_SCREEN}};
+  for (const auto& [from_map, screen] : starts) {
+    if (from_map) {
+      player.Click("GameButton_map");
+      player.WaitForScreen(ScreenType::SELECT_GATE);
+      player.Click("GameButton_raid");
+    } else {
+      player.Click("GameButton_home");
+      player.WaitForScreen(ScreenType::HOME_SCREEN);
+      player.Click("GameButton_raid");
+    }
+    player.WaitForWindow(W::WINDOW_RADIS);
+    WinARaid(player);
+    EXPECT_EQ(ScreenManager::CurrentScreen(), screen) << from_map;
+    EXPECT_TRUE(player.Sees("Rect_Bottom/gameButton_Find")) << from_map;
+    player.Back();
+    player.Settle();
+  }
+}
+
 // The arena's global rank is the player's place in the world rankings, and follows a won raid.
 TEST_F(RaidFlow, TheArenaShowsTheWorldRankAndAWinMovesIt) {
   player.Open(W::WINDOW_RADIS);
@@ -520,6 +544,23 @@ void SignUpForTheTournamentAndEditItsDefence(Driver& player) {
   player.Click("GameButton_SignUp");
   player.Click("GameButton_Defence");
   player.WaitForWindow(W::Window_EditTeam);
+}
+
+// So does a tournament battle's, to the tournament over the map that it was entered from.
+TEST_F(RaidFlow, ATournamentBattleLeadsBackToTheMapItWasStartedFrom) {
+  player.Click("GameButton_map");
+  player.WaitForScreen(ScreenType::SELECT_GATE);
+  SignUpForTheTournamentAndEditItsDefence(player);
+  player.Click("GameButton_AutoFill");
+  player.Click("GameButton_Save");
+  player.WaitForWindow(W::WINDOW_TOURNAMENTBATTLELOG);
+  player.Click("GameButton_Attack");
+  player.WaitForWindow(W::WINDOW_TOURNAMENTREADYTOBATTLE);
+  player.Settle();
+  Fight(player, "GameButton_Win");
+  player.Click("GameButton_OK");
+  player.WaitForWindow(W::WINDOW_TOURNAMENTBATTLELOG);
+  EXPECT_EQ(ScreenManager::CurrentScreen(), ScreenType::SELECT_GATE);
 }
 
 // A tournament team that was attacked while the player was away holds or falls, and says so.
