@@ -201,7 +201,8 @@ battle.routes[KIND.ALLIANCE_BATTLE] = function(reply, started)
 end
 
 -- A result that the server turns away ends the battle all the same: the screen would answer
--- nothing more, so the player goes back to the chapter of a campaign level, or else to the city.
+-- nothing more, so the player goes back to the chapter of a campaign level, or else to the map or
+-- the city that the battle was started from.
 local function LeaveRefused()
   local started = running
   if not started or not started.sent or ScreenManager.CurrentScreen() ~= BATTLE_SCREEN then return end
@@ -212,7 +213,7 @@ local function LeaveRefused()
     local level = Conf.Get("LevelInfo", started.levelId or 0)
     return JumpManager.EnterMapScreen(false, level and level.chapter or 0, false)
   end
-  JumpManager.EnterHomeScreen(true, true)
+  battle.BackTo(started.fromScreen)
 end
 
 replaces["SCBattleHandler.SCBattleResultSucceed"] = function(_, reply)

@@ -18,6 +18,7 @@
 #include "engine/controls/toggle.h"
 #include "engine/text/label.h"
 #include "player/model/player_model.h"
+#include "protocol/battle_result.pb.h"
 #include "protocol/league.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/pvp.pb.h"
@@ -106,6 +107,25 @@ TEST_F(RaidFlow, TheResultLeadsBackWhereTheRaidWasStarted) {
     player.Back();
     player.Settle();
   }
+}
+
+// A raid whose result the server turns away leads back to the map it was started from as well.
+TEST_F(RaidFlow, ARefusedResultLeadsBackToTheMapTheRaidWasStartedFrom) {
+  player.Click("GameButton_map");
+  player.WaitForScreen(ScreenType::SELECT_GATE);
+  player.Click("GameButton_raid");
+  player.WaitForWindow(W::WINDOW_RADIS);
+  player.Click("Rect_Bottom/gameButton_Find");
+  player.WaitForWindow(W::WINDOW_RAIDSREADYTOBATTLE);
+  player.Settle();
+  player.Click("GameButton_Fight");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  msg::SCBattleResult refused;
+  refused.setResult(false);
+  player.Server().Script<msg::CSBattleResult>(refused);
+  player.Click("GameButton_Win");
+  player.WaitForScreen(ScreenType::SELECT_GATE);
+  EXPECT_TRUE(player.SeesText("The result was not accepted."));
 }
 
 // The arena's global rank is the player's place in the world rankings, and follows a won raid.
