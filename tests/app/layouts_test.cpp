@@ -653,6 +653,33 @@ TEST(LayoutsOfTheCity, TheSideColumnsKeepTheirWordsClearOfTheScreensSides) {
   }
 }
 
+// What a building invites to, centred on its plate, keeps clear of the plate's rounded ends in
+// both languages. A word that comes as near to the ends as the plate's margins is seen; one that
+// stands clear of the straight sides of a tall plate is not, for its corners lie above and below
+// the word.
+TEST(LayoutsOfTheCity, TheBuildingsInvitationsKeepClearOfTheirPlatesRoundedEnds) {
+  const auto texts = [](Node& root, Problems& problems) { CheckTexts(root, {}, problems); };
+  constexpr std::string_view kRunsIn = "into the rounded end of its plate in Screen_Home/";
+  for (const char* language : {"en", "de"}) {
+    Driver player({}, language);
+    ShowEntry("screen-3", player);
+    EXPECT_EQ(found(texts, "into the rounded end of its plate"), 0) << language;
+  }
+  Driver player({}, "de");
+  ShowEntry("screen-3", player);
+  const Ref<Label> invitation =
+      player.Find<Label>("Pos1010/HomeBuilding/Icon/Mark/FunctionBg/FunctionText");
+  const Ref<Node> plate = player.Find("Pos1010/HomeBuilding/Icon/Mark/FunctionBg");
+  const float margins = plate->Size().x - invitation->GetNode().Size().x;
+  const float word = invitation->PreferredWidth();
+  plate->SetSize({word + margins, plate->Size().y});
+  player.Wait(0);
+  EXPECT_EQ(found(texts, kRunsIn), 1) << invitation->PlainText();
+  plate->SetSize({word + 2 * margins, 200});
+  player.Wait(0);
+  EXPECT_EQ(found(texts, kRunsIn), 0) << invitation->PlainText();
+}
+
 // The Newcomer's Chest's "Best value" lies within the frame of its pictures, apart from the words
 // and from the pictures themselves.
 TEST_F(Layouts, TheNewcomersChestMarksItsBestValueInsideItsFrameAndOffItsPictures) {

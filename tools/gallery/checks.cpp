@@ -145,9 +145,48 @@ float PastRibbon(const Label& label) {
   return std::max(face.min.x - text.min.x, text.max.x - face.max.x);
 }
 
-// How far the words of a text set against one end of a pill reach into the room that the rounded
-// end needs: a text nearer to it than this touches its curve. A text centred on its pill is held
-// to fitting it, as every text is.
+// How far inside its plate, at a height, the curve of a rounded end lies: its corners are arcs as
+// wide as the sprite's border, or half the plate where it is smaller.
+float CurveInset(const Rect& plate, float border, float y) {
+  const float radius =
+      std::min({border, (plate.max.x - plate.min.x) / 2, (plate.max.y - plate.min.y) / 2});
+  const float beyond = std::max({0.0F, y - (plate.max.y - radius), plate.min.y + radius - y});
+  return radius - std::sqrt(std::max(0.0F, radius * radius - beyond * beyond));
+}
+
+// How far the letters of a text centred on a pill come nearer to either rounded end than a player
+// sees as clear of it, measured on each line where its capitals and digits stand: a short word on
+// a tall plate stays clear of corners that a word as long as a low plate runs into.
+float IntoCurvedEnds(const Label& label, const Node& parent, const Sprite& sprite) {
+  // Twelve canvas units, six pixels of a picture, once the slack that every measure is given is
+  // taken off: nearer than that, letters look to touch the curve.
+  constexpr float kClearOfCurve = 15;
+  constexpr float kAscent = 0.96F;    // Of the font's size, from the top of a line to its baseline.
+  constexpr float kCapitals = 0.72F;  // Of the font's size, above the baseline.
+  const Rect plate = parent.CanvasRect();
+  const float scale = sprite.scale * DrawnScale(parent);
+  const Node& node = label.GetNode();
+  const PlacedText placed{label.Shown(), node.LocalRect(), label.Alignment()};
+  float into = 0;
+  for (const TextLine& line : placed.layout.lines) {
+    if (!(line.width > 0)) continue;
+    const Vec2 corner = placed.CornerOf(line);
+    const float baseline = corner.y - kAscent * line.size;
+    const Rect letters = node.ToCanvas().Apply(
+        Rect{{corner.x, baseline}, {corner.x + line.width, baseline + kCapitals * line.size}});
+    for (const float y : {letters.min.y, letters.max.y}) {
+      const float left = plate.min.x + CurveInset(plate, sprite.border.left * scale, y);
+      const float right = plate.max.x - CurveInset(plate, sprite.border.right * scale, y);
+      into = std::max(
+          {into, left + kClearOfCurve - letters.min.x, letters.max.x - (right - kClearOfCurve)});
+    }
+  }
+  return into;
+}
+
+// How far the words of a text on a pill reach into the room that its rounded ends need. A text set
+// against one end keeps clear of all the room that the curve takes; a centred one, of the curve
+// itself where its letters stand.
 float IntoPillEnd(const Label& label) {
   constexpr std::string_view kPillSprite = "pill";
   constexpr float kEndRoom = 0.4F;  // Of the pill's height.
@@ -165,7 +204,7 @@ float IntoPillEnd(const Label& label) {
     case Align::kTopRight:
     case Align::kRight:
     case Align::kBottomRight: return text.max.x - (plate.max.x - room);
-    default: return 0;
+    default: return IntoCurvedEnds(label, *parent, *pill->GetSprite());
   }
 }
 

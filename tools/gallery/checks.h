@@ -14,8 +14,8 @@ struct Rect;
 using Problems = std::vector<std::string>;
 
 // Text keys without a row, unfilled "{0}", mark-up or keys that show as they are, texts that were
-// cut or spill out of their box, words set against one end of a pill that run into its curve, and
-// texts shrunk or scaled too small to read.
+// cut or spill out of their box, words that run into the rounded ends of a pill, and texts shrunk
+// or scaled too small to read.
 void CheckTexts(Node& root, const std::set<std::string>& missing_keys, Problems& problems);
 // A short word left alone on the last line of a wrapped text of the game's own, under a much
 // longer line, not in what players wrote; and a number that ends a sentence left alone there,
