@@ -16,6 +16,7 @@
 #include "core/language_manager.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
 #include "engine/text/label.h"
 #include "player/model/player_model.h"
 #include "protocol/league.pb.h"
@@ -278,6 +279,20 @@ TEST_F(AllianceTitans, ARankingRowSizesItsTextsByLength) {
 }  // namespace
 
 namespace {
+
+// A place drawn for this titan before the map's chapters moved is drawn again where the map has
+// room for it now; one still on the map is kept for the titan's whole stay.
+TEST_F(AllianceTitans, ATitanDrawnWhereTheMapNoLongerHasAPlaceIsDrawnAgain) {
+  Preferences& preferences = Service<Preferences>();
+  for (const auto& [x, y, kept] : {std::tuple{540, 1180, false}, std::tuple{0, 1455, true}}) {
+    preferences.SetInt("SetAllianceTitanData", std::numeric_limits<int>::max());
+    preferences.SetInt("SetAllianceTitanDataX", x);
+    preferences.SetInt("SetAllianceTitanDataY", y);
+    Push(player, kTitanActive, {});
+    EXPECT_EQ(Titans().CurTitanPos(), Vec2(0, 1455)) << x << ", " << y;
+    EXPECT_EQ(preferences.GetInt("SetAllianceTitanData") == std::numeric_limits<int>::max(), kept);
+  }
+}
 
 TEST_F(AllianceTitans, TheMapMarkerShowsTheAlliancesTitanWhereItStands) {
   const Ref<Node> marker = InstantiateUI("Window_Alliance/AllianceTitanBossItem");

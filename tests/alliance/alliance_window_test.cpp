@@ -486,9 +486,10 @@ TEST_F(AllianceWindows, TheTitanStandsOnTheFirstMapAndTheMapGoesToIt) {
   Lead(player);
   player.OpenScreen(ScreenType::SELECT_GATE, WorldMapParam{});
   ASSERT_TRUE(player.Find("Rect_MapList/BossItem/Rect_Root")->IsActive());
-  // Below the first row of chapters, in line with a pair of them.
+  // Above the last pair of chapters, between them.
   const Vec2 titan = player.Find("Rect_MapList/BossItem")->LocalPosition();
-  EXPECT_EQ(std::abs(titan.x), 540);
+  EXPECT_EQ(titan.x, 0);
+  EXPECT_GT(titan.y, player.Find("Rect_MapList/ChapterItem24")->LocalPosition().y);
   Notify(ApplicationCMD::WorldMapMoveToTitan);
   player.Wait(1);
   // Where the map comes to rest, the titan and the names of the chapters in sight stand clear of

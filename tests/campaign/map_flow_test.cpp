@@ -429,19 +429,20 @@ TEST_F(CampaignMap, TheChecksSeeAButtonOverAChaptersName) {
 
 TEST_F(CampaignMap, TheMapKeepsItsViewPointAndShowsALockedChapterFromAfar) {
   player.OpenScreen(ScreenType::SELECT_GATE, WorldMapParam{});
-  // The first showing centres on the current chapter, 1, with the other of its pair.
+  // The first showing centres on the current chapter, 1, with the other of its pair, as near as
+  // the foot of the map lets it.
   const Vec2 first = player.Find("Rect_MapRoot")->Position();
-  EXPECT_FLOAT_EQ(first.x, 540);
-  EXPECT_FLOAT_EQ(first.y, 900);
+  EXPECT_FLOAT_EQ(first.x, 0);
+  EXPECT_FLOAT_EQ(first.y, 960);
 
   // A locked chapter asked for by a jump: the map stays in its state, and keeps that chapter's
   // place.
-  Notify(ApplicationCMD::JumpToChapter, 5, false);
+  Notify(ApplicationCMD::JumpToChapter, 9, false);
   player.Settle();
   EXPECT_EQ(Map().CurWorldMapState(), WorldMapState::WorldMap);
   EXPECT_FALSE(player.IsOpen(W::Window_ChapterInfo));
-  EXPECT_FLOAT_EQ(Map().CurWorldMapPoint().x, 540);
-  EXPECT_FLOAT_EQ(Map().CurWorldMapPoint().y, 200);
+  EXPECT_FLOAT_EQ(Map().CurWorldMapPoint().x, 0);
+  EXPECT_FLOAT_EQ(Map().CurWorldMapPoint().y, 557);
 
   // An open one: the map zooms in and keeps the point that it left.
   Notify(ApplicationCMD::JumpToChapter, 1, false);
@@ -454,9 +455,9 @@ TEST_F(CampaignMap, TheMapKeepsItsViewPointAndShowsALockedChapterFromAfar) {
   EXPECT_EQ(player.Screen(), ScreenType::SELECT_GATE);
 }
 
-// Past the twelfth chapter the chapter to play stands beyond the river. The map opens on it every
-// time, even when it was last left on the first chapters, with its name clear of the buttons over
-// the map, and a sideways drag pans it at the zoom it opens with.
+// Past the twelfth chapter the chapter to play stands halfway up the road. The map opens on it
+// every time, even when it was last left on the first chapters, with its name clear of the buttons
+// over the map, and a sideways drag pans it at the zoom it opens with.
 TEST_F(CampaignMap, PastTheTwelfthChapterTheMapOpensOnTheThirteenthEveryTime) {
   player.Server().MoveClock(std::chrono::days(200));  // Every chapter has opened.
   player.Give([](sandbox::Player& account) {
@@ -516,14 +517,99 @@ TEST_F(CampaignMap, PastTheTwelfthChapterTheMapOpensOnTheThirteenthEveryTime) {
   player.Back();
   player.WaitForScreen(ScreenType::HOME_SCREEN);
   open_on_the_thirteenth("opened again");
-  // Back over the river and down to the first chapter, and away.
+  // Back down to the first chapter, and away.
   const Vec2 middle = ScreenCentreOf(*player.Find("Rect_View"));
-  for (int drag = 0; drag < 4; ++drag) player.DragAt(middle, middle + Vec2(400, 400));
+  for (int drag = 0; drag < 6; ++drag) player.DragAt(middle, middle + Vec2(0, 400));
   EXPECT_TRUE(player.CanClick("ChapterItem1/PolygonButton"));
   player.Wait(1);
   player.Back();
   player.WaitForScreen(ScreenType::HOME_SCREEN);
   open_on_the_thirteenth("opened after the first chapters were shown");
+}
+
+// The first map is one road from the foot of the map to its top: with the thirteenth chapter to
+// play, drags up and down alone show every chapter, won or locked, between the buttons at the
+// sides, and at the foot of the map the first one opens.
+TEST_F(CampaignMap, AnUpAndDownDragReachesEveryChapterOfTheFirstMap) {
+  player.Server().MoveClock(std::chrono::days(200));  // Every chapter has opened.
+  player.Give([](sandbox::Player& account) {
+    for (int chapter = 1; chapter <= 12; ++chapter) {
+      for (int stage = 1; stage <= 6; ++stage)
+        sandbox::PassLevel(account, 10000 + chapter * 100 + stage);
+    }
+  });
+  player.Restart();
+  for (int popup = 0; popup < 20 && !player.CanClick("GameButton_map"); ++popup) {
+    player.Back();
+    player.Wait(1);
+  }
+  player.Click("GameButton_map");
+  player.WaitForScreen(ScreenType::SELECT_GATE);
+  player.Wait(1);
+  ASSERT_EQ(Map().CurChapterId(), 13);
+
+  const float left = player.Find("LeftColumn")->CanvasRect().max.x;
+  const float right = player.Find("RightColumn")->CanvasRect().min.x;
+  const float half_height = kReferenceCanvasSize.y / 2;
+  std::set<int> seen;
+  const auto look = [&] {
+    for (int slot = 1; slot <= 24; ++slot) {
+      const std::string marker = fmt::format("ChapterItem{}", slot);
+      const std::string plate = marker + "/PolygonButton";
+      // An open chapter shows its name on its plate, a locked one beside its lock.
+      const Ref<Node> shown = player.Find(marker);
+      const Rect name =
+          shown->Child("Rect_Entrance")->IsActive()
+              ? shown->Child("Rect_Entrance/ChapterItemButton/Text_Name")->CanvasRect()
+              : shown->Child("Rect_Lock/Rect_LockName")->CanvasRect();
+      if (name.min.x > left && name.max.x < right && name.min.y > -half_height &&
+          name.max.y < half_height && player.CanClick(plate))
+        seen.insert(slot);
+    }
+  };
+  look();
+  EXPECT_TRUE(seen.contains(13));
+  const Vec2 middle = ScreenCentreOf(*player.Find("Rect_View"));
+  // Towards the top of the map and back down to its foot, in drags of a third of the screen.
+  for (const float by : {-300.0F, 300.0F}) {
+    for (int drag = 0; drag < 12; ++drag) {
+      player.DragAt(middle, middle + Vec2(0, by));
+      player.Wait(1);
+      look();
+    }
+  }
+  for (int slot = 1; slot <= 24; ++slot) EXPECT_TRUE(seen.contains(slot)) << "chapter " << slot;
+  EXPECT_TRUE(player.CanClick("ChapterItem1/PolygonButton"));
+  player.Click("ChapterItem1/PolygonButton");
+  player.WaitForWindow(W::Window_ChapterInfo);
+}
+
+// A chapter zoomed in on fills the screen with its map: none shows the ground beyond the map's
+// edge, not even those at the map's foot or top.
+TEST_F(CampaignMap, AChapterShowsNothingBeyondItsMapsEdge) {
+  player.Server().MoveClock(std::chrono::days(200));  // Every chapter has opened.
+  player.Give([](sandbox::Player& account) {
+    for (int chapter = 1; chapter <= 24; ++chapter) {
+      for (int stage = 1; stage <= 6; ++stage)
+        sandbox::PassLevel(account, 10000 + chapter * 100 + stage);
+    }
+  });
+  player.Restart();
+  player.OpenScreen(ScreenType::SELECT_GATE, WorldMapParam{});
+  player.Wait(1);
+  const Vec2 half_screen = kReferenceCanvasSize * 0.5F;
+  for (const ConfChapterList& chapter : ConfChapterList::array()) {
+    if (chapter.isFormal != 1) continue;
+    Notify(ApplicationCMD::JumpToChapter, chapter.sn, false);
+    player.WaitForWindow(W::Window_ChapterInfo);
+    const Rect map = player.Find("Rect_MapRoot/Image_Map")->CanvasRect();
+    EXPECT_LE(map.min.x, -half_screen.x) << "chapter " << chapter.sn;
+    EXPECT_GE(map.max.x, half_screen.x) << "chapter " << chapter.sn;
+    EXPECT_LE(map.min.y, -half_screen.y) << "chapter " << chapter.sn;
+    EXPECT_GE(map.max.y, half_screen.y) << "chapter " << chapter.sn;
+    player.Back();
+    player.Wait(1);
+  }
 }
 
 // The profile's campaign record follows a chapter won in this session: with the first chapter's

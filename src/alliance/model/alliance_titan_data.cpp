@@ -35,6 +35,13 @@ constexpr const char* kLevels[] = {"I",    "II",  "III",  "IV",    "V",   "VI", 
                                    "VIII", "IX",  "X",    "XI",    "XII", "XIII", "XIV",
                                    "XV",   "XVI", "XVII", "XVIII", "XIX", "XX"};
 
+// A place drawn before the map was laid out anew is one where the titan no longer belongs.
+bool IsTitanPlace(int x, int y) {
+  return std::ranges::any_of(ConfAllianceBossPos::array(), [&](const ConfAllianceBossPos& place) {
+    return place.posX == x && place.posY == y;
+  });
+}
+
 bool Ranks(const AllianceTitanEvent& a, const AllianceTitanEvent& b) {
   return a.Damage != b.Damage ? a.Damage > b.Damage : a.LogTime < b.LogTime;
 }
@@ -224,7 +231,9 @@ void AllianceTitanData::SetAllianceTitanData(int64_t allianceId,
 void AllianceTitanData::SetTitanPos(int chapterId, int nextTime) {
   HOTFIX(this, chapterId, nextTime);
   Preferences& preferences = Service<Preferences>();
-  if (preferences.GetInt(kDrawnFor) < nextTime) {
+  const bool drawn = preferences.GetInt(kDrawnFor) >= nextTime &&
+                     IsTitanPlace(preferences.GetInt(kDrawnX), preferences.GetInt(kDrawnY));
+  if (!drawn) {
     preferences.SetInt(kDrawnFor, nextTime);
     if (const auto place = DrawTitanPlace(chapterId)) {
       preferences.SetInt(kDrawnX, place->posX);
