@@ -44,6 +44,19 @@ const Window_LevelInfoScript& LevelWindow() {
       *WindowManager::GetWindow(W::Window_LevelInfo));
 }
 
+// Every chapter has opened and the first twelve are won, as the account finds them at its next
+// start: the thirteenth is the one to play.
+void WinTheFirstTwelveChapters(Driver& player) {
+  player.Server().MoveClock(std::chrono::days(200));
+  player.Give([](sandbox::Player& account) {
+    for (int chapter = 1; chapter <= 12; ++chapter) {
+      for (int stage = 1; stage <= 6; ++stage)
+        sandbox::PassLevel(account, 10000 + chapter * 100 + stage);
+    }
+  });
+  player.Restart();
+}
+
 void PassLevels(Driver& player, std::initializer_list<int> levels) {
   player.Give([&](sandbox::Player& account) {
     for (const int level : levels) sandbox::PassLevel(account, level);
@@ -459,14 +472,7 @@ TEST_F(CampaignMap, TheMapKeepsItsViewPointAndShowsALockedChapterFromAfar) {
 // every time, even when it was last left on the first chapters, with its name clear of the buttons
 // over the map, and a sideways drag pans it at the zoom it opens with.
 TEST_F(CampaignMap, PastTheTwelfthChapterTheMapOpensOnTheThirteenthEveryTime) {
-  player.Server().MoveClock(std::chrono::days(200));  // Every chapter has opened.
-  player.Give([](sandbox::Player& account) {
-    for (int chapter = 1; chapter <= 12; ++chapter) {
-      for (int stage = 1; stage <= 6; ++stage)
-        sandbox::PassLevel(account, 10000 + chapter * 100 + stage);
-    }
-  });
-  player.Restart();
+  WinTheFirstTwelveChapters(player);
   const auto open_on_the_thirteenth = [&](const std::string& when) {
     // The offers that a month brings pop up first.
     for (int popup = 0; popup < 20; ++popup) {
@@ -531,14 +537,7 @@ TEST_F(CampaignMap, PastTheTwelfthChapterTheMapOpensOnTheThirteenthEveryTime) {
 // play, drags up and down alone show every chapter, won or locked, between the buttons at the
 // sides, and at the foot of the map the first one opens.
 TEST_F(CampaignMap, AnUpAndDownDragReachesEveryChapterOfTheFirstMap) {
-  player.Server().MoveClock(std::chrono::days(200));  // Every chapter has opened.
-  player.Give([](sandbox::Player& account) {
-    for (int chapter = 1; chapter <= 12; ++chapter) {
-      for (int stage = 1; stage <= 6; ++stage)
-        sandbox::PassLevel(account, 10000 + chapter * 100 + stage);
-    }
-  });
-  player.Restart();
+  WinTheFirstTwelveChapters(player);
   for (int popup = 0; popup < 20 && !player.CanClick("GameButton_map"); ++popup) {
     player.Back();
     player.Wait(1);

@@ -270,12 +270,10 @@ std::vector<std::u32string> TableEndings() {
   return endings;
 }
 
-// Of a text wrapped onto several lines, the last line where it holds one short word under a much
-// longer line, such as "dir.", which a player reads as left over. A name broken in two, a count
-// under a name ("x3") and a line that the text itself breaks before, as "Tag" over "1", are meant.
-// With the word before it: "für dir.".
-std::optional<std::pair<std::u32string, std::u32string>> LeftOverWord(const Label& label) {
-  constexpr size_t kShortWord = 5;    // Characters, with a stop after it.
+// Of a text that wraps onto several lines by itself, its last line where that is much shorter than
+// the line above it, with the characters of the line above.
+std::optional<std::pair<const TextLine&, std::span<const PlacedChar>>> ShortLastLine(
+    const Label& label) {
   constexpr float kLeftOver = 0.25F;  // Of the width of the line before it.
   const TextLayout& shown = label.Shown();
   if (shown.lines.size() < 2) return std::nullopt;
@@ -285,6 +283,19 @@ std::optional<std::pair<std::u32string, std::u32string>> LeftOverWord(const Labe
   if (before.empty() || before.back().code == U'\n' || last.width > above.width * kLeftOver) {
     return std::nullopt;
   }
+  return std::pair<const TextLine&, std::span<const PlacedChar>>{last, before};
+}
+
+// Of a text wrapped onto several lines, the last line where it holds one short word under a much
+// longer line, such as "dir.", which a player reads as left over. A name broken in two, a count
+// under a name ("x3") and a line that the text itself breaks before, as "Tag" over "1", are meant.
+// With the word before it: "für dir.".
+std::optional<std::pair<std::u32string, std::u32string>> LeftOverWord(const Label& label) {
+  constexpr size_t kShortWord = 5;  // Characters, with a stop after it.
+  const auto lines = ShortLastLine(label);
+  if (!lines) return std::nullopt;
+  const auto [last, before] = *lines;
+  const TextLayout& shown = label.Shown();
   const auto blank = [](char32_t c) { return std::iswspace(static_cast<wint_t>(c)) != 0; };
   std::u32string word;
   for (const PlacedChar& character : shown.CharsOf(last)) {
@@ -315,16 +326,11 @@ std::optional<std::pair<std::u32string, std::u32string>> LeftOverWord(const Labe
 // line, parted from the word it belongs to: "level" over "1.". A line that the text itself breaks
 // before is meant.
 std::optional<std::u32string> LeftOverNumber(const Label& label) {
-  constexpr size_t kLongest = 6;      // Characters, with a stop after it.
-  constexpr float kLeftOver = 0.25F;  // Of the width of the line before it.
+  constexpr size_t kLongest = 6;  // Characters, with a stop after it.
+  const auto lines = ShortLastLine(label);
+  if (!lines) return std::nullopt;
+  const auto [last, before] = *lines;
   const TextLayout& shown = label.Shown();
-  if (shown.lines.size() < 2) return std::nullopt;
-  const TextLine& last = shown.lines.back();
-  const TextLine& above = shown.lines[shown.lines.size() - 2];
-  const std::span<const PlacedChar> before = shown.CharsOf(above);
-  if (before.empty() || before.back().code == U'\n' || last.width > above.width * kLeftOver) {
-    return std::nullopt;
-  }
   std::u32string number;
   for (const PlacedChar& character : shown.CharsOf(last)) {
     if (character.sprite) return std::nullopt;
