@@ -426,6 +426,26 @@ TEST_F(Layouts, ABeatenWarMembersCountDownStaysOnItsCard) {
   EXPECT_GT(shown, 0);
 }
 
+// A custom pack's slot lists its rewards five to a row, each whole inside the list, with its tip.
+TEST_F(Layouts, ACustomPacksRewardsStandWholeInTheirList) {
+  for (const std::string_view entry : {"6102", "6105"}) {
+    Show(entry);
+    const Rect list = player.Find("Rect_DropList/Rect_Resource")->CanvasRect();
+    int whole = 0;
+    for (int cell = 1; cell <= 5; ++cell) {
+      const std::string path = fmt::format("RowItem[0]/Cell{}", cell);
+      if (!player.Sees(path)) continue;
+      for (const std::string& part : {path, path + "/GameButton_Tip"}) {
+        const Rect shown = player.Find(part)->CanvasRect();
+        EXPECT_GE(shown.min.x, list.min.x) << entry << " " << part;
+        EXPECT_LE(shown.max.x, list.max.x) << entry << " " << part;
+      }
+      ++whole;
+    }
+    EXPECT_GT(whole, 0) << entry;
+  }
+}
+
 TEST_F(Layouts, TheTutorialsWordsOnTheCityLeaveTheCastleInSight) {
   Show("guide-mask-text");
   EXPECT_GT(Gap(player.Find("GuideText2")->CanvasRect(), DrawnPicture(*player.Find("Pos1001"))), 0);
