@@ -21,6 +21,7 @@
 #include "sandbox/server/rules/campaign.h"
 #include "tests/support/log_check.h"
 #include "tests/support/played_game.h"
+#include "tests/support/refused_result.h"
 #include "troops/ui/troop_item.h"
 #include "ui/framework/window_manager.h"
 
@@ -323,10 +324,7 @@ TEST_F(Battles, ARefusedResultTakesThePlayerBackToTheMap) {
   OpenForLevel(player, kFirstLevel);
   player.Click("GameButton_Battle");
   player.WaitForScreen(ScreenType::BATTLE_SCREEN);
-  msg::SCBattleResult refused;
-  refused.setResult(false);
-  player.Server().Script<msg::CSBattleResult>(refused);
-  player.Click("GameButton_Win");
+  WinABattleWhoseResultIsRefused(player);
   player.WaitForScreen(ScreenType::SELECT_GATE);
   EXPECT_TRUE(player.SeesText("The result was not accepted."));
   EXPECT_FALSE(BattleManager::Instance().IsInBattle);

@@ -28,6 +28,7 @@
 #include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/rules/campaign.h"
 #include "tests/support/played_game.h"
+#include "tests/support/refused_result.h"
 #include "troops/params.h"
 #include "ui/framework/window_manager.h"
 #include "ui/framework/window_navigator.h"
@@ -58,11 +59,16 @@ void Fight(Driver& player, const char* outcome) {
   player.WaitForWindow(W::Window_BattleResult);
 }
 
-// From the raid window: a rival found, beaten, and the raid window back.
-void WinARaid(Driver& player) {
+// From the raid window: a rival found and shown, ready to be fought.
+void FindARival(Driver& player) {
   player.Click("Rect_Bottom/gameButton_Find");
   player.WaitForWindow(W::WINDOW_RAIDSREADYTOBATTLE);
   player.Settle();
+}
+
+// From the raid window: a rival found, beaten, and the raid window back.
+void WinARaid(Driver& player) {
+  FindARival(player);
   Fight(player, "GameButton_Win");
   player.Click("GameButton_OK");
   player.WaitForWindow(W::WINDOW_RADIS);
@@ -71,9 +77,7 @@ void WinARaid(Driver& player) {
 
 TEST_F(RaidFlow, ARaidWonBringsMedalsAndFillsTheChest) {
   player.Open(W::WINDOW_RADIS);
-  player.Click("Rect_Bottom/gameButton_Find");
-  player.WaitForWindow(W::WINDOW_RAIDSREADYTOBATTLE);
-  player.Settle();
+  FindARival(player);
   EXPECT_TRUE(player.Sees("GameButton_Fight"));
   EXPECT_EQ(player.TextOf("Text_Name"), "Osric");
   EXPECT_EQ(player.TextOf("Text_WinMedal"), "+30");
@@ -115,15 +119,10 @@ TEST_F(RaidFlow, ARefusedResultLeadsBackToTheMapTheRaidWasStartedFrom) {
   player.WaitForScreen(ScreenType::SELECT_GATE);
   player.Click("GameButton_raid");
   player.WaitForWindow(W::WINDOW_RADIS);
-  player.Click("Rect_Bottom/gameButton_Find");
-  player.WaitForWindow(W::WINDOW_RAIDSREADYTOBATTLE);
-  player.Settle();
+  FindARival(player);
   player.Click("GameButton_Fight");
   player.WaitForScreen(ScreenType::BATTLE_SCREEN);
-  msg::SCBattleResult refused;
-  refused.setResult(false);
-  player.Server().Script<msg::CSBattleResult>(refused);
-  player.Click("GameButton_Win");
+  WinABattleWhoseResultIsRefused(player);
   player.WaitForScreen(ScreenType::SELECT_GATE);
   EXPECT_TRUE(player.SeesText("The result was not accepted."));
 }
@@ -266,9 +265,7 @@ TEST_F(RaidFlow, ALostRaidCostsMedalsButNeverBelowNone) {
 TEST_F(RaidFlow, TheProfileRecordsTheRaidsWonAndTheMostMedals) {
   player.Open(W::WINDOW_RADIS);
   for (const char* outcome : {"GameButton_Win", "GameButton_Win", "GameButton_Lose"}) {
-    player.Click("Rect_Bottom/gameButton_Find");
-    player.WaitForWindow(W::WINDOW_RAIDSREADYTOBATTLE);
-    player.Settle();
+    FindARival(player);
     Fight(player, outcome);
     player.Click("GameButton_OK");
     player.WaitForWindow(W::WINDOW_RADIS);

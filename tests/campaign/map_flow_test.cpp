@@ -48,12 +48,7 @@ const Window_LevelInfoScript& LevelWindow() {
 // start: the thirteenth is the one to play.
 void WinTheFirstTwelveChapters(Driver& player) {
   player.Server().MoveClock(std::chrono::days(200));
-  player.Give([](sandbox::Player& account) {
-    for (int chapter = 1; chapter <= 12; ++chapter) {
-      for (int stage = 1; stage <= 6; ++stage)
-        sandbox::PassLevel(account, 10000 + chapter * 100 + stage);
-    }
-  });
+  player.Give([](sandbox::Player& account) { sandbox::PassChapters(account, 1, 12); });
   player.Restart();
 }
 
@@ -365,12 +360,7 @@ TEST_F(CampaignMap, NoButtonLiesOverAChapterAndTheWaysTakeTheirPressWhereverTheM
   for (const bool past_the_first_map : {false, true}) {
     if (past_the_first_map) {
       player.Server().MoveClock(std::chrono::days(200));  // Every chapter has opened.
-      player.Give([](sandbox::Player& account) {
-        for (int chapter = 1; chapter <= 24; ++chapter) {
-          for (int stage = 1; stage <= 6; ++stage)
-            sandbox::PassLevel(account, 10000 + chapter * 100 + stage);
-        }
-      });
+      player.Give([](sandbox::Player& account) { sandbox::PassChapters(account, 1, 24); });
     }
     for (const char* language : {"en", "de"}) {
       PlayerModel::Instance().SetLanguageSetting(language);
@@ -587,12 +577,7 @@ TEST_F(CampaignMap, AnUpAndDownDragReachesEveryChapterOfTheFirstMap) {
 // edge, not even those at the map's foot or top.
 TEST_F(CampaignMap, AChapterShowsNothingBeyondItsMapsEdge) {
   player.Server().MoveClock(std::chrono::days(200));  // Every chapter has opened.
-  player.Give([](sandbox::Player& account) {
-    for (int chapter = 1; chapter <= 24; ++chapter) {
-      for (int stage = 1; stage <= 6; ++stage)
-        sandbox::PassLevel(account, 10000 + chapter * 100 + stage);
-    }
-  });
+  player.Give([](sandbox::Player& account) { sandbox::PassChapters(account, 1, 24); });
   player.Restart();
   player.OpenScreen(ScreenType::SELECT_GATE, WorldMapParam{});
   player.Wait(1);

@@ -46,6 +46,14 @@ void PassLevel(Player& player, int level) {
   player.Raise("level passed", level);
 }
 
+void PassChapters(Player& player, int first, int last) {
+  constexpr int kStagesOfAChapter = 6;
+  for (int chapter = first; chapter <= last; ++chapter) {
+    for (int stage = 1; stage <= kStagesOfAChapter; ++stage)
+      PassLevel(player, 10000 + chapter * 100 + stage);
+  }
+}
+
 int LevelsPassed(Player& player) { return Progress(player).getStageLevels().size(); }
 
 void PushCampaign(Player& player) { player.Send(Progress(player)); }

@@ -63,10 +63,7 @@ void OpenChapter(Driver& player, int chapter, int screen = ScreenType::SELECT_GA
 void PassTwoChapters(Driver& player) {
   player.Server().MoveClock(std::chrono::days(30));
   player.Give([](sandbox::Player& account) {
-    for (const int chapter : {1, 2}) {
-      for (int stage = 1; stage <= 6; ++stage)
-        sandbox::PassLevel(account, 10000 + chapter * 100 + stage);
-    }
+    sandbox::PassChapters(account, 1, 2);
     BeginChapter(account, 3, {301, 302, 303}, 0);
   });
   player.Restart();
@@ -76,12 +73,7 @@ void PassTwoChapters(Driver& player) {
 // Every chapter of the first map won, when the story goes on on the second.
 void PassTheFirstMap(Driver& player) {
   player.Server().MoveClock(std::chrono::days(200));
-  player.Give([](sandbox::Player& account) {
-    for (int chapter = 1; chapter <= 24; ++chapter) {
-      for (int stage = 1; stage <= 6; ++stage)
-        sandbox::PassLevel(account, 10000 + chapter * 100 + stage);
-    }
-  });
+  player.Give([](sandbox::Player& account) { sandbox::PassChapters(account, 1, 24); });
   player.Restart();
   CloseLoginPopUps(player);
 }
