@@ -73,8 +73,10 @@ TEST_F(Puzzle, BattlesOnTheSecondMapWinPiecesUntilThePictureIsClaimed) {
   WinOnMapTwo(player);
   EXPECT_TRUE(Boon().EffectCanShow());
 
+  // With every piece won the window opens on the board, where the claim waits.
   player.Open(WindowType::Window_PuzzleGift);
-  player.Click("GameButton_ShowPuzzle");
+  EXPECT_FALSE(player.Sees("GameButton_ShowPuzzle"));
+  EXPECT_TRUE(player.Sees("GameButton_Reward"));
   EXPECT_FALSE(player.Sees("valhallagift_light_1"));
   // The claim covers no piece of the board.
   const Rect claim = player.Find("GameButton_Reward")->CanvasRect();

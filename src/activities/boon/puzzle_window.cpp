@@ -155,6 +155,9 @@ void Window_Puzzle::OnOpen() {
   OnClick(GameButton_Reward, &Window_Puzzle::OnBtnRewardClick);
   OnClick(GameButton_Complete, &Window_Puzzle::OnBtnCompleteClick);
   RefreshUI();
+  // A finished puzzle opens on its board, where the claim waits.
+  const auto& record = Boon().mSCRurozuviBoonInfo;
+  if (record && record->info().getPuzzleReward() == kClaimable) OnBtnShowPuzzleClick();
   OnUpdate();
 }
 

@@ -277,7 +277,7 @@ void AddActivitiesEntries(Gallery& gallery) {
               })
       .Given(PassFirstChapter)
       .Variant("boon");
-  gallery.Window(W::Window_PuzzleGift, ShowPuzzle).Given(PuzzleClaimable).Variant("claimable");
+  gallery.Window(W::Window_PuzzleGift).Given(PuzzleClaimable).Variant("claimable");
   gallery.Window(W::Window_PuzzleGift, ShowPuzzle).Given(PuzzleClaimed).Variant("claimed");
   // A victory on the boon's map, which tells of the pieces it won.
   gallery
