@@ -13,6 +13,7 @@
 #include "config/tables/conf_level_info.h"
 #include "core/notification_manager.h"
 #include "engine/controls/virtual_list.h"
+#include "engine/graphics/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/label.h"
@@ -629,6 +630,33 @@ TEST_F(CampaignMap, ADragThatStartsOnAChapterPansTheMap) {
   EXPECT_FALSE(player.IsOpen(W::Window_ChapterInfo));
   player.Click("ChapterItem1/PolygonButton");
   player.WaitForWindow(W::Window_ChapterInfo);
+}
+
+// Beside the side columns, where the corners of the chapters' regions reach between and below the
+// buttons, the ground takes a drag as it does in the middle; the buttons there still take a tap.
+TEST_F(CampaignMap, ADragThatStartsBesideASideColumnPansTheMap) {
+  player.Click("GameButton_map");
+  player.WaitForScreen(ScreenType::SELECT_GATE);
+  player.Wait(1);
+  const Ref<Node> map = player.Find("Rect_MapRoot");
+  const Rect left = player.Find("LeftColumn")->CanvasRect();
+  const Rect right = player.Find("RightColumn")->CanvasRect();
+  constexpr float kBeside = 40;
+  for (const float x : {left.max.x + kBeside, right.min.x - kBeside}) {
+    for (const float y : {-600.0F, -300.0F, 0.0F, 300.0F, 600.0F}) {
+      // Towards the middle and back, so that the map stays within its bounds.
+      for (const float by : {x < 0 ? 300.0F : -300.0F, x < 0 ? -300.0F : 300.0F}) {
+        const Vec2 from = CanvasToScreen({x, y});
+        const float before = map->LocalPosition().x;
+        player.DragAt(from, from + Vec2(by, 0));
+        player.Wait(1);
+        EXPECT_GT(std::abs(map->LocalPosition().x - before), 100) << "from " << x << ", " << y;
+        EXPECT_FALSE(player.IsOpen(W::Window_ChapterInfo)) << "from " << x << ", " << y;
+      }
+    }
+  }
+  player.Click("LeftColumn/GameButton_tasks");
+  player.WaitForWindow(W::Window_Mission);
 }
 
 }  // namespace

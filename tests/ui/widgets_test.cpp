@@ -126,7 +126,10 @@ TEST_F(Widgets, AHeldButtonRepeatsInsteadOfClicking) {
   }
 }
 
+// A tap that misses a polygon goes down to the one below that contains it, and one that none of
+// them contains to what lies below them all.
 TEST_F(Widgets, ATapGoesDownToThePolygonThatContainsIt) {
+  node->Add<GameButton>()->on_click.Add(Noting("below"));
   for (const char* points : {"-100 -100, 0 -100, 0 0", "0 0, 100 0, 0 100", "0 0, -100 0, 0 100"}) {
     const auto button =
         Build<PolygonButton>(Pane(node, "Region", {200, 200}), {{"points", points}});
@@ -134,7 +137,7 @@ TEST_F(Widgets, ATapGoesDownToThePolygonThatContainsIt) {
   }
   for (const Vec2 point : {Vec2(-20, -80), Vec2(20, 20), Vec2(-20, 20), Vec2(90, 90)}) Tap(point);
   Fling({10, 10}, {40, 10});
-  EXPECT_EQ(TakeNotes(), "0 1 2");
+  EXPECT_EQ(TakeNotes(), "0 1 2 below");
 }
 
 TEST_F(Widgets, TweensOvershootOrNotByKindAndReplayWhenShown) {

@@ -26,15 +26,36 @@ Ref<PolygonButton> PolygonButton::ButtonAt(Vec2 screen_point) const {
   return nullptr;
 }
 
+// The topmost hit that is not one of the buttons of this name.
+Ref<Node> PolygonButton::BelowAt(Vec2 screen_point) const {
+  for (const Ref<Node>& hit : RaycastAll(screen_point)) {
+    const Ref<PolygonButton> button = hit->GetInParents<PolygonButton>();
+    if (!button || button->GetNode().Name() != GetNode().Name()) return hit;
+  }
+  return nullptr;
+}
+
+void PolygonButton::PassOn(PointerEvent::Kind kind, const PointerEvent& event) const {
+  if (below_) Deliver(FindHandler(below_, kind), kind, event);
+}
+
 void PolygonButton::OnPointerDown(const PointerEvent& event) {
-  held_ = event.IsPrimary() ? ButtonAt(event.position) : nullptr;
-  if (!held_) return;
+  held_ = nullptr;
+  below_ = nullptr;
+  if (!event.IsPrimary()) return;
+  held_ = ButtonAt(event.position);
+  if (!held_) {
+    below_ = BelowAt(event.position);
+    PassOn(PointerEvent::kDown, event);
+    return;
+  }
   held_->OnPointerDown();
   if (held_->onPress) held_->onPress();
 }
 
 void PolygonButton::OnPointerUp(const PointerEvent& event) {
   if (held_) held_->OnPointerUp();
+  PassOn(PointerEvent::kUp, event);
 }
 
 // Asks nothing more of the polygon, which has shrunk since the press and may have left the pointer.
@@ -42,6 +63,7 @@ void PolygonButton::OnPointerClick(const PointerEvent& event) {
   const float travel = glm::distance(event.position, event.press_position);
   const bool dragged = travel >= static_cast<float>(Service<EventRouter>().DragThreshold());
   if (held_ && !dragged) held_->onClick(held_->GetNode());
+  PassOn(PointerEvent::kClick, event);
 }
 
 void PolygonButton::Describe(Fields& fields) {

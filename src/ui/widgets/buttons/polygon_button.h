@@ -1,5 +1,6 @@
 // A button in the shape of a polygon, such as a region of a map. A tap that hits its graphic but
-// misses the polygon goes to the first button of the same name below that contains it.
+// misses the polygon goes to the first button of the same name below that contains it, and one that
+// none of them contains goes to what lies below them all, such as the ground of a map.
 //
 //   <PolygonButton name="Region" points="-90 -60, 90 -60, 0 80"/>
 #pragma once
@@ -30,6 +31,9 @@ class PolygonButton final : public ScaleOnPress {
 
  private:
   Ref<PolygonButton> ButtonAt(Vec2 screen_point) const;
+  Ref<Node> BelowAt(Vec2 screen_point) const;
+  void PassOn(PointerEvent::Kind kind, const PointerEvent& event) const;
 
   Ref<PolygonButton> held_;  // The one that the last press on this one was meant for.
+  Ref<Node> below_;          // Or else what lies under all of them there.
 };
