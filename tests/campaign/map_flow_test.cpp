@@ -530,7 +530,8 @@ struct SeasonMap {
   int slots;
 };
 constexpr SeasonMap kSeasonMaps[] = {{1, ScreenType::SELECT_GATE, 24},
-                                     {2, ScreenType::SELECT_GATE_S2, 24}};
+                                     {2, ScreenType::SELECT_GATE_S2, 24},
+                                     {3, ScreenType::SELECT_GATE_S3, 30}};
 
 // Each season map is one road from the foot of the map to its top: with the thirteenth chapter of
 // the first map to play, the map opens on the chapter to play, and drags up and down alone show
