@@ -531,7 +531,8 @@ struct SeasonMap {
 };
 constexpr SeasonMap kSeasonMaps[] = {{1, ScreenType::SELECT_GATE, 24},
                                      {2, ScreenType::SELECT_GATE_S2, 24},
-                                     {3, ScreenType::SELECT_GATE_S3, 30}};
+                                     {3, ScreenType::SELECT_GATE_S3, 30},
+                                     {5, ScreenType::SELECT_GATE_S5, 33}};
 
 // Each season map is one road from the foot of the map to its top: with the thirteenth chapter of
 // the first map to play, the map opens on the chapter to play, and drags up and down alone show
