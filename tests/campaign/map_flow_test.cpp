@@ -532,6 +532,7 @@ struct SeasonMap {
 constexpr SeasonMap kSeasonMaps[] = {{1, ScreenType::SELECT_GATE, 24},
                                      {2, ScreenType::SELECT_GATE_S2, 24},
                                      {3, ScreenType::SELECT_GATE_S3, 30},
+                                     {4, ScreenType::SELECT_GATE_S4, 42},
                                      {5, ScreenType::SELECT_GATE_S5, 33}};
 
 // Each season map is one road from the foot of the map to its top: with the thirteenth chapter of
