@@ -524,10 +524,23 @@ TEST_F(CampaignMap, PastTheTwelfthChapterTheMapOpensOnTheThirteenthEveryTime) {
   open_on_the_thirteenth("opened after the first chapters were shown");
 }
 
-// The first map is one road from the foot of the map to its top: with the thirteenth chapter to
-// play, drags up and down alone show every chapter, won or locked, between the buttons at the
-// sides, and at the foot of the map the first one opens.
-TEST_F(CampaignMap, AnUpAndDownDragReachesEveryChapterOfTheFirstMap) {
+// The season maps, with the chapter slots of each.
+struct SeasonMap {
+  int season;
+  int screen;
+  int slots;
+};
+constexpr SeasonMap kSeasonMaps[] = {{1, ScreenType::SELECT_GATE, 24},
+                                     {2, ScreenType::SELECT_GATE_S2, 24},
+                                     {3, ScreenType::SELECT_GATE_S3, 30},
+                                     {4, ScreenType::SELECT_GATE_S4, 42},
+                                     {5, ScreenType::SELECT_GATE_S5, 33}};
+
+// Each season map is one road from the foot of the map to its top: with the thirteenth chapter of
+// the first map to play, the map opens on the chapter to play, and drags up and down alone show
+// every chapter, won or locked, between the buttons at the sides; at the foot of the map the first
+// one takes its tap.
+TEST_F(CampaignMap, AnUpAndDownDragReachesEveryChapterOfEachMap) {
   WinTheFirstTwelveChapters(player);
   for (int popup = 0; popup < 20 && !player.CanClick("GameButton_map"); ++popup) {
     player.Back();
@@ -535,66 +548,102 @@ TEST_F(CampaignMap, AnUpAndDownDragReachesEveryChapterOfTheFirstMap) {
   }
   player.Click("GameButton_map");
   player.WaitForScreen(ScreenType::SELECT_GATE);
-  player.Wait(1);
   ASSERT_EQ(Map().CurChapterId(), 13);
 
-  const float left = player.Find("LeftColumn")->CanvasRect().max.x;
-  const float right = player.Find("RightColumn")->CanvasRect().min.x;
-  const float half_height = kReferenceCanvasSize.y / 2;
-  std::set<int> seen;
-  const auto look = [&] {
-    for (int slot = 1; slot <= 24; ++slot) {
-      const std::string marker = fmt::format("ChapterItem{}", slot);
-      const std::string plate = marker + "/PolygonButton";
-      // An open chapter shows its name on its plate, a locked one beside its lock.
-      const Ref<Node> shown = player.Find(marker);
-      const Rect name =
-          shown->Child("Rect_Entrance")->IsActive()
-              ? shown->Child("Rect_Entrance/ChapterItemButton/Text_Name")->CanvasRect()
-              : shown->Child("Rect_Lock/Rect_LockName")->CanvasRect();
-      if (name.min.x > left && name.max.x < right && name.min.y > -half_height &&
-          name.max.y < half_height && player.CanClick(plate))
-        seen.insert(slot);
+  for (const SeasonMap& map : kSeasonMaps) {
+    const std::string where = fmt::format("map {}", map.season);
+    player.OpenScreen(map.screen, WorldMapParam{.WorldMapState = WorldMapState::WorldMap});
+    player.Wait(1);
+    std::vector<int> chapters;
+    for (const ConfChapterList& chapter : ConfChapterList::array()) {
+      if (chapter.isFormal == map.season) chapters.push_back(chapter.sn);
     }
-  };
-  look();
-  EXPECT_TRUE(seen.contains(13));
-  const Vec2 middle = ScreenCentreOf(*player.Find("Rect_View"));
-  // Towards the top of the map and back down to its foot, in drags of a third of the screen.
-  for (const float by : {-300.0F, 300.0F}) {
-    for (int drag = 0; drag < 12; ++drag) {
-      player.DragAt(middle, middle + Vec2(0, by));
-      player.Wait(1);
-      look();
+    ASSERT_EQ(chapters.size(), size_t(map.slots)) << where;
+
+    const float left = player.Find("LeftColumn")->CanvasRect().max.x;
+    const float right = player.Find("RightColumn")->CanvasRect().min.x;
+    const float half_height = kReferenceCanvasSize.y / 2;
+    std::set<int> seen;
+    const auto look = [&] {
+      for (int slot = 1; slot <= map.slots; ++slot) {
+        const std::string marker = fmt::format("ChapterItem{}", slot);
+        // An open chapter shows its name on its plate, a locked one beside its lock.
+        const Ref<Node> shown = player.Find(marker);
+        const Rect name =
+            shown->Child("Rect_Entrance")->IsActive()
+                ? shown->Child("Rect_Entrance/ChapterItemButton/Text_Name")->CanvasRect()
+                : shown->Child("Rect_Lock/Rect_LockName")->CanvasRect();
+        if (name.min.x > left && name.max.x < right && name.min.y > -half_height &&
+            name.max.y < half_height && player.CanClick(marker + "/PolygonButton"))
+          seen.insert(slot);
+      }
+    };
+    look();
+    const ChapterPtr to_play =
+        map.season == 1 ? Map().CurChapterInfo() : Map().GetCurChapterInfo(map.season);
+    if (to_play) {
+      const auto slot = std::ranges::find(chapters, to_play->Id) - chapters.begin() + 1;
+      EXPECT_TRUE(seen.contains(int(slot))) << where << ", chapter to play " << to_play->Id;
     }
+    const Vec2 middle = ScreenCentreOf(*player.Find("Rect_View"));
+    // Towards the top of the map and back down to its foot, in drags of a third of the screen.
+    for (const float by : {-300.0F, 300.0F}) {
+      for (int drag = 0; drag < 14; ++drag) {
+        player.DragAt(middle, middle + Vec2(0, by));
+        player.Wait(1);
+        look();
+      }
+    }
+    for (int slot = 1; slot <= map.slots; ++slot)
+      EXPECT_TRUE(seen.contains(slot)) << where << ", chapter " << chapters[slot - 1];
+    EXPECT_TRUE(player.CanClick("ChapterItem1/PolygonButton")) << where;
   }
-  for (int slot = 1; slot <= 24; ++slot) EXPECT_TRUE(seen.contains(slot)) << "chapter " << slot;
-  EXPECT_TRUE(player.CanClick("ChapterItem1/PolygonButton"));
+  player.OpenScreen(ScreenType::SELECT_GATE,
+                    WorldMapParam{.WorldMapState = WorldMapState::WorldMap});
+  player.Wait(1);
+  const Vec2 middle = ScreenCentreOf(*player.Find("Rect_View"));
+  for (int drag = 0; drag < 14; ++drag) player.DragAt(middle, middle + Vec2(0, 300));
   player.Click("ChapterItem1/PolygonButton");
   player.WaitForWindow(W::Window_ChapterInfo);
 }
 
 // A chapter zoomed in on fills the screen with its map: none shows the ground beyond the map's
-// edge, not even those at the map's foot or top.
+// edge, not even those at the map's foot or top. Chapters that cannot be entered yet are zoomed
+// the same way once they open, so their place is checked from their row.
 TEST_F(CampaignMap, AChapterShowsNothingBeyondItsMapsEdge) {
   player.Server().MoveClock(std::chrono::days(200));  // Every chapter has opened.
-  player.Give([](sandbox::Player& account) { sandbox::PassChapters(account, 1, 24); });
+  player.Give([](sandbox::Player& account) { sandbox::PassChapters(account, 1, 25); });
   player.Restart();
-  player.OpenScreen(ScreenType::SELECT_GATE, WorldMapParam{});
-  player.Wait(1);
   const Vec2 half_screen = kReferenceCanvasSize * 0.5F;
-  for (const ConfChapterList& chapter : ConfChapterList::array()) {
-    if (chapter.isFormal != 1) continue;
-    Notify(ApplicationCMD::JumpToChapter, chapter.sn, false);
-    player.WaitForWindow(W::Window_ChapterInfo);
-    const Rect map = player.Find("Rect_MapRoot/Image_Map")->CanvasRect();
-    EXPECT_LE(map.min.x, -half_screen.x) << "chapter " << chapter.sn;
-    EXPECT_GE(map.max.x, half_screen.x) << "chapter " << chapter.sn;
-    EXPECT_LE(map.min.y, -half_screen.y) << "chapter " << chapter.sn;
-    EXPECT_GE(map.max.y, half_screen.y) << "chapter " << chapter.sn;
-    player.Back();
+  int entered = 0;
+  for (const SeasonMap& map : kSeasonMaps) {
+    player.OpenScreen(map.screen, WorldMapParam{.WorldMapState = WorldMapState::WorldMap});
     player.Wait(1);
+    const Vec2 map_size = player.Find("Rect_MapRoot/Image_Map")->Size();
+    for (const ConfChapterList& chapter : ConfChapterList::array()) {
+      if (chapter.isFormal != map.season) continue;
+      const std::string where = fmt::format("map {}, chapter {}", map.season, chapter.sn);
+      Notify(ApplicationCMD::JumpToChapter, chapter.sn, false);
+      player.Wait(1);
+      Rect shown;
+      if (player.IsOpen(W::Window_ChapterInfo)) {
+        ++entered;
+        shown = player.Find("Rect_MapRoot/Image_Map")->CanvasRect();
+        player.Back();
+        player.Wait(1);
+      } else {
+        // The map at the chapter's zoom, moved so that its icon point is at the screen's centre.
+        const Vec2 half_map = map_size * (chapter.mapScale / 2);
+        const Vec2 centre = Vec2(-chapter.iconPosX, -chapter.iconPosY) * chapter.mapScale;
+        shown = Rect{centre - half_map, centre + half_map};
+      }
+      EXPECT_LE(shown.min.x, -half_screen.x) << where;
+      EXPECT_GE(shown.max.x, half_screen.x) << where;
+      EXPECT_LE(shown.min.y, -half_screen.y) << where;
+      EXPECT_GE(shown.max.y, half_screen.y) << where;
+    }
   }
+  EXPECT_GE(entered, 25);
 }
 
 // The profile's campaign record follows a chapter won in this session: with the first chapter's
