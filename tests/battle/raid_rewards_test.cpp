@@ -9,6 +9,7 @@
 #include "config/tables/conf_raid_rank.h"
 #include "config/tables/conf_tournament_rank.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/sprite.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "protocol/common.pb.h"
@@ -115,7 +116,7 @@ TEST_F(TierRow, ASampleDrawsFromThePoolsAndShowsOnlyWhatCounts) {
   EXPECT_EQ(row->GetRandomRewards().size(), 1);
 }
 
-TEST_F(TierRow, TheOwnTierShowsItsMarkInsteadOfTheBox) {
+TEST_F(TierRow, TheOwnTierShowsItsMarkAndItsBoxInTheAnimation) {
   const ConfTournamentRank& silver = ConfTournamentRank::array().at(2);
   RaidsModel::Instance().mSCRaidContestInit = nullptr;
   row->SetItemData(&silver, 2);
@@ -129,6 +130,13 @@ TEST_F(TierRow, TheOwnTierShowsItsMarkInsteadOfTheBox) {
   EXPECT_FALSE(node->Find("box")->IsActive());
   EXPECT_TRUE(node->Find("slefRankTip")->IsActive());
   EXPECT_TRUE(node->Find("goldBg")->IsActive());
+  const auto sprite_of = [&](const char* name) {
+    const std::shared_ptr<Sprite>& sprite = node->Find(name)->Require<Image>()->GetSprite();
+    return sprite ? sprite->name : std::string();
+  };
+  EXPECT_TRUE(node->Find("animObj")->IsActive());
+  EXPECT_EQ(sprite_of("chest"), sprite_of("box")) << "the row keeps a box, in the animation";
+  EXPECT_FALSE(sprite_of("box").empty());
   row->SetItemData(&ConfTournamentRank::array().at(0), 0);
   EXPECT_TRUE(node->Find("box")->IsActive());
 }

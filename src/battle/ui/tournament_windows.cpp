@@ -156,7 +156,11 @@ void TournamentBoxRewardItemScript::SetItemData(const ConfTournamentRank* itemDa
   indexRemain = index;
   particleObj->SetActive(itemData->boxEffect == 1);
   ClearCells();
-  if (!itemData->boxImage.empty()) SetIcon(box, IconType::MainUI, itemData->boxImage);
+  if (!itemData->boxImage.empty()) {
+    SetIcon(box, IconType::MainUI, itemData->boxImage);
+    // The player's own tier hides the box, and its animation shows the same box in its place.
+    SetIcon(animObj->Child("chest")->Require<Image>(), IconType::MainUI, itemData->boxImage);
+  }
   for (const int key : itemData->rewardId) {
     const auto drop = ConfDrops::Get(key);
     if (!drop) continue;
