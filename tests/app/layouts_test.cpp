@@ -770,10 +770,16 @@ TEST_F(Layouts, TextsStandClearOfWhatIsBesideThem) {
     EXPECT_GT(Gap(Text(text), Picture(beside)), 0) << entry << ": " << text;
     player.Quit();
   }
-  // A long name and the Collect button that rises to its line, and the heads of the ranks'
-  // columns, are read as two.
+  // A long name and the Collect button that rises to its line, the note of a hero without a
+  // break-through and the team cost beside it, and the heads of the ranks' columns, are read as
+  // two.
   Show("5400");
   EXPECT_GE(Gap(Text("AlchemyLabCraftItem/Text_Name"), Picture("GameButton_CraftDone")), kLeastGap);
+  player.Quit();
+  Show("7102-break");
+  EXPECT_GE(Gap(Text("Rect_OldHeroInfo/Image_Bg/Text_UnBreakThrough"),
+                Picture("Rect_OldHeroInfo/Image_Bg/Image_TeamCost")),
+            kLeastGap);
   player.Quit();
   Show("1807");
   for (const auto& [left, right] : {std::pair{"Ranks/Rank1", "Ranks/Rank2"},
