@@ -797,6 +797,12 @@ TEST_F(Layouts, TextsStandClearOfWhatIsBesideThem) {
   }
 }
 
+// The button that resolves the chosen heroes stands below the plates of what they give back.
+TEST_F(Layouts, TheResolveButtonLeavesTheGainsWhole) {
+  Show("2803-chosen");
+  EXPECT_GT(Gap(Picture("Rect_Info/ItemBg/Group"), Picture("Rect_Info/GameButton")), 0);
+}
+
 // The German caption is long enough to push the price past the button's rounded ends.
 TEST_F(Layouts, TheTalentResetsPriceStaysOnItsButton) {
   constexpr float kPastTheCorner = 16;
