@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "activities/model/activity_model.h"
 #include "activities/tarot/tarot_cells.h"
@@ -346,6 +347,42 @@ TEST_F(Tarot, ADayOfGemsBeyondEveryTaskEndsWithAllItsKeys) {
   player.Settle();
   EXPECT_EQ(player.TextOf("Rect_Slider/Text_DiamondState"), "All tasks done");
   EXPECT_EQ(player.TextOf("GameButton_Flop/Count"), "x3");
+}
+
+// Where the bar stands on the sandbox's ladder of 50, 100, 150 and 200, as gems counted so far.
+int CountedOnTheBar(Driver& player) {
+  const std::string state = player.TextOf("Rect_Slider/Text_DiamondState");
+  const auto slash = state.find('/');
+  if (slash == std::string::npos) return 500;
+  const int need = std::stoi(state.substr(slash + 1));
+  const int before = need * (need / 50 - 1) / 2;  // 50 + 100 + ... below this task
+  return before + std::stoi(state.substr(0, slash));
+}
+
+// The day's gems won before the cards are dealt: once the shuffle ends the notice offers them, and
+// the bar counts up through every task at an even pace, a key for each, to all done.
+TEST_F(Tarot, GemsWonBeforeTheDealCountUpEvenlyThroughEveryTask) {
+  PassFirstChapter(player);
+  player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Gems(2845)}); });
+  ChooseSix(player);
+  player.Click("GameButton_Start");
+  player.WaitFor<msg::SCActivityTarotStart>();
+  player.WaitForWindow(W::Window_TarotGainDiamond);
+  EXPECT_EQ(player.TextOf("Diamond/Text"), "x2845");
+  player.Click("GameButton_OK");
+  player.WaitUntil([&] { return CountedOnTheBar(player) > 0; }, "the count-up");
+  // Four tasks take four seconds, a quarter of the way each second.
+  std::vector<int> counted;
+  for (int step = 0; step < 4 && player.Sees("Lock"); ++step) {
+    counted.push_back(CountedOnTheBar(player));
+    player.Wait(0.75);
+  }
+  ASSERT_EQ(counted.size(), 4U);
+  for (size_t i = 1; i < counted.size(); ++i)
+    EXPECT_NEAR(counted[i] - counted[i - 1], 500 * 0.75 / 4, 15) << "step " << i;
+  player.WaitUntil([&] { return !player.Sees("Lock"); }, "the end of the count-up");
+  EXPECT_EQ(player.TextOf("Rect_Slider/Text_DiamondState"), "All tasks done");
+  EXPECT_EQ(player.TextOf("GameButton_Flop/Count"), "x4");
 }
 
 // A card lying face down keeps its reward to itself: a tap on its back explains nothing.

@@ -395,8 +395,10 @@ void Window_TarotDrawCard::GainDiamondCallback(const Window_TarotGainDiamond::Pa
   const float duration =
       GetDiamondTaskTweenDuration(param.lastDiamond, param.dayGainDiamond, target);
   const int day = param.dayGainDiamond;
+  // At an even pace: each task passed takes its second, the last one as long as the first.
   currentTweener = Tween::Value(static_cast<float>(param.lastDiamond), static_cast<float>(target),
                                 duration, {this, &Window_TarotDrawCard::SetDiamondTaskInfo})
+                       .SetEase(Ease::kLinear)
                        .OnComplete(Action(this, [this, day] {
                          SetLock(false);
                          SetDiamondTaskInfo(static_cast<float>(day));
