@@ -319,7 +319,17 @@ TEST_F(Tarot, CardsAreDealtAndTurnedWithKeysFromGemsAndAVideo) {
   player.WaitUntil([&] { return player.Sees("Text_Earned"); }, "the end of the video");
   player.Click("Button_CloseAd");
   player.WaitFor<msg::SCWatchAdverReward>();
-  player.Wait(2);
+  // The big key flies to the turn button at an even pace.
+  const auto key = player.Find("BigIcon");
+  const auto target = player.Find("GameButton_Flop/Icon")->WorldPosition();
+  player.WaitUntil([&] { return key->IsActive(); }, "the big key");
+  std::vector<float> flown;
+  for (int step = 0; step < 3; ++step) {
+    player.Wait(0.25);
+    flown.push_back(glm::distance(key->WorldPosition(), target));
+  }
+  EXPECT_NEAR(flown[0] - flown[1], flown[1] - flown[2], 0.1F * (flown[0] - flown[2]));
+  player.Wait(1);
   EXPECT_EQ(player.TextOf("GameButton_Flop/Count"), "x2");
   EXPECT_EQ(Activities().currentPlayAdvertCount, 1);
 }

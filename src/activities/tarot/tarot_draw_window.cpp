@@ -622,6 +622,7 @@ void Window_TarotDrawCard::AdGetRewardTweener() {
   TweenScale(BigAdRectTrancform, 1.0F, kBigKeyFlight);
   currentTweener =
       TweenWorldPosition(BigAdRectTrancform, flopKeyTargetTf->WorldPosition(), kBigKeyFlight)
+          .SetEase(Ease::kLinear)
           .OnComplete(Action(this, [this] {
             RefreshTarotInfo(true);
             if (!BigAdRectTrancform) return;
