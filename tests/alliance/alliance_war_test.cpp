@@ -17,6 +17,7 @@
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
 #include "heroes/params.h"
+#include "player/model/player_avatar_model.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "protocol/league_war.pb.h"
@@ -68,6 +69,17 @@ TEST_F(AllianceWarFlow, OptingInPutsThePlayerOnTheOwnSide) {
   Join(player, false);
   EXPECT_FALSE(War().JoinWar);
   EXPECT_FALSE(War().MyWarButtleInfo.GetWarMemberInfo(PlayerModel::Instance().ID()));
+}
+
+// On the own side the player goes by their own face and frame, as in the member list, not by a
+// made-up member's.
+TEST_F(AllianceWarFlow, ThePlayerTakesPartUnderTheirOwnFace) {
+  FoundWarAlliance(player);
+  Join(player, true);
+  const WarMemberPtr me = War().MyWarButtleInfo.GetWarMemberInfo(PlayerModel::Instance().ID());
+  ASSERT_TRUE(me);
+  EXPECT_EQ(me->IconId, PlayerModel::Instance().ImageId());
+  EXPECT_EQ(me->AvatarInfo, PlayerAvatarModel::Instance().AvatarInfo());
 }
 
 TEST_F(AllianceWarFlow, LocksAreRefusedOutsideTheWarAndWithoutEnergy) {

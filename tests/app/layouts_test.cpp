@@ -628,6 +628,22 @@ TEST_F(Layouts, TheChecksSeeCoveredAndCutTextsAndMarkUp) {
   EXPECT_GT(found(cut, "by the screen's right edge"), 0);
 }
 
+// The war's team editor keeps the enemy's name and points inside the gold frame of the panel they
+// lie on, and the gallery sees a name set back against the frame's corner.
+TEST_F(Layouts, TheEnemysNameStandsInsideItsPanelsFrame) {
+  const auto near = [](Node& root, Problems& problems) { CheckNearTexts(root, problems); };
+  Show("1221-attack");
+  EXPECT_EQ(found(near, "into the frame"), 0);
+  const Ref<Node> header = player.Find("EditTeamAllianceWarEnemy/Header");
+  header->SetCanvasPosition(header->CanvasPosition() - Vec2(32, 0));
+  player.Wait(0);
+  EXPECT_EQ(found(near,
+                  "into the frame of the panel Window_EditTeamAllianceWar/"
+                  "EditTeamAllianceWarEnemy in Window_EditTeamAllianceWar/"
+                  "EditTeamAllianceWarEnemy/Header/nameText"),
+            1);
+}
+
 // The shop's tabs keep their words clear of the screen's sides, and the gallery sees words that a
 // button squeezes against a side.
 TEST_F(Layouts, TheShopsTabsKeepTheirWordsClearOfTheScreensSides) {

@@ -607,6 +607,43 @@ TEST_F(CampaignMap, AnUpAndDownDragReachesEveryChapterOfEachMap) {
   player.WaitForWindow(W::Window_ChapterInfo);
 }
 
+// On the first two maps the gift offers' column ends above the ways to the other maps and cuts
+// none of its entries' words: the first two, one with a name and a time, stand whole in it.
+TEST_F(CampaignMap, TheOffersColumnShowsItsFirstEntriesWholeAboveTheWays) {
+  player.Give([](sandbox::Player& account) { sandbox::PassChapters(account, 1, 24); });
+  player.Restart();
+  OpenSampleOffers(player);
+  for (const int screen : {ScreenType::SELECT_GATE, ScreenType::SELECT_GATE_S2}) {
+    player.OpenScreen(screen, WorldMapParam{});
+    player.Wait(1);
+    const Ref<Node> column = player.Find("OfferColumn");
+    const Rect shown = column->CanvasRect();
+    std::vector<const Label*> words;
+    const auto visit = [&](const auto& self, const Node& node) -> void {
+      for (const auto& child : node.PeekChildren()) {
+        if (!child->IsActiveInTree()) continue;
+        if (const Label* label = child->Peek<Label>(); label && !label->PlainText().empty()) {
+          words.push_back(label);
+        }
+        self(self, *child);
+      }
+    };
+    visit(visit, *column);
+    int whole = 0;
+    for (const Label* label : words) {
+      const Rect text = DrawnText(*label);
+      if (text.max.y <= shown.min.y) continue;  // Below the column's end, to scroll to.
+      EXPECT_GE(text.min.y, shown.min.y - 1) << screen << ": " << label->PlainText();
+      ++whole;
+    }
+    EXPECT_GE(whole, 3) << screen;
+    for (const char* way : {"GameButton_LastMap", "GameButton_NextMap"}) {
+      const Ref<Node> button = player.Find("Rect_Seasons")->Child(way);
+      if (button->IsActiveInTree()) EXPECT_GT(shown.min.y, DrawnPicture(*button).max.y) << way;
+    }
+  }
+}
+
 // A chapter zoomed in on fills the screen with its map: none shows the ground beyond the map's
 // edge, not even those at the map's foot or top. Chapters that cannot be entered yet are zoomed
 // the same way once they open, so their place is checked from their row.

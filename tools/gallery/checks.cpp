@@ -63,6 +63,10 @@ constexpr std::string_view kRibbonSprite = "title_bar";
 constexpr float kRibbonTails = 58;
 // The picture of the buttons that close a window, which stand beside its ribbon.
 constexpr std::string_view kCloseSprite = "close";
+// The framed panel of dialogs and cards, and of its nine-slice border the band along its edges
+// that its gold trim and corner studs fill, with a little room beside them.
+constexpr std::string_view kPanelSprite = "panel";
+constexpr float kPanelFrameShare = 0.35F;
 // In canvas units, the smallest size that a shrunk text may take, below which it is tiny type:
 // half of it in the pictures.
 constexpr float kSmallestReadable = 18;
@@ -1153,6 +1157,46 @@ void CheckIconNeighbours(Node& root, const std::vector<Ref<Label>>& labels, Prob
   }
 }
 
+// A text that lies on a framed panel, not on a plate, ribbon or button upon it, and reaches into
+// the band of the panel's trim and corner studs: as a name set against the frame's corner.
+void CheckFrameNeighbours(Node& root, const std::vector<Ref<Label>>& labels, Problems& problems) {
+  const std::vector<Ref<Image>> pictures = AllShown<Image>(root);
+  for (const Ref<Label>& label : labels) {
+    const Node& text_node = label->GetNode();
+    if (Trim(label->PlainText()).empty() || label->Alpha() * ShownAlpha(text_node) < kOpaque) {
+      continue;
+    }
+    const Image* picture = nullptr;
+    for (const Node* node = text_node.PeekParent(); node && !picture; node = node->PeekParent()) {
+      const Image* image = node->Peek<Image>();
+      if (image && image->GetSprite()) picture = image;
+    }
+    if (!picture) continue;
+    const Sprite& sprite = *picture->GetSprite();
+    if (sprite.name != kPanelSprite && !sprite.name.ends_with(fmt::format("/{}", kPanelSprite))) {
+      continue;
+    }
+    const Node& panel = picture->GetNode();
+    const float scale = DrawnScale(panel) * sprite.scale * kPanelFrameShare;
+    const Rect frame = panel.CanvasRect();
+    const Rect inside{frame.min + Vec2(sprite.border.left, sprite.border.bottom) * scale,
+                      frame.max - Vec2(sprite.border.right, sprite.border.top) * scale};
+    const Rect text = ShownTextRect(*label);
+    if (IsEmpty(text)) continue;
+    const bool on_a_plate = std::ranges::any_of(pictures, [&](const Ref<Image>& other) {
+      const Node& node = other->GetNode();
+      return other.Get() != picture && other->GetSprite() && node.IsWithin(panel) &&
+             !node.IsWithin(text_node) && Inside(node.CanvasRect(), text.Center());
+    });
+    if (on_a_plate) continue;
+    const std::array<float, 4> past = Past(text, inside);
+    const float most = *std::ranges::max_element(past);
+    if (most < kSlack) continue;
+    problems.push_back(fmt::format("text runs {:.0f} into the frame of the panel {} in {}: \"{}\"",
+                                   most, PathOf(panel), PathOf(text_node), label->PlainText()));
+  }
+}
+
 }  // namespace
 
 double Luminance(Pixel pixel) {
@@ -1211,6 +1255,7 @@ void CheckNearTexts(Node& root, Problems& problems) {
   const std::vector<Ref<Label>> labels = AllShown<Label>(root);
   CheckNeighbours(labels, problems);
   CheckIconNeighbours(root, labels, problems);
+  CheckFrameNeighbours(root, labels, problems);
 }
 
 void CheckGerman(Node& root, Problems& problems) {

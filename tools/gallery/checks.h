@@ -22,8 +22,8 @@ void CheckTexts(Node& root, const std::set<std::string>& missing_keys, Problems&
 // parted from its word ("level" over "1.").
 void CheckLeftOverWords(Node& root, Problems& problems);
 // Two texts of words side by side on a line, nearer than a player reads as two things and farther
-// than the parts of one phrase: as two captions that nearly touch; and a text that runs into or
-// touches an icon beside it on its line.
+// than the parts of one phrase: as two captions that nearly touch; a text that runs into or
+// touches an icon beside it on its line; and a text on a framed panel that runs into its frame.
 void CheckNearTexts(Node& root, Problems& problems);
 
 // Texts that a later opaque panel, band or button of the same window, a message line that rises

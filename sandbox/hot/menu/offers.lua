@@ -6,9 +6,13 @@ local offers = {}
 
 local REFRESH_SECONDS = 1
 -- On the season maps the lower part of the right edge holds the map's ways to the other maps, so
--- the column shows two entries there (170 high, 12 apart) and scrolls to the rest.
+-- the column there ends above them: it shows its first two entries whole where they fit, else the
+-- first, and scrolls to the rest.
 local MAP_SCREENS = { [4] = true, [5] = true, [8] = true, [9] = true, [10] = true }
-local HEIGHT_ON_MAPS = 2 * 170 + 12
+local ROOM_ON_MAPS = 376
+-- As the entry's template lays it out: the icon, then its name and its time where it has them.
+local ICON_HEIGHT, NAME_HEIGHT, TIME_HEIGHT, SPACING = 116, 40, 44, 12
+local SHOWN_ON_MAPS = 2
 
 -- Makes the column, and gives a function that brings it up to date.
 function offers.Build(view)
@@ -24,6 +28,22 @@ function offers.Build(view)
   local function fillTime(row, kind)
     show(row:Child("Text_Time"), GiftWindows.TimeLeftText(kind))
   end
+  local function entryHeight(kind)
+    local height = ICON_HEIGHT
+    if GiftWindows.CaptionOf(kind) ~= "" then height = height + NAME_HEIGHT end
+    if GiftWindows.TimeLeftText(kind) ~= "" then height = height + TIME_HEIGHT end
+    return height
+  end
+  -- The leading entries that fit whole in the room on the maps, with the spacing between them.
+  local function heightOnMaps()
+    local height = 0
+    for i = 1, math.min(SHOWN_ON_MAPS, #kinds) do
+      local more = entryHeight(kinds[i]) + (i > 1 and SPACING or 0)
+      if i > 1 and height + more > ROOM_ON_MAPS then break end
+      height = height + more
+    end
+    return math.min(height, ROOM_ON_MAPS)
+  end
   list:InitList("Item", function(row, index)
     local kind = kinds[index + 1]
     row:SetName("Offer_" .. kind)
@@ -37,12 +57,12 @@ function offers.Build(view)
   -- The rows are made again only when the kinds change; the times are written every time.
   local function refresh()
     local on_map = MAP_SCREENS[ScreenManager.CurrentScreen()]
-    list:SetSize({ x = size.x, y = on_map and HEIGHT_ON_MAPS or size.y })
     local held = GiftWindows.HeldKinds()
     GiftModel.SetMainUILeftGiftCount(#held)
     local changed = #held ~= #kinds
     for i, kind in ipairs(held) do changed = changed or kinds[i] ~= kind end
     kinds = held
+    list:SetSize({ x = size.x, y = on_map and heightOnMaps() or size.y })
     if changed then return list:SetCount(#kinds, false) end
     for _, kind in ipairs(kinds) do
       local row = list:Find("Offer_" .. kind)

@@ -215,6 +215,9 @@ msg::DWarGrid PlayerGrid(Player& player, int rank) {
   msg::DWarGrid grid = GridOf(player.GetWorld(), player.Id(), human.getName(), rank,
                               human.getLevel(), human.getMedal());
   grid.setOnline(true);
+  // The player's own face, as the alliance's member list shows it.
+  grid.setImageId(human.getImageId());
+  grid.setAvatarInfo(human.getAvatarInfo());
   SetHeroes(grid, player, TeamType::AllianceBattleDefTeam);
   return grid;
 }

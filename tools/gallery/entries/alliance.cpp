@@ -17,14 +17,19 @@ namespace {
 using W = WindowType;
 
 // The player leads an alliance with an application and a titan that two members attacked.
+// Two members' attacks of the alliance's titan.
+void AttackTheTitan(sandbox::Player& account) {
+  sandbox::AddSampleTitanAttack(account, "Aldric", 5400);
+  sandbox::AddSampleTitanAttack(account, "Brenna", 2100);
+  sandbox::AddSampleTitanAttack(account, "Aldric", 3300);
+}
+
 void LeadAlliance(Driver& player) {
   player.Give([](sandbox::Player& account) {
     sandbox::FoundSampleAlliance(account);
     sandbox::AddSampleApplication(account, "Cedric", 880);
     sandbox::AddSampleApplication(account, "Dagna", 1210);
-    sandbox::AddSampleTitanAttack(account, "Aldric", 5400);
-    sandbox::AddSampleTitanAttack(account, "Brenna", 2100);
-    sandbox::AddSampleTitanAttack(account, "Aldric", 3300);
+    AttackTheTitan(account);
   });
 }
 
@@ -102,8 +107,12 @@ void FinishHunt(Driver& player) {
 void AddAllianceEntries(Gallery& gallery) {
   gallery.Window(W::Window_AllianceTitanHunt)
       .Given([](Driver& player) {
-        LeadAlliance(player);
-        player.Give([](sandbox::Player& account) { sandbox::SetSampleTitan(account, 2); });
+        // The rare titan came first and is hunted: its hit points are what the attacks left.
+        player.Give([](sandbox::Player& account) {
+          sandbox::FoundSampleAlliance(account);
+          sandbox::SetSampleTitan(account, 2);
+          AttackTheTitan(account);
+        });
       })
       .Variant("rare");
   // A titan that nobody has attacked yet.

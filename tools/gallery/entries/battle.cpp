@@ -14,6 +14,7 @@
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/raids.h"
 #include "sandbox/server/sandbox.h"
+#include "sandbox/server/stand_ins.h"
 #include "tools/driver/driver.h"
 #include "tools/gallery/gallery.h"
 #include "troops/model/troop_data.h"
@@ -121,7 +122,8 @@ void ShowMemberCard(Driver& player, int64_t rival) {
     info.setName("Brenna");
     info.setLevel(14);
     info.setMedal(640);
-    info.setImageId(2);
+    // Her own face, as the alliance's other windows show her, not the viewer's.
+    info.setImageId(sandbox::StandInHead("Brenna"));
     info.setLeagueId(42);
     info.setLeagueName(SampleName(sandbox::kSilverRavens));
     info.setBannerBack(102);
