@@ -34,19 +34,31 @@ void Window_TwiceTokenConfirmScript::Offer(const TwiceTokenConfirmParam& param) 
   }
 
   CloseThenRunOnClick("Rect_Top/GameButton_Close", param.Action_Close);
-  OnClick("GameButton_Confirm", [this, confirm = param.Action_Confirm, price = param.PriceNow] {
-    if (!confirm || (price && !IsPriceShown(price))) return;
+  OnClick("GameButton_Confirm", [this, confirm = param.Action_Confirm] {
+    if (!confirm || (price_now_ && !MayConfirm())) return;
     EventHelper::Do(confirm);
     Close();
   });
   StopAllStepRoutines();
-  if (param.PriceNow) StartStepRoutine(FollowPrice(param.PriceNow));
+  price_now_ = param.PriceNow;
+  FollowPriceWhileOpen();
 }
 
-Routine Window_TwiceTokenConfirmScript::FollowPrice(Callback<int()> price_now) {
+void Window_TwiceTokenConfirmScript::OnOpen() {
+  HOTFIX(this);
+  DialogWindow::OnOpen();
+  FollowPriceWhileOpen();
+}
+
+void Window_TwiceTokenConfirmScript::FollowPriceWhileOpen() {
+  HOTFIX(this);
+  if (price_now_ && !following_.IsRunning()) following_ = StartStepRoutine(FollowPrice());
+}
+
+Routine Window_TwiceTokenConfirmScript::FollowPrice() {
   for (;;) {
     co_await NextFrame();
-    const int price = price_now();
+    const int price = price_now_();
     if (price <= 0) {
       Close();
       co_return;
@@ -55,15 +67,15 @@ Routine Window_TwiceTokenConfirmScript::FollowPrice(Callback<int()> price_now) {
   }
 }
 
-bool Window_TwiceTokenConfirmScript::IsPriceShown(const Callback<int()>& price_now) {
-  HOTFIX_RETURN(this, price_now);
-  const int price = price_now();
-  if (price == shown_price_) return true;
+bool Window_TwiceTokenConfirmScript::MayConfirm() {
+  HOTFIX_RETURN(this);
+  const int price = price_now_();
   if (price <= 0) {
     Close();
-  } else {
-    ShowPriceNow(price);
+    return false;
   }
+  if (price <= shown_price_) return true;
+  ShowPriceNow(price);
   return false;
 }
 

@@ -18,13 +18,20 @@ class Window_TwiceTokenConfirmScript : public DialogWindow {
   static constexpr int kBlockerOrder = 29;
 
   void OnData() override;
+  // The data comes while a closed dialog is still hidden, when no routine can start; so the price
+  // is followed from the opening on.
+  void OnOpen() override;
+  void FollowPriceWhileOpen();
   // Shows the price again every frame until it has fallen to nothing.
-  Routine FollowPrice(Callback<int()> price_now);
-  // False when the price has just changed: it is shown, and the player confirms what it is now.
-  bool IsPriceShown(const Callback<int()>& price_now);
+  Routine FollowPrice();
+  // Whether a tap may confirm: the price now is never more than the one shown, and the server
+  // takes the price of the moment. A risen price is shown first; one fallen to nothing closes.
+  bool MayConfirm();
   void ShowPriceNow(int price);
 
   int shown_price_ = 0;
+  Callback<int()> price_now_;  // Empty for a fixed price.
+  RoutineHandle following_;
 };
 
 class Window_TwiceTokenConfirm1Script final : public Window_TwiceTokenConfirmScript {

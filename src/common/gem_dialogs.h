@@ -15,8 +15,8 @@ struct TwiceTokenConfirmParam {
   Action Action_Confirm;  // Just before it closes.
   int NeedGemNum = 0;
   // For a price that falls as a timer runs: read again every frame while the dialog is open, so
-  // that it shows what the confirm will take; a tap in the frame the price changed confirms
-  // nothing. The dialog closes once it reaches 0.
+  // that it shows what the confirm will take. A tap confirms while the price is no more than the
+  // one shown; a risen one is shown first. The dialog closes once it reaches 0.
   Callback<int()> PriceNow;
 };
 

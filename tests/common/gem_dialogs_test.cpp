@@ -38,6 +38,31 @@ TEST_F(GemDialogs, ThePriceIsRedOnlyWhenItIsNotCovered) {
   EXPECT_FALSE(player.IsOpen(WindowType::Window_TwiceTokenConfirm));
 }
 
+// A price that falls as a timer runs is followed on every opening of the dialog, not only the first
+// (it stays made when closed), and a tap takes it; once it is gone, the dialog closes.
+TEST_F(GemDialogs, AFallingPriceIsFollowedOnEveryOpening) {
+  PlayerModel::Instance().SetGem(100);
+  int price = 0;
+  const Callback<int()> price_now(Owner::Forever(), [&price] { return price; });
+  const auto shown = [this] { return player.TextOf("Window_TwiceTokenConfirm/Text_NeedTokenNum"); };
+  for (int opening = 1; opening <= 3; ++opening) {
+    price = 3;
+    ConfirmGemCost(price_now, Count(paid_));
+    player.WaitForWindow(WindowType::Window_TwiceTokenConfirm);
+    price = 2;
+    player.Settle();
+    EXPECT_EQ(shown(), "2") << opening;
+    if (opening == 3) break;
+    player.Click("Window_TwiceTokenConfirm/GameButton_Confirm");
+    EXPECT_EQ(paid_, opening);
+    EXPECT_FALSE(player.IsOpen(WindowType::Window_TwiceTokenConfirm)) << opening;
+  }
+  price = 0;
+  player.Settle();
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_TwiceTokenConfirm));
+  EXPECT_EQ(paid_, 2);
+}
+
 TEST_F(GemDialogs, TheCostQuestionTurnsIntoTheNoticeWhenGemsAreShort) {
   player.Open(kCostQuestion, TokTwiceNotarizeParam{.CloseAc = Count(declined_),
                                                    .NotarizeAc = Count(paid_),

@@ -188,6 +188,28 @@ TEST_F(ForgeWindow, TheFinishQuestionShowsWhatItWillTakeAsTimeRuns) {
   EXPECT_EQ(PlayerModel::Instance().Gem(), gems - price);
 }
 
+// The question stays made once closed; asked again, it still follows the falling price, and a tap
+// finishes the craft at the price it shows, charged once.
+TEST_F(ForgeWindow, TheFinishQuestionAskedAgainTakesThePriceItShows) {
+  StartDraughts();
+  player.Click("Item[0]/GameButton_Crafting");
+  player.Click("Window_TwiceTokenConfirm/Rect_Top/GameButton_Close");
+  player.Click("Item[0]/GameButton_Crafting");
+  const int at_first = CraftModel::Instance().GetBuildingSkipCost(ForgeId());
+  player.Wait(11);
+  const int price = CraftModel::Instance().GetBuildingSkipCost(ForgeId());
+  ASSERT_LT(price, at_first);
+  EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Text_NeedTokenNum"), std::to_string(price));
+  const int64_t gems = PlayerModel::Instance().Gem();
+  player.Click("Window_TwiceTokenConfirm/GameButton_Confirm");
+  EXPECT_FALSE(player.IsOpen(W::Window_TwiceTokenConfirm));
+  player.WaitFor<msg::SCCraftAddItem>();
+  player.Settle();
+  EXPECT_EQ(PlayerModel::Instance().Gem(), gems - price);
+  EXPECT_THAT(player.Server().Requests<msg::CSCompleteCraftBuildItem>(), testing::SizeIs(1));
+  EXPECT_TRUE(player.Sees("Item[0]/GameButton_CraftDone"));
+}
+
 // The client prices the finish from whole seconds; the server must take the same at every moment,
 // whatever fraction of a second the job began or the tap falls on.
 TEST_F(ForgeWindow, TheFinishPriceIsTheServersAtEveryMoment) {
