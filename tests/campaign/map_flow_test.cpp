@@ -607,6 +607,31 @@ TEST_F(CampaignMap, AnUpAndDownDragReachesEveryChapterOfEachMap) {
   player.WaitForWindow(W::Window_ChapterInfo);
 }
 
+// Past the second map's eighth chapter its first chapters stay on its road: the map opens on the
+// ninth, and a drag down reaches the first, which opens.
+TEST_F(CampaignMap, TheSecondMapKeepsItsFirstChaptersOnceItsNinthIsToPlay) {
+  player.Server().MoveClock(std::chrono::days(200));
+  player.Give([](sandbox::Player& account) { sandbox::PassChapters(account, 1, 32); });
+  player.Restart();
+  for (int popup = 0; popup < 20 && !player.CanClick("GameButton_map"); ++popup) {
+    player.Back();
+    player.Wait(1);
+  }
+  player.OpenScreen(ScreenType::SELECT_GATE_S2,
+                    WorldMapParam{.WorldMapState = WorldMapState::WorldMap});
+  player.Wait(1);
+  ASSERT_EQ(Map().GetCurChapterInfo(2)->Id, 33);
+  EXPECT_TRUE(player.CanClick("ChapterItem9/PolygonButton"));
+  EXPECT_FALSE(player.CanClick("ChapterItem1/PolygonButton"));
+  const Vec2 middle = ScreenCentreOf(*player.Find("Rect_View"));
+  for (int drag = 0; drag < 14; ++drag) {
+    player.DragAt(middle, middle + Vec2(0, 300));
+    player.Wait(1);
+  }
+  player.Click("ChapterItem1/PolygonButton");
+  player.WaitForWindow(W::Window_ChapterInfo);
+}
+
 // On the first two maps the gift offers' column ends above the ways to the other maps and cuts
 // none of its entries' words: the first two, one with a name and a time, stand whole in it.
 TEST_F(CampaignMap, TheOffersColumnShowsItsFirstEntriesWholeAboveTheWays) {
