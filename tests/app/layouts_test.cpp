@@ -599,6 +599,16 @@ long found(Check check, std::string_view what) {
 void covered(Node& root, Problems& problems) { CheckCoveredTexts(root, problems); }
 void cut(Node& root, Problems& problems) { CheckCutTexts(root, problems); }
 
+// The check finds nothing that names `what` in the entry's picture, in English or in German.
+template <class Check>
+void ExpectNoneInEitherLanguage(std::string_view entry, Check check, std::string_view what) {
+  for (const char* language : {"en", "de"}) {
+    Driver player({}, language);
+    ShowEntry(entry, player);
+    EXPECT_EQ(found(check, what), 0) << language;
+  }
+}
+
 // The gallery sees a text that a button of its window lies over, texts that the screen's edge
 // cuts, and mark-up that a plain text shows as it is.
 TEST_F(Layouts, TheChecksSeeCoveredAndCutTextsAndMarkUp) {
@@ -696,11 +706,7 @@ TEST(LayoutsOfTheCity, TheSideColumnsKeepTheirWordsClearOfTheScreensSides) {
 TEST(LayoutsOfTheCity, TheBuildingsInvitationsKeepClearOfTheirPlatesRoundedEnds) {
   const auto texts = [](Node& root, Problems& problems) { CheckTexts(root, {}, problems); };
   constexpr std::string_view kRunsIn = "into the rounded end of its plate in Screen_Home/";
-  for (const char* language : {"en", "de"}) {
-    Driver player({}, language);
-    ShowEntry("screen-3", player);
-    EXPECT_EQ(found(texts, "into the rounded end of its plate"), 0) << language;
-  }
+  ExpectNoneInEitherLanguage("screen-3", texts, "into the rounded end of its plate");
   Driver player({}, "de");
   ShowEntry("screen-3", player);
   const Ref<Label> invitation =
@@ -1124,11 +1130,7 @@ TEST_F(Layouts, TheChecksSeeAShortWordAloneOnTheLastLine) {
 // rank with nothing after it.
 TEST(LayoutsOfTheTroops, TheChecksSeeANumberPartedFromItsWord) {
   const auto texts = [](Node& root, Problems& problems) { CheckLeftOverWords(root, problems); };
-  for (const char* language : {"en", "de"}) {
-    Driver player({}, language);
-    ShowEntry("1125-legend", player);
-    EXPECT_EQ(found(texts, "a number alone on the last line"), 0) << language;
-  }
+  ExpectNoneInEitherLanguage("1125-legend", texts, "a number alone on the last line");
   Driver player({}, "en");
   ShowEntry("1125-legend", player);
   const Ref<Label> desc = player.Find<Label>("Text_Info");
@@ -1150,11 +1152,7 @@ TEST(LayoutsOfTheTroops, TheChecksSeeANumberPartedFromItsWord) {
 // The name of the hero of the year keeps clear of the rounded ends of its plate in both languages.
 TEST(LayoutsOfTheSummons, TheHeroOfTheYearsNameKeepsClearOfItsPlatesEnds) {
   const auto texts = [](Node& root, Problems& problems) { CheckTexts(root, {}, problems); };
-  for (const char* language : {"en", "de"}) {
-    Driver player({}, language);
-    ShowEntry("2101-year", player);
-    EXPECT_EQ(found(texts, "into the rounded end of its plate"), 0) << language;
-  }
+  ExpectNoneInEitherLanguage("2101-year", texts, "into the rounded end of its plate");
 }
 
 // Under the level where the player stands, the marker covers nothing of the next row: the stars

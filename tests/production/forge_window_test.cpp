@@ -51,6 +51,20 @@ class ForgeWindow : public PlayedGame {
     player.Click("Item[0]/GameButton_Craft");
     player.Click("Window_BuildCraftConsume/GameButton_Confirm");
   }
+  // After `seconds` the finish question shows the price fallen below `at_first`; a tap takes that
+  // price, closes the question and finishes the craft.
+  void ConfirmTheFallenPrice(int at_first, float seconds) {
+    player.Wait(seconds);
+    const int price = CraftModel::Instance().GetBuildingSkipCost(ForgeId());
+    ASSERT_LT(price, at_first);
+    EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Text_NeedTokenNum"), std::to_string(price));
+    const int64_t gems = PlayerModel::Instance().Gem();
+    player.Click("Window_TwiceTokenConfirm/GameButton_Confirm");
+    EXPECT_FALSE(player.IsOpen(W::Window_TwiceTokenConfirm));
+    player.WaitFor<msg::SCCraftAddItem>();
+    player.Settle();
+    EXPECT_EQ(PlayerModel::Instance().Gem(), gems - price);
+  }
 };
 
 TEST_F(ForgeWindow, ListsTheFormulasUpToTwoLevelsAboveAndPreviewsTheTopOne) {
@@ -177,15 +191,7 @@ TEST_F(ForgeWindow, TheFinishQuestionShowsWhatItWillTakeAsTimeRuns) {
   const int at_first = CraftModel::Instance().GetBuildingSkipCost(ForgeId());
   player.Click("Item[0]/GameButton_Crafting");
   EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Text_NeedTokenNum"), std::to_string(at_first));
-  player.Wait(15);
-  const int price = CraftModel::Instance().GetBuildingSkipCost(ForgeId());
-  ASSERT_LT(price, at_first);
-  EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Text_NeedTokenNum"), std::to_string(price));
-  const int64_t gems = PlayerModel::Instance().Gem();
-  player.Click("Window_TwiceTokenConfirm/GameButton_Confirm");
-  player.WaitFor<msg::SCCraftAddItem>();
-  player.Settle();
-  EXPECT_EQ(PlayerModel::Instance().Gem(), gems - price);
+  ConfirmTheFallenPrice(at_first, 15);
 }
 
 // The question stays made once closed; asked again, it still follows the falling price, and a tap
@@ -196,16 +202,7 @@ TEST_F(ForgeWindow, TheFinishQuestionAskedAgainTakesThePriceItShows) {
   player.Click("Window_TwiceTokenConfirm/Rect_Top/GameButton_Close");
   player.Click("Item[0]/GameButton_Crafting");
   const int at_first = CraftModel::Instance().GetBuildingSkipCost(ForgeId());
-  player.Wait(11);
-  const int price = CraftModel::Instance().GetBuildingSkipCost(ForgeId());
-  ASSERT_LT(price, at_first);
-  EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Text_NeedTokenNum"), std::to_string(price));
-  const int64_t gems = PlayerModel::Instance().Gem();
-  player.Click("Window_TwiceTokenConfirm/GameButton_Confirm");
-  EXPECT_FALSE(player.IsOpen(W::Window_TwiceTokenConfirm));
-  player.WaitFor<msg::SCCraftAddItem>();
-  player.Settle();
-  EXPECT_EQ(PlayerModel::Instance().Gem(), gems - price);
+  ConfirmTheFallenPrice(at_first, 11);
   EXPECT_THAT(player.Server().Requests<msg::CSCompleteCraftBuildItem>(), testing::SizeIs(1));
   EXPECT_TRUE(player.Sees("Item[0]/GameButton_CraftDone"));
 }
