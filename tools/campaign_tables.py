@@ -25,7 +25,8 @@ NORMAL_LEVEL, ELITE_LEVEL, BOSS_LEVEL = 1, 2, 3
 FIRST_MAP_CHAPTERS = range(3, 25)
 SECOND_MAP_CHAPTERS = range(26, 49)
 SECOND_MAP_FIRST_CHAPTER = 25
-# The later maps open once the second is done.
+# The second map opens once the first is done, and the later maps once the second is.
+SECOND_MAP_OPENS_AFTER = 10000 + FIRST_MAP_CHAPTERS[-1] * 100 + STAGES
 LATER_MAPS_OPEN_AFTER = 10000 + SECOND_MAP_CHAPTERS[-1] * 100 + STAGES
 TASK_DROPS = (952, 953)
 TASK_STAGES = (2, 4, 6)  # The battles that a chapter's tasks ask for.
@@ -384,8 +385,7 @@ def drop_rows(levels):
         chapter, stage, mode = level["chapter"], level["stage"], level["difficult"]
         if mode == LEGEND:
             continue  # It pays the hard loot.
-        # A chapter of the second map, which opens after the first chapter, pays like the first
-        # map's chapter that a player meets at about the same time.
+        # A chapter of the second map pays as the first map's does one place further on its road.
         like = chapter - 23 if chapter >= SECOND_MAP_FIRST_CHAPTER else chapter
         step = (like - 1) * STAGES + stage - 1
         scale = 2 if mode == HARD else 1
@@ -400,7 +400,8 @@ def drop_rows(levels):
 
 def chapter_list_updates():
     """The opening level and the box of each chapter past the hand-written ones."""
-    rows = {}
+    # The second map's first chapter is written by hand but for the battle that opens it.
+    rows = {SECOND_MAP_FIRST_CHAPTER: dict(unlock=SECOND_MAP_OPENS_AFTER)}
     for chapter in FIRST_MAP_CHAPTERS:
         rows[chapter] = dict(unlock=last_stage(chapter - 1),
                              coinNum=STAGES * (NORMAL + HARD + LEGEND),
@@ -425,7 +426,7 @@ def write(name, rows, comment):
 
 def rewrite_chapter_list():
     """Sets the opening level, coins and box of the generated chapters in the hand-written list,
-    and closes the later maps until the second is done."""
+    and closes each map after the first until the one before it is done."""
     path = ROOT / "content" / "tables" / "campaign" / "ChapterList.csv"
     lines = path.read_text(encoding="utf-8").splitlines()
     comments = [line for line in lines if line.startswith("#")]

@@ -23,10 +23,14 @@ void ClaimTheFirstDay(Driver& player) {
   player.Settle();
 }
 
-TEST_F(ActivityRow, ItLeadsToThePuzzleAndTheSignInBadgeClearsWithTheClaim) {
+// The puzzle, which is won on the second map, begins when that map is reached, not with the other
+// activities after the first chapter.
+TEST_F(ActivityRow, ItLeadsToThePuzzleOnceItsMapIsReachedAndTheSignInBadgeClearsWithTheClaim) {
   EXPECT_FALSE(player.Sees("ActivityRow/GameButton_puzzle"));
   PassFirstChapter(player);
   EXPECT_TRUE(player.Sees("GameButton_sign_in/RedDot"));
+  EXPECT_FALSE(player.Sees("ActivityRow/GameButton_puzzle"));
+  PassTheFirstMap(player);
   player.Click("ActivityRow/GameButton_puzzle");
   player.WaitForWindow(WindowType::Window_PuzzleGift);
   player.Click("GameButton_Close");

@@ -16,6 +16,14 @@ inline void PassFirstChapter(Driver& player) {
   CloseLoginPopUps(player);
 }
 
+// The second map, and its boon, are reached with the first map's last battle: this gets a new
+// player past it, back in an idle home city after the pop-ups of the new login.
+inline void PassTheFirstMap(Driver& player) {
+  player.Give([](sandbox::Player& account) { sandbox::PassChapters(account, 1, 24); });
+  player.Restart();
+  CloseLoginPopUps(player);
+}
+
 // Taps `button`, which opens `window`, then its Go, and waits on the map of `screen` until the
 // chapter it leads to is open, with its stages.
 inline void GoToTheChapter(Driver& player, const std::string& button, int window, int screen) {

@@ -25,9 +25,9 @@ constexpr int kFirstMapTwoLevel = 12501;
 
 PowerExemptionModel& Boon() { return PowerExemptionModel::Instance(); }
 
-// The boon begins with the second chapter; `pieces` of it are won already.
-void PassFirstChapter(Driver& player, int pieces) {
-  ::PassFirstChapter(player);
+// The boon begins when its map is reached; `pieces` of it are won already.
+void ReachTheBoonsMap(Driver& player, int pieces) {
+  PassTheFirstMap(player);
   player.Give([pieces](sandbox::Player& account) {
     auto& boon = account.State<msg::SCRurozuviBoonInfo>("boon");
     for (int piece = 1; piece <= pieces; ++piece) boon.mutable_info()->add_puzzles(piece);
@@ -49,7 +49,7 @@ void WinOnMapTwo(Driver& player) {
 }
 
 TEST_F(Puzzle, BattlesOnTheSecondMapWinPiecesUntilThePictureIsClaimed) {
-  PassFirstChapter(player, 0);
+  ReachTheBoonsMap(player, 0);
   ASSERT_TRUE(Boon().mSCRurozuviBoonInfo);
   EXPECT_TRUE(Boon().PuzzleButtonState());
 
@@ -95,7 +95,7 @@ TEST_F(Puzzle, BattlesOnTheSecondMapWinPiecesUntilThePictureIsClaimed) {
 
 // The first view's picture shows the pieces won so far, each in its place, and veils the others.
 TEST_F(Puzzle, TheFirstViewShowsThePiecesWon) {
-  PassFirstChapter(player, 10);
+  ReachTheBoonsMap(player, 10);
   player.Open(WindowType::Window_PuzzleGift);
   const std::string preview = "Rect_Main/Image_Preview/";
   EXPECT_FALSE(player.Sees(preview + "Image_Veil"));
@@ -108,7 +108,7 @@ TEST_F(Puzzle, TheFirstViewShowsThePiecesWon) {
 
 // Pieces that the map has still to show are not told again by the next victory.
 TEST_F(Puzzle, EachVictoryTellsOnlyOfItsOwnPieces) {
-  PassFirstChapter(player, 0);
+  ReachTheBoonsMap(player, 0);
   WinOnMapTwo(player);
   ASSERT_EQ(Boon().puzzleNewCount, 4);
   WinOnMapTwoToTheResult(player);
@@ -118,7 +118,7 @@ TEST_F(Puzzle, EachVictoryTellsOnlyOfItsOwnPieces) {
 
 // While the boon runs, a battle on its map costs what the level window shows: a little less.
 TEST_F(Puzzle, ABattleOnTheBoonsMapCostsLessWhileItRuns) {
-  PassFirstChapter(player, 0);
+  ReachTheBoonsMap(player, 0);
   const int64_t full = ConfLevelInfo::Get(kFirstMapTwoLevel)->energy;
   const int64_t off = ParseNumber<int>(ConfConstants::Get("RUROZUVIGIFT_ENERGY")->value).value();
   ASSERT_GT(off, 0);
@@ -141,7 +141,7 @@ TEST_F(Puzzle, ABattleOnTheBoonsMapCostsLessWhileItRuns) {
 
 // Each map's boon leads to that map, the fourth's too.
 TEST_F(Puzzle, GoLeadsToTheBoonsOwnMap) {
-  PassFirstChapter(player, 0);
+  ReachTheBoonsMap(player, 0);
   player.Give([](sandbox::Player& account) {
     auto& boon = account.State<msg::SCRurozuviBoonInfo>("boon");
     boon.setFormal(4);
@@ -170,7 +170,7 @@ void SetConstant(std::string_view key, std::string_view value) {
 // A boon without a picture of its own shows the default one, and says so in red in the log. A
 // list of pictures without a comma is no list, even when it holds the boon's own.
 TEST_F(Puzzle, AMissingPictureIsWarnedOfInRed) {
-  PassFirstChapter(player, 0);
+  ReachTheBoonsMap(player, 0);
   struct Case {
     int sn;
     std::string_view pictures;  // Of each boon; empty for the sample's.
@@ -199,7 +199,7 @@ TEST_F(Puzzle, AMissingPictureIsWarnedOfInRed) {
 
 // A claim that the server refuses brings no rewards, and so no reward window.
 TEST_F(Puzzle, ARefusedClaimShowsNoRewards) {
-  PassFirstChapter(player, 10);
+  ReachTheBoonsMap(player, 10);
   player.Open(WindowType::Window_PuzzleGift);
   player.Click("GameButton_ShowPuzzle");
   Boon().OnCSRurozuviPuzzleReward();

@@ -201,7 +201,7 @@ TEST_F(CampaignStory, AnOutpostFightGoesBackToItsChapter) {
 // The boon's puzzle leads to the second map's chapter that is being played, where its pieces are
 // won, and not to the last chapter whose date has come.
 TEST_F(CampaignStory, ThePuzzleLeadsToAChapterWithStagesOnTheSecondMap) {
-  PlayUpTo(player, 3);
+  PassTheFirstMap(player);
   GoToTheChapter(player, "ActivityRow/GameButton_puzzle", W::Window_PuzzleGift,
                  ScreenType::SELECT_GATE_S2);
   EXPECT_EQ(Map().GetCurChapterInfo(2)->Id, 25);
@@ -255,11 +255,12 @@ TEST_F(CampaignStory, TasksDoneByABattleThatRaisesThePlayerCanBeClaimed) {
 
 namespace {
 
-// Passes every level of the second map's chapters before `chapter`, and its stages but the last.
+// Passes every level of the first map, and of the second map's chapters before `chapter`, and its
+// stages but the last.
 void PlayUpToOnTheSecondMap(Driver& player, int chapter) {
   player.Server().MoveClock(kAllChaptersOpen);
   player.Give([chapter](sandbox::Player& account) {
-    for (int stage = 1; stage <= 6; ++stage) sandbox::PassLevel(account, 10100 + stage);
+    sandbox::PassChapters(account, 1, 24);
     for (int each = 25; each <= chapter; ++each) {
       for (int stage = 1; stage <= 6; ++stage) {
         if (each < chapter || stage < 6) sandbox::PassLevel(account, 10000 + each * 100 + stage);
@@ -359,14 +360,26 @@ TEST_F(CampaignStory, TheStoryGoesOnFromTheFirstMapToTheSecond) {
 }
 
 // Each map shows the way to the maps beside it that the player has reached, and back; the way
-// hides while a chapter is open.
+// hides while a chapter is open. The desert is reached with the first map's last battle, and not
+// before: its first chapter stays locked until then.
 TEST_F(CampaignStory, EachMapLeadsToTheMapsReached) {
-  player.OpenScreen(ScreenType::SELECT_GATE,
-                    WorldMapParam{.WorldMapState = WorldMapState::WorldMap});
-  EXPECT_FALSE(player.Sees("GameButton_LastMap"));
-  EXPECT_FALSE(player.Sees("GameButton_NextMap"));  // No chapter of the desert is open yet.
+  const auto desert_is_shown = [&](int chapters_played) {
+    PlayUpTo(player, chapters_played);
+    player.Click("GameButton_map");
+    player.WaitForScreen(ScreenType::SELECT_GATE);
+    player.Wait(1);  // Past the fade.
+    const bool shown = player.Sees("GameButton_NextMap");
+    EXPECT_FALSE(player.Sees("GameButton_LastMap")) << chapters_played;
+    EXPECT_EQ(Map().GetCurChapterInfo(2), nullptr) << chapters_played;
+    EXPECT_EQ(Map().GetChapterInfo(25)->ChapterState(), ChapterState::Lock) << chapters_played;
+    BackToTheCity(player);
+    return shown;
+  };
+  for (const int chapter : {1, 2, 24}) EXPECT_FALSE(desert_is_shown(chapter)) << chapter;
 
-  PlayUpTo(player, 2);       // The first chapter is done, which opens the desert.
+  player.Give([](sandbox::Player& account) { sandbox::PassLevel(account, 12406); });
+  player.Restart();
+  CloseLoginPopUps(player);
   OpenSampleOffers(player);  // The gift offers' column is full, above the ways.
   player.Click("GameButton_map");
   player.WaitForScreen(ScreenType::SELECT_GATE);
@@ -387,14 +400,14 @@ TEST_F(CampaignStory, EachMapLeadsToTheMapsReached) {
   player.Click("GameButton_LastMap");
   player.WaitForScreen(ScreenType::SELECT_GATE);
   player.Wait(1);
-  OpenChapter(player, 1);
+  OpenChapter(player, 24);
   EXPECT_FALSE(player.Sees("GameButton_NextMap"));
   player.Click("Item[0]/GameButton_Atk");
   player.WaitForWindow(W::Window_LevelInfo);
   player.Click("Item2/Background");  // Hard
   const auto& level =
       dynamic_cast<const Window_LevelInfoScript&>(*WindowManager::GetWindow(W::Window_LevelInfo));
-  EXPECT_EQ(level.CurrentLevel()->Id, 20101);
+  EXPECT_EQ(level.CurrentLevel()->Id, 22401);
 
   // The map button opens the map that was entered last.
   player.Back();

@@ -1,5 +1,5 @@
 // The boon: a puzzle of 24 pieces on the second map, four pieces for each battle won there, and a
-// reward for the finished picture.
+// reward for the finished picture. It begins for a player when the map is reached.
 #include "sandbox/server/rules/boon.h"
 
 #include <algorithm>
@@ -34,11 +34,17 @@ bool IsRunning(Player& player) {
   return boon.getSn() > 0 && player.Now() < boon.getEndTime();
 }
 
-int FirstChapterOfMap() {
+const ConfChapterList* FirstChapterOfMap() {
   for (const ConfChapterList& chapter : ConfChapterList::array()) {
-    if (chapter.isFormal == kMap) return chapter.sn;
+    if (chapter.isFormal == kMap) return &chapter;
   }
-  return 0;
+  return nullptr;
+}
+
+// The battle whose win opens the map's first chapter.
+int LevelThatOpensTheMap() {
+  const ConfChapterList* first = FirstChapterOfMap();
+  return first ? first->unlock : 0;
 }
 
 // The piece that bears the mark: the first one still missing.
@@ -58,7 +64,8 @@ void Start(Player& player) {
   boon.setEndTime(player.Now() + kDays * kEventDayMs);
   msg::DRurozuviBoonInfo& info = *boon.mutable_info();
   info.setPuzzleReward(kCollecting);
-  info.setRewardChapter(FirstChapterOfMap() * 100 + 1);
+  const ConfChapterList* first = FirstChapterOfMap();
+  info.setRewardChapter((first ? first->sn : 0) * 100 + 1);
   player.Send(boon);
 }
 
@@ -108,7 +115,14 @@ void AddBoonRules(Rules& rules) {
   rules.OnLogin([](Player& player) {
     if (IsRunning(player)) player.Send(Boon(player));
   });
-  OnEventsOpen(rules, Start);
+  // A map open from the start has its boon with the other activities.
+  OnEventsOpen(rules, [](Player& player) {
+    if (LevelThatOpensTheMap() == 0) Start(player);
+  });
+  rules.OnEvent("level passed", [](Player& player, int64_t level) {
+    const int opening = LevelThatOpensTheMap();
+    if (opening > 0 && level == opening) Start(player);
+  });
   rules.OnEvent("battle won", WinPieces);
   rules.On(Claim);
 }

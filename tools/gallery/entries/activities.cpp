@@ -58,6 +58,13 @@ void PassFirstChapter(Driver& player) {
   CloseLoginPopUps(player);
 }
 
+// Past the first map, where the boon of the second begins, as the next login finds it.
+void ReachTheBoonsMap(Driver& player) {
+  player.Give([](sandbox::Player& account) { sandbox::PassChapters(account, 1, 24); });
+  player.Restart();
+  CloseLoginPopUps(player);
+}
+
 // The winter calendar's second day, which sells for gems; the first went by untaken.
 void WinterCalendarNextDay(Driver& player) {
   PassFirstChapter(player);
@@ -71,7 +78,7 @@ void WinterCalendarNextDay(Driver& player) {
 
 // Ten pieces of the puzzle won.
 void PuzzleUnderWay(Driver& player) {
-  PassFirstChapter(player);
+  ReachTheBoonsMap(player);
   player.Give([](sandbox::Player& account) {
     auto& boon = account.State<msg::SCRurozuviBoonInfo>("boon");
     for (int piece = 1; piece <= 10; ++piece) boon.mutable_info()->add_puzzles(piece);
@@ -81,7 +88,7 @@ void PuzzleUnderWay(Driver& player) {
 }
 
 void PuzzleClaimable(Driver& player) {
-  PassFirstChapter(player);
+  ReachTheBoonsMap(player);
   player.Give([](sandbox::Player& account) {
     auto& boon = account.State<msg::SCRurozuviBoonInfo>("boon");
     for (int piece = 1; piece <= 24; ++piece) boon.mutable_info()->add_puzzles(piece);
@@ -91,7 +98,7 @@ void PuzzleClaimable(Driver& player) {
 }
 
 void PuzzleClaimed(Driver& player) {
-  PassFirstChapter(player);
+  ReachTheBoonsMap(player);
   player.Give([](sandbox::Player& account) {
     auto& boon = account.State<msg::SCRurozuviBoonInfo>("boon");
     for (int piece = 1; piece <= 24; ++piece) boon.mutable_info()->add_puzzles(piece);
@@ -203,7 +210,7 @@ void AddActivitiesEntries(Gallery& gallery) {
   gallery.Window(W::Window_SignIn);
   gallery.Window(W::Window_SignIn).Given(SignInMidWeek).Variant("mid-week");
   gallery.Window(W::Window_SignInPop).ShotAfter(1);
-  gallery.Window(W::Window_PuzzleGift).Given(PassFirstChapter);
+  gallery.Window(W::Window_PuzzleGift).Given(ReachTheBoonsMap);
   gallery.Screen(ScreenType::HOME_SCREEN).Given(PassFirstChapter).Variant("activities");
   gallery.Window(W::Window_BattlePassGift).Given([](Driver& player) {
     PassFirstChapter(player);

@@ -146,7 +146,7 @@ void AddCampaignEntries(Gallery& gallery) {
   gallery
       .Window(WindowType::Window_ChapterInfo,
               [](Driver& player) { OpenChapter(player, 25, ScreenType::SELECT_GATE_S2); })
-      .Given(PassFirstChapter)
+      .Given(PassTheFirstMap)
       .Variant("desert");
   gallery.Window(WindowType::Window_LevelInfo, [](Driver& player) {
     player.Open(WindowType::Window_LevelInfo, LevelInfoParam{.LevelId = 10101});
