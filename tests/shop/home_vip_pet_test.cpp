@@ -3,6 +3,8 @@
 #include "assets/items/asset_item_managers.h"
 #include "config/config_extend.h"
 #include "core/language_manager.h"
+#include "core/notification_manager.h"
+#include "home/model/building_types.h"
 #include "player/model/player_model.h"
 #include "protocol/player.pb.h"
 #include "protocol/player_services.pb.h"
@@ -11,6 +13,7 @@
 #include "shop/params.h"
 #include "shop/ui/home_vip_receive.h"
 #include "tests/support/played_game.h"
+#include "tools/gallery/checks.h"
 #include "ui/framework/window_manager.h"
 
 namespace {
@@ -71,6 +74,43 @@ TEST_F(HomeVipPet, TheDaysRewardIsCollectedOncePerPeriod) {
   EXPECT_FALSE(ShopModel::IsVipReceive());
   ShopModel::CSObtainVipDailyReward();
   EXPECT_FALSE(player.WaitFor<msg::SCObtainVipDailyReward>().getResult());
+}
+
+// A tap on the pet's balloon shows where the day's gems go: they fly from the pet to the gem
+// counter, each icon drawn, and the counter shows the new amount once they have landed.
+TEST_F(HomeVipPet, TheDaysGemsFlyFromThePetToTheirCounter) {
+  std::vector<Ref<Node>> before = player.Find("BuildingBalloonContainer")->Children();
+  GiveVip(player, 100000 * kSecond);
+  Ref<Node> balloon;
+  for (const Ref<Node>& each : player.Find("BuildingBalloonContainer")->Children()) {
+    if (each->IsActiveInTree() && std::ranges::count(before, each) == 0) balloon = each;
+  }
+  ASSERT_TRUE(balloon);
+  // The pet stands at the right of the city: the player drags it into view.
+  const Ref<Node> scene = player.Find("Screen_Home/ScreenContainer");
+  scene->SetPosition(scene->Position() - Vec2{player.Find("VipPet")->CanvasPosition().x, 0});
+  player.Wait(0.5);
+  Object listener;
+  int landed = 0;
+  Listen<Payload>(ApplicationCMD::HarvestResAnimCallback,
+                  {&listener, [&](const Payload& landing) {
+                     if (landing.At(0).As<int>() == static_cast<int>(eHarvestType::Gem))
+                       landed += landing.At(1).As<int>();
+                   }});
+  const int64_t gems = PlayerModel::Instance().Gem();
+  const std::string shown = player.TextOf("Windows_MainUI/Top/Rect_Gem/Text_Amount");
+  player.Click(balloon);
+  player.WaitUntil([] { return !ShopModel::IsVipReceive(); }, "the reward");
+  const int64_t gained = PlayerModel::Instance().Gem() - gems;
+  ASSERT_GT(gained, 0);
+  EXPECT_EQ(player.TextOf("Windows_MainUI/Top/Rect_Gem/Text_Amount"), shown);
+  player.Wait(0.3);
+  Problems problems;
+  CheckSprites(*player.Find("ResourceHarveContainer"), problems);
+  EXPECT_THAT(problems, testing::IsEmpty());
+  player.Wait(3);
+  EXPECT_EQ(landed, gained);
+  EXPECT_NE(player.TextOf("Windows_MainUI/Top/Rect_Gem/Text_Amount"), shown);
 }
 
 // The home screen hides the pet while a window covers the city and shows it again after: each

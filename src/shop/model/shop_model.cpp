@@ -203,6 +203,9 @@ VipState ShopModel::GetVipState() {
 
 void ShopModel::CSObtainVipDailyReward() {
   HOTFIX(nullptr);
+  // The gems come in the player's record ahead of the answer: the counter keeps its amount until
+  // they have flown to it from the pet.
+  NotifyImmediate(ApplicationCMD::RemoveRefreshTokenNotify);
   Net::Send(msg::CSObtainVipDailyReward(), true);
 }
 
