@@ -354,6 +354,23 @@ TEST_F(Layouts, TheCitysBalloonsGiveWayToTheMenusButtons) {
   expect_clear(Buttons("Window_BuildingOperate/Container"));
 }
 
+// Dragged behind the row of activities, the theatre's balloon gives way as a building's does: in
+// the gap between two names it would join them into one.
+TEST_F(Layouts, TheTheatresBalloonGivesWayToTheActivitiesNames) {
+  Show("screen-3-activities");
+  const Rect left = Text("GameButton_calendar_1001/Text_Name");
+  const Rect right = Text("GameButton_calendar_1003/Text_Name");
+  ASSERT_LT(left.max.x, right.min.x);
+  const Vec2 gap{(left.max.x + right.min.x) / 2, (left.min.y + left.max.y) / 2};
+  const Ref<Node> balloon = player.Find("Pos2001/Balloon");
+  const Ref<Node> scene = player.Find("Screen_Home/ScreenContainer");
+  scene->SetPosition(scene->Position() + gap - balloon->CanvasRect().Center());
+  player.Wait(1);
+  ASSERT_TRUE(balloon->CanvasRect().Contains(gap));
+  const Ref<CanvasGroup> group = balloon->Get<CanvasGroup>();
+  EXPECT_TRUE(group && group->Alpha() == 0);
+}
+
 TEST_F(Layouts, TheSevenDayGiftKeepsItsHeroTitleAndCountsApart) {
   Show("5901");
   EXPECT_GE(Gap(Text("Text_Title"), Picture("GameButton_Close")), kBesideButton);
