@@ -286,6 +286,24 @@ TEST_P(EnergyToast, LeavesTheWordsOfTheWindowAfterALostBattleReadable) {
 
 INSTANTIATE_TEST_SUITE_P(InEachLanguage, EnergyToast, testing::Values("de", "en"));
 
+// A message that comes while the connection is being restored rises clear of the tip that says
+// so, which lies in front of it, and keeps clear of it wherever the tip is shown.
+TEST_F(Toasts, RiseClearOfTheReconnectingTip) {
+  TipManager::WifiTips();
+  TipManager::ShowErrorTip("network_request_unanswered", 0, true);
+  player.Wait(0.4);
+  const Ref<Node> plate = player.Find("Window_WifiTip/Image_Plate");
+  const Ref<Node> toast = player.Find("Window_DriftMessage/MessageTra/Group_Message");
+  ASSERT_TRUE(plate && toast);
+  int frames = 0;
+  int covering = 0;
+  for (; toast; ++frames, player.Step()) {
+    if (toast->CanvasRect().Overlaps(plate->CanvasRect())) ++covering;
+  }
+  EXPECT_EQ(covering, 0) << "of " << frames << " frames";
+  EXPECT_GT(frames, 120);
+}
+
 // The gallery's checks see a message that rises over a window's words, and none where it makes way.
 TEST_F(Toasts, TheChecksSeeAMessageOverAWindowsWords) {
   player.Open(WindowType::Window_TwiceNotarize,

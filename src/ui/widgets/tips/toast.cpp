@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <vector>
@@ -72,10 +73,9 @@ Rect ReadAt(const Label& label, const Rect& clip) {
   return words;
 }
 
-// Whether a window leaves the screen around it, as a dialog or a pop-up does: what it draws covers
-// less than half the screen. A page fills it, and the lines pass over it as over a screen.
-bool LeavesTheScreenAround(const Node& window, std::span<const DrawOrder::Entry> entries,
-                           const Rect& screen) {
+// All that a window draws on the screen, or nothing.
+std::optional<Rect> DrawnBy(const Node& window, std::span<const DrawOrder::Entry> entries,
+                            const Rect& screen) {
   std::optional<Rect> drawn;
   for (const DrawOrder::Entry& entry : entries) {
     const Node& node = entry.graphic->GetNode();
@@ -85,8 +85,34 @@ bool LeavesTheScreenAround(const Node& window, std::span<const DrawOrder::Entry>
     if (rect.IsEmpty()) continue;
     drawn = drawn ? Rect{glm::min(drawn->min, rect.min), glm::max(drawn->max, rect.max)} : rect;
   }
+  return drawn;
+}
+
+// Whether a window leaves the screen around it, as a dialog or a pop-up does: what it draws covers
+// less than half the screen. A page fills it, and the lines pass over it as over a screen.
+bool LeavesTheScreenAround(const Node& window, std::span<const DrawOrder::Entry> entries,
+                           const Rect& screen) {
+  const std::optional<Rect> drawn = DrawnBy(window, entries, screen);
   const Vec2 size = drawn ? drawn->Size() : Vec2();
   return size.x * size.y < screen.Size().x * screen.Size().y / 2;
+}
+
+// What the panels of the top layer show in front of the lines, as the tip that the connection is
+// being restored or the waiting indicator: the lines keep clear of each whole, unless it fills the
+// screen.
+std::vector<Rect> PanelsInFront(const Rect& screen) {
+  const Ref<Node> top = LayerManager::GetLayerContainer(LayerType::TopLayer);
+  if (!top || !top->IsActiveInTree()) return {};
+  DrawOrder order;
+  const std::span<const DrawOrder::Entry> entries = order.Collect(*top);
+  std::vector<Rect> panels;
+  for (const Ref<Node>& panel : top->Children()) {
+    if (!panel->IsActiveInTree() || !LeavesTheScreenAround(*panel, entries, screen)) continue;
+    if (const std::optional<Rect> drawn = DrawnBy(*panel, entries, screen)) {
+      panels.push_back(*drawn);
+    }
+  }
+  return panels;
 }
 
 // The words that the dialog in front shows: the window that draws the last readable text, unless
@@ -209,6 +235,7 @@ float ToastPanel::ClearLift() const {
   const Vec2 half_screen = Service<Scene>().Root().Size() * 0.5F;
   const Rect screen{-half_screen, half_screen};
   std::vector<Rect> words = WordsInFront(screen);
+  std::ranges::copy(PanelsInFront(screen), std::back_inserter(words));
   std::erase_if(words, [&](const Rect& rect) { return Beside(rect, *lane); });
   const auto clear = [&](float y) {
     const Rect moved = Moved(*lane, y);

@@ -1,6 +1,7 @@
 // Lines of text that rise from the middle of the screen and fade. Shown through the TipManager.
 //
-// Where the lines would rise over the words of a dialog in front, the panel lifts them, above or
+// Where the lines would rise over the words of a dialog in front, or over a tip of the top layer
+// such as the one that says the connection is being restored, the panel lifts them, above or
 // below, to the nearest place where the words stay readable; the lines still rise and fade as they
 // would, and come back when the dialog goes. Over a page or a screen they pass as they are.
 #pragma once
