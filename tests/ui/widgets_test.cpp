@@ -8,6 +8,7 @@
 #include "tests/engine/input_support.h"
 #include "tests/support/log_check.h"
 #include "tests/support/sample_tables.h"
+#include "ui/framework/guide_post_event.h"
 #include "ui/framework/touch_event.h"
 #include "ui/widgets/animation/u_tweens.h"
 #include "ui/widgets/badges/red_dot.h"
@@ -138,6 +139,18 @@ TEST_F(Widgets, ATapGoesDownToThePolygonThatContainsIt) {
   for (const Vec2 point : {Vec2(-20, -80), Vec2(20, 20), Vec2(-20, 20), Vec2(90, 90)}) Tap(point);
   Fling({10, 10}, {40, 10});
   EXPECT_EQ(TakeNotes(), "0 1 2 below");
+}
+
+// A tutorial's catcher hands a touch down through every layer itself: a tap beside a polygon under
+// it reaches what lies below once, and the polygon hands nothing back up to the catcher.
+TEST_F(Widgets, ATapHandedDownBesideAPolygonReachesWhatLiesBelowOnce) {
+  node->Add<GameButton>()->on_click.Add(Noting("below"));
+  Build<PolygonButton>(Pane(node, "Region", {200, 200}), {{"points", "0 0, 100 0, 0 100"}})
+      ->onClick = {this, [this](Ref<Node>) { Note("region"); }};
+  Pane(nullptr, "Catcher", {2000, 3000})->Add<GuidePostEvent>();
+  Frames();
+  Tap({-50, -50});
+  EXPECT_EQ(TakeNotes(), "below");
 }
 
 TEST_F(Widgets, TweensOvershootOrNotByKindAndReplayWhenShown) {

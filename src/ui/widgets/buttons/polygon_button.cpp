@@ -26,11 +26,20 @@ Ref<PolygonButton> PolygonButton::ButtonAt(Vec2 screen_point) const {
   return nullptr;
 }
 
-// The topmost hit that is not one of the buttons of this name.
+bool PolygonButton::IsOneOfThisName(const Ref<Node>& node) const {
+  const Ref<PolygonButton> button = node ? node->GetInParents<PolygonButton>() : nullptr;
+  return button && button->GetNode().Name() == GetNode().Name();
+}
+
+// The topmost hit under the buttons of this name.
 Ref<Node> PolygonButton::BelowAt(Vec2 screen_point) const {
+  bool under = false;
   for (const Ref<Node>& hit : RaycastAll(screen_point)) {
-    const Ref<PolygonButton> button = hit->GetInParents<PolygonButton>();
-    if (!button || button->GetNode().Name() != GetNode().Name()) return hit;
+    if (IsOneOfThisName(hit)) {
+      under = true;
+    } else if (under) {
+      return hit;
+    }
   }
   return nullptr;
 }
@@ -45,7 +54,9 @@ void PolygonButton::OnPointerDown(const PointerEvent& event) {
   if (!event.IsPrimary()) return;
   held_ = ButtonAt(event.position);
   if (!held_) {
-    below_ = BelowAt(event.position);
+    // A touch that lands on something above, which hands it down through every layer itself,
+    // reaches what lies below without this button.
+    if (IsOneOfThisName(event.hit)) below_ = BelowAt(event.position);
     PassOn(PointerEvent::kDown, event);
     return;
   }

@@ -30,6 +30,7 @@ class PolygonButton final : public ScaleOnPress {
   std::vector<Vec2> points;
 
  private:
+  bool IsOneOfThisName(const Ref<Node>& node) const;
   Ref<PolygonButton> ButtonAt(Vec2 screen_point) const;
   Ref<Node> BelowAt(Vec2 screen_point) const;
   void PassOn(PointerEvent::Kind kind, const PointerEvent& event) const;
