@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "config/config_extend.h"
 #include "config/tables/conf_drop_artifact_groups.h"
 #include "config/tables/conf_drop_artifacts.h"
 #include "config/tables/conf_drop_groups.h"
@@ -12,6 +13,7 @@
 #include "config/tables/conf_month_hero.h"
 #include "config/tables/conf_summon_groups.h"
 #include "engine/base/random.h"
+#include "protocol/player.pb.h"
 #include "protocol/summon.pb.h"
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/reward_history.h"
@@ -28,7 +30,10 @@ enum class Drawn { kHero = 0, kTroop = 1, kArtifact = 2 };
 
 enum Way { kFree = 1, kTokens = 2, kGemsOnce = 3, kGemsTen = 4, kGemsThirty = 5 };
 
+// The free summons of a pool come a day's worth at a time: the first of a day begins the day, and
+// the others of that day are counted.
 std::string FreeKey(int pool) { return fmt::format("summon {} next free", pool); }
+std::string MoreFreeKey(int pool) { return fmt::format("summon {} more free taken", pool); }
 std::string SignKey(int pool) { return fmt::format("summon {} toward box", pool); }
 std::string OpenedKey(int pool) { return fmt::format("summon {} boxes opened", pool); }
 std::string ChoiceKey(int pool, int slot) { return fmt::format("summon {} choice {}", pool, slot); }
@@ -114,8 +119,38 @@ msg::DBonus ToResult(const Goods& goods) {
   return bonus;
 }
 
+// A day's free summons; a VIP has more of the common pool's.
+int64_t FreeTimes(Player& player, const ConfSummonGroups& pool) {
+  int64_t times = std::max(pool.freeTimes, 1);
+  if (pool.mutex == kCommonKind && player.Human().getVipExpireTime() > player.Now())
+    times += std::max<int64_t>(ConfigExtend::GetInteger("VIP_DAILY_SUMMON_NUMBER"), 0);
+  return times;
+}
+
+bool DayOver(Player& player, const ConfSummonGroups& pool) {
+  return player.Now() >= player.Number(FreeKey(pool.sn));
+}
+
+// The free summons left of the day.
+int64_t FreeTimesLeft(Player& player, const ConfSummonGroups& pool) {
+  if (DayOver(player, pool)) return FreeTimes(player, pool);
+  return std::max<int64_t>(FreeTimes(player, pool) - 1 - player.Number(MoreFreeKey(pool.sn)), 0);
+}
+
+// Milliseconds until the pool's next free summon: 0 while one is left.
 int64_t FreeLeft(Player& player, const ConfSummonGroups& pool) {
+  if (FreeTimesLeft(player, pool) > 0) return 0;
   return std::max<int64_t>(player.Number(FreeKey(pool.sn)) - player.Now(), 0);
+}
+
+void TakeFree(Player& player, const ConfSummonGroups& pool) {
+  Require(pool.canFree && FreeTimesLeft(player, pool) > 0, "no free summon is ready");
+  if (DayOver(player, pool)) {
+    player.Number(FreeKey(pool.sn)) = player.Now() + int64_t{pool.freeInterval} * kSecond;
+    player.Number(MoreFreeKey(pool.sn)) = 0;
+  } else {
+    ++player.Number(MoreFreeKey(pool.sn));
+  }
 }
 
 // Milliseconds until the common pool's next free summon.
@@ -130,9 +165,8 @@ template <class Record>
 void FillState(Player& player, const ConfSummonGroups& pool, Record& record) {
   record.setCanFree(pool.canFree);
   if (pool.canFree) {
-    const int64_t left = FreeLeft(player, pool);
-    record.setNextFreeSummonTime(left);
-    record.setLeftFreeTimes(left == 0 ? std::max(pool.freeTimes, 1) : 0);
+    record.setNextFreeSummonTime(FreeLeft(player, pool));
+    record.setLeftFreeTimes(static_cast<int>(FreeTimesLeft(player, pool)));
   }
   if (pool.getGiftNum > 0) {
     record.setSignBoxTimes(static_cast<int>(player.Number(SignKey(pool.sn))));
@@ -196,10 +230,7 @@ int Pay(Player& player, const ConfSummonGroups& pool, int way, int token_count) 
     return count;
   };
   switch (way) {
-    case kFree:
-      Require(pool.canFree && FreeLeft(player, pool) == 0, "no free summon is ready");
-      player.Number(FreeKey(pool.sn)) = player.Now() + int64_t{pool.freeInterval} * kSecond;
-      return 1;
+    case kFree: TakeFree(player, pool); return 1;
     case kTokens:
       Require(pool.tokenSn > 0 && pool.tokenCnt > 0, "the pool takes no tokens");
       Require(token_count >= 1 && token_count <= kMostTokenSummons, "a count out of range");
