@@ -6,10 +6,14 @@
 #include "config/tables/conf_troops.h"
 #include "core/language_manager.h"
 #include "engine/base/format.h"
+#include "engine/controls/virtual_list.h"
+#include "engine/text/label.h"
 #include "hotupdate/script.h"
 #include "hotupdate/script_bundle.h"
 #include "hotupdate/script_layer.h"
+#include "items/model/item_model.h"
 #include "player/model/player_model.h"
+#include "protocol/player.pb.h"
 #include "protocol/summon.pb.h"
 #include "summon/model/summon_model.h"
 #include "summon/pools/summon_pool_window.h"
@@ -267,6 +271,74 @@ TEST_F(SummonPools, TokensPayForOneSummonOrTenOnceThePlayerAllowsIt) {
   EXPECT_EQ(sent.getSummonWay(), SummonWay::kTokens);
   EXPECT_EQ(sent.getSummonCount(), 10);
   EXPECT_EQ(SummonModel::Instance().SummonType, SummonPayment::Tokens);
+}
+
+// What the free badge of the hub's row `title` says; "" while it is hidden.
+std::string BadgeOf(Driver& player, std::string_view title) {
+  player.ScrollTo("ScrollView", Format("text={0}", title));
+  const Ref<VirtualList> list = player.Find<VirtualList>("Window_Summon/ScrollView");
+  for (const VirtualList::Row& row : list->Rows()) {
+    if (player.TextOf(row.node) != title) continue;
+    for (const Ref<Label>& label : row.node->GetAllInChildren<Label>()) {
+      if (label->GetNode().Name() == "FreeText")
+        return player.Sees(label) ? player.TextOf(label) : "";
+    }
+  }
+  ADD_FAILURE() << "no row " << title;
+  return {};
+}
+
+// A VIP has one free summon of the common pool more each day. The hub and the pool say how many
+// are left, they cost nothing, and the next one shows its price and is charged it; tokens that pay
+// for a summon are no free summon.
+TEST_F(SummonPools, AVipsFreeSummonsAreFreeAndTheNextOneIsChargedAsShown) {
+  constexpr int64_t kMonth = 30LL * 24 * 3600 * 1000;
+  player.Give([](sandbox::Player& account) {
+    account.Human().setVipExpireTime(account.Now() + kMonth);
+    account.Human().setVipSn(201);
+    account.Grant({sandbox::Goods::Item(5001, 100)});
+  });
+  ASSERT_TRUE(PlayerModel::Instance().IsVip());
+  const ConfSummonGroups& common = *ConfSummonGroups::Get(1001);
+  ItemModel& bag = ItemModel::Instance();
+  const int tokens = bag.GetNumByID(common.tokenSn);
+  ASSERT_LT(tokens, common.tokenCnt);
+  const int64_t gems = PlayerModel::Instance().Gem();
+
+  SummonModel::Instance().SetMetSummonFirst(true);
+  player.Click("GameButton_summon");
+  player.WaitFor<msg::SCSummonInfoNew>();
+  EXPECT_EQ(BadgeOf(player, "Worldrift"), "Tokens ready");
+  EXPECT_EQ(BadgeOf(player, "Common Summon"), "Free x2");
+  player.Click("text=Common Summon");
+  player.WaitForWindow(WindowType::Window_SummonInfo);
+
+  for (const char* shown : {"Free x2", "Free"}) {
+    EXPECT_EQ(player.TextOf("FreeBtn/TxtNum"), shown);
+    EXPECT_FALSE(player.Sees("Rect_Down/OneBtn"));
+    player.Click("FreeBtn");
+    player.WaitForWindow(WindowType::Window_SummonShowList);
+    EXPECT_EQ(player.Server().Requests<msg::CSSummonHeroNew>().back().getSummonWay(),
+              SummonWay::kFree);
+    EXPECT_EQ(PlayerModel::Instance().Gem(), gems) << shown;
+    EXPECT_EQ(bag.GetNumByID(common.tokenSn), tokens) << shown;
+    player.Wait(3);
+    player.Click("Window_SummonShowList/Content/GameButton_Confirm");
+    player.WaitForWindow(WindowType::Window_SummonInfo);
+  }
+
+  // Both taken: the gem price, charged after its confirmation, and the time to the next.
+  EXPECT_FALSE(player.Sees("FreeBtn"));
+  EXPECT_EQ(player.TextOf("Rect_Down/OneBtn/TxtNum"), "100");
+  EXPECT_TRUE(player.Sees("NextFreeTimeObj/FreeTimeTxt"));
+  player.Click("Rect_Down/OneBtn");
+  player.WaitForWindow(WindowType::Window_TwiceTokenConfirm);
+  EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Text_NeedTokenNum"), "100");
+  player.Click("GameButton_Confirm");
+  player.WaitFor<msg::SCSummonHeroNew>();
+  EXPECT_EQ(player.Server().Requests<msg::CSSummonHeroNew>().back().getSummonWay(),
+            SummonWay::kGemsOnce);
+  EXPECT_EQ(PlayerModel::Instance().Gem(), gems - common.diamondCost);
 }
 
 TEST_F(SummonPools, ABoxSellsOutOrCoolsDownByThePoolsCounters) {

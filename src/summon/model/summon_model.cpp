@@ -11,6 +11,7 @@
 #include "core/application_model.h"
 #include "core/client_data.h"
 #include "core/guide_facts.h"
+#include "core/language_manager.h"
 #include "core/notification_manager.h"
 #include "core/run_timer.h"
 #include "engine/base/clock.h"
@@ -469,6 +470,10 @@ int PoolWindowOf(int mutex) {
     // The common, troop, hero and element pools, and kinds without a window of their own.
     default: return WindowType::Window_SummonInfo;
   }
+}
+
+std::string FreeSummonsText(int left) {
+  return left > 1 ? Tr("summon_free_txt_002", left) : Tr("building_button_free_txt_001");
 }
 
 void SummonModel::OnUpdate() {

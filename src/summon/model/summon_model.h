@@ -171,3 +171,7 @@ int SummonCollectSn(int priority);
 
 // The window of a kind of pool.
 int PoolWindowOf(int mutex);
+
+// What a pool's badge and free button say of the free summons it has left (at least one): "Free",
+// or "Free x3" with more than one.
+std::string FreeSummonsText(int left);

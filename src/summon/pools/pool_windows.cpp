@@ -6,7 +6,6 @@
 #include "artifacts/params.h"
 #include "artifacts/ui/artifact_lines.h"
 #include "battle/model/battle_utils.h"
-#include "config/config_extend.h"
 #include "config/tables/conf_artifacts.h"
 #include "config/tables/conf_buff_up.h"
 #include "config/tables/conf_class.h"
@@ -32,7 +31,6 @@
 #include "guide/offline/guide_offline_manager.h"
 #include "items/model/item_data.h"
 #include "items/model/item_model.h"
-#include "player/model/player_model.h"
 #include "script/hot_fix.h"
 #include "summon/pools/summon_pool_window.h"
 #include "summon/ui/feature_cards.h"
@@ -229,10 +227,8 @@ void FreeSummonPoolWindow::RefreshBtn() {
     Show(FreeText, true);
     Show(block, false);
     Show(FreeBtnTimeTxt, !GuideFacts::Instance().IsGuide());
-    FreeText->SetText(
-        PlayerModel::Instance().IsVip()
-            ? Tr("summon_free_txt_002", ConfigExtend::GetInteger("VIP_DAILY_SUMMON_NUMBER") + 1)
-            : Tr("building_button_free_txt_001"));
+    // The count the server gives, so that a VIP's second free summon of the day reads as one.
+    FreeText->SetText(FreeSummonsText(std::max(serverData->getLeftFreeTimes(), 1)));
   } else if (has_entry && held >= row.tokenCnt) {
     Show(FreeBtn, true);
     Show(OneBtn, false);

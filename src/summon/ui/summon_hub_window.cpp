@@ -275,10 +275,13 @@ void SummonListItem::ShowTimer(const ConfSummonGroups& row) {
 
 void SummonListItem::ShowBadges(const ConfSummonGroups& row) {
   HOTFIX(this, row);
+  // Free summons say how many; tokens that pay for one are no free summon and say so.
   if (data->getLeftFreeTimes() >= 1) {
     FreeObj->SetActive(!GuideFacts::Instance().IsGuide());
+    FreeText->SetText(FreeSummonsText(data->getLeftFreeTimes()));
   } else {
     FreeObj->SetActive(HoldsTokens(row));
+    FreeText->SetText(Tr("summon_token_badge"));
   }
   // The banner's light, by the pool.
   std::string effect;
