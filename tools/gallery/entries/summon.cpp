@@ -5,6 +5,8 @@
 #include "engine/controls/virtual_list.h"
 #include "heroes/params.h"
 #include "protocol/common.pb.h"
+#include "protocol/player.pb.h"
+#include "sandbox/server/player.h"
 #include "summon/model/summon_model.h"
 #include "summon/params.h"
 #include "summon/ui/summon_preview_cards.h"
@@ -113,6 +115,23 @@ void AddSummonEntries(Gallery& gallery) {
               Reveal(Entry(Hero, 5201), WindowType::Window_SummonShowS5, SummonTypeEnum::SummonS5))
       .ShotAfter(kRevealed);
   gallery.Window(WindowType::Window_Summon);
+  // A VIP's two free summons of the day, and hero tokens that pay for a summon of other pools.
+  gallery
+      .Window(WindowType::Window_Summon,
+              [](Driver& player) {
+                constexpr int64_t kMonthMs = 30LL * 24 * 3600 * 1000;
+                player.Give([](sandbox::Player& account) {
+                  account.Human().setVipExpireTime(account.Now() + kMonthMs);
+                  account.Human().setVipSn(201);
+                  account.Grant({sandbox::Goods::Item(5001, 100)});
+                });
+                player.Open(WindowType::Window_Summon);
+                // To the end of the list, where the common pool is.
+                const Ref<VirtualList> list = player.Find<VirtualList>("Window_Summon/ScrollView");
+                list->JumpTo(list->Count() - 1);
+                player.Wait(0.5);
+              })
+      .Variant("vip");
   gallery.Window(WindowType::Window_SummonZuvevuvInfo, OpenPool(8001));
   gallery.Window(WindowType::Window_SummonRadodivTowerInfo, OpenPool(9001));
   gallery.Window(WindowType::Window_SummonS4, OpenPool(11001));
@@ -125,6 +144,11 @@ void AddSummonEntries(Gallery& gallery) {
           WindowType::Window_SummonInfo,
           OpenPool(1001, [](msg::DSummonInfo& pool) { pool.setNextFreeSummonTime(kNextFreeMs); }))
       .Variant("common");
+  // A VIP's two free summons of the day, both still to take.
+  gallery
+      .Window(WindowType::Window_SummonInfo,
+              OpenPool(1001, [](msg::DSummonInfo& pool) { pool.setLeftFreeTimes(2); }))
+      .Variant("free");
   // The common pool turned to a troop, which shows what it is at its best.
   gallery
       .Window(WindowType::Window_SummonInfo,
