@@ -2,6 +2,7 @@
 
 #include "core/language_manager.h"
 #include "engine/base/log.h"
+#include "engine/graphics/image.h"
 #include "player/model/player_model.h"
 #include "protocol/gifts.pb.h"
 #include "protocol/recharge.pb.h"
@@ -34,6 +35,24 @@ void BuyGems(Driver& player) {
   player.Settle();
 }
 
+// Buys the gift from its open window through the store's sheet: the purchase is confirmed over
+// the window, which shows the gift as bought once the confirmation is closed.
+void BuyAndConfirm(Driver& player) {
+  player.Click("Root/Button_Buy");
+  player.Click("Button_StoreBuy");
+  player.WaitForWindow(WindowType::Window_GetAward);
+  EXPECT_EQ(player.TextOf("Window_GetAward/Text_Title"), Tr("putchase_completed_txt"));
+  EXPECT_EQ(player.TextOf("Window_GetAward/Image_Bg/Text_Nums"), "x1");
+  EXPECT_EQ(player.Find<Image>("Window_GetAward/Image_Bg/Image_Icon")->GetSprite()->name,
+            "icon_recharge_seven_day");
+  EXPECT_TRUE(player.IsOpen(kWindow));
+  player.Wait(1);
+  player.Click("Window_GetAward/GameButton_Claim");
+  player.Settle();
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_GetAward));
+  EXPECT_EQ(WindowManager::CurrentWindow(), kWindow);
+}
+
 TEST_F(SevenDayGift, TheGiftIsBoughtAndItsDaysAreClaimedAsTheyUnlock) {
   EXPECT_FALSE(Gift().CanSign());
   BuyGems(player);
@@ -47,14 +66,10 @@ TEST_F(SevenDayGift, TheGiftIsBoughtAndItsDaysAreClaimedAsTheyUnlock) {
 
   // The purchase pays only what its days show, and no empty reward window comes of it.
   const int64_t before = PlayerModel::Instance().Gem();
-  player.Click("Root/Button_Buy");
-  player.Click("Button_StoreBuy");
-  player.WaitFor<msg::SCGiftSignInUpdate>();
-  player.Wait(3);
+  BuyAndConfirm(player);
   EXPECT_TRUE(Gift().HaveBuyed);
   EXPECT_EQ(PlayerModel::Instance().Gem(), before);
   EXPECT_FALSE(player.IsOpen(WindowType::Window_SummonBoxGetReward));
-  player.Open(kWindow);
   EXPECT_FALSE(player.Sees("Root/Button_Buy"));
   EXPECT_FALSE(player.Sees("Root/Rect_Top/Time"));
   EXPECT_EQ(player.TextOf("ListView/Item[0]/Button_Receive"), Tr("reward_box_btn_001"));
@@ -107,10 +122,7 @@ TEST_F(SevenDayGift, ItsEntryIsLitWhileADayCanBeClaimed) {
   EXPECT_FALSE(player.Sees("GameButton_seven_day/RedDot"));  // Not bought: nothing to claim.
 
   player.Open(kWindow);
-  player.Click("Root/Button_Buy");
-  player.Click("Button_StoreBuy");
-  player.WaitFor<msg::SCGiftSignInUpdate>();
-  player.Wait(3);
+  BuyAndConfirm(player);
   player.Click("Root/GameButton_Close");
   EXPECT_TRUE(player.Sees("GameButton_seven_day/RedDot"));
 
@@ -122,6 +134,23 @@ TEST_F(SevenDayGift, ItsEntryIsLitWhileADayCanBeClaimed) {
   player.Click("GameButton_Ok");
   player.Click("Root/GameButton_Close");
   EXPECT_FALSE(player.Sees("GameButton_seven_day/RedDot"));  // Tomorrow's day is still locked.
+}
+
+// Bought from the pop-up that a start brings, as a player meets it first.
+TEST_F(SevenDayGift, BoughtFromItsStartPopUpItIsConfirmedThereAndReadsAsBought) {
+  BuyGems(player);
+  player.Restart();
+  player.Wait(3);
+  while (WindowManager::CurrentWindow() > 0 && WindowManager::CurrentWindow() != kWindow) {
+    WindowManager::HideWindow(WindowManager::CurrentWindow());
+    player.Wait(1);
+  }
+  ASSERT_EQ(WindowManager::CurrentWindow(), kWindow);
+  BuyAndConfirm(player);
+  EXPECT_FALSE(player.Sees("Root/Button_Buy"));
+  EXPECT_FALSE(player.Sees("Root/Rect_Top/Time"));
+  EXPECT_EQ(player.TextOf("ListView/Item[0]/Button_Receive"), Tr("reward_box_btn_001"));
+  EXPECT_TRUE(player.Find<GameButton>("ListView/Item[0]/Button_Receive")->IsButtonEnable);
 }
 
 // Without its package in the store's list the gift cannot be bought, and its button says nothing.

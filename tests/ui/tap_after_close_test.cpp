@@ -3,7 +3,6 @@
 #include "campaign/model/world_map_model.h"
 #include "campaign/reward_box.h"
 #include "engine/input/input.h"
-#include "protocol/gifts.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/campaign.h"
 #include "sandbox/server/rules/gift_offers.h"
@@ -178,8 +177,9 @@ TEST_F(TapsAfterAClose, CountAfterAPopUpClosedByItsX) {
   player.Wait(1);
   player.Click("Root/Button_Buy");
   player.Click("Button_StoreBuy");
-  player.WaitFor<msg::SCGiftSignInUpdate>();
-  player.Wait(3);
+  player.WaitForWindow(W::Window_GetAward);  // The purchase's confirmation.
+  player.Wait(1);
+  player.Click("Window_GetAward/GameButton_Claim");
   player.Click("ListView/Item[0]/Button_Receive");
   player.WaitForWindow(W::Window_SummonBoxGetReward);
   player.Wait(3);

@@ -63,6 +63,10 @@ class ShopModel final : public Singleton<ShopModel> {
   void SCBuy4Voucher(const msg::SCBuy4Voucher& reply) const;
   // Reports the offer as sold, and opens its reward.
   static void ShowSoldGift(int sn, const msg::DDropInfo& drop);
+  // Confirms the purchase of a package that brought nothing at once.
+  void ShowBoughtPackage(int sn);
+  // Once a purchase's result window closes: the next result, or the next pop-up.
+  void ShowNextResultAfter(int window);
 
   // ---- Bodies, if any, are the script layer's; the client calls neither
 

@@ -16,6 +16,7 @@
 #include "shop/params.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/tip_manager.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ namespace {
 constexpr int kGemsBought = 100000;
 constexpr int kVipBought = 100001;
 constexpr int kOrderAnswered = 330002;
+// Shows a bought package that has no picture of its own.
+constexpr char kGiftPicture[] = "icon_recharge_gift";
 
 DataCollectionManager& Analytics() { return DataCollectionManager::Instance(); }
 MessageQueueManager& PopUps() { return MessageQueueManager::Instance(); }
@@ -158,10 +161,31 @@ void ShopModel::ShowSoldGift(int sn, const msg::DDropInfo& drop) {
   HOTFIX(nullptr, sn, drop);
   Analytics().SpecialSellShowCollection(sn, 0, 0, 0, 0, /*sellComplete=*/1);
   // A package that pays over the days to come, as the seven-day gift does, brings nothing now:
-  // no empty reward window, and the next purchase's shows.
-  if (DropLines(drop).empty() && drop.getMine() <= 0) return Instance().ShowNextGiftWindow();
+  // its purchase is confirmed by name and picture, where a reward window would list nothing.
+  if (DropLines(drop).empty() && drop.getMine() <= 0) return Instance().ShowBoughtPackage(sn);
   // Over the offer it was bought in, which then shows its new stock or the next offer.
   ShowRewardBox({.FromType = FromType::FROM_GIFT, .DDropInfo = drop}, WindowNavigator::kOverOthers);
+}
+
+void ShopModel::ShowBoughtPackage(int sn) {
+  HOTFIX(this, sn);
+  const ShopPackage package = GetShopGemsItem(sn);
+  const std::string picture =
+      package && !package->rechargeImage.empty() ? package->rechargeImage : kGiftPicture;
+  const Action done(this, [this] {
+    WindowManager::HideWindow(WindowType::Window_GetAward);
+    ShowNextResultAfter(WindowType::Window_GetAward);
+  });
+  WindowManager::ShowWindow(WindowType::Window_GetAward,
+                            GetAwardParam{Tr("putchase_completed_txt"), IconType::Shop, picture,
+                                          NumHelper::ToNumberString(1), done},
+                            nullptr, WindowNavigator::kOverOthers);
+}
+
+void ShopModel::ShowNextResultAfter(int window) {
+  HOTFIX(this, window);
+  if (giftQueue.empty()) return PopUps().CheckMessageQueue(window);
+  ShowNextGiftWindow();
 }
 
 void ShopModel::SCBuy4Voucher(const msg::SCBuy4Voucher& reply) const {

@@ -7,7 +7,6 @@
 #include "script/hot_fix.h"
 #include "shop/model/shop_model.h"
 #include "summon/model/summon_model.h"
-#include "ui/framework/message_queue_manager.h"
 #include "ui/widgets/buttons/press_feedback.h"
 
 namespace {
@@ -80,11 +79,6 @@ void Window_SummonBoxGetReward::OnClose() {
   HOTFIX(this);
   // Before the next box, which may be this window again.
   Dispose();
-  ShopModel& shop = ShopModel::Instance();
-  if (shop.giftQueue.empty()) {
-    MessageQueueManager::Instance().CheckMessageQueue(Id());
-  } else {
-    shop.ShowNextGiftWindow();
-  }
+  ShopModel::Instance().ShowNextResultAfter(Id());
   Notify(ApplicationCMD::REFRESH_SUMMON_BUTTON);
 }

@@ -119,6 +119,18 @@ void AddShopWindowsEntries(Gallery& gallery) {
   gallery.Window(WindowType::Window_BuyHead);
   gallery.Window(WindowType::Window_CustomizedGiftPackage);
   gallery.Window(WindowType::WINDOW_SEVENDAYGIFT).Given(BuyTheFirstGems);
+  // Its purchase confirmed over it, the days to come not yet paid.
+  gallery
+      .Window(WindowType::Window_GetAward,
+              [](Driver& player) {
+                player.Open(WindowType::WINDOW_SEVENDAYGIFT);
+                player.Click("Root/Button_Buy");
+                player.Click("Button_StoreBuy");
+                player.WaitForWindow(WindowType::Window_GetAward);
+              })
+      .Given(BuyTheFirstGems)
+      .Variant("seven-day-gift")
+      .Once();  // A second showing finds the gift bought.
   gallery.Window(WindowType::WINDOW_CUSTOMGIFT);
   gallery.Window(WindowType::WINDOW_NEWCUSTOMGIFT);
   for (const auto& [window, kind] :
