@@ -211,7 +211,7 @@ void AddActivitiesEntries(Gallery& gallery) {
   gallery.Window(W::Window_SignIn).Given(SignInMidWeek).Variant("mid-week");
   gallery.Window(W::Window_SignInPop).ShotAfter(1);
   gallery.Window(W::Window_PuzzleGift).Given(ReachTheBoonsMap);
-  gallery.Screen(ScreenType::HOME_SCREEN).Given(PassFirstChapter).Variant("activities");
+  gallery.Screen(ScreenType::HOME_SCREEN).Given(ReachTheBoonsMap).Variant("activities");
   gallery.Window(W::Window_BattlePassGift).Given([](Driver& player) {
     PassFirstChapter(player);
     player.Restart();
