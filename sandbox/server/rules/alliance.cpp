@@ -273,10 +273,15 @@ constexpr SampleText kGriffinsAbout{"We hunt every titan that dares to come.",
                                     "Wir jagen jeden Titanen, der sich hertraut."};
 constexpr SampleText kGriffinsNotice{"Hunt the titan before Sunday!",
                                      "Jagt den Titanen vor Sonntag!"};
-constexpr SampleText kApplication{"Hello! I attack the titan every day.",
-                                  "Hallo! Ich greife den Titanen jeden Tag an."};
-constexpr SampleText kWrittenByStandIns[] = {kRavensAbout,   kRavensNotice,   kWolvesAbout,
-                                             kGriffinsAbout, kGriffinsNotice, kApplication};
+// What those who apply write, in turn: no two of them alike.
+constexpr SampleText kApplications[] = {
+    {"Hello! I attack the titan every day.", "Hallo! Ich greife den Titanen jeden Tag an."},
+    {"Online every evening, and I never miss a war.",
+     "Jeden Abend online, und ich verpasse keinen Krieg."},
+};
+constexpr SampleText kWrittenByStandIns[] = {kRavensAbout,    kRavensNotice,   kWolvesAbout,
+                                             kGriffinsAbout,  kGriffinsNotice, kApplications[0],
+                                             kApplications[1]};
 
 const char* Written(const World& world, const SampleText& text) {
   return Written(world.spoken_language, text);
@@ -834,10 +839,12 @@ int64_t FoundSampleAlliance(Player& player, int rank) {
 void AddSampleApplication(Player& player, const std::string& name, int trophies) {
   World& world = player.GetWorld();
   const int64_t id = player.Number(kMyLeague);
-  msg::DLeagueRequest& application = *LeagueOf(world, id).add_requests();
+  msg::SCLeagueInit& league = LeagueOf(world, id);
+  const SampleText& words = kApplications[league.getRequests().size() % std::size(kApplications)];
+  msg::DLeagueRequest& application = *league.add_requests();
   application.setHumanId(world.NextId());
   application.setRequestTime(player.Now());
-  application.setRequestContent(Written(world, kApplication));
+  application.setRequestContent(Written(world, words));
   application.setName(name);
   application.setImageId(StandInHead(name));
   application.setLevel(14);

@@ -19,6 +19,8 @@ constexpr int kLevelUpItem = 4101;
 constexpr int kEvolver = 4101;
 constexpr int kEvolveDust = 2101;
 constexpr int kEvolveSpirit = 2102;
+// Until the level and the bar have counted up to what the picked cards give.
+constexpr double kFeedSettled = 3;
 
 // The new player's heroes, and a few more to feed to her.
 void GiveMaterials(Driver& player) {
@@ -196,6 +198,7 @@ void AddHeroGrowthEntries(Gallery& gallery) {
                 PickLastVisible(player, 2);
               })
       .Given(GiveBrokenThrough)
+      .ShotAfter(kFeedSettled)
       .Variant("picked");
   gallery
       .Window(WindowType::Window_HeroBreakLevelUpResult,
@@ -220,5 +223,6 @@ void AddHeroGrowthEntries(Gallery& gallery) {
                 PickLastVisible(player, 3);
               })
       .Given(GiveMaterials)
+      .ShotAfter(kFeedSettled)
       .Variant("picked");
 }
