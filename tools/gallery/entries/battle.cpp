@@ -108,9 +108,9 @@ void ShowMemberCard(Driver& player, int64_t rival) {
   msg::DLeagueUpdateInfo& update = push.mutableUpdateInfo();
   update.setHasLeague(true);
   update.mutableLeagueInfo().setLeagueId(42);
-  update.mutableLeagueInfo().setName(SampleName(sandbox::kSilverRavens));
-  update.mutableLeagueInfo().setBannerBackgroud(102);
-  update.mutableLeagueInfo().setBanner(215);
+  update.mutableLeagueInfo().setName(SampleName(sandbox::kGoldenGriffins));
+  update.mutableLeagueInfo().setBannerBackgroud(105);
+  update.mutableLeagueInfo().setBanner(216);
   msg::DLeagueMember& me = update.addMemberAdd();
   me.setHumanId(PlayerModel::Instance().ID());
   me.setRank(static_cast<int>(AllianceMemberType::Leader));
@@ -120,15 +120,15 @@ void ShowMemberCard(Driver& player, int64_t rival) {
     msg::DPlayerInfo& info = reply.mutableResult();
     info.setId(rival);
     info.setName("Brenna");
-    info.setLevel(14);
+    info.setLevel(12);
     info.setMedal(640);
     // Her own face, as the alliance's other windows show her, not the viewer's.
     info.setImageId(sandbox::StandInHead("Brenna"));
     info.setLeagueId(42);
-    info.setLeagueName(SampleName(sandbox::kSilverRavens));
-    info.setBannerBack(102);
-    info.setBanner(215);
-    info.setRank(static_cast<int>(AllianceMemberType::Elder));
+    info.setLeagueName(SampleName(sandbox::kGoldenGriffins));
+    info.setBannerBack(105);
+    info.setBanner(216);
+    info.setRank(static_cast<int>(AllianceMemberType::Member));
     info.setJoinTime(1736000000000);
     info.setLastActiveTime(account.Now() - 3600000);
   });

@@ -23,13 +23,16 @@ GalleryEntry::Steps OpenShopOn(OpenShopType tab) {
   return [tab](Driver& player) { player.Open(WindowType::Window_Shop, ShopParam{tab}); };
 }
 
-// As the shop's cells open it: the amounts and price are the cell's.
-// The param's Info is given as a key, and looked up as the picture is taken, in its language.
-GalleryEntry::Steps OpenBuyWindow(BuyResItemParam param) {
-  return [param](Driver& player) {
-    BuyResItemParam shown = param;
-    shown.Info = Tr(param.Info);
-    player.Open(WindowType::Window_BuyResItem, shown);
+constexpr int kFullGranaryCell = 0;
+constexpr int kHeroSlotsCell = 6;
+
+// Opened from a cell of the shop's resources, so that what it adds and costs is what the top bar,
+// the rosters and the cell beneath it show.
+GalleryEntry::Steps BuyFromResourceCell(int cell) {
+  return [cell](Driver& player) {
+    player.Open(WindowType::Window_Shop, ShopParam{OpenShopType::Resources});
+    player.Click(fmt::format("scrollViewLoop_ResList/GeneralShopItem[{}]/GameButton_Buy", cell));
+    player.WaitForWindow(WindowType::Window_BuyResItem);
   };
 }
 
@@ -170,22 +173,7 @@ void AddShopWindowsEntries(Gallery& gallery) {
   gallery.Window(WindowType::Window_Shop, OpenShopOn(OpenShopType::FirstPay))
       .Given(GiveFeatureGifts)
       .Variant("gifts");
-  gallery.Window(WindowType::Window_BuyResItem, OpenBuyWindow({.IconType = IconType::Token,
-                                                               .IconName = "icon_resource_food",
-                                                               .Title = "shop_name_food_full",
-                                                               .Info = "shop_desc_food_full",
-                                                               .Now = 400,
-                                                               .Add = 125000,
-                                                               .Sn = 101,
-                                                               .NeedGem = 60}));
-  gallery
-      .Window(WindowType::Window_BuyResItem, OpenBuyWindow({.IconType = IconType::Shop,
-                                                            .IconName = "icon_shop_hero_bag",
-                                                            .Title = "shop_name_hero_bag",
-                                                            .Info = "shop_desc_hero_bag",
-                                                            .Now = 50,
-                                                            .Add = 55,
-                                                            .Sn = 107,
-                                                            .NeedGem = 50}))
+  gallery.Window(WindowType::Window_BuyResItem, BuyFromResourceCell(kFullGranaryCell));
+  gallery.Window(WindowType::Window_BuyResItem, BuyFromResourceCell(kHeroSlotsCell))
       .Variant("hero-bag");
 }
