@@ -7,6 +7,7 @@
 #include "protocol/mines.pb.h"
 #include "protocol/teams.pb.h"
 #include "sandbox/server/player.h"
+#include "sandbox/server/stand_ins.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/window_type.h"
 
@@ -54,6 +55,10 @@ void GiveMineWar(Driver& player) {
         "Brannoc",
         SampleName({"Ysolde the Unyielding of Farhollow", "Ysolde die Unbeugsame von Farhollow"}),
         "Tamsin"};
+    // Each rival under their own face, the same in every language, not the player's.
+    const int heads[] = {sandbox::StandInHead("Brannoc"),
+                         sandbox::StandInHead("Ysolde of Farhollow"),
+                         sandbox::StandInHead("Tamsin")};
     for (int id = 1; id <= 3; ++id) {
       msg::DMineBattleLog log;
       log.setId(id);
@@ -62,7 +67,7 @@ void GiveMineWar(Driver& player) {
       log.setIsWin(id == 3);
       log.setTargetId(id);
       log.setTargetName(names[id - 1]);
-      log.setImageId(1);
+      log.setImageId(heads[id - 1]);
       log.setTargetMedal(0);
       log.setCreateTime(account.Now() - id * 90 * kMinute);
       log.setRevengeAmount(1);
@@ -94,7 +99,8 @@ void MatchBrannoc(Driver& player) {
   match->setName(SampleName({"Ysolde of Farhollow", "Ysolde von Farhollow"}));
   match->setLevel(14);
   match->setMedal(640);
-  match->setImageId(2);
+  // Ysolde of the defence log, under the same face.
+  match->setImageId(sandbox::StandInHead("Ysolde of Farhollow"));
   match->setLeagueName(SampleName(sandbox::kIronVale));
   MineBattleModel::Instance().mMineMatchInfo = match;
   player.Settle();
