@@ -293,6 +293,20 @@ TEST_F(AllianceWindows, TheLeaderAcceptsAnApplicationAndCannotLeaveOthersBehind)
   EXPECT_TRUE(player.Server().Requests<msg::CSLeagueLeave>().empty());
 }
 
+// Those who apply each write their own words, not one line copied under every name.
+TEST_F(AllianceWindows, SampleApplicantsWriteWordsOfTheirOwn) {
+  Lead(player);
+  player.Give([](sandbox::Player& account) {
+    sandbox::AddSampleApplication(account, "Cedric", 880);
+    sandbox::AddSampleApplication(account, "Dagna", 1210);
+  });
+  player.Open(W::Window_Alliance);
+  const auto requests = Model().MyAllianceData().GetAllianceMemberRequestInfos();
+  ASSERT_EQ(requests.size(), 2U);
+  EXPECT_FALSE(requests[0].RequestDesc.empty());
+  EXPECT_NE(requests[0].RequestDesc, requests[1].RequestDesc);
+}
+
 TEST_F(AllianceWindows, SettingsAndTheNoticeSendOnlyWhatChanged) {
   Lead(player);
   player.Open(W::Window_AllianceOptionStting);
