@@ -41,6 +41,17 @@ void FightFirstEnemy(Driver& player) {
   player.WaitForScreen(ScreenType::BATTLE_SCREEN);
 }
 
+// A war under way in which a stand-in of each side has attacked one of the other.
+void WarWithAnAttackOfEachSide(Driver& player) {
+  WarIn(AllianceWarStage::BattleBegan)(player);
+  for (int attack = 0; attack < 2; ++attack) {
+    player.Server().MoveClock(std::chrono::seconds(41));
+    player.Wait(1);
+    player.Server().MoveClock(std::chrono::seconds(6));
+    player.Wait(1);
+  }
+}
+
 GalleryEntry::Steps OpenWarTab() {
   return [](Driver& player) {
     player.Open(W::Window_Alliance, AllianceMenuParam{AllianceMenuType::War});
@@ -121,6 +132,7 @@ void AddAllianceWarEntries(Gallery& gallery) {
       .Given(WarIn(AllianceWarStage::BattleBegan));
   gallery.Window(W::Window_AllianceWarAttackInfo).Given(WarIn(AllianceWarStage::BattleBegan));
   // The last row lies half under the list's edge, and the clip cuts its sparks off there too.
+  // The two who have attacked lead it with their points, not a list of noughts.
   gallery
       .Window(W::Window_AllianceWarAttackInfo,
               [](Driver& player) {
@@ -128,20 +140,14 @@ void AddAllianceWarEntries(Gallery& gallery) {
                 player.Click("Toggle_Menu/Content/Item2");
                 player.Wait(1);
               })
-      .Given(WarIn(AllianceWarStage::BattleBegan))
+      .Given(WarWithAnAttackOfEachSide)
       .Variant("ranking");
   gallery.Window(W::Window_AllianceWarDescription).Given(WarIn(AllianceWarStage::BattleBegan));
   gallery.Window(W::Window_AllianceWarResults).Given(WarIn(AllianceWarStage::BattleEnd));
   // After an attack of each side's stand-ins, whose winners are the best of their sides.
   gallery.Window(W::Window_AllianceWarResults)
       .Given([](Driver& player) {
-        WarIn(AllianceWarStage::BattleBegan)(player);
-        for (int attack = 0; attack < 2; ++attack) {
-          player.Server().MoveClock(std::chrono::seconds(41));
-          player.Wait(1);
-          player.Server().MoveClock(std::chrono::seconds(6));
-          player.Wait(1);
-        }
+        WarWithAnAttackOfEachSide(player);
         player.Give([](sandbox::Player& account) {
           sandbox::SetSampleWarStage(account, static_cast<int>(AllianceWarStage::BattleEnd));
         });
