@@ -401,7 +401,7 @@ TEST_F(GiftOffers, TheTowerSellsItsTiersInTheStoreAndItsBottomOnlyForANumberOfGe
   EXPECT_EQ(player.Server().Requests<msg::CSRequestOrderId>().size(), orders + 1);
   EXPECT_TRUE(player.Server().Requests<msg::CSBuyNoRechargeGift>().empty());
 
-  // The cancelled purchase took the player away; back at the tower, the bottom offer.
+  // Back at the tower, the bottom offer.
   WindowManager::HideAllWindow();
   ASSERT_TRUE(gift_windows::Show(W::Window_NewRadodivTowerGift));
   player.WaitForWindow(W::Window_NewRadodivTowerGift);

@@ -8,13 +8,17 @@
 #include "sandbox/sdk/desktop_sdk.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/gift_offers.h"
+#include "shop/gifts/gift_windows.h"
 #include "shop/model/gift_model.h"
 #include "shop/model/shop_model.h"
 #include "shop/model/shop_net_manager.h"
+#include "shop/params.h"
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
+#include "tools/driver/sample_offers.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/window_manager.h"
+#include "ui/framework/window_type.h"
 
 namespace {
 
@@ -63,6 +67,47 @@ TEST_F(Shopping, ARefusedFailedOrCancelledPurchaseLeavesNothingHanging) {
   EXPECT_EQ(player.TextOf("Text_Des"), "You cancelled the payment, and nothing was charged.");
   EXPECT_FALSE(player.Sees("GameButton_Claim"));
   EXPECT_EQ(Gems(), before);
+}
+
+// A payment called off in the store leaves the offer it was made from open under the message, and
+// the offer can be bought from again.
+TEST_F(Shopping, ACancelledPaymentLeavesItsOfferOpenToTryAgain) {
+  using W = WindowType;
+  const auto cancel = [&](const std::string& buy, const std::vector<int>& offer) {
+    player.Click(buy);
+    player.Click("Button_StoreCancel");
+    player.WaitForWindow(W::Window_RechargeError);
+    EXPECT_EQ(player.TextOf("Image_Title/Text_Title"), "Purchase Cancelled");
+    player.Click("Image_Bg/GameButton_Close");
+    player.Wait(2);
+    EXPECT_EQ(OpenWindows(), offer);
+    // Tried again from the start, it reaches the store.
+    player.Click(buy);
+    EXPECT_TRUE(player.Sees("StoreSheet"));
+    player.Click("Button_StoreCancel");
+    player.Click("Image_Bg/GameButton_Close");
+    player.Wait(2);
+    EXPECT_EQ(OpenWindows(), offer);
+  };
+
+  // The starter chest, as it pops up.
+  OpenSampleOffers(player);
+  MessageQueueManager::Instance().AddMessage(MessageQueueType::NewbieGift, true);
+  player.WaitForWindow(W::Window_NewbieGift);
+  player.Wait(1);
+  cancel("Offer/GameButton_Confirm", {W::Window_NewbieGift});
+
+  // An offer opened from the city, and the VIP pass over the shop.
+  WindowManager::HideAllWindow();
+  player.Settle();
+  ASSERT_TRUE(gift_windows::Show(W::Window_Diamond1Gift));
+  player.WaitForWindow(W::Window_Diamond1Gift);
+  cancel("Offer/GameButton_Confirm", {W::Window_Diamond1Gift});
+  WindowManager::HideAllWindow();
+  player.Open(W::Window_Shop, ShopParam{OpenShopType::Gems});
+  player.Click("scrollViewLoop_ShopList/Item2/GameButton_Get");
+  player.WaitForWindow(W::Window_BuyVip);
+  cancel("Scroll View/Item[0]/GameButton_Get", {W::Window_Shop, W::Window_BuyVip});
 }
 
 TEST_F(Shopping, GiftResultsAreShownOneAtATimeAndLeaveNoPopUpBehind) {

@@ -46,10 +46,13 @@ void ApplyPrice(const StorePrice& price) {
   }
 }
 
+// The message stands over the offer that the purchase was made in, which stays open to be tried
+// again.
 void EndUnpaid(bool cancelled) {
   WindowManager::HideWindow(WindowType::Window_SdkPayLoading);
   WindowManager::ShowWindow(WindowType::Window_RechargeError,
-                            RechargeErrorParam{.cancelled = cancelled});
+                            RechargeErrorParam{.cancelled = cancelled}, nullptr,
+                            WindowNavigator::kOverOthers);
 }
 
 }  // namespace
