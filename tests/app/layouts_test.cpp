@@ -10,6 +10,7 @@
 
 #include "campaign/map_params.h"
 #include "core/language_manager.h"
+#include "engine/animation/particle_effect.h"
 #include "engine/base/geometry.h"
 #include "engine/base/service.h"
 #include "engine/controls/button.h"
@@ -834,6 +835,36 @@ TEST_F(Layouts, TextsStandClearOfWhatIsBesideThem) {
   for (const char* caption : {"Rect_Name/Caption", "Rect_Notice/Caption", "Rect_War/Caption"}) {
     EXPECT_GE(Text(caption).min.x - panel.min.x, kInsideTheFrame) << caption;
   }
+}
+
+// On every card of the summon hub, in German, the description wraps clear of the unit's picture and
+// of the sparkles that the banner's light scatters.
+TEST_F(Layouts, TheSummonCardsDescriptionsKeepClearOfTheirPictures) {
+  int cards = 0;
+  int sparkling = 0;
+  for (const char* entry : {"2101", "2101-vip"}) {
+    Show(entry);
+    for (int at = 0; at < player.Count("ScrollView/Item"); ++at) {
+      const Ref<Node> card = player.Find(fmt::format("ScrollView/Item[{}]", at));
+      const Rect words = DrawnText(*card->Child<Label>("DescText"));
+      if (words.Width() <= 0) continue;
+      ++cards;
+      EXPECT_GE(Gap(words, card->Child("UnitArea")->CanvasRect()), kLeastGap)
+          << entry << ": " << card->Child<Label>("DescText")->Text();
+      const Ref<Node> sparks = card->Find("Sparks");
+      if (!sparks || !sparks->IsActiveInTree()) continue;
+      ++sparkling;
+      // As far as a spark may fly from where it starts, and as large as it is drawn.
+      const ParticleEffect::Emitter& emitter = sparks->Require<ParticleEffect>()->emitter;
+      const Vec2 reach =
+          emitter.area / 2.0F + Vec2(emitter.speed * emitter.lifetime + emitter.size);
+      const Rect flown = sparks->ToCanvas().Apply(Rect{-reach, reach});
+      EXPECT_GE(Gap(words, flown), 0) << entry << ": " << card->Child<Label>("DescText")->Text();
+    }
+    player.Quit();
+  }
+  EXPECT_GE(cards, 6);
+  EXPECT_GE(sparkling, 2);
 }
 
 // The button that resolves the chosen heroes stands below the plates of what they give back.
