@@ -126,6 +126,10 @@ class SDKManager final : public SimpleSingleton<SDKManager> {
   void OnPaySuccess();
   void OnPayFailed();
   void OnPayCancel();
+  // The game server's credit of a purchase has come, which ends the wait of a paid one.
+  void OnPurchaseCredited();
+  // Closes the wait for the store and for its credit.
+  void EndPayWait();
 
   // ---- Help desk, privacy, push and sharing (sdk/sdk_services.cpp)
 
@@ -176,4 +180,9 @@ class SDKManager final : public SimpleSingleton<SDKManager> {
 
   Scope lobby_request_;
   Scope notice_request_;
+  // Of the purchase last handed to the store: its number, whether the store said paid, and
+  // whether the game server's credit has come.
+  int pay_round_ = 0;
+  bool paid_ = false;
+  bool credited_ = false;
 };

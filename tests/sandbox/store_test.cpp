@@ -6,6 +6,7 @@
 #include "core/language_manager.h"
 #include "platform/sdk/json_record.h"
 #include "player/model/player_model.h"
+#include "protocol/recharge.pb.h"
 #include "protocol/shop.pb.h"
 #include "sandbox/sdk/desktop_sdk.h"
 #include "sandbox/server/player.h"
@@ -42,6 +43,37 @@ TEST_F(Store, APaymentThatCannotBeCreditedReadsAsFailed) {
   player.Settle();
   EXPECT_EQ(Gems(), before);
   EXPECT_EQ(player.Server().Http().Calls("/pay").size(), 1);
+}
+
+// The store says paid at once while the game server's credit is still on a slow link: the wait
+// stays until the credit comes, and past a while says that it is coming, so that the player does
+// not buy again what looks as if it were not bought.
+TEST_F(Store, APaymentWaitsForItsCreditOverASlowLink) {
+  for (const bool link_back_soon : {true, false}) {
+    SCOPED_TRACE(link_back_soon ? "credit within the wait" : "credit after it");
+    const int64_t before = Gems();
+    ShopNetManager::RequestRechargeOrder(kGemPack);
+    player.WaitUntil([&] { return player.Sees("StoreSheet"); }, "the store");
+    const size_t reports = player.Server().Http().Calls("/pay").size();
+    player.Server().Game().Suspend();
+    player.Click("Button_StoreBuy");
+    player.WaitUntil([&] { return player.Server().Http().Calls("/pay").size() > reports; });
+    player.Wait(2);
+    EXPECT_TRUE(player.IsOpen(WindowType::Window_SdkPayLoading));
+    EXPECT_EQ(Gems(), before);
+    if (!link_back_soon) {
+      player.Wait(9);
+      EXPECT_FALSE(player.IsOpen(WindowType::Window_SdkPayLoading));
+      EXPECT_TRUE(player.SeesText(Tr("network_payment_on_its_way")));
+    }
+    player.Server().Game().Resume();
+    player.WaitFor<msg::SCRechargeSuccess>();
+    player.Settle();
+    EXPECT_FALSE(player.IsOpen(WindowType::Window_SdkPayLoading));
+    EXPECT_GT(Gems(), before);
+    WindowManager::HideAllWindow();
+    player.Settle();
+  }
 }
 
 // Before the world opens its file.

@@ -9,11 +9,14 @@
 #include "script/hot_fix.h"
 #include "shop/model/shop_model.h"
 #include "shop/params.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 
 namespace {
 
 constexpr float kPriceRetrySeconds = 5;
+// How long the wait stays up for the game server's credit once the store has said paid.
+constexpr float kCreditWaitSeconds = 10;
 
 struct StorePrice {
   std::string product_id;
@@ -49,7 +52,7 @@ void ApplyPrice(const StorePrice& price) {
 // The message stands over the offer that the purchase was made in, which stays open to be tried
 // again.
 void EndUnpaid(bool cancelled) {
-  WindowManager::HideWindow(WindowType::Window_SdkPayLoading);
+  SDKManager::Instance().EndPayWait();
   WindowManager::ShowWindow(WindowType::Window_RechargeError,
                             RechargeErrorParam{.cancelled = cancelled}, nullptr,
                             WindowNavigator::kOverOthers);
@@ -88,6 +91,9 @@ void SDKManager::GPPay(Text productSn, Text productId, Text orderId, Text goodsN
   // Over the window that the purchase was made in.
   WindowManager::ShowWindow(WindowType::Window_SdkPayLoading, {}, nullptr,
                             WindowNavigator::kOverOthers);
+  ++pay_round_;
+  credited_ = false;
+  paid_ = false;
   const PlayerModel& player = PlayerModel::Instance();
   JsonWriter extra;
   extra.Set("humanId", player.ID()).Set("orderId", orderId).Set("productSn", productSn);
@@ -95,10 +101,30 @@ void SDKManager::GPPay(Text productSn, Text productId, Text orderId, Text goodsN
                      GameFacts::PayCallbackUrl(), currency, uid});
 }
 
-// The answer's text is the store's receipt, which is not for the log.
+// The answer's text is the store's receipt, which is not for the log. What was bought comes with
+// the game server's credit, which a slow link may bring later: until then the wait stays, so that
+// nothing looks as if it were not bought, and past a while the player is told that it is coming.
 void SDKManager::OnPaySuccess() {
   HOTFIX(this);
   LogInfo("sdk--------------OnPaySuccess");
+  if (credited_) return EndPayWait();
+  paid_ = true;
+  Delay(kCreditWaitSeconds, {this, [this, round = pay_round_] {
+                               if (!paid_ || round != pay_round_) return;
+                               EndPayWait();
+                               TipManager::ShowErrorTip("network_payment_on_its_way");
+                             }});
+}
+
+void SDKManager::OnPurchaseCredited() {
+  HOTFIX(this);
+  credited_ = true;
+  if (paid_) EndPayWait();
+}
+
+void SDKManager::EndPayWait() {
+  HOTFIX(this);
+  paid_ = false;
   WindowManager::HideWindow(WindowType::Window_SdkPayLoading);
 }
 
