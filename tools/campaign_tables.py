@@ -233,7 +233,7 @@ SECOND_MAP_THEMES = [
 SECOND_MAP_STAGES = [
     [("Dune Crossing", "Dünenübergang"), ("Sandstone Arch", "Sandsteinbogen"),
      ("The Buried Temple", "Der verschüttete Tempel"),
-     ("Wind Carved Hills", "Windgeformte Hügel"),
+     ("Wind-Carved Hills", "Windgeformte Hügel"),
      ("Camel Trail", "Kamelpfad"), ("The Dune Chieftain", "Der Dünenhäuptling")],
     [("Dust Wall", "Staubwall"), ("Storm Camp", "Sturmlager"),
      ("The Hidden Host", "Das verborgene Heer"), ("Blind March", "Blinder Marsch"),
