@@ -65,11 +65,11 @@ constexpr SampleLine kSampleLines[] = {
       "Die Silberraben suchen Mitglieder. Wir jagen jeden Abend den Titanen!"}},
     {910002,
      {"Stuck on a stage? Level up your heroes, then try it again.",
-      "Hängst du an einer Stufe fest? Bring deine Helden eine Stufe weiter und versuch es noch "
-      "einmal."}},
+      "Hängst du an einer Etappe fest? Bring deine Helden auf eine höhere Stufe und versuch es "
+      "noch einmal."}},
     {910006,
      {"Don't forget the free common summon, it comes back every day.",
-      "Vergesst die kostenlose einfache Beschwörung nicht, sie kommt jeden Tag wieder."}},
+      "Vergesst die normale Gratis-Beschwörung nicht, sie kommt jeden Tag wieder."}},
 };
 
 msg::DPelChatUserInfo SpeakerOf(const msg::DPlayerInfo& card) {
