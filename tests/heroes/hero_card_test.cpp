@@ -80,7 +80,7 @@ TEST_F(HeroCards, SpecialTeamsTurnHeroesAway) {
       {1301, busy, ""},
       {1001, busy, Tr("tournament_hero_in_team_txt")},
       {1101, busy, Tr("heroportrait_3v3raidtournament")},
-      {302, busy, "In party 3"},
+      {302, busy, "In team 3"},
       {1701, busy, Tr("alliance_war_hero_already_use_txt")},
   };
   for (const auto& [team, hero, reason] : cases) {

@@ -601,7 +601,7 @@ TEST(ShopWindowInGerman, TheTabsKeepInsideTheWindow) {
   player.LogIn();
   player.Open(WindowType::Window_Shop, ShopParam{OpenShopType::BattleItems});
   ExpectTabsInside(player, 268);
-  EXPECT_EQ(player.TextOf("Toggle_ITEM/Label1"), "Kampfbedarf");
+  EXPECT_EQ(player.TextOf("Toggle_ITEM/Label1"), "Kampfitems");
 }
 
 // A feature gift that the store does not list cannot be bought: its button is grey.

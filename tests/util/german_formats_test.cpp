@@ -92,7 +92,7 @@ TEST_F(InGerman, DaysAfterInTakeTheDative) {
       {Tr("signIn7_13", 3), "Öffnet in 3\u00a0Tagen"},
       {Tr("signIn7_13_one", 1), "Öffnet in 1\u00a0Tag"},
       {Tr("use_relic_panel_desc", "Schild", T::GetDateText5(DateTime::Now().AddDays(3.5))),
-       "Dein Schild läuft noch 3\u00a0Tage, und ein neuer Verstärker würde ihn ersetzen. "
+       "Dein Schild läuft noch 3\u00a0Tage, und ein neuer Bonus würde ihn ersetzen. "
        "Gegenstand "
        "trotzdem benutzen?"},
   };
