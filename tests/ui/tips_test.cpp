@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "assets/update/update_host.h"
 #include "campaign/ui/energy/ad_windows.h"
 #include "engine/controls/button.h"
@@ -11,6 +13,7 @@
 #include "protocol/player.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/battle.h"
+#include "shop/params.h"
 #include "tests/support/played_game.h"
 #include "tools/gallery/checks.h"
 #include "ui/framework/tip_manager.h"
@@ -302,6 +305,33 @@ TEST_F(Toasts, RiseClearOfTheReconnectingTip) {
   }
   EXPECT_EQ(covering, 0) << "of " << frames << " frames";
   EXPECT_GT(frames, 120);
+}
+
+// The tip that says the connection is being restored, in front of every window, leaves the words
+// of a dialog beneath it readable, as those of a purchase that failed, and goes back to the middle
+// of the screen once the dialog has closed.
+TEST_F(Toasts, TheReconnectingTipLeavesTheWordsOfADialogBeneathReadable) {
+  player.Open(WindowType::Window_RechargeError, RechargeErrorParam{});
+  player.Wait(1);
+  TipManager::WifiTips();
+  player.Wait(0.5);
+  const Ref<Node> plate = player.Find("Window_WifiTip/Image_Plate");
+  ASSERT_TRUE(plate);
+  const Rect tip = plate->CanvasRect();
+  const Rect screen{-ScreenSize() * 0.5F, ScreenSize() * 0.5F};
+  EXPECT_EQ(tip.Intersection(screen), tip) << "off the screen";
+  const Ref<Node> dialog = WindowManager::GetWindow(WindowType::Window_RechargeError)->ViewRoot();
+  std::vector<std::string> covered;
+  for (const Ref<Label>& label : dialog->GetAllInChildren<Label>()) {
+    if (!label->GetNode().IsActiveInTree() || label->PlainText().empty()) continue;
+    if (DrawnText(*label).Overlaps(tip)) covered.push_back(label->PlainText());
+  }
+  EXPECT_THAT(covered, testing::IsEmpty()) << "under the tip";
+  EXPECT_TRUE(player.SeesText("Purchase Not Completed"));
+
+  WindowManager::HideWindow(WindowType::Window_RechargeError);
+  player.Wait(1);
+  EXPECT_NEAR(plate->CanvasRect().Center().y, 0, 1);
 }
 
 // The gallery's checks see a message that rises over a window's words, and none where it makes way.

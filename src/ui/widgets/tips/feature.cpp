@@ -8,6 +8,7 @@
 
 void RegisterTips() {
   RegisterComponent<CommonTipsScript>("CommonTipsScript");
+  RegisterComponent<KeepClearOfWords>("KeepClearOfWords");
   RegisterComponent<ToastLine>("ToastLine");
   RegisterComponent<Window_Dialog>("Window_Dialog");
   RegisterComponent<Window_DriftImageMessageScript>("Window_DriftImageMessageScript");

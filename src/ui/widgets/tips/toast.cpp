@@ -140,6 +140,40 @@ std::vector<Rect> WordsInFront(const Rect& screen) {
   return words;
 }
 
+Rect Screen() {
+  const Vec2 half_screen = Service<Scene>().Root().Size() * 0.5F;
+  return {-half_screen, half_screen};
+}
+
+// How far up or down `lane` must move to keep clear of `words` and of the screen's edges: the
+// least that does, and 0 where nothing does.
+float ClearShift(const Rect& lane, std::vector<Rect> words, const Rect& screen) {
+  std::erase_if(words, [&](const Rect& rect) { return Beside(rect, lane); });
+  const auto clear = [&](float y) {
+    const Rect moved = Moved(lane, y);
+    if (moved.min.y < screen.min.y + kEdgeRoom || moved.max.y > screen.max.y - kEdgeRoom) {
+      return false;
+    }
+    return std::ranges::none_of(words, [&](const Rect& rect) {
+      return moved.min.y < rect.max.y + kWordsRoom && rect.min.y - kWordsRoom < moved.max.y;
+    });
+  };
+  std::vector<float> places = {0};
+  for (const Rect& rect : words) {
+    places.push_back(rect.max.y + kWordsRoom - lane.min.y);
+    places.push_back(rect.min.y - kWordsRoom - lane.max.y);
+  }
+  std::ranges::sort(places, {}, [](float y) { return std::abs(y); });
+  const auto found = std::ranges::find_if(places, clear);
+  return found == places.end() ? 0 : *found;
+}
+
+// One frame's step from `at` towards `clear`.
+float GlideTowards(float at, float clear) {
+  const float step = std::min(1.0F, kGlide * Clock::RealDelta());
+  return std::abs(clear - at) < kThere ? clear : at + (clear - at) * step;
+}
+
 }  // namespace
 
 // --- ToastLine ---
@@ -216,10 +250,7 @@ void ToastPanel::OnLateUpdate() {
   if (MessageTra->ChildCount() == 0) return;
   const float lift = Lift->LocalPosition().y;
   const float clear = ClearLift();
-  if (lift == clear) return;
-  const float step = std::min(1.0F, kGlide * Clock::RealDelta());
-  const float next = std::abs(clear - lift) < kThere ? clear : lift + (clear - lift) * step;
-  Lift->SetLocalPosition({0, next});
+  if (lift != clear) Lift->SetLocalPosition({0, GlideTowards(lift, clear)});
 }
 
 float ToastPanel::ClearLift() const {
@@ -232,28 +263,10 @@ float ToastPanel::ClearLift() const {
     lane = lane ? Rect{glm::min(lane->min, sweep.min), glm::max(lane->max, sweep.max)} : sweep;
   }
   if (!lane) return 0;
-  const Vec2 half_screen = Service<Scene>().Root().Size() * 0.5F;
-  const Rect screen{-half_screen, half_screen};
+  const Rect screen = Screen();
   std::vector<Rect> words = WordsInFront(screen);
   std::ranges::copy(PanelsInFront(screen), std::back_inserter(words));
-  std::erase_if(words, [&](const Rect& rect) { return Beside(rect, *lane); });
-  const auto clear = [&](float y) {
-    const Rect moved = Moved(*lane, y);
-    if (moved.min.y < screen.min.y + kEdgeRoom || moved.max.y > screen.max.y - kEdgeRoom) {
-      return false;
-    }
-    return std::ranges::none_of(words, [&](const Rect& rect) {
-      return moved.min.y < rect.max.y + kWordsRoom && rect.min.y - kWordsRoom < moved.max.y;
-    });
-  };
-  std::vector<float> places = {0};
-  for (const Rect& rect : words) {
-    places.push_back(rect.max.y + kWordsRoom - lane->min.y);
-    places.push_back(rect.min.y - kWordsRoom - lane->max.y);
-  }
-  std::ranges::sort(places, {}, [](float y) { return std::abs(y); });
-  const auto found = std::ranges::find_if(places, clear);
-  return found == places.end() ? 0 : *found;
+  return ClearShift(*lane, std::move(words), screen);
 }
 
 void ToastPanel::RemoveOne() { StartRoutine(HideWhenEmpty()); }
@@ -283,4 +296,26 @@ void Window_DriftItemMessageScript::OnOpen(const std::string& iconName, const st
   if (!Accept()) return;
   AddOneItem({.number = numText, .icon = Icons().GetIconSprite(IconType::Token, iconName)},
              tipHeight);
+}
+
+// --- KeepClearOfWords ---
+
+void KeepClearOfWords::OnEnable() { GetNode().SetLocalPosition({0, ClearShift()}); }
+
+void KeepClearOfWords::OnLateUpdate() {
+  const float at = GetNode().LocalPosition().y;
+  const float clear = ClearShift();
+  if (at != clear) GetNode().SetLocalPosition({0, GlideTowards(at, clear)});
+}
+
+float KeepClearOfWords::ClearShift() const {
+  FlushLayout();
+  const Rect screen = Screen();
+  // Drawn within its window, which clips it, not within its own box.
+  DrawOrder order;
+  const std::span<const DrawOrder::Entry> entries =
+      order.Collect(LayerManager::WindowOf(GetNode()));
+  const std::optional<Rect> drawn = DrawnBy(GetNode(), entries, screen);
+  if (!drawn) return 0;
+  return ::ClearShift(Moved(*drawn, -GetNode().LocalPosition().y), WordsInFront(screen), screen);
 }

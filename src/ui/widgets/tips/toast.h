@@ -77,6 +77,17 @@ class ToastPanel : public Component {
   double clickTime = 0;
 };
 
+// Moves its node up or down, gliding, to the nearest place where what it draws leaves the words of
+// the dialog in front readable, as the lines do; over a page or a screen it stays in its place,
+// the height 0 of its parent.
+class KeepClearOfWords final : public Component {
+ private:
+  void OnEnable() override;
+  void OnLateUpdate() override;
+  // How far from its place the node must move: the least that keeps clear.
+  float ClearShift() const;
+};
+
 class Window_DriftMessageScript final : public ToastPanel {
  public:
   void OnOpen(const std::string& context, float tipHeight, bool isKey);
