@@ -20,6 +20,9 @@ namespace fs = std::filesystem;
 // The starter offers show a poster of pictures and no list of rewards: each thing that their
 // purchase pays needs a picture of its own.
 constexpr int kStarterKind = 1;
+// The shop's feature gifts tell in itemDesc3 what each thing they pay is good for, which may name
+// what it buys rather than what the gift pays.
+constexpr int kFeatureGiftKind = 104;
 
 // The rows of one table, from every file of its name.
 class Rows {
@@ -136,8 +139,10 @@ class OfferCheck {
         hero != 0 && !paid_.heroes.contains(hero)) {
       Fail(sell, fmt::format("bgHumanId: shows hero {}, which drop {} does not pay", hero, drop_));
     }
+    const bool tells_uses = NumberOr0(sell.Cell("type")) == kFeatureGiftKind;
     for (const char* column :
          {"name", "desc", "itemDesc", "itemDesc2", "itemDesc3", "ribbonDesc", "dalySRewardTitle"}) {
+      if (tells_uses && std::string_view(column) == "itemDesc3") continue;
       for (const std::string_view key : Split(sell.Cell(column))) {
         if (!Number(key)) CheckLine(sell, column, key);
       }
