@@ -1,5 +1,6 @@
 #include "items/ui/ui_item.h"
 
+#include "assets/update/game_resource_id.h"
 #include "core/language_manager.h"
 #include "engine/animation/clip_player.h"
 #include "engine/animation/node_tweens.h"
@@ -126,13 +127,17 @@ void UIItemModels::Describe(Fields& fields) {
 
 Ref<UIItem> UIItemModels::Add(Ref<Node> parent, const RewardEntry& reward, bool showEffect) const {
   HOTFIX_RETURN(this, parent, reward, showEffect);
-  if (reward.type < RewardKind::kToken || reward.type > RewardKind::kArtifact) return nullptr;
+  // Experience may come as a bonus of its own kind; it shows as the token it is.
+  const RewardEntry shown = reward.type == RewardKind::kExp
+                                ? RewardEntry{RewardKind::kToken, GameResourceID::EXP, reward.num}
+                                : reward;
+  if (shown.type < RewardKind::kToken || shown.type > RewardKind::kArtifact) return nullptr;
   const Ref<Node> by_kind[] = {TokenItem, MatetialItem, HeroItem,
                                TroopItem, AvatarItem,   ArtifactItem};
-  const Ref<Node>& model = by_kind[reward.type - RewardKind::kToken];
+  const Ref<Node>& model = by_kind[shown.type - RewardKind::kToken];
   if (!model) return nullptr;
   const Ref<UIItem> icon = model->Clone(parent)->Require<UIItem>();
-  icon->FillData(reward.id, reward.num, showEffect);
+  icon->FillData(shown.id, shown.num, showEffect);
   return icon;
 }
 
