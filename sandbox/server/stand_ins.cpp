@@ -1,9 +1,11 @@
 #include "sandbox/server/stand_ins.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "config/tables/conf_head_photo.h"
+#include "player/model/avatar_info.h"
 #include "protocol/battle.pb.h"
 #include "protocol/heroes.pb.h"
 #include "protocol/social.pb.h"
@@ -13,18 +15,64 @@ namespace sandbox {
 
 namespace {
 
-constexpr int kHead = 2;            // A head photo's `type`.
-constexpr int kEveryoneHasIt = 1;   // Its `ownType`.
 constexpr int kFallbackHead = 201;  // When the table offers no other.
+
+// Each made-up player whom the sandbox and the sample rows name, under a head that no other of
+// them wears: a name hashed into some thirty heads would give two of them one face.
+constexpr std::pair<std::string_view, int> kHeads[] = {
+    // The rankings' rivals.
+    {"Aldric Stormbane", 224},
+    {"Bryn Ironsong", 203},
+    {"Edric the Bold", 217},
+    {"Rowena", 211},
+    {"Maelis", 214},
+    {"Tamsin", 216},
+    // The members of the sample alliances, and those who apply to the player's.
+    {"Aldric", 212},
+    {"Brenna", 202},
+    {"Moira", 215},
+    {"Tobin", 219},
+    {"Ysolde", 213},
+    {"Garrick", 204},
+    {"Cedric", 206},
+    {"Dagna", 226},
+    // The alliance the war matches.
+    {"Corvin", 229},
+    {"Hespera", 223},
+    {"Marek", 231},
+    {"Ilsa", 221},
+    {"Dunstan", 227},
+    // The arena's rivals and the outposts' keeper.
+    {"Osric", 218},
+    {"Halvard", 205},
+    {"Wulfric", 232},
+    // The rivals of the mines.
+    {"Brannoc", 228},
+    {"<color=#ffd700>Rosalind</color>", 222},
+    {"#Edda", 233},
+    {"Oswin the Tall and Broad", 220},
+    {"Wendeline", 234},
+    {"Corwen", 235},
+    {"Ysolde of Farhollow", 230},
+};
+
+// A head that someone else may wear: neither the newcomer's nor the portrait of a famous player.
+bool IsPlainHead(const ConfHeadPhoto& row) {
+  return row.type == HeadPhotoType::kHead && row.defaultIcon == 0 &&
+         row.imageType == HeadType::kNormal;
+}
 
 }  // namespace
 
 int StandInHead(std::string_view name) {
+  for (const auto& [known, sn] : kHeads) {
+    if (known != name) continue;
+    if (const Ptr<const ConfHeadPhoto> row = ConfHeadPhoto::Get(sn); row && IsPlainHead(*row))
+      return sn;
+  }
   std::vector<int> heads;
   for (const ConfHeadPhoto& row : ConfHeadPhoto::array()) {
-    if (row.type == kHead && row.ownType == kEveryoneHasIt && row.defaultIcon == 0) {
-      heads.push_back(row.sn);
-    }
+    if (IsPlainHead(row)) heads.push_back(row.sn);
   }
   if (heads.empty()) return kFallbackHead;
   unsigned hash = 2166136261U;  // FNV-1a, so that a name keeps its head from run to run.

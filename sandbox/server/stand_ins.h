@@ -14,7 +14,8 @@ namespace sandbox {
 
 class World;
 
-// A head of its own for a made-up player, the same for the same name, and never the newcomer's.
+// A head of its own for a made-up player, the same for the same name, and never the newcomer's
+// nor a famous player's.
 int StandInHead(std::string_view name);
 
 // The profile of a ranked rival, as another player's card shows it; false for any other id.
