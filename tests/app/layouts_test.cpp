@@ -102,6 +102,13 @@ double StrokeContrast(const Label& label, const Bitmap& with, const Bitmap& with
   return std::accumulate(changes.begin(), changes.begin() + strokes, 0.0) / strokes;
 }
 
+// As far as the sparks of an effect may fly from where they start, and as large as they are drawn.
+Rect Flown(const Node& sparks) {
+  const ParticleEffect::Emitter& emitter = sparks.Require<ParticleEffect>()->emitter;
+  const Vec2 reach = emitter.area / 2.0F + Vec2(emitter.speed * emitter.lifetime + emitter.size);
+  return sparks.ToCanvas().Apply(Rect{-reach, reach});
+}
+
 class Layouts : public testing::Test {
  protected:
   void Show(std::string_view name) { ShowEntry(name, player); }
@@ -854,12 +861,8 @@ TEST_F(Layouts, TheSummonCardsDescriptionsKeepClearOfTheirPictures) {
       const Ref<Node> sparks = card->Find("Sparks");
       if (!sparks || !sparks->IsActiveInTree()) continue;
       ++sparkling;
-      // As far as a spark may fly from where it starts, and as large as it is drawn.
-      const ParticleEffect::Emitter& emitter = sparks->Require<ParticleEffect>()->emitter;
-      const Vec2 reach =
-          emitter.area / 2.0F + Vec2(emitter.speed * emitter.lifetime + emitter.size);
-      const Rect flown = sparks->ToCanvas().Apply(Rect{-reach, reach});
-      EXPECT_GE(Gap(words, flown), 0) << entry << ": " << card->Child<Label>("DescText")->Text();
+      EXPECT_GE(Gap(words, Flown(*sparks)), 0)
+          << entry << ": " << card->Child<Label>("DescText")->Text();
     }
     player.Quit();
   }
@@ -1012,6 +1015,25 @@ TEST_F(Layouts, TheVipCardsBenefitsFitTheirCard) {
     EXPECT_GE(backing.min.y - card.min.y, kMargin) << text->PlainText();
   }
   EXPECT_GE(benefits, 7);
+}
+
+// The stars that twinkle on the VIP Pass's title ribbon leave its words readable, whether the pass
+// is held or not.
+TEST_F(Layouts, TheVipPassTitlesStarsLeaveItsWordsAlone) {
+  for (const char* entry : {"2306", "2306-active"}) {
+    Show(entry);
+    const Rect words = Text("Window_BuyVip/Panel/Title/Image/Text_Title");
+    int stars = 0;
+    for (const Ref<ParticleEffect>& effect :
+         player.Find("Window_BuyVip/Panel/Title/Image/EffectParent")
+             ->GetAllInChildren<ParticleEffect>()) {
+      ++stars;
+      EXPECT_GE(Gap(words, Flown(effect->GetNode())), 0)
+          << entry << ": " << effect->GetNode().Name();
+    }
+    EXPECT_GE(stars, 1) << entry;
+    player.Quit();
+  }
 }
 
 // The captions under a chosen building's buttons, long German words, read as the names of two
