@@ -277,6 +277,39 @@ TEST_F(Layouts, TheCitysIconsKeepClearOfEachOtherAndTheirNamesApart) {
   }
 }
 
+// The city's column of offers ends after the last entry that it shows whole, and scrolls to the
+// rest: an entry cut at its end would lie half over the city, as where the first purchase's bonus,
+// earned and waiting for its claim, has no time and leaves room for more.
+TEST_F(Layouts, TheCitysOfferColumnShowsItsEntriesWhole) {
+  for (const char* entry : {"screen-3-first-pay-earned", "screen-3-offers"}) {
+    Show(entry);
+    const Ref<Node> column = player.Find("OfferColumn");
+    const Rect shown = column->CanvasRect();
+    int whole = 0;
+    int below = 0;
+    const auto visit = [&](const auto& self, const Node& node) -> void {
+      for (const auto& child : node.PeekChildren()) {
+        if (!child->IsActiveInTree()) continue;
+        if (!child->Name().starts_with("Offer_")) {
+          self(self, *child);
+          continue;
+        }
+        const Rect row = child->CanvasRect();
+        if (row.max.y <= shown.min.y) {
+          ++below;  // To scroll to.
+          continue;
+        }
+        EXPECT_GE(row.min.y, shown.min.y - 1) << entry << ": " << child->Name();
+        ++whole;
+      }
+    };
+    visit(visit, *column);
+    EXPECT_GE(whole, 3) << entry;
+    EXPECT_GE(below, 1) << entry;
+    player.Quit();
+  }
+}
+
 // At rest, a building's balloon lies clear of the city's side buttons, or wholly under one, as the
 // building does: never peeking out from under a button.
 TEST_F(Layouts, TheCitysBalloonsPeekFromUnderNoSideButton) {

@@ -34,15 +34,24 @@ function offers.Build(view)
     if GiftWindows.TimeLeftText(kind) ~= "" then height = height + TIME_HEIGHT end
     return height
   end
-  -- The leading entries that fit whole in the room on the maps, with the spacing between them.
-  local function heightOnMaps()
+  -- The leading entries, at most `most` of them, that fit whole in `room`, with the spacing
+  -- between them; the first one at least, cut to the room. Also whether all of them fit.
+  local function wholeEntries(room, most)
     local height = 0
-    for i = 1, math.min(SHOWN_ON_MAPS, #kinds) do
+    for i = 1, math.min(most, #kinds) do
       local more = entryHeight(kinds[i]) + (i > 1 and SPACING or 0)
-      if i > 1 and height + more > ROOM_ON_MAPS then break end
+      if i > 1 and height + more > room then return height, false end
       height = height + more
     end
-    return math.min(height, ROOM_ON_MAPS)
+    return math.min(height, room), height <= room and most >= #kinds
+  end
+  -- On a map, the first entries above the ways to the other maps. In the city, the whole room
+  -- while all entries fit in it, so that the column keeps its place; else it ends after the last
+  -- entry that it shows whole, rather than show one cut in half over the city.
+  local function columnHeight(on_map)
+    if on_map then return (wholeEntries(ROOM_ON_MAPS, SHOWN_ON_MAPS)) end
+    local height, all = wholeEntries(size.y, #kinds)
+    return all and size.y or height
   end
   list:InitList("Item", function(row, index)
     local kind = kinds[index + 1]
@@ -62,7 +71,7 @@ function offers.Build(view)
     local changed = #held ~= #kinds
     for i, kind in ipairs(held) do changed = changed or kinds[i] ~= kind end
     kinds = held
-    list:SetSize({ x = size.x, y = on_map and heightOnMaps() or size.y })
+    list:SetSize({ x = size.x, y = columnHeight(on_map) })
     if changed then return list:SetCount(#kinds, false) end
     for _, kind in ipairs(kinds) do
       local row = list:Find("Offer_" .. kind)
