@@ -37,6 +37,7 @@
 #include "tools/gallery/exhibit.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/layer_manager.h"
+#include "util/time_helper.h"
 
 namespace {
 
@@ -1066,6 +1067,29 @@ TEST_F(Layouts, TheVipPassTitlesStarsLeaveItsWordsAlone) {
     }
     EXPECT_GE(stars, 1) << entry;
     player.Quit();
+  }
+}
+
+// The count-down under the shop's gifts tab keeps its German words on its bar, clear of its round
+// ends and near their size, however long the time it writes: more days, or hours and minutes.
+TEST_F(Layouts, TheShopsGiftTabWritesItsGermanTimeOnItsBar) {
+  constexpr float kLeastScale = 0.85F;
+  constexpr int kHour = 3600;
+  constexpr int kDay = 24 * kHour;
+  Show("2301-gifts");
+  const Ref<Node> bar = player.Find("Toggle_Gift/Time/Item");
+  const Ref<Label> time = player.Find<Label>("Toggle_Gift/Time/Item/Text");
+  // Its straight part, between the half circles at its ends.
+  const Rect whole = bar->CanvasRect();
+  const float end = whole.Height() / 2;
+  const Rect straight{whole.min + Vec2(end, 0), whole.max - Vec2(end, 0)};
+  for (const int seconds :
+       {kDay + 23 * kHour, 28 * kDay + 23 * kHour, 23 * kHour + 59 * 60, 59 * 60 + 59}) {
+    time->SetText(TimeHelper::ToTimeText4(seconds));
+    const Rect words = DrawnText(*time);
+    EXPECT_GE(words.min.x, straight.min.x) << time->PlainText();
+    EXPECT_LE(words.max.x, straight.max.x) << time->PlainText();
+    EXPECT_GE(time->Shown().scale, kLeastScale) << time->PlainText();
   }
 }
 
