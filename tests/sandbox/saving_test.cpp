@@ -129,7 +129,8 @@ TEST_F(FullDisk, AStopCountsTheChangesItCouldNotSave) {
   FillDisk(true);
   server->Edit([](Player& player) { player.Number("gems bought") = 500; });
   WaitForUnsaved(true);
-  EXPECT_EQ(server->GetWorld().Close(std::chrono::milliseconds(0)), 1);
+  // The client's own requests may have changed a record or two in the same batch.
+  EXPECT_GE(server->GetWorld().Close(std::chrono::milliseconds(0)), 1);
   FillDisk(false);
   server.reset();
   server.emplace(options);
