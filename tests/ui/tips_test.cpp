@@ -307,6 +307,22 @@ TEST_F(Toasts, RiseClearOfTheReconnectingTip) {
   EXPECT_GT(frames, 120);
 }
 
+// The texts of `dialog` that the tip saying the connection is being restored lies over, and a
+// failure where the tip is not wholly on the screen.
+std::vector<std::string> WordsUnderTheReconnectingTip(Driver& player, const Node& dialog) {
+  const Ref<Node> plate = player.Find("Window_WifiTip/Image_Plate");
+  if (!plate) return {"no tip"};
+  const Rect tip = plate->CanvasRect();
+  const Rect screen{-ScreenSize() * 0.5F, ScreenSize() * 0.5F};
+  EXPECT_EQ(tip.Intersection(screen), tip) << "off the screen";
+  std::vector<std::string> covered;
+  for (const Ref<Label>& label : const_cast<Node&>(dialog).GetAllInChildren<Label>()) {
+    if (!label->GetNode().IsActiveInTree() || label->PlainText().empty()) continue;
+    if (DrawnText(*label).Overlaps(tip)) covered.push_back(label->PlainText());
+  }
+  return covered;
+}
+
 // The tip that says the connection is being restored, in front of every window, leaves the words
 // of a dialog beneath it readable, as those of a purchase that failed, and goes back to the middle
 // of the screen once the dialog has closed.
@@ -315,23 +331,42 @@ TEST_F(Toasts, TheReconnectingTipLeavesTheWordsOfADialogBeneathReadable) {
   player.Wait(1);
   TipManager::WifiTips();
   player.Wait(0.5);
-  const Ref<Node> plate = player.Find("Window_WifiTip/Image_Plate");
-  ASSERT_TRUE(plate);
-  const Rect tip = plate->CanvasRect();
-  const Rect screen{-ScreenSize() * 0.5F, ScreenSize() * 0.5F};
-  EXPECT_EQ(tip.Intersection(screen), tip) << "off the screen";
   const Ref<Node> dialog = WindowManager::GetWindow(WindowType::Window_RechargeError)->ViewRoot();
-  std::vector<std::string> covered;
-  for (const Ref<Label>& label : dialog->GetAllInChildren<Label>()) {
-    if (!label->GetNode().IsActiveInTree() || label->PlainText().empty()) continue;
-    if (DrawnText(*label).Overlaps(tip)) covered.push_back(label->PlainText());
-  }
-  EXPECT_THAT(covered, testing::IsEmpty()) << "under the tip";
+  EXPECT_THAT(WordsUnderTheReconnectingTip(player, *dialog), testing::IsEmpty()) << "under the tip";
   EXPECT_TRUE(player.SeesText("Purchase Not Completed"));
 
   WindowManager::HideWindow(WindowType::Window_RechargeError);
   player.Wait(1);
-  EXPECT_NEAR(plate->CanvasRect().Center().y, 0, 1);
+  EXPECT_NEAR(player.Find("Window_WifiTip/Image_Plate")->CanvasRect().Center().y, 0, 1);
+}
+
+// So do the dialogs in front of every window, the server's notice and the questions the game
+// asks, when the connection drops while one is open.
+TEST_F(Toasts, TheReconnectingTipLeavesTheWordsOfATopmostDialogBeneathReadable) {
+  using Text = const std::string&;
+  struct Case {
+    int slot;
+    void (*open)(Text, Text, Text, Action, bool);
+    void (*hide)();
+  };
+  for (const Case& dialog :
+       {Case{TipsType::SystemDialog, &TipManager::SystemDialog, &TipManager::HideSystemDialog},
+        Case{TipsType::Dialog, &TipManager::Dialog, &TipManager::HideDialog}}) {
+    SCOPED_TRACE(dialog.slot);
+    dialog.open("Maintenance", "The servers will be down for an hour from midnight.", kOkKey,
+                {Owner::Forever(), [] {}}, false);
+    player.Wait(1);
+    TipManager::WifiTips();
+    player.Wait(0.5);
+    EXPECT_THAT(WordsUnderTheReconnectingTip(player, *TipManager::Panel(dialog.slot)),
+                testing::IsEmpty())
+        << "under the tip";
+
+    dialog.hide();
+    player.Wait(1);
+    EXPECT_NEAR(player.Find("Window_WifiTip/Image_Plate")->CanvasRect().Center().y, 0, 1);
+    TipManager::HideWifiTips();
+  }
 }
 
 // The gallery's checks see a message that rises over a window's words, and none where it makes way.

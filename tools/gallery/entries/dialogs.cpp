@@ -117,11 +117,17 @@ void AddTips(Gallery& gallery) {
   gallery.Other("tip-wait", [](Driver&) { TipManager::WaitTips(); });
   gallery.Other("tip-network", [](Driver&) { TipManager::WifiTips(); });
   gallery.Other("dialog", [](Driver&) { ShowFunctionClosed(); });
-  gallery.Other("dialog-system", [](Driver& player) {
+  const auto herald = [](Driver& player) {
     TipManager::SystemDialog(InShownLanguage(player, "Herald", "Herold"),
                              InShownLanguage(player, "The realm closes for repairs at noon.",
                                              "Das Reich schließt um zwölf Uhr zur Ausbesserung."),
                              kOkKey, {}, true);
+  };
+  gallery.Other("dialog-system", herald);
+  // The connection drops while the herald speaks: the tip in front leaves the words readable.
+  gallery.Other("dialog-system-reconnecting", [herald](Driver& player) {
+    herald(player);
+    TipManager::WifiTips();
   });
 }
 

@@ -73,16 +73,18 @@ Rect ReadAt(const Label& label, const Rect& clip) {
   return words;
 }
 
-// All that a window draws on the screen, or nothing.
+// All that a window draws on the screen, or nothing. A dialog's own shade, seen through over the
+// whole screen, is not part of it.
 std::optional<Rect> DrawnBy(const Node& window, std::span<const DrawOrder::Entry> entries,
                             const Rect& screen) {
   std::optional<Rect> drawn;
   for (const DrawOrder::Entry& entry : entries) {
     const Node& node = entry.graphic->GetNode();
-    if (entry.state.alpha * entry.graphic->Alpha() <= 0 || !node.IsWithin(window)) continue;
+    const float alpha = entry.state.alpha * entry.graphic->Alpha();
+    if (alpha <= 0 || !node.IsWithin(window)) continue;
     if (dynamic_cast<const HitArea*>(entry.graphic)) continue;
     const Rect rect = node.CanvasRect().Intersection(entry.state.clip).Intersection(screen);
-    if (rect.IsEmpty()) continue;
+    if (rect.IsEmpty() || (alpha < 1 && rect == screen)) continue;
     drawn = drawn ? Rect{glm::min(drawn->min, rect.min), glm::max(drawn->max, rect.max)} : rect;
   }
   return drawn;
@@ -115,22 +117,28 @@ std::vector<Rect> PanelsInFront(const Rect& screen) {
   return panels;
 }
 
-// The words that the dialog in front shows: the window that draws the last readable text, unless
-// it fills the screen.
-std::vector<Rect> WordsInFront(const Rect& screen) {
-  const Ref<Node> windows = LayerManager::GetLayerContainer(LayerType::WindowLayer);
-  if (!windows || !windows->IsActiveInTree()) return {};
-  DrawOrder order;
-  const std::span<const DrawOrder::Entry> entries = order.Collect(*windows);
-  std::vector<std::pair<const Node*, Rect>> texts;
+using TextsOf = std::vector<std::pair<const Node*, Rect>>;
+
+// Where the readable texts among `entries` are drawn, back to front, each with its window; only
+// those of the windows that `counted` accepts.
+TextsOf ReadableTexts(std::span<const DrawOrder::Entry> entries, const auto& counted) {
+  TextsOf texts;
   for (const DrawOrder::Entry& entry : entries) {
     const auto* label = dynamic_cast<const Label*>(entry.graphic);
     if (!label || label->PlainText().empty() || entry.state.alpha * label->Alpha() < kReadable) {
       continue;
     }
+    const Node& window = LayerManager::WindowOf(label->GetNode());
+    if (!counted(window)) continue;
     const Rect words = ReadAt(*label, entry.state.clip);
-    if (!words.IsEmpty()) texts.emplace_back(&LayerManager::WindowOf(label->GetNode()), words);
+    if (!words.IsEmpty()) texts.emplace_back(&window, words);
   }
+  return texts;
+}
+
+// The words of the window that draws the last of `texts`, unless it fills the screen.
+std::vector<Rect> WordsOfTheFront(const TextsOf& texts, std::span<const DrawOrder::Entry> entries,
+                                  const Rect& screen) {
   if (texts.empty() || !LeavesTheScreenAround(*texts.back().first, entries, screen)) return {};
   const Node* front = texts.back().first;
   std::vector<Rect> words;
@@ -138,6 +146,26 @@ std::vector<Rect> WordsInFront(const Rect& screen) {
     if (window == front) words.push_back(rect);
   }
   return words;
+}
+
+// The words that the dialog in front shows: the window that draws the last readable text, unless
+// it fills the screen. For a panel of the top layer, the dialogs of that layer beneath it, which
+// stand in front of every window, count first.
+std::vector<Rect> WordsInFront(const Rect& screen, const Node* panel = nullptr) {
+  const Ref<Node> top = LayerManager::GetLayerContainer(LayerType::TopLayer);
+  if (panel && top && panel->PeekParent() == top.Get() && top->IsActiveInTree()) {
+    DrawOrder order;
+    const std::span<const DrawOrder::Entry> entries = order.Collect(*top);
+    const int place = panel->SiblingIndex();
+    const TextsOf texts =
+        ReadableTexts(entries, [&](const Node& window) { return window.SiblingIndex() < place; });
+    if (!texts.empty()) return WordsOfTheFront(texts, entries, screen);
+  }
+  const Ref<Node> windows = LayerManager::GetLayerContainer(LayerType::WindowLayer);
+  if (!windows || !windows->IsActiveInTree()) return {};
+  DrawOrder order;
+  const std::span<const DrawOrder::Entry> entries = order.Collect(*windows);
+  return WordsOfTheFront(ReadableTexts(entries, [](const Node&) { return true; }), entries, screen);
 }
 
 Rect Screen() {
@@ -313,9 +341,10 @@ float KeepClearOfWords::ClearShift() const {
   const Rect screen = Screen();
   // Drawn within its window, which clips it, not within its own box.
   DrawOrder order;
-  const std::span<const DrawOrder::Entry> entries =
-      order.Collect(LayerManager::WindowOf(GetNode()));
+  const Node& window = LayerManager::WindowOf(GetNode());
+  const std::span<const DrawOrder::Entry> entries = order.Collect(window);
   const std::optional<Rect> drawn = DrawnBy(GetNode(), entries, screen);
   if (!drawn) return 0;
-  return ::ClearShift(Moved(*drawn, -GetNode().LocalPosition().y), WordsInFront(screen), screen);
+  return ::ClearShift(Moved(*drawn, -GetNode().LocalPosition().y), WordsInFront(screen, &window),
+                      screen);
 }

@@ -78,8 +78,8 @@ class ToastPanel : public Component {
 };
 
 // Moves its node up or down, gliding, to the nearest place where what it draws leaves the words of
-// the dialog in front readable, as the lines do; over a page or a screen it stays in its place,
-// the height 0 of its parent.
+// the dialog beneath readable, as the lines do: a dialog of its own layer drawn before it, else the
+// window in front. Over a page or a screen it stays in its place, the height 0 of its parent.
 class KeepClearOfWords final : public Component {
  private:
   void OnEnable() override;
