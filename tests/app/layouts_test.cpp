@@ -396,6 +396,38 @@ TEST_F(Layouts, TheCitysBalloonsGiveWayToTheMenusButtons) {
   expect_clear(Buttons("Window_BuildingOperate/Container"));
 }
 
+// The VIP's pegasus stands where the city opens, in full view and clear of the main menu's
+// buttons, with its count-down and the balloon of the day's gems: the player sees it and taps it
+// without dragging the city.
+TEST_F(Layouts, TheVipPegasusStandsInViewWhereTheCityOpens) {
+  Show("screen-3-vip");
+  const Ref<Node> pet = player.Find("VipPet");
+  Ref<Node> balloon;
+  for (const Ref<Node>& each : player.Find("BuildingBalloonContainer")->Children()) {
+    if (!each->IsActiveInTree()) continue;
+    const float off = glm::distance(each->CanvasPosition(), pet->CanvasPosition());
+    if (!balloon || off < glm::distance(balloon->CanvasPosition(), pet->CanvasPosition())) {
+      balloon = each;
+    }
+  }
+  ASSERT_TRUE(balloon);
+  const std::pair<const char*, Rect> parts[] = {
+      {"body", Picture("VipPet/Model")},
+      {"count-down", Picture("VipPet/Time")},
+      {"tapped place", player.Find("VipPet/Collider")->CanvasRect()},
+      {"balloon", DrawnPicture(*balloon->Child("Bg"))},
+  };
+  const Rect screen{-ScreenSize() * 0.5F, ScreenSize() * 0.5F};
+  const std::vector<const Node*> buttons = Buttons("Windows_MainUI");
+  for (const auto& [part, drawn] : parts) {
+    ASSERT_GT(drawn.Size().x, 0) << part;
+    EXPECT_EQ(drawn.Intersection(screen), drawn) << part << " off the screen";
+    for (const Node* button : buttons) {
+      EXPECT_GT(Gap(drawn, DrawnPicture(*button)), 0) << part << " and " << button->Name();
+    }
+  }
+}
+
 // Dragged behind the row of activities, the theatre's balloon gives way as a building's does: in
 // the gap between two names it would join them into one.
 TEST_F(Layouts, TheTheatresBalloonGivesWayToTheActivitiesNames) {

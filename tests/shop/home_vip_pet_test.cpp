@@ -86,10 +86,6 @@ TEST_F(HomeVipPet, TheDaysGemsFlyFromThePetToTheirCounter) {
     if (each->IsActiveInTree() && std::ranges::count(before, each) == 0) balloon = each;
   }
   ASSERT_TRUE(balloon);
-  // The pet stands at the right of the city: the player drags it into view.
-  const Ref<Node> scene = player.Find("Screen_Home/ScreenContainer");
-  scene->SetPosition(scene->Position() - Vec2{player.Find("VipPet")->CanvasPosition().x, 0});
-  player.Wait(0.5);
   Object listener;
   int landed = 0;
   Listen<Payload>(ApplicationCMD::HarvestResAnimCallback,

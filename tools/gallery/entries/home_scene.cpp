@@ -1,6 +1,8 @@
 #include "common/jump_manager.h"
 #include "config/tables/conf_building.h"
 #include "home/model/home_model.h"
+#include "protocol/player.pb.h"
+#include "sandbox/server/player.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/window_type.h"
 
@@ -24,6 +26,16 @@ void LookEast(Driver& player) {
   player.WaitForScreen(ScreenType::HOME_SCREEN);
 }
 
+// Twenty days of VIP: its pegasus stands in the city, the day's gems in a balloon over it.
+void GiveVip(Driver& player) {
+  constexpr int64_t kTwentyDays = 20LL * 24 * 60 * 60 * 1000;
+  constexpr int kVipPackage = 201;
+  player.Give([](sandbox::Player& account) {
+    account.Human().setVipExpireTime(account.Now() + kTwentyDays);
+    account.Human().setVipSn(kVipPackage);
+  });
+}
+
 GalleryEntry::Steps Select(const char* building) {
   return [=](Driver& player) {
     player.Click(building);
@@ -37,6 +49,7 @@ void AddHomeSceneEntries(Gallery& gallery) {
   gallery.Screen(ScreenType::HOME_SCREEN);
   gallery.Screen(ScreenType::HOME_SCREEN, LookEast).Variant("east");
   gallery.Screen(ScreenType::HOME_SCREEN).Given(BuildAFarm).Variant("building").Allow(kScaffolding);
+  gallery.Screen(ScreenType::HOME_SCREEN).Given(GiveVip).Variant("vip");
   gallery.Window(WindowType::Window_BuildingOperate, Select("Pos1005/HomeBuilding/Icon"));
   gallery.Window(WindowType::Window_BuildingOperate, Select("Pos1013/HomeBuilding/Icon"))
       .Given(BuildAFarm)
