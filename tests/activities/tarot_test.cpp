@@ -395,6 +395,29 @@ TEST_F(Tarot, GemsWonBeforeTheDealCountUpEvenlyThroughEveryTask) {
   EXPECT_EQ(player.TextOf("GameButton_Flop/Count"), "x4");
 }
 
+// Its notice says that every gem won today counts towards its keys: so do those won before the
+// tarot opens, from the start of the day, but not those of the day before.
+TEST_F(Tarot, GemsWonTodayBeforeItOpensCountTowardsItsKeys) {
+  const auto win = [&](int gems) {
+    player.Give([gems](sandbox::Player& account) { account.Grant({sandbox::Goods::Gems(gems)}); });
+    player.Settle();
+  };
+  win(70);
+  const int64_t yesterday = PlayerModel::Instance().Gem();
+  player.Server().MoveClock(std::chrono::hours(24));
+  win(80);
+  PassFirstChapter(player);
+  // With what the new day's login brings.
+  const int64_t today = PlayerModel::Instance().Gem() - yesterday;
+  ASSERT_GE(today, 80);
+  EXPECT_EQ(Activities().dayGainDiamond, today);
+  ChooseSix(player);
+  player.Click("GameButton_Start");
+  player.WaitFor<msg::SCActivityTarotStart>();
+  player.WaitForWindow(W::Window_TarotGainDiamond);
+  EXPECT_EQ(player.TextOf("Diamond/Text"), "x" + std::to_string(today));
+}
+
 // A card lying face down keeps its reward to itself: a tap on its back explains nothing.
 TEST_F(Tarot, ACardFaceDownTellsNothingOfItsReward) {
   PassFirstChapter(player);

@@ -101,8 +101,31 @@ void NewDay(msg::DActivityTarot& day, int64_t now) {
   day.clear_opensns();
 }
 
+int FinishedTasks(int64_t gems) {
+  int done = 0;
+  for (const int task : kGemTasks) {
+    if (gems < task) break;
+    gems -= task;
+    ++done;
+  }
+  return done;
+}
+
+void CountKeys(msg::DActivityTarot& day) {
+  day.setGainKeys(FinishedTasks(day.getDayGainDiamond()) + day.getBroadCount());
+}
+
+// The gems won today, kept from the start of the day whether or not the tarot is open yet: every
+// one of them counts towards its tasks.
+msg::DActivityTarot& Today(Player& player) {
+  msg::DActivityTarot& day = *Tarot(player).mutable_tarot();
+  if (player.Now() >= day.getDayEndTime()) NewDay(day, player.Now());
+  return day;
+}
+
 void Start(Player& player) {
   msg::SCActivityTarotInit& tarot = Tarot(player);
+  const int64_t won_today = Today(player).getDayGainDiamond();
   tarot = {};
   msg::DActivityTarotConf& conf = *tarot.mutable_tarotconf();
   conf.setSn(player.NextId());
@@ -139,7 +162,10 @@ void Start(Player& player) {
     task.setTaskType(1);
     task.setCount(kGemTasks[i]);
   }
-  NewDay(*tarot.mutable_tarot(), player.Now());
+  msg::DActivityTarot& day = *tarot.mutable_tarot();
+  NewDay(day, player.Now());
+  day.setDayGainDiamond(won_today);
+  CountKeys(day);
   player.Send(tarot);
 }
 
@@ -188,20 +214,6 @@ msg::SCActivityTarotSelectPool Select(Player& player, const msg::CSActivityTarot
   SendUpdate(player);
   reply.setRet(0);
   return reply;
-}
-
-int FinishedTasks(int64_t gems) {
-  int done = 0;
-  for (const int task : kGemTasks) {
-    if (gems < task) break;
-    gems -= task;
-    ++done;
-  }
-  return done;
-}
-
-void CountKeys(msg::DActivityTarot& day) {
-  day.setGainKeys(FinishedTasks(day.getDayGainDiamond()) + day.getBroadCount());
 }
 
 int KeysLeft(const msg::DActivityTarot& day) { return day.getGainKeys() - day.getUseFlopCount(); }
@@ -280,9 +292,9 @@ void WatchVideo(Player& player, int64_t type) {
 }
 
 void GainGems(Player& player, int64_t amount) {
-  if (!IsRunning(player)) return;
-  msg::DActivityTarot& day = *Tarot(player).mutable_tarot();
+  msg::DActivityTarot& day = Today(player);
   day.setDayGainDiamond(day.getDayGainDiamond() + amount);
+  if (!IsRunning(player)) return;
   CountKeys(day);
   SendUpdate(player);
 }
@@ -308,6 +320,9 @@ msg::SCActivityTarotInit& LayOutFourCards(Player& player) {
 }
 
 void AddTarotRules(Rules& rules) {
+  // What a new account starts with is not won.
+  rules.OnNewAccount([](Player& player) { NewDay(*Tarot(player).mutable_tarot(), player.Now()); },
+                     Stage::kLast);
   rules.OnLogin(OpenSwitch, Stage::kSettings);
   rules.OnLogin([](Player& player) {
     if (IsRunning(player)) player.Send(Tarot(player));
