@@ -13,6 +13,8 @@ local ALLIANCE_BATTLE = 6
 local TOURNAMENT_BATTLE = 10
 -- The tutorial's steps that point at OK, after its first and its second chapter battle.
 local GUIDE_STEPS = { 200008, 250004 }
+-- How long the resource cells take to count up to what was won.
+local COUNT_SECONDS = 2
 -- The resources that have a bar of the player's stock.
 local COUNTED = { [2] = true, [3] = true, [4] = true, [101] = true }
 
@@ -56,14 +58,27 @@ function Result:OnOpen()
     view:Child("Text_Level"):SetText(Tr("raids_tournament_result_score", (score > 0 and "+" or "") .. score))
   end
   for _, name in ipairs({ "Rect_Tokens", "Rect_Items", "Rect_Lost" }) do Clear(view:Child(name)) end
-  for _, step in ipairs(GUIDE_STEPS) do GuideManager.Add(step, view:Child("GameButton_OK")) end
   view:Child("Rect_Lost"):SetActive(not data.IsWin)
   view:Child("Text_LostHint"):SetActive(false)
   view:Child("Rect_Tokens"):SetActive(data.IsWin)
   view:Child("Rect_Items"):SetActive(data.IsWin)
   self:ShowPuzzlePieces(data, level)
-  if data.IsWin then return self:ShowWinnings(data) end
-  self:ShowLost(data.Lost or {})
+  if data.IsWin then self:ShowWinnings(data) else self:ShowLost(data.Lost or {}) end
+  self:PointAtOk(data)
+end
+
+-- The tutorial's hand leads a newcomer straight on: it points at OK once the amounts have counted
+-- up, so that the window is left with the whole of what it pays in view.
+function Result:PointAtOk(data)
+  local ok = self.view:Child("GameButton_OK")
+  local function point()
+    for _, step in ipairs(GUIDE_STEPS) do GuideManager.Add(step, ok) end
+  end
+  local counting = data.IsWin and data.IsShowEffect and #self.view:Child("Rect_Tokens"):Children() > 0
+  if not (counting and GuideManager.IsGuide()) then return point() end
+  self.view:Delay(COUNT_SECONDS, function()
+    if WindowManager.IsOpen(WINDOW) then point() end
+  end)
 end
 
 function Result:ShowWinnings(data)

@@ -294,7 +294,8 @@ TEST_F(FirstTutorial, WhatAStepChargesIsChargedAndShown) {
 }
 
 // The first chapter battle's result shows what the tutorial pays for it, and no more: once its OK
-// is tapped, the top bar and the player hold all of it.
+// is tapped, the top bar and the player hold all of it. A newcomer taps OK as soon as the hand
+// points at it, so the amounts have counted up to the whole by then.
 TEST_F(FirstTutorial, TheFirstVictoryPaysWhatItsResultShows) {
   const PlayerModel& me = PlayerModel::Instance();
   while (Guide().IsGuide() && Guide().Id() != kFirstChapterBattle) Play();
@@ -304,7 +305,7 @@ TEST_F(FirstTutorial, TheFirstVictoryPaysWhatItsResultShows) {
   while (Guide().IsGuide() && Guide().Id() != kFirstResultOk) Play();
   ASSERT_EQ(Guide().Id(), kFirstResultOk);
   player.WaitForWindow(WindowType::Window_BattleResult);
-  player.Wait(3);  // The amounts count up.
+  player.WaitUntil([] { return static_cast<bool>(Guide().GetGuideTf()); }, "the hand on OK");
   std::vector<int64_t> shown;
   for (const Ref<Node>& cell : player.Find("Window_BattleResult/Rect_Tokens")->Children())
     shown.push_back(AmountIn(player.TextOf(cell->Find("Text_Nums"))));
