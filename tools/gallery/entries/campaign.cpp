@@ -36,6 +36,15 @@ void PassFirstChapter(Driver& player) {
   CloseLoginPopUps(player);
 }
 
+// The first four stages won: the fifth, an outpost, is the one to play.
+void PassFourStages(Driver& player) {
+  player.Give([](sandbox::Player& account) {
+    for (const int level : {10101, 10102, 10103, 10104}) sandbox::PassLevel(account, level);
+  });
+  player.Restart();
+  CloseLoginPopUps(player);
+}
+
 // The chapter's tasks given, unclaimed, with `done` (a task's number, or 0) done and waiting.
 void BeginChapter(sandbox::Player& account, int chapter, std::initializer_list<int> tasks,
                   int done) {
@@ -140,6 +149,9 @@ void AddCampaignEntries(Gallery& gallery) {
   gallery.Window(WindowType::Window_ChapterInfo, [](Driver& player) { OpenChapter(player, 1); })
       .Given(PassFirstChapter)
       .Variant("passed");
+  gallery.Window(WindowType::Window_ChapterInfo, [](Driver& player) { OpenChapter(player, 1); })
+      .Given(PassFourStages)
+      .Variant("outpost");
   gallery.Window(WindowType::Window_ChapterInfo, [](Driver& player) { OpenChapter(player, 3); })
       .Given(PassTwoChapters)
       .Variant("later");
