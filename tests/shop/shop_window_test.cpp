@@ -604,6 +604,25 @@ TEST(ShopWindowInGerman, TheTabsKeepInsideTheWindow) {
   EXPECT_EQ(player.TextOf("Toggle_ITEM/Label1"), "Kampfitems");
 }
 
+// The fly-in's steps add to the shown number, however the language groups its digits.
+TEST(ShopWindowInGerman, TheGemAndVoucherCountersStepFromTheirGroupedBalance) {
+  Driver player{{}, "de"};
+  player.LogIn();
+  SwitchVouchersOn(player);
+  SetGems(player, 21405);
+  player.Give([](sandbox::Player& account) { account.Grant({Goods::Vouchers(1200)}); });
+  player.Open(kShop, ShopParam{OpenShopType::Gems});
+  ASSERT_EQ(player.TextOf("Text_GemNum"), "21.405");
+  ASSERT_EQ(player.TextOf(kBarVouchers), "1.200");
+  auto& shop = dynamic_cast<Window_ShopScript&>(*WindowManager::GetWindow(kShop));
+  shop.UpdateTokenText(15, 100);
+  shop.UpdateVoucherText(10, 1000);
+  EXPECT_EQ(player.TextOf("Text_GemNum"), "21.411");
+  EXPECT_EQ(player.TextOf(kBarVouchers), "1.300");
+  for (int i = 1; i < 15; ++i) shop.UpdateTokenText(15, 100);
+  EXPECT_EQ(player.TextOf("Text_GemNum"), "21.495");
+}
+
 // A feature gift that the store does not list cannot be bought: its button is grey.
 TEST_F(ShopWindow, AFeatureGiftTheStoreDoesNotListHasNoBuyButtonLit) {
   GiveFeatureGifts(player, 1, 60 * 1000);

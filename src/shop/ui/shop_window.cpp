@@ -81,10 +81,11 @@ int64_t StepOf(int steps, int total) {
   return steps != 0 ? static_cast<int64_t>(std::floor(static_cast<double>(total) / steps)) : 0;
 }
 
-// Adds one step of `total` to a counter that shows a whole number.
-void StepCounter(Label& label, int steps, int total) {
-  const double shown = ParseNumber<double>(label.Text()).value_or(0);
-  label.SetText(FormatShown("{0}", shown + static_cast<double>(StepOf(steps, total))));
+// Shows `count` on a counter and remembers it, so that the steps of a fly-in add to the number
+// rather than to its text, which is grouped differently in each language.
+void ShowCount(Label& label, int64_t& shown, int64_t count) {
+  shown = count;
+  label.SetText(NumHelper::WholeNumber(count));
 }
 
 }  // namespace
@@ -603,14 +604,14 @@ void Window_ShopScript::initTopUI() {
 void Window_ShopScript::ShowGems() {
   HOTFIX(this);
   const int64_t gems = PlayerModel::Instance().Gem();
-  Text_GemNum->SetText(NumHelper::WholeNumber(std::max<int64_t>(0, gems - gemsOnTheirWay_)));
+  ShowCount(*Text_GemNum, shownGems_, std::max<int64_t>(0, gems - gemsOnTheirWay_));
 }
 
 void Window_ShopScript::ShowVouchers() {
   HOTFIX(this);
   const int64_t vouchers = PlayerModel::Instance().VoucherCount();
-  Text_VoucherCount->SetText(
-      NumHelper::WholeNumber(std::max<int64_t>(0, vouchers - vouchersOnTheirWay_)));
+  ShowCount(*Text_VoucherCount, shownVouchers_,
+            std::max<int64_t>(0, vouchers - vouchersOnTheirWay_));
 }
 
 void Window_ShopScript::ShowTokenTip(const Ref<GameButton>& button, Vec2 offset,
@@ -648,13 +649,14 @@ void Window_ShopScript::HoldVouchers(int count) {
 void Window_ShopScript::UpdateTokenText(int showCount, int totalNum) {
   HOTFIX(this, showCount, totalNum);
   gemsOnTheirWay_ = std::max<int64_t>(0, gemsOnTheirWay_ - StepOf(showCount, totalNum));
-  if (Text_GemNum) StepCounter(*Text_GemNum, showCount, totalNum);
+  if (Text_GemNum) ShowCount(*Text_GemNum, shownGems_, shownGems_ + StepOf(showCount, totalNum));
 }
 
 void Window_ShopScript::UpdateVoucherText(int showCount, int totalNum) {
   HOTFIX(this, showCount, totalNum);
   vouchersOnTheirWay_ = std::max<int64_t>(0, vouchersOnTheirWay_ - StepOf(showCount, totalNum));
-  if (Text_VoucherCount) StepCounter(*Text_VoucherCount, showCount, totalNum);
+  if (Text_VoucherCount)
+    ShowCount(*Text_VoucherCount, shownVouchers_, shownVouchers_ + StepOf(showCount, totalNum));
 }
 
 void Window_ShopScript::UpdateVoucherCount4Anim() {

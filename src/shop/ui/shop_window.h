@@ -140,6 +140,9 @@ class Window_ShopScript final : public UIWindow {
   // Held, and left out of their counters; see HoldGems.
   int64_t gemsOnTheirWay_ = 0;
   int64_t vouchersOnTheirWay_ = 0;
+  // What the two counters show, as numbers.
+  int64_t shownGems_ = 0;
+  int64_t shownVouchers_ = 0;
   // Kept across openings, so that the voucher question goes at most twice a minute.
   int64_t timeStamp = 0;
 
