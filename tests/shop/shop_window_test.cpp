@@ -2,6 +2,7 @@
 
 #include "battle/model/edit_team_new_model.h"
 #include "common/gem_dialogs.h"
+#include "config/tables/conf_add_team.h"
 #include "config/tables/conf_hero_bag.h"
 #include "config/tables/conf_shop.h"
 #include "core/language_manager.h"
@@ -21,6 +22,7 @@
 #include "shop/ui/shop_cells.h"
 #include "shop/ui/shop_window.h"
 #include "tests/support/played_game.h"
+#include "tests/support/sample_tables.h"
 #include "tests/support/store_lists.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/window_manager.h"
@@ -42,6 +44,7 @@ constexpr int kPveEnergyEntry = 105;
 constexpr int kRaidEnergyEntry = 106;
 constexpr int kHealingDraughtEntry = 201;
 constexpr int kHeroBagEntry = 107;
+constexpr int kExtraTeamEntry = 108;
 constexpr const char* kBarVouchers = "Rect_VoucherSwitch/Image_VoucherCountFrame/Text_VoucherCount";
 
 PlayerModel& Me() { return PlayerModel::Instance(); }
@@ -621,6 +624,22 @@ TEST(ShopWindowInGerman, TheGemAndVoucherCountersStepFromTheirGroupedBalance) {
   EXPECT_EQ(player.TextOf(kBarVouchers), "1.300");
   for (int i = 1; i < 15; ++i) shop.UpdateTokenText(15, 100);
   EXPECT_EQ(player.TextOf("Text_GemNum"), "21.495");
+}
+
+// A German price of a thousand gems or more is grouped ("1.500"); the purchase still asks for it.
+TEST(ShopWindowInGerman, AGroupedPriceIsWhatThePurchaseAsksFor) {
+  Driver player{{}, "de"};
+  player.LogIn();
+  SetRows<ConfAddTeam>("sn,addPrice\n1,1500\n2,2500\n");
+  SetGems(player, 100000);
+  player.Open(kShop, ShopParam{OpenShopType::Resources});
+  const std::string cell = CellOf(kExtraTeamEntry - kFoodEntry);
+  EXPECT_EQ(player.TextOf(cell + "/Text_Buy"), "1.500");
+  EXPECT_EQ(player.Find<GeneralShopItemScript>(cell)->NeedGem(), 1500);
+  player.ScrollTo("scrollViewLoop_ResList", cell + "/GameButton_Buy");
+  player.Click(cell + "/GameButton_Buy");
+  player.WaitForWindow(kBuyWindow);
+  EXPECT_EQ(player.TextOf("Text_Token"), "1.500");
 }
 
 // A feature gift that the store does not list cannot be bought: its button is grey.

@@ -220,7 +220,7 @@ void GeneralShopItemScript::InitUI(const ConfShop& row, Action action) {
     const auto item = ConfItem::Get(row.value);
     Text_Name->SetText(item ? ToUpper(Tr(item->name)) : std::string());
     if (item) SetIcon(Image_Icon, IconType::Item, item->icon, &m_needUnload);
-    Text_Buy->SetText(NumHelper::WholeNumber(row.price));
+    ShowPrice(row.price);
     Show(Image_Add, false);
     Show(Rect_Stop, false);
     SetFull(false);
@@ -241,7 +241,6 @@ void GeneralShopItemScript::InitUI(const ConfShop& row, Action action) {
   Show(Image_Add, row.signType == kDrawnSign);
   Image_Add->GetNode().SetScale(Vec2{row.signImage > 0 ? row.signImage : 1});
   ShowAmounts(row);
-  needGem = ParseNumber<int>(Text_Buy->Text()).value_or(0);
 }
 
 void GeneralShopItemScript::ShowAmounts(const ConfShop& row) {
@@ -289,13 +288,21 @@ void GeneralShopItemScript::ShowAmounts(const ConfShop& row) {
       break;
     }
     default:
-      Text_Buy->SetText(NumHelper::WholeNumber(price));
+      ShowPrice(price);
       SetFull(false);
       return;
   }
   Show(Rect_Stop, full);
   // Energy bought on top of what is held fills no store, so nothing stops it.
   SetFull(full && !(row.typeId == kPveEnergy && ApplicationModel::Instance().CloseMaxPveEnergy()));
+  ShowPrice(price);
+}
+
+// The price is kept as the number it is shown from: the shown text is grouped as the language
+// writes it ("1.000" in German) and does not read back.
+void GeneralShopItemScript::ShowPrice(int price) {
+  HOTFIX(this, price);
+  needGem = price;
   Text_Buy->SetText(NumHelper::WholeNumber(price));
 }
 

@@ -83,6 +83,7 @@ class GeneralShopItemScript final : public Component {
   void OnStart() override;
   void OnDestroy() override;
   void ShowAmounts(const ConfShop& row);
+  void ShowPrice(int price);
   void SetFull(bool full);
   void onHandleClickBuy();
 
