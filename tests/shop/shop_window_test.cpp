@@ -304,6 +304,30 @@ TEST_F(ShopWindow, BoughtGemsShowAndFlyIntoTheCounter) {
   EXPECT_FALSE(MessageQueueManager::Instance().IsContainKey(MessageQueueType::BuyGemSuccess));
 }
 
+// Once claimed, the window waits for the gems to land, but a tap on the shop beneath it is not
+// lost.
+TEST_F(ShopWindow, TheShopTakesTapsWhileClaimedGemsFly) {
+  BuyTheFirstGemPack(player);
+  EXPECT_FALSE(player.CanClick("Toggle_RES"));
+  player.Click("Window_GetAward/GameButton_Claim");
+  player.Wait(0.5);
+  ASSERT_TRUE(player.IsOpen(WindowType::Window_GetDiamond));
+  ASSERT_TRUE(player.CanClick("Toggle_RES"));
+  player.Click("Toggle_RES");
+  EXPECT_TRUE(Tab(player, "Toggle_RES")->IsOn());
+  EXPECT_TRUE(player.IsOpen(WindowType::Window_GetDiamond));
+  player.Wait(3);
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_GetDiamond));
+  EXPECT_TRUE(Tab(player, "Toggle_RES")->IsOn());
+  EXPECT_EQ(player.TextOf("Text_GemNum"), std::to_string(Me().Gem()));
+  // Opened again for the next purchase, it holds the shop until it is claimed.
+  player.Click("Toggle_GEM");
+  player.Click("GemRow[0]/Gems1/payBtn");
+  player.Click("Button_StoreBuy");
+  player.WaitForWindow(WindowType::Window_GetDiamond);
+  EXPECT_FALSE(player.CanClick("Toggle_RES"));
+}
+
 // The gems are the player's however the window is left.
 TEST_F(ShopWindow, ClosingABoughtGemsWindowStillShowsTheNewBalance) {
   BuyTheFirstGemPack(player);
