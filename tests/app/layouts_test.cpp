@@ -472,6 +472,22 @@ TEST_F(Layouts, ThePassMarksTheLevelReachedWithinItsList) {
   EXPECT_LE(marker.max.x, row.max.x);
 }
 
+// A reached level's claim button stands clear below the frame around its number.
+TEST_F(Layouts, ThePassClaimButtonLeavesTheLevelsNumberFree) {
+  Show("3104-level-2");
+  int claims = 0;
+  for (int row = 0; row < 12; ++row) {
+    const std::string item = "Rect_Rewards/ListView/Item2[" + std::to_string(row) + "]";
+    if (!player.Sees(item + "/Rect_Claim/GameButton_Claim")) continue;
+    ++claims;
+    EXPECT_GE(Gap(Picture(item + "/Rect_Claim/GameButton_Claim"),
+                  Picture(item + "/Level/Rect_LevelEffect")),
+              kLeastGap)
+        << player.TextOf(item + "/Level/Text_Level");
+  }
+  EXPECT_GT(claims, 0);
+}
+
 TEST_F(Layouts, TheInviteTabsHelpButtonLeavesItsTextAlone) {
   Show("1134-invite");
   EXPECT_GT(Gap(Text("Rect_Invite/sub_title"), Picture("Rect_Invite/GameButton_tip")), 0);
