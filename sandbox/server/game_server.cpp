@@ -27,12 +27,12 @@ constexpr char kPasswordHash[] = "password hash";
 
 constexpr SampleText kUnsavedTitle = {"Cannot save", "Speichern nicht möglich"};
 constexpr SampleText kUnsaved = {
-    "The server cannot save anything right now, perhaps because its disk is full. What you have "
-    "already received is kept; it takes no new changes until it can save again. Please try again "
-    "later.",
-    "Der Server kann gerade nichts speichern, etwa weil sein Datenträger voll ist. Was du schon "
-    "erhalten hast, bleibt erhalten; neue Änderungen nimmt er erst wieder an, wenn er speichern "
-    "kann. Bitte versuche es später noch einmal."};
+    "The server cannot save anything right now, perhaps because its disk is full. It keeps your "
+    "last changes and saves them as soon as it can, unless it is stopped before then; until "
+    "then it takes no new ones. Please try again later.",
+    "Der Server kann gerade nichts speichern, etwa weil sein Datenträger voll ist. Deine letzten "
+    "Änderungen behält er und speichert sie, sobald er kann, sofern er nicht vorher beendet "
+    "wird; bis dahin nimmt er keine neuen an. Bitte versuche es später noch einmal."};
 constexpr SampleText kUnsavedAccount = {
     "The server cannot save anything right now, perhaps because its disk is full, and so cannot "
     "make your account. Please try again later.",
@@ -76,6 +76,7 @@ void GameServer::Poll() {
   game_.Poll();
   chat_.Poll();
   FinishLogins();
+  TellOfAFailedSave();
 
   // The tables are the client's, and are gone for a moment when it restarts.
   const int64_t second = world_.Now() / 1000;
@@ -315,6 +316,16 @@ void GameServer::ChatLogin(const PeerPtr& peer, const msg::CSPelChatLogin& reque
   peer->LogIn();
   session->second.JoinChat(peer);
   Run("a chat login", world_.GetRules().chat_login_, *world_.Find(session->first));
+}
+
+// A change already answered may be what waits for the disk: those who play hear of it at once,
+// and not only at their next change, which may never come before the server stops.
+void GameServer::TellOfAFailedSave() {
+  const bool unsaved = !world_.Unsaved().empty();
+  if (std::exchange(told_unsaved_, unsaved) || !unsaved) return;
+  for (auto& [id, session] : sessions_) {
+    if (session.IsOnline()) TellUnsaved(session);
+  }
 }
 
 void GameServer::TellUnsaved(Session& session) {

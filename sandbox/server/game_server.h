@@ -77,6 +77,7 @@ class GameServer {
 
   Ptr<Player> PlayerUsing(const Peer& peer);
   bool Run(std::string_view what, FunctionRef<void()> rule);
+  void TellOfAFailedSave();
   void TellUnsaved(Session& session);
   void Run(std::string_view what, const Rules::Steps& steps, Player& player);
 
@@ -93,6 +94,8 @@ class GameServer {
   int64_t ticked_second_ = 0;
   // The last rule that Run ran was turned away because the world cannot save.
   bool unsaved_ = false;
+  // Since the world last failed to save, and until it saves again.
+  bool told_unsaved_ = false;
 };
 
 }  // namespace sandbox

@@ -60,6 +60,7 @@ TEST_F(FullDisk, TurnsAwayChangesUntilWhatWasAnsweredIsSavedAndKeepsTheirOrder) 
 
   Notices notices;
   notices.Register();
+  Play(0.5);  // What the player was told when the save failed.
   received.clear();
   msg::CSSaveClientSet change;
   change.setSettings("{}");
@@ -80,6 +81,30 @@ TEST_F(FullDisk, TurnsAwayChangesUntilWhatWasAnsweredIsSavedAndKeepsTheirOrder) 
     EXPECT_EQ(player.Number("gems bought"), 500);
     EXPECT_EQ(player.Number("visits"), 2);
   });
+}
+
+// The change that waits for the disk was answered already, and the player may make no other
+// before the server stops: they are told when the save fails, once until it succeeds.
+TEST_F(FullDisk, TellsThePlayerAtOnceThatAChangeWaitsToBeSaved) {
+  Start();
+  SaveTheLogin();
+  ExpectError("cannot be saved");
+  Notices notices;
+  notices.Register();
+  for (const int gems : {500, 800}) {
+    received.clear();
+    FillDisk(true);
+    server->Edit([&](Player& player) { player.Number("gems bought") = gems; });
+    WaitForUnsaved(true);
+    Play(0.5);
+    const auto told = Received<msg::SCInformMsg>();
+    ASSERT_EQ(told.size(), 1) << "at " << gems << " gems";
+    EXPECT_EQ(told[0].getTitle(), "Cannot save");
+    FillDisk(false);
+    WaitForUnsaved(false);
+    Play(0.5);
+    EXPECT_EQ(Received<msg::SCInformMsg>().size(), 1) << "nothing more once it is saved";
+  }
 }
 
 // The account could not be kept, so the login is refused, and the client is told why.
