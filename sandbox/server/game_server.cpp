@@ -319,12 +319,17 @@ void GameServer::ChatLogin(const PeerPtr& peer, const msg::CSPelChatLogin& reque
 }
 
 // A change already answered may be what waits for the disk: those who play hear of it at once,
-// and not only at their next change, which may never come before the server stops.
+// and those who log in meanwhile as they do, not only at their next change, which may never come
+// before the server stops.
 void GameServer::TellOfAFailedSave() {
-  const bool unsaved = !world_.Unsaved().empty();
-  if (std::exchange(told_unsaved_, unsaved) || !unsaved) return;
+  if (world_.Unsaved().empty()) return told_unsaved_.clear();
+  // Once to each, and again to one who comes back.
   for (auto& [id, session] : sessions_) {
-    if (session.IsOnline()) TellUnsaved(session);
+    if (!session.IsOnline()) {
+      told_unsaved_.erase(id);
+    } else if (told_unsaved_.insert(id).second) {
+      TellUnsaved(session);
+    }
   }
 }
 

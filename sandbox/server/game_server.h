@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -94,8 +95,8 @@ class GameServer {
   int64_t ticked_second_ = 0;
   // The last rule that Run ran was turned away because the world cannot save.
   bool unsaved_ = false;
-  // Since the world last failed to save, and until it saves again.
-  bool told_unsaved_ = false;
+  // The players told that the world cannot save, since it last could.
+  std::set<int64_t> told_unsaved_;
 };
 
 }  // namespace sandbox

@@ -84,7 +84,8 @@ TEST_F(FullDisk, TurnsAwayChangesUntilWhatWasAnsweredIsSavedAndKeepsTheirOrder) 
 }
 
 // The change that waits for the disk was answered already, and the player may make no other
-// before the server stops: they are told when the save fails, once until it succeeds.
+// before the server stops: they are told when the save fails, once until it succeeds, and so is
+// one who logs in meanwhile.
 TEST_F(FullDisk, TellsThePlayerAtOnceThatAChangeWaitsToBeSaved) {
   Start();
   SaveTheLogin();
@@ -105,6 +106,19 @@ TEST_F(FullDisk, TellsThePlayerAtOnceThatAChangeWaitsToBeSaved) {
     Play(0.5);
     EXPECT_EQ(Received<msg::SCInformMsg>().size(), 1) << "nothing more once it is saved";
   }
+
+  // A change that came while the player was away.
+  RestartClient();
+  Notices again;
+  again.Register();
+  Play(0.5);
+  FillDisk(true);
+  server->GetWorld().Transact([&] { server->GetWorld().Number("world changes") += 1; });
+  WaitForUnsaved(true);
+  received.clear();
+  ASSERT_TRUE(LogIn());
+  Play(0.5);
+  EXPECT_EQ(Received<msg::SCInformMsg>().size(), 1);
 }
 
 // The account could not be kept, so the login is refused, and the client is told why.
