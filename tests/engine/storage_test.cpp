@@ -226,4 +226,20 @@ TEST_F(Storage, DamagedPreferencesAreReadFromTheirCopy) {
   EXPECT_EQ(Preferences(file).GetString("token"), "old") << "put back in place";
 }
 
+// What is left of either may be all there is of the token, so neither is written over.
+TEST_F(Storage, ADamagedCopyOfDamagedPreferencesIsSetAsideToo) {
+  ExpectError("are unreadable");
+  ExpectError("copy is unreadable too");
+  const std::filesystem::path copy = file.string() + ".copy";
+  WriteFileAtomically(file, std::string(3, '\0'));
+  WriteFileAtomically(copy, R"({"token": "old")");
+  {
+    Preferences store(file, FileAccess::kOwnerOnly, Preferences::Copy::kBeside);
+    EXPECT_FALSE(store.HasKey("token"));
+    store.SetString("token", "new");
+  }
+  EXPECT_EQ(ReadFile(copy.string() + ".damaged"), R"({"token": "old")");
+  EXPECT_EQ(Preferences(copy).GetString("token"), "new");
+}
+
 }  // namespace

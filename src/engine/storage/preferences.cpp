@@ -26,7 +26,7 @@ Preferences::Preferences(std::filesystem::path file, FileAccess access, Copy cop
     return;
   } catch (const std::exception& error) {
     values_.clear();
-    PutAside();
+    set_aside_ = PutAside(file_);
     LogError("Preferences in {0} are unreadable; the file is kept as {1}: {2}", file_.string(),
              set_aside_.string(), error.what());
   }
@@ -39,18 +39,21 @@ Preferences::Preferences(std::filesystem::path file, FileAccess access, Copy cop
     Save();
   } catch (const std::exception& error) {
     values_.clear();
-    LogError("Their copy is unreadable too: {0}", error.what());
+    // What is left of it may be all that is left of what the store held: the next save would
+    // write over it.
+    LogError("Their copy is unreadable too, and is kept as {0}: {1}", PutAside(CopyFile()).string(),
+             error.what());
   }
 }
 
-void Preferences::PutAside() {
-  std::filesystem::path kept = file_.string() + ".damaged";
+std::filesystem::path Preferences::PutAside(const std::filesystem::path& file) {
+  std::filesystem::path kept = file.string() + ".damaged";
   for (int number = 2; FileExists(kept); ++number) {
-    kept = file_.string() + ".damaged-" + std::to_string(number);
+    kept = file.string() + ".damaged-" + std::to_string(number);
   }
   std::error_code failed;
-  std::filesystem::rename(file_, kept, failed);
-  set_aside_ = failed ? file_ : kept;
+  std::filesystem::rename(file, kept, failed);
+  return failed ? file : kept;
 }
 
 std::filesystem::path Preferences::CopyFile() const { return file_.string() + ".copy"; }

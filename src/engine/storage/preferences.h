@@ -25,7 +25,8 @@ class Preferences {
 
   Preferences();
   // A damaged file is reported and set aside as "<name>.damaged" (or "<name>.damaged-2" and so on,
-  // so that none kept before is lost); the store then starts from its copy, or empty. A store
+  // so that none kept before is lost); the store then starts from its copy, or empty, when the
+  // copy is damaged too and set aside in the same way. A store
   // that holds secrets is kept where only its owner can read it.
   explicit Preferences(std::filesystem::path file, FileAccess access = FileAccess::kShared,
                        Copy copy = Copy::kNone, Shape shape = {});
@@ -67,7 +68,8 @@ class Preferences {
   T Get(std::string_view key, T fallback) const;
   void Set(std::string_view key, Value value);
   void Load(const std::filesystem::path& file);
-  void PutAside();
+  // Where it is now.
+  static std::filesystem::path PutAside(const std::filesystem::path& file);
   std::filesystem::path CopyFile() const;
 
   std::filesystem::path file_;
