@@ -65,6 +65,7 @@ class Database::Statement {
   }
 
   Row Read() const { return {sqlite3_column_int64(handle_, 0), Bytes(1), Bytes(2)}; }
+  std::string Text(int column) const { return Bytes(column); }
 
  private:
   std::string Bytes(int column) const {
@@ -99,6 +100,14 @@ Database::Database(const std::filesystem::path& file)
       "CREATE TABLE IF NOT EXISTS records (owner INTEGER NOT NULL, name TEXT NOT NULL,"
       "  value BLOB NOT NULL, PRIMARY KEY (owner, name));"
       "COMMIT");
+  // Reading every row need not meet damage in the index, which the first save would then meet,
+  // with a world already served that can save nothing.
+  Statement check(*this, "PRAGMA quick_check(1)");
+  if (check.Step() && check.Text(0) != "ok") {
+    const std::string reason = sqlite3_errstr(SQLITE_CORRUPT);
+    throw DatabaseError(FileTrouble::kDamaged, file, reason,
+                        fmt::format("{}: {} ({})", name_, reason, check.Text(0)));
+  }
 }
 
 std::vector<Database::Row> Database::ReadAll() {

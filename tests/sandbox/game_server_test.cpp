@@ -1,9 +1,12 @@
+#include <algorithm>
+
 #include "config/tables/conf_human.h"
 #include "engine/storage/files.h"
 #include "protocol/chat.pb.h"
 #include "protocol/common.pb.h"
 #include "protocol/msg_def.h"
 #include "protocol/player.pb.h"
+#include "sandbox/server/database.h"
 #include "tests/net/net_fixture.h"
 #include "tests/sandbox/raw_client.h"
 #include "tests/support/temp_dir.h"
@@ -75,19 +78,35 @@ TEST_F(GameServers, KeepTheirAccountsFromOtherUsers) {
   EXPECT_EQ(mode(options.database), kOwnerOnly);
 }
 
+// Damage that reading the accounts would not meet, in the index of their names, would otherwise
+// show only when the first change is saved, and then as no more than a change that cannot be.
 TEST_F(GameServers, SayWhatToDoWithAccountsThatCannotBeOpenedAndLeaveThemBe) {
   const TempDir folder;
   const Options options{.database = folder.Path() / "accounts.db"};
-  const std::string damaged(8192, 'x');
-  WriteFileAtomically(options.database, damaged);
-  try {
-    const Sandbox refused(options);
-    ADD_FAILURE() << "opened";
-  } catch (const std::runtime_error& error) {
-    EXPECT_THAT(error.what(), testing::HasSubstr("not a database"));
-    EXPECT_THAT(error.what(), testing::HasSubstr("bring it back from a backup, or move it aside"));
+  server.emplace(options);
+  ASSERT_TRUE(LogIn());
+  server.reset();
+  constexpr size_t kPage = 4096;
+  constexpr size_t kIndexPage = 2;  // The third, after the header's and the table's.
+  std::string index_damaged = ReadFile(options.database);
+  ASSERT_GT(index_damaged.size(), (kIndexPage + 1) * kPage);
+  std::fill_n(index_damaged.begin() + kIndexPage * kPage, kPage, 'x');
+
+  for (const auto& [damaged, reason] :
+       {std::pair(std::string(8192, 'x'), "not a database"), {index_damaged, "malformed"}}) {
+    SCOPED_TRACE(reason);
+    WriteFileAtomically(options.database, damaged);
+    try {
+      const Sandbox refused(options);
+      ADD_FAILURE() << "opened";
+    } catch (const DatabaseError& error) {
+      EXPECT_EQ(error.trouble, FileTrouble::kDamaged);
+      EXPECT_THAT(error.what(), testing::HasSubstr(reason));
+      EXPECT_THAT(error.what(),
+                  testing::HasSubstr("bring it back from a backup, or move it aside"));
+    }
+    EXPECT_EQ(ReadFile(options.database), damaged);
   }
-  EXPECT_EQ(ReadFile(options.database), damaged);
 }
 
 TEST_F(GameServers, CheckEveryToken) {
