@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "net/message_handler.h"
+#include "net/net_manager.h"
 #include "protocol/guide.pb.h"
 #include "protocol/system.pb.h"
 #include "sandbox/server/player.h"
@@ -28,6 +29,14 @@ class FullDisk : public NetFixture {
   void Start() {
     server.emplace(options);
     ASSERT_TRUE(LogIn());
+  }
+
+  // A new server takes new ports, and the chat, left to call the old one, could meet whatever
+  // took its port since: it is let go first, as no test here needs it.
+  void RestartServer() {
+    NewChatNetManager::Instance().Dispose();
+    server.reset();
+    server.emplace(options);
   }
 
   // The database notices on a thread of its own.
@@ -74,8 +83,7 @@ TEST_F(FullDisk, TurnsAwayChangesUntilWhatWasAnsweredIsSavedAndKeepsTheirOrder) 
   FillDisk(false);
   WaitForUnsaved(false);
   server->Edit([](Player& player) { player.Number("visits") = 2; });
-  server.reset();
-  server.emplace(options);
+  RestartServer();
   ASSERT_TRUE(LogIn());
   server->Edit([](Player& player) {
     EXPECT_EQ(player.Number("gems bought"), 500);
@@ -153,8 +161,7 @@ TEST_F(FullDisk, PaysOnlyForWhatIsInTheFile) {
   EXPECT_TRUE(server->GetWorld().Unsaved().empty()) << "nothing answered waits for the disk";
   FillDisk(false);
   server->GetWorld().Transact([&] { player.Number("gems bought") += 300; }, World::Saving::kAtOnce);
-  server.reset();
-  server.emplace(options);
+  RestartServer();
   ASSERT_TRUE(LogIn());
   server->Edit([](Player& player) { EXPECT_EQ(player.Number("gems bought"), 300); });
 }
@@ -171,8 +178,7 @@ TEST_F(FullDisk, AStopCountsTheChangesItCouldNotSave) {
   // The client's own requests may have changed a record or two in the same batch.
   EXPECT_GE(server->GetWorld().Close(std::chrono::milliseconds(0)), 1);
   FillDisk(false);
-  server.reset();
-  server.emplace(options);
+  RestartServer();
   ASSERT_TRUE(LogIn());
   server->Edit([](Player& player) { EXPECT_EQ(player.Number("gems bought"), 0); });
 }
@@ -192,8 +198,7 @@ TEST_F(FullDisk, AStopKeepsTryingForAWhileAndLosesNothingWhenRoomIsMade) {
   EXPECT_THROW(server->Edit([](Player& player) { player.Number("visits") = 1; }),
                std::runtime_error)
       << "a closed world takes no more changes";
-  server.reset();
-  server.emplace(options);
+  RestartServer();
   ASSERT_TRUE(LogIn());
   server->Edit([](Player& player) {
     EXPECT_EQ(player.Number("gems bought"), 500);
