@@ -33,7 +33,7 @@ function Rankings:IsFullScreen() return true end
 function Rankings:OnInit()
   local view = self.view
   self.shown = "global"
-  view:OnClick("GameButton_Back", function() view:Close() end)
+  view:OnClick("GameButton_Back", function() self:Leave() end)
   for name, list in pairs({ Toggle_Global = "global", Toggle_Local = "local", Toggle_Alliance = "alliance" }) do
     view:OnToggle(name, function(on)
       if not on then return end
@@ -48,6 +48,15 @@ function Rankings:OnInit()
     row:SetItemData(lists.alliance[index + 1], index)
   end)
 end
+
+-- Back to the window that opened this one, the raid arena or the alliance, if it is to return
+-- to one.
+function Rankings:Leave()
+  WindowMemoryManager.HideWindow(RANK_WINDOW)
+end
+
+-- The back key leaves as the back button does.
+function Rankings:OnBack() self:Leave() end
 
 function Rankings:OnOpen()
   open_window = self
