@@ -14,6 +14,7 @@
 #include "battle/params.h"
 #include "battle/raid_params.h"
 #include "config/tables/conf_hero.h"
+#include "config/tables/conf_human.h"
 #include "core/language_manager.h"
 #include "engine/controls/toggle.h"
 #include "engine/text/label.h"
@@ -23,6 +24,7 @@
 #include "protocol/player.pb.h"
 #include "protocol/pvp.pb.h"
 #include "protocol/raid_contest.pb.h"
+#include "protocol/ranking.pb.h"
 #include "sandbox/server/goods.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/alliance.h"
@@ -71,8 +73,20 @@ void WinARaid(Driver& player) {
   FindARival(player);
   Fight(player, "GameButton_Win");
   player.Click("GameButton_OK");
+  // A level reached meanwhile is told on the way back.
+  if (player.IsOpen(W::Window_PlayerLevelUp)) player.Click("Window_PlayerLevelUp/GameButton_Next");
   player.WaitForWindow(W::WINDOW_RADIS);
   player.Settle();
+}
+
+// Experience enough to lift the player to that level; the next battle tells of it.
+void ReachLevel(Driver& player, int level) {
+  const PlayerModel& me = PlayerModel::Instance();
+  int64_t needed = -me.Exp();
+  for (int below = me.Level(); below < level; ++below) needed += ConfHuman::Get(below)->exp;
+  if (needed > 0)
+    player.Give([&](sandbox::Player& account) { account.Grant({sandbox::Goods::Exp(needed)}); });
+  ASSERT_EQ(me.Level(), level);
 }
 
 TEST_F(RaidFlow, ARaidWonBringsMedalsAndFillsTheChest) {
@@ -130,9 +144,9 @@ TEST_F(RaidFlow, ARefusedResultLeadsBackToTheMapTheRaidWasStartedFrom) {
 // The arena's global rank is the player's place in the world rankings, and follows a won raid.
 TEST_F(RaidFlow, TheArenaShowsTheWorldRankAndAWinMovesIt) {
   player.Open(W::WINDOW_RADIS);
-  // Below the six rivals, the three whom raids meet, the keeper of the outposts and the four
-  // members of the sample alliances.
-  EXPECT_EQ(player.TextOf("global_rank_num"), Tr("raids_rank_panel_desc_004", 15));
+  // Below the six rivals, the three whom raids meet, the keeper of the outposts, the four members
+  // of the sample alliances and the five of the alliance that every war meets.
+  EXPECT_EQ(player.TextOf("global_rank_num"), Tr("raids_rank_panel_desc_004", 20));
   // Medals earned elsewhere count on the server; the raid's thirty lift the player past Maelis,
   // and so past whichever rival they beat, and leave them below Moira.
   player.Give([](sandbox::Player& account) { account.Human().setMedal(1580); });
@@ -182,6 +196,61 @@ TEST_F(RaidFlow, TheFirstRaidWonLowersNoRank) {
   WinARaid(player);
   EXPECT_EQ(player.TextOf("cup_num"), "30");
   EXPECT_EQ(player.TextOf("global_rank_num"), before);
+}
+
+// Nobody turns up in the world list later: whoever raids, outposts, the tournament and the wars
+// of an alliance ever meet stands in it from the first day. So the rank that the arena shows
+// after each raid is the player's place among the list of that day, whatever the player's level,
+// and more medals never give a worse one.
+TEST_F(RaidFlow, MoreMedalsNeverLowerTheRank) {
+  player.Open(W::WINDOW_RADIS);
+  player.Click("gameButton_LeaderBoard");
+  player.WaitForWindow(W::Window_Rank);
+  const msg::SCGainRanking first_day = player.WaitFor<msg::SCGainRanking>();
+  // Leaving the list returns to the arena.
+  player.Click("GameButton_Back");
+  player.WaitForWindow(W::WINDOW_RADIS);
+  player.Back();
+  player.Settle();
+  const int64_t me = PlayerModel::Instance().ID();
+  const auto place = [&](int medals) {
+    int above = 0;
+    for (const msg::DHumanRankingInfo& row : first_day.getRankings2()) {
+      if (row.getId() != me && row.getScore() > medals) ++above;
+    }
+    return above + 1;
+  };
+  // In an alliance at war, as a player soon is.
+  player.Give([](sandbox::Player& account) {
+    sandbox::JoinSampleAlliance(account, "Silver Ravens");
+    account.Send(*sandbox::AllianceRecordOf(account));
+  });
+  player.Wait(2);
+
+  struct Start {
+    int level;
+    int medals;  // Before two raids won, each of thirty.
+  };
+  // A new player is at level 20. The medals tie nobody's; the third start passes a member of the
+  // rival alliance, the last a rival of the arena.
+  const Start starts[] = {{20, 0}, {24, 30}, {24, 700}, {30, 1560}};
+  for (const auto& [level, medals] : starts) {
+    ReachLevel(player, level);
+    player.Give([&](sandbox::Player& account) {
+      account.Human().setMedal(medals);
+      account.Human().setRaidEnergy(5);
+    });
+    player.Open(W::WINDOW_RADIS);
+    for (int raid = 1; raid <= 2; ++raid) {
+      WinARaid(player);
+      const int now = medals + 30 * raid;
+      ASSERT_EQ(player.TextOf("cup_num"), std::to_string(now));
+      EXPECT_EQ(player.TextOf("global_rank_num"), Tr("raids_rank_panel_desc_004", place(now)))
+          << "level " << level << ", " << now << " medals";
+    }
+    player.Back();
+    player.Settle();
+  }
 }
 
 // The rival's troops fight beside their heroes, and each opens as a raid view shows it.

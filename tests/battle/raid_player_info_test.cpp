@@ -95,8 +95,9 @@ TEST_F(RaidPlayerInfo, AChatRowOpensTheSpeakersCardWithTheirDefenceTeam) {
   EXPECT_TRUE(player.Sees("player_alliance_panel/empty"));
   EXPECT_FALSE(player.Sees("Rect_AllianceInfo"));
   EXPECT_THAT(player.TextOf("Rect_Player/Alliance"), testing::StartsWith("Last active: "));
-  // Below five of the rivals and Garrick and Moira of the sample alliances.
-  EXPECT_EQ(player.TextOf("global_rank_num"), "Global rank: 8");
+  // Below five of the rivals, Garrick and Moira of the sample alliances and Dunstan of the
+  // alliance that the wars meet.
+  EXPECT_EQ(player.TextOf("global_rank_num"), "Global rank: 9");
   player.Click("gameButton_Ok");
   player.Settle();
   EXPECT_FALSE(player.IsOpen(WindowType::WINDOW_PLAYERINFO));

@@ -23,6 +23,7 @@
 #include "protocol/league.pb.h"
 #include "protocol/league_war.pb.h"
 #include "protocol/player.pb.h"
+#include "protocol/ranking.pb.h"
 #include "protocol/teams.pb.h"
 #include "protocol/troops.pb.h"
 #include "sandbox/server/goods.h"
@@ -315,11 +316,21 @@ msg::SCLeagueWarUpdate SidesUpdate(msg::SCLeagueWarInit& war) {
   return update;
 }
 
-// The rival alliance's members, the same people in every war of the alliance.
-Player& EnemyMember(Player& player, int64_t league, int which) {
+// The rival alliance's members: the same people in every war of every alliance, made once for the
+// world.
+Player& EnemyMember(Player& player, int which) {
   World& world = player.GetWorld();
-  int64_t& id = world.Number(Format("war/{0}/enemy {1}", league, which));
+  int64_t& id = world.Number(Format("war/enemy {0}", which));
   if (const Ptr<Player> known = world.Find(id)) return *known;
+  // Worlds whose alliances met rivals of their own keep the first alliance's, so that nobody is
+  // in the rankings twice.
+  for (const msg::DLeagueRankingInfo& league : AllianceRankings(world)) {
+    const std::string own = Format("war/{0}/enemy {1}", league.getId(), which);
+    if (const Ptr<Player> met = world.Find(world.Number(own))) {
+      id = met->Id();
+      return *met;
+    }
+  }
   Player& made = AddRival(player, kEnemyNames[which], 600 + 150 * (which + 1));
   id = made.Id();
   return made;
@@ -383,7 +394,7 @@ void BeginWar(Player& player, int64_t league) {
   enemy.setWarPoint(0);
   enemy.setGridChange(true);
   for (int which = 0; which < std::ssize(kEnemyNames); ++which) {
-    Player& rival = EnemyMember(player, league, which);
+    Player& rival = EnemyMember(player, which);
     msg::DWarGrid grid =
         GridOf(world, rival.Id(), kEnemyNames[which], std::min(which + 1, kLastRank),
                rival.Human().getLevel(), rival.Human().getMedal());
@@ -1002,6 +1013,10 @@ int64_t FoundSampleWarAlliance(Player& player, bool joined) {
 }
 
 void SetSampleWarStage(Player& player, int stage) { EnterStage(player, stage); }
+
+void MeetWarRivals(Player& player) {
+  for (int which = 0; which < std::ssize(kEnemyNames); ++which) EnemyMember(player, which);
+}
 
 void HoldSampleWarStage(Player& player) {
   World& world = player.GetWorld();

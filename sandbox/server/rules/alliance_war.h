@@ -5,6 +5,9 @@ namespace sandbox {
 
 class Player;
 
+// Makes the members of the rival alliance that every war meets, unless the world has them.
+void MeetWarRivals(Player& player);
+
 // Founds the sample alliance for the player, as one that fights wars, and begins its war, which
 // the player may have opted in to.
 int64_t FoundSampleWarAlliance(Player& player, bool joined = false);

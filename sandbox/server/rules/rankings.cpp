@@ -9,6 +9,7 @@
 #include "protocol/social.pb.h"
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/alliance.h"
+#include "sandbox/server/rules/alliance_war.h"
 #include "sandbox/server/rules/raids.h"
 #include "sandbox/server/rules/rankings.h"
 #include "sandbox/server/rules/sample_names.h"
@@ -139,11 +140,12 @@ int WorldPlace(World& world, Player* also, int64_t id) {
   return row != rows.end() ? row->getRanking() : 0;
 }
 
-// The rivals whom raids, outposts and the tournament meet stand in the world list from the first
-// day, not only once met: a raid won against one must not push the player down.
+// The rivals whom raids, outposts, the tournament and the alliance wars meet stand in the world
+// list from the first day, not only once met: medals won must not push the player down.
 void MeetStandingRivals(Player& player) {
   for (int which = 0; which < kStandingRivals; ++which) StandingRival(player, which);
   OutpostKeeper(player);
+  MeetWarRivals(player);
 }
 
 msg::SCGainRanking Ranking(Player& player, const msg::CSGainRanking& request) {
