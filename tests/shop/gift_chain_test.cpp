@@ -127,14 +127,14 @@ TEST_F(GiftChains, UpdatesReplaceTheirStepAndQueueEachOnceForTheScreensTheChainA
   // The first pops up at once in the city; the second, of a chain that pops up nowhere, waits.
   player.WaitForWindow(kReveal);
   EXPECT_FALSE(CustomizedGiftPackageMessageQueue::CheckUIShowState(1));
-  // Repeated, the waiting step is not queued twice; the shown one is queued again, and waits
-  // behind the step that blocks the queue.
+  // Repeated, the waiting step is not queued twice; the shown one is queued again, behind the
+  // step that blocks the queue, until the player closes it: then it does not come back.
   player.Push(update);
   EXPECT_THAT(CustomizedGiftPackageMessageQueue::Instance().Waiting(), ElementsAre(903, 902));
   player.Click("GameButton_Close");
   player.Wait(1);
   EXPECT_FALSE(player.IsOpen(kReveal));
-  EXPECT_THAT(CustomizedGiftPackageMessageQueue::Instance().Waiting(), ElementsAre(903, 902));
+  EXPECT_THAT(CustomizedGiftPackageMessageQueue::Instance().Waiting(), ElementsAre(903));
 
   const std::tuple<int, bool> cases[] = {{0, false}, {1, true}, {2, true}, {4, true}};
   for (const auto& [push_type, at_home] : cases)

@@ -3,9 +3,11 @@
 #include "campaign/model/world_map_model.h"
 #include "campaign/reward_box.h"
 #include "engine/input/input.h"
+#include "protocol/gifts.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/campaign.h"
 #include "sandbox/server/rules/gift_offers.h"
+#include "shop/model/gift_chain_model.h"
 #include "shop/model/shop_net_manager.h"
 #include "summon/model/summon_model.h"
 #include "tests/support/played_game.h"
@@ -189,6 +191,41 @@ TEST_F(TapsAfterAClose, CountAfterAPopUpClosedByItsX) {
   TapAt(summon);
   player.Wait(2);
   EXPECT_FALSE(player.IsOpen(W::WINDOW_SEVENDAYGIFT));
+  EXPECT_TRUE(player.IsOpen(W::Window_Summon));
+}
+
+// A gift chain's step, come up by itself in the city and bought there for gems, closed by its X
+// after its reward: the next tap, on a button of the city, counts.
+TEST_F(TapsAfterAClose, CountAfterAGiftChainsStepBoughtInItsPopUp) {
+  SummonModel::Instance().SetMetSummonFirst(true);
+  player.Give(sandbox::ClaimedFirstPayLongAgo);
+  player.Settle();
+  const Vec2 summon = ScreenCentreOf(*player.Find("GameButton_summon"));
+  // The chain's first step, paid in the store, puts the next on offer.
+  player.Click("GameButton_gift_chain");
+  player.WaitForWindow(W::Window_CustomizedGiftPackage);
+  player.Click("CustomizedGiftPackageItem/GameButton_Buy");
+  player.Click("Button_StoreBuy");
+  player.WaitFor<msg::SCGiftChainUpdate>();
+  player.Settle();
+  player.Click("Rect_Top/GameButton_Close");
+  player.WaitForWindow(W::Window_SummonBoxGetReward);
+  player.Wait(3);
+  player.Click("GameButton_Ok");
+  CustomizedGiftPackageMessageQueue::Instance().CheckMessageQueue();
+  player.WaitForWindow(W::Window_CommonRevealGiftPackage);
+  player.Wait(1);
+  player.Click("GameButton_Confirm");
+  player.WaitForWindow(W::Window_SummonBoxGetReward);
+  player.Wait(3);
+  player.Click("GameButton_Ok");
+  player.Wait(1);
+  ASSERT_TRUE(player.IsOpen(W::Window_CommonRevealGiftPackage));
+  TapAtOnce("Window_CommonRevealGiftPackage/GameButton_Close");
+  player.Wait(0.5);
+  TapAt(summon);
+  player.Wait(2);
+  EXPECT_FALSE(player.IsOpen(W::Window_CommonRevealGiftPackage));
   EXPECT_TRUE(player.IsOpen(W::Window_Summon));
 }
 
