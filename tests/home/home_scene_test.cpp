@@ -9,6 +9,7 @@
 #include "core/notification_manager.h"
 #include "engine/base/service.h"
 #include "engine/controls/virtual_list.h"
+#include "engine/graphics/image.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/raycast.h"
 #include "engine/graphics/screen.h"
@@ -17,9 +18,11 @@
 #include "guide/model/guide_manager.h"
 #include "home/model/building_tip_model.h"
 #include "home/model/home_model.h"
+#include "home/ui/resource_harvest_manager.h"
 #include "home/ui/scene/ambient_life.h"
 #include "home/ui/scene/building_operate.h"
 #include "home/ui/scene/person_path_export.h"
+#include "home/ui/scene/scene_overlay.h"
 #include "player/model/player_model.h"
 #include "protocol/mines.pb.h"
 #include "protocol/player_services.pb.h"
@@ -130,6 +133,25 @@ TEST_F(HomeScene, AHarvestFliesToItsCounter) {
   EXPECT_NEAR(PlayerModel::Instance().Food(), food + landed, 2);
   EXPECT_EQ(player.Count("BuildingBalloon"), balloons - 1);
   EXPECT_FALSE(player.IsOpen(kRing));
+}
+
+// A name that its dictionary lacks shows the dictionary's question mark in flight.
+TEST_F(HomeScene, EveryHarvestFliesWithAPictureOfItsOwn) {
+  using enum eHarvestTarget;
+  ResourceHarvestManager& flights = ResourceHarvestManager::Instance();
+  for (const eHarvestTarget target :
+       {MainGem, MainFood, MainIron, MainPeople, WatchtowerFood, WatchtowerIron, MainTicket,
+        MainTalentItem, TarotFood, TarotIron, MineToken, Puzzle}) {
+    flights.Play(target, 1, nullptr, {}, 1);
+    for (const Ref<Node>& item : SceneOverlay::Flights()->Children()) {
+      if (!item->IsActive()) continue;
+      const auto& sprite = item->Child<Image>("Icon")->GetSprite();
+      ASSERT_NE(sprite, nullptr) << static_cast<int>(target);
+      EXPECT_THAT(sprite->name, testing::Not(testing::EndsWith("_common")))
+          << static_cast<int>(target);
+    }
+    flights.Clear();
+  }
 }
 
 TEST_F(HomeScene, AnUpgradeCountsDownIsFinishedWithGemsAndClearsTheMist) {
