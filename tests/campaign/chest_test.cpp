@@ -68,7 +68,8 @@ TEST_F(CampaignChests, AChestsExperienceCelebratesTheLevelAsTheChestCloses) {
 }
 
 // So does a task's reward: the task of five wins, done by the chapter, pays experience enough.
-TEST_F(CampaignChests, ATasksExperienceCelebratesTheLevelAsItsRewardCloses) {
+// The celebration comes over the task list, and the player goes on there.
+TEST_F(CampaignChests, ATasksExperienceCelebratesTheLevelOverTheTasks) {
   WinTheFirstChapter(player, 10);
   const int level = PlayerModel::Instance().Level();
   player.Click("GameButton_tasks");
@@ -86,6 +87,12 @@ TEST_F(CampaignChests, ATasksExperienceCelebratesTheLevelAsItsRewardCloses) {
   player.WaitForWindow(W::Window_PlayerLevelUp);
   EXPECT_EQ(PlayerModel::Instance().Level(), level + 1);
   EXPECT_FALSE(player.IsOpen(W::Window_MissionGetReward));
+  EXPECT_TRUE(player.IsOpen(W::Window_Mission)) << "beneath the celebration";
+  player.Click("Window_PlayerLevelUp/GameButton_Next");
+  player.Settle();
+  EXPECT_FALSE(player.IsOpen(W::Window_PlayerLevelUp));
+  EXPECT_TRUE(player.IsOpen(W::Window_Mission));
+  EXPECT_TRUE(player.CanClick("Window_Mission/Rect_Top/GameButton_Close"));
 }
 
 // A quick hand's next tap, in the frame after a reward's OK, counts.

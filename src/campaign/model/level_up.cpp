@@ -10,7 +10,9 @@ bool ShowPendingLevelUp() {
   player.SetIsLevelUp(false);
   static const Action close_it{Owner::Forever(),
                                [] { WindowManager::HideWindow(WindowType::Window_PlayerLevelUp); }};
+  // A celebration over whatever the player was in, the task list say, who goes on there after it.
   WindowManager::ShowWindow(WindowType::Window_PlayerLevelUp,
-                            PlayerLevelUpParam{.DoNext = close_it});
+                            PlayerLevelUpParam{.DoNext = close_it}, nullptr,
+                            WindowNavigator::kOverOthers);
   return true;
 }
