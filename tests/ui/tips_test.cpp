@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
 #include "player/model/player_model.h"
+#include "player/params.h"
 #include "protocol/player.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/battle.h"
@@ -235,15 +236,42 @@ TEST_F(Toasts, ShowUpNearTheMiddleOfTheScreenAtTheHeightAskedFor) {
               -100 + 300 * 0.5F / 4, 1);
 }
 
-// After a lost battle the video gives the battle's energy back; its toast comes as the window
-// that suggests growing stronger opens, and neither hides the other's words while it rises. In
-// each language, whose words differ in length.
-class EnergyToast : public testing::TestWithParam<const char*> {
+// A toast over a dialog, in each language, whose words differ in length.
+class ToastOverADialog : public testing::TestWithParam<const char*> {
  protected:
   void SetUp() override { player.LogIn(); }
 
+  // Steps until the toast has gone: the first words of the dialog it covered on the way, and when.
+  std::string WordsUnderTheToast(const Ref<Node>& toast, const Ref<Node>& dialog) {
+    const Rect screen{-ScreenSize() * 0.5F, ScreenSize() * 0.5F};
+    // A button's words are read on its face.
+    const auto read_at = [&](const Label& label) {
+      for (const Node* at = &label.GetNode(); at != dialog.Get(); at = at->PeekParent()) {
+        if (at->Peek<Button>()) return DrawnPicture(*at);
+      }
+      return DrawnText(label);
+    };
+    std::string covered;
+    for (frames = 0; toast; ++frames, player.Step()) {
+      const Rect line = toast->CanvasRect();
+      EXPECT_EQ(line.Intersection(screen), line) << "off the screen";
+      for (const Ref<Label>& label : dialog->GetAllInChildren<Label>()) {
+        if (!label->GetNode().IsActiveInTree() || label->PlainText().empty()) continue;
+        if (covered.empty() && read_at(*label).Overlaps(line)) {
+          covered = fmt::format("\"{}\", {} frames on", label->PlainText(), frames);
+        }
+      }
+    }
+    return covered;
+  }
+
   Driver player{{}, GetParam()};
+  int frames = 0;
 };
+
+// After a lost battle the video gives the battle's energy back; its toast comes as the window
+// that suggests growing stronger opens, and neither hides the other's words while it rises.
+using EnergyToast = ToastOverADialog;
 
 TEST_P(EnergyToast, LeavesTheWordsOfTheWindowAfterALostBattleReadable) {
   // As the battle of level 10203, lost, leaves it.
@@ -263,30 +291,26 @@ TEST_P(EnergyToast, LeavesTheWordsOfTheWindowAfterALostBattleReadable) {
   // Once the dialog has opened and the toast has made way.
   player.Wait(0.4);
   EXPECT_TRUE(player.SeesText("+4"));
-  const Rect screen{-ScreenSize() * 0.5F, ScreenSize() * 0.5F};
-  // A button's words are read on its face.
-  const auto read_at = [&](const Label& label) {
-    for (const Node* at = &label.GetNode(); at != dialog.Get(); at = at->PeekParent()) {
-      if (at->Peek<Button>()) return DrawnPicture(*at);
-    }
-    return DrawnText(label);
-  };
-  int frames = 0;
-  std::string covered;
-  for (; toast; ++frames, player.Step()) {
-    const Rect line = toast->CanvasRect();
-    EXPECT_EQ(line.Intersection(screen), line) << "off the screen";
-    for (const Ref<Label>& label : dialog->GetAllInChildren<Label>()) {
-      if (!label->GetNode().IsActiveInTree() || label->PlainText().empty()) continue;
-      if (covered.empty() && read_at(*label).Overlaps(line)) {
-        covered = fmt::format("\"{}\", {} frames on", label->PlainText(), frames);
-      }
-    }
-  }
-  EXPECT_EQ(covered, "") << "under the toast";
+  EXPECT_EQ(WordsUnderTheToast(toast, dialog), "") << "under the toast";
   EXPECT_GT(frames, 120);
 }
 
+// A task's reward whose experience raises the level: the toast that says it was claimed comes as
+// the celebration opens, whose rays reach past the screen's sides, and rises clear of its words.
+using LevelUpToast = ToastOverADialog;
+
+TEST_P(LevelUpToast, LeavesTheWordsOfTheCelebrationReadable) {
+  player.Open(WindowType::Window_PlayerLevelUp, PlayerLevelUpParam{});
+  TipManager::ShowErrorTip("mail_main_panel_desc_004", 0, true);
+  const Ref<Node> toast = player.Find("Window_DriftMessage/MessageTra/Group_Message");
+  ASSERT_TRUE(toast);
+  const Ref<Node> dialog = WindowManager::GetWindow(WindowType::Window_PlayerLevelUp)->ViewRoot();
+  player.Wait(0.4);
+  EXPECT_EQ(WordsUnderTheToast(toast, dialog), "") << "under the toast";
+  EXPECT_GT(frames, 120);
+}
+
+INSTANTIATE_TEST_SUITE_P(InEachLanguage, LevelUpToast, testing::Values("de", "en"));
 INSTANTIATE_TEST_SUITE_P(InEachLanguage, EnergyToast, testing::Values("de", "en"));
 
 // A message that comes while the connection is being restored rises clear of the tip that says

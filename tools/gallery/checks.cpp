@@ -895,8 +895,8 @@ bool FloatsOverTheMap(const Node& above, const Node& map, std::span<const DrawOr
   });
 }
 
-// Whether what a window draws covers less than half the screen, as a dialog's or a pop-up's does
-// and a page's does not.
+// Whether what a window draws leaves the screen around it, as a dialog's or a pop-up's does and a
+// page's does not: as the toasts judge it.
 bool LeavesTheScreenAround(const Node& window, std::span<const DrawOrder::Entry> all) {
   Rect extent{{0, 0}, {-1, -1}};
   for (const DrawOrder::Entry& entry : all) {
@@ -904,8 +904,7 @@ bool LeavesTheScreenAround(const Node& window, std::span<const DrawOrder::Entry>
     if (entry.state.alpha <= 0 || !node.IsWithin(window) || !Draws(node)) continue;
     extent = Union(extent, Intersection(CoverRect(entry), ScreenRect()));
   }
-  const Vec2 size = extent.max - extent.min;
-  return IsEmpty(extent) || size.x * size.y < ScreenSize().x * ScreenSize().y / 2;
+  return IsEmpty(extent) || !FillsTheScreen(extent.max - extent.min, ScreenSize());
 }
 
 // A message line that rises over a dialog hides its words from a player while it passes; over a

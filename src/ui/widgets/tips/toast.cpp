@@ -90,13 +90,12 @@ std::optional<Rect> DrawnBy(const Node& window, std::span<const DrawOrder::Entry
   return drawn;
 }
 
-// Whether a window leaves the screen around it, as a dialog or a pop-up does: what it draws covers
-// less than half the screen. A page fills it, and the lines pass over it as over a screen.
+// Whether a window leaves the screen around it, as a dialog or a pop-up does. A page fills it, and
+// the lines pass over it as over a screen.
 bool LeavesTheScreenAround(const Node& window, std::span<const DrawOrder::Entry> entries,
                            const Rect& screen) {
   const std::optional<Rect> drawn = DrawnBy(window, entries, screen);
-  const Vec2 size = drawn ? drawn->Size() : Vec2();
-  return size.x * size.y < screen.Size().x * screen.Size().y / 2;
+  return !FillsTheScreen(drawn ? drawn->Size() : Vec2(), screen.Size());
 }
 
 // What the panels of the top layer show in front of the lines, as the tip that the connection is
@@ -174,8 +173,8 @@ Rect Screen() {
 }
 
 // How far up or down `lane` must move to keep clear of `words` and of the screen's edges: the
-// least that does, and 0 where nothing does.
-float ClearShift(const Rect& lane, std::vector<Rect> words, const Rect& screen) {
+// least that does, or nothing where nothing does.
+std::optional<float> ClearShift(const Rect& lane, std::vector<Rect> words, const Rect& screen) {
   std::erase_if(words, [&](const Rect& rect) { return Beside(rect, lane); });
   const auto clear = [&](float y) {
     const Rect moved = Moved(lane, y);
@@ -193,7 +192,8 @@ float ClearShift(const Rect& lane, std::vector<Rect> words, const Rect& screen) 
   }
   std::ranges::sort(places, {}, [](float y) { return std::abs(y); });
   const auto found = std::ranges::find_if(places, clear);
-  return found == places.end() ? 0 : *found;
+  if (found == places.end()) return std::nullopt;
+  return *found;
 }
 
 // One frame's step from `at` towards `clear`.
@@ -203,6 +203,13 @@ float GlideTowards(float at, float clear) {
 }
 
 }  // namespace
+
+bool FillsTheScreen(Vec2 drawn, Vec2 screen) {
+  // The tallest dialogs, with their shine, cover four fifths of the screen; a page less the
+  // strips of a notch more than nine tenths.
+  constexpr float kPageShare = 0.9F;
+  return drawn.x * drawn.y >= screen.x * screen.y * kPageShare;
+}
 
 // --- ToastLine ---
 
@@ -222,6 +229,11 @@ Rect ToastLine::Sweep() const {
   const Rect at_end{own.min + end_position_, own.max + end_position_};
   return node.Parent()->ToCanvas().Apply(
       Rect{glm::min(at_start.min, at_end.min), glm::max(at_start.max, at_end.max)});
+}
+
+Rect ToastLine::AtStart() const {
+  const Rect own = GetNode().LocalRect();
+  return GetNode().Parent()->ToCanvas().Apply(Rect{own.min + startPos, own.max + startPos});
 }
 
 void ToastLine::InitInfo(const ToastContent& content, Action callBack) {
@@ -285,16 +297,28 @@ float ToastPanel::ClearLift() const {
   FlushLayout();
   const float lift = Lift->LocalPosition().y;
   std::optional<Rect> lane;
+  std::optional<Rect> starts;
+  float risen = 0;
+  const auto add = [](std::optional<Rect>& to, const Rect& rect) {
+    to = to ? Rect{glm::min(to->min, rect.min), glm::max(to->max, rect.max)} : rect;
+  };
   for (const Ref<ToastLine>& line : MessageTra->GetAllInChildren<ToastLine>()) {
     if (!line->GetNode().IsActive()) continue;
-    const Rect sweep = Moved(line->Sweep(), -lift);
-    lane = lane ? Rect{glm::min(lane->min, sweep.min), glm::max(lane->max, sweep.max)} : sweep;
+    add(lane, Moved(line->Sweep(), -lift));
+    add(starts, Moved(line->AtStart(), -lift));
+    // The newest line has risen least.
+    risen = line->GetNode().CanvasRect().min.y - line->AtStart().min.y;
   }
   if (!lane) return 0;
   const Rect screen = Screen();
   std::vector<Rect> words = WordsInFront(screen);
   std::ranges::copy(PanelsInFront(screen), std::back_inserter(words));
-  return ClearShift(*lane, std::move(words), screen);
+  if (words.empty()) return 0;
+  if (const std::optional<float> shift = ClearShift(*lane, words, screen)) return *shift;
+  // Where the words leave no room for the whole way up, as on a tall dialog, the lines hold still
+  // in a gap where they started, and fade there.
+  const std::optional<float> shift = ClearShift(*starts, words, screen);
+  return shift ? *shift - risen : 0;
 }
 
 void ToastPanel::RemoveOne() { StartRoutine(HideWhenEmpty()); }
@@ -346,5 +370,6 @@ float KeepClearOfWords::ClearShift() const {
   const std::optional<Rect> drawn = DrawnBy(GetNode(), entries, screen);
   if (!drawn) return 0;
   return ::ClearShift(Moved(*drawn, -GetNode().LocalPosition().y), WordsInFront(screen, &window),
-                      screen);
+                      screen)
+      .value_or(0);
 }

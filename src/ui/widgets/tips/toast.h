@@ -3,7 +3,9 @@
 // Where the lines would rise over the words of a dialog in front, or over a tip of the top layer
 // such as the one that says the connection is being restored, the panel lifts them, above or
 // below, to the nearest place where the words stay readable; the lines still rise and fade as they
-// would, and come back when the dialog goes. Over a page or a screen they pass as they are.
+// would, and come back when the dialog goes. On a dialog too tall to leave room for the whole way
+// up, they hold still in the nearest gap between its words. Over a page or a screen they pass as
+// they are.
 #pragma once
 
 #include <memory>
@@ -14,6 +16,10 @@
 class Image;
 class Label;
 struct Sprite;
+
+// Whether a window whose drawing spans `drawn` fills the screen as a page does, the strips of a
+// notch aside; a dialog or a pop-up leaves the screen in sight around it, however tall it is.
+bool FillsTheScreen(Vec2 drawn, Vec2 screen);
 
 // A line shows those parts for which its template has a node.
 struct ToastContent {
@@ -29,6 +35,8 @@ class ToastLine final : public Component {
   void Describe(Fields& fields) override;
   // In canvas space, all that the line covers on its way from where it starts to where it ends.
   Rect Sweep() const;
+  // In canvas space, where the line started.
+  Rect AtStart() const;
 
  private:
   void MoveToEnd();
