@@ -106,6 +106,16 @@ void AddProfileEntries(Gallery& gallery) {
       .Given(SpendTheFreeRename)
       .Variant("paid");
   gallery.Window(W::Window_PlayerLevelUp).ShotAfter(2);
+  // As a task's reward raises the level: the toast that it was claimed makes way for the words.
+  gallery
+      .Window(W::Window_PlayerLevelUp,
+              [](Driver& player) {
+                player.Wait(1);  // A toast that follows another any sooner is dropped.
+                player.Open(W::Window_PlayerLevelUp);
+                TipManager::ShowErrorTip("mail_main_panel_desc_004");
+              })
+      .Variant("claimed")
+      .ShotAfter(1.5);
   gallery.Window(W::Window_AddVit, OpenWith(W::Window_AddVit, AddVitParam{kEnergyFlask}));
   gallery.Window(W::WINDOW_TOURNAMENTREWARDENERGYNOTARIZE);
   gallery.Other("energy-bar", ShowEnergyBar).Once();
