@@ -65,6 +65,14 @@ class TapsAfterAClose : public PlayedGame {
     player.Settle();
     return point;
   }
+  // The first summon met and the first purchase's bonus long claimed, so that no greeting of
+  // either comes up; where the city's Summon button lies.
+  Vec2 InTheCityPastItsFirstPurchase() {
+    SummonModel::Instance().SetMetSummonFirst(true);
+    player.Give(sandbox::ClaimedFirstPayLongAgo);
+    player.Settle();
+    return ScreenCentreOf(*player.Find("GameButton_summon"));
+  }
   void BackAtOnce() {
     Service<Input>().Feed(KeyInput{Key::kBack});
     player.Step();
@@ -158,10 +166,7 @@ TEST_F(TapsAfterAClose, CountAlsoInTheFrameOfTheBackThatClosesTheWindow) {
 // The seven-day gift, come up by itself on leaving the shop, bought, its first day taken, and
 // closed by its X: the next tap, on a button of the city, counts at once.
 TEST_F(TapsAfterAClose, CountAfterAPopUpClosedByItsX) {
-  SummonModel::Instance().SetMetSummonFirst(true);
-  player.Give(sandbox::ClaimedFirstPayLongAgo);
-  player.Settle();
-  const Vec2 summon = ScreenCentreOf(*player.Find("GameButton_summon"));
+  const Vec2 summon = InTheCityPastItsFirstPurchase();
   player.Click("GameButton_shop");
   player.WaitForWindow(W::Window_Shop);
   ShopNetManager::RequestRechargeOrder(1);  // Gems bought put the gift on sale.
@@ -197,10 +202,7 @@ TEST_F(TapsAfterAClose, CountAfterAPopUpClosedByItsX) {
 // A gift chain's step, come up by itself in the city and bought there for gems, closed by its X
 // after its reward: the next tap, on a button of the city, counts.
 TEST_F(TapsAfterAClose, CountAfterAGiftChainsStepBoughtInItsPopUp) {
-  SummonModel::Instance().SetMetSummonFirst(true);
-  player.Give(sandbox::ClaimedFirstPayLongAgo);
-  player.Settle();
-  const Vec2 summon = ScreenCentreOf(*player.Find("GameButton_summon"));
+  const Vec2 summon = InTheCityPastItsFirstPurchase();
   // The chain's first step, paid in the store, puts the next on offer.
   player.Click("GameButton_gift_chain");
   player.WaitForWindow(W::Window_CustomizedGiftPackage);
