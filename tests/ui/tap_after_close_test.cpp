@@ -4,6 +4,7 @@
 #include "campaign/reward_box.h"
 #include "engine/input/input.h"
 #include "protocol/gifts.pb.h"
+#include "protocol/recharge.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/campaign.h"
 #include "sandbox/server/rules/gift_offers.h"
@@ -11,6 +12,7 @@
 #include "shop/model/shop_net_manager.h"
 #include "summon/model/summon_model.h"
 #include "tests/support/played_game.h"
+#include "tools/driver/sample_offers.h"
 #include "tools/driver/target.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/window_manager.h"
@@ -256,6 +258,29 @@ TEST_F(TapsAfterAClose, CountOnAPopUpThatFollowsAClose) {
   TapAtOnce("Window_Rate/GameButton_Close");
   player.Wait(1);
   EXPECT_FALSE(player.IsOpen(W::Window_Rate));
+}
+
+// An offer that comes as the player closes a window may be put away by the next tap, but a tap
+// meant for the city that lands on its buy button at once buys nothing; a moment later it does.
+TEST_F(TapsAfterAClose, BuyNothingOnAnOfferThatFollowsAClose) {
+  OpenSampleOffers(player);
+  CloseEverything();
+  player.Click("GameButton_bag");
+  player.WaitForWindow(W::WINDOW_BAG);
+  MessageQueueManager::Instance().AddMessage(MessageQueueType::Diamond1Gift, false);
+  BackAtOnce();
+  player.WaitUntil([&] {
+    return player.IsOpen(W::Window_Diamond1Gift) && player.Sees("Offer/GameButton_Confirm");
+  });
+  player.Wait(0.2);
+  TapAtOnce("Offer/GameButton_Confirm");
+  player.Wait(0.2);
+  EXPECT_FALSE(player.Sees("Button_StoreBuy"));
+  EXPECT_TRUE(player.Server().Requests<msg::CSRequestOrderId>().empty());
+  player.Wait(0.5);
+  TapAtOnce("Offer/GameButton_Confirm");
+  player.Wait(0.5);
+  EXPECT_TRUE(player.Sees("Button_StoreBuy"));
 }
 
 // Back from the season pass, opened by its city button, a tap on the bar counts at once and a

@@ -5,11 +5,13 @@
 #include "core/guide_facts.h"
 #include "core/log_util.h"
 #include "engine/base/clock.h"
+#include "engine/controls/button.h"
 #include "engine/graphics/graphic.h"
 #include "engine/scene/routine.h"
 #include "script/hot_fix.h"
 #include "ui/framework/layer_manager.h"
 #include "ui/framework/ui_host.h"
+#include "ui/framework/ui_window.h"
 #include "ui/framework/window_manager.h"
 #include "util/engine_util.h"
 
@@ -40,12 +42,36 @@ bool PlayerIsIdleAtHome() {
 
 // A pop-up comes unasked while the player is idle, perhaps under a finger about to tap what was
 // there: for a moment no tap lands on it. One that follows the player's close of a window is
-// seen coming, and takes the next tap at once.
-void GuardTaps() {
+// seen coming, and the next tap may put it away at once; but for that moment its other buttons
+// take none, as the tap may have been meant for what lay there and must not buy or lead anywhere.
+class ButtonsGuard final : public Graphic {
+ public:
+  int window = WindowNavigator::kNone;
+
+  bool IsHitAt(Vec2 point) const override {
+    const Ref<UIWindow> shown = WindowManager::GetWindow(window);
+    if (!shown || !shown->IsLoaded()) return false;
+    const Vec2 on_canvas = GetNode().ToCanvas().Apply(point);
+    return std::ranges::any_of(shown->ViewRoot()->GetAllInChildren<Button>(), [&](const auto& b) {
+      const Node& node = b->GetNode();
+      return node.IsActiveInTree() && node.Name().find("Close") == std::string::npos &&
+             node.CanvasRect().Contains(on_canvas);
+    });
+  }
+
+ private:
+  void BuildMesh(Mesh& mesh) override {}
+};
+
+void GuardTaps(bool follows_a_close) {
   const Ref<Node> guard =
       Node::Create("PopUpTapGuard", LayerManager::GetLayerContainer(LayerType::TopLayer));
   guard->SetPlacement(Placement::Stretched());
-  guard->Add<HitArea>();
+  if (follows_a_close) {
+    guard->Add<ButtonsGuard>()->window = WindowManager::CurrentWindow();
+  } else {
+    guard->Add<HitArea>();
+  }
   Delay(kUnaskedTapGuardSeconds, {guard, [guard] { guard->Destroy(); }});
 }
 
@@ -111,7 +137,7 @@ void MessageQueueManager::ShowNext() {
     if (!IsContainKey(type)) continue;
     if (MessageTip(type)) {
       // The presenter may also have let the pop-up go without showing anything.
-      if (WindowManager::CurrentWindow() != WindowNavigator::kNone && !FollowsAClose()) GuardTaps();
+      if (WindowManager::CurrentWindow() != WindowNavigator::kNone) GuardTaps(FollowsAClose());
       return RemoveMessage(type);
     }
     std::erase(messageList, type);
