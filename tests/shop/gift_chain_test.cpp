@@ -75,6 +75,40 @@ TEST_F(GiftChains, AChainIsFollowedStepByStepFromItsWindowAndItsPopUps) {
   EXPECT_EQ(PlayerModel::Instance().Gem(), gems - 200);  // A step bought with gems pays none back.
 }
 
+// A step bought in the chain's window, as in its pop-up, is no new offer: it does not pop up at
+// the queue's next look.
+TEST_F(GiftChains, AStepBoughtInTheChainsWindowDoesNotPopUpAfterwards) {
+  player.Give(sandbox::ClaimedFirstPayLongAgo);
+  player.Click("GameButton_gift_chain");
+  player.WaitForWindow(kChainWindow);
+  player.Click("CustomizedGiftPackageItem/GameButton_Buy");
+  player.Click("Button_StoreBuy");
+  player.WaitFor<msg::SCGiftChainUpdate>();
+  player.Settle();
+  player.Click("Rect_Top/GameButton_Close");
+  player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
+  player.Wait(3);
+  player.Click("GameButton_Ok");
+  // The next step, new, pops up; it is put away unbought.
+  CustomizedGiftPackageMessageQueue::Instance().CheckMessageQueue();
+  player.WaitForWindow(kReveal);
+  player.Click("GameButton_Close");
+  player.Settle();
+
+  player.Click("GameButton_gift_chain");
+  player.WaitForWindow(kChainWindow);
+  player.Click("CustomizedGiftPackageItem/GameButton_Buy");
+  player.WaitFor<msg::SCGiftChainUpdate>();
+  player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
+  player.Wait(3);
+  player.Click("GameButton_Ok");
+  player.Click("Rect_Top/GameButton_Close");
+  CustomizedGiftPackageMessageQueue::Instance().CheckMessageQueue();
+  player.Wait(2);
+  EXPECT_FALSE(player.IsOpen(kReveal));
+  EXPECT_THAT(CustomizedGiftPackageMessageQueue::Instance().Waiting(), testing::IsEmpty());
+}
+
 // The cell leaves its help to the script layer, which says how the trail goes on.
 TEST_F(GiftChains, AStepsHelpSaysHowTheTrailGoesOn) {
   player.Click("GameButton_gift_chain");
@@ -117,20 +151,26 @@ TEST_F(GiftChains, UpdatesReplaceTheirStepAndQueueEachOnceForTheScreensTheChainA
   const GiftChainStep first = Chains().GetGiftChainInfoByID(901);
 
   msg::SCGiftChainUpdate update;
-  *update.add_infos() = Step(902, 1, 1);
+  *update.add_infos() = Step(902, 1, 1);  // Bought: no new offer, and not queued.
+  *update.add_infos() = Step(905, 1);
   *update.add_infos() = Step(903, 2);
   *update.add_infos() = Step(904, 9);  // A chain without a row is never queued.
   player.Push(update);
-  EXPECT_THAT(Gifts(), ElementsAre(901, 902, 903, 904));
+  EXPECT_THAT(Gifts(), ElementsAre(901, 902, 905, 903, 904));
   EXPECT_EQ(Chains().infos[1]->getPurchaseCount(), 1);
   EXPECT_EQ(Chains().GetGiftChainInfoByID(901), first);
-  // The first pops up at once in the city; the second, of a chain that pops up nowhere, waits.
+  // The first new step pops up at once in the city; the second, of a chain that pops up nowhere,
+  // waits.
   player.WaitForWindow(kReveal);
+  EXPECT_THAT(CustomizedGiftPackageMessageQueue::Instance().Waiting(), ElementsAre(903));
   EXPECT_FALSE(CustomizedGiftPackageMessageQueue::CheckUIShowState(1));
-  // Repeated, the waiting step is not queued twice; the shown one is queued again, behind the
-  // step that blocks the queue, until the player closes it: then it does not come back.
-  player.Push(update);
-  EXPECT_THAT(CustomizedGiftPackageMessageQueue::Instance().Waiting(), ElementsAre(903, 902));
+  // The shown step, bought, comes back counted and is not queued again; nor is the waiting step
+  // queued twice. Once the player closes it, it does not come back.
+  msg::SCGiftChainUpdate bought;
+  *bought.add_infos() = Step(905, 1, 1);
+  *bought.add_infos() = Step(903, 2);
+  player.Push(bought);
+  EXPECT_THAT(CustomizedGiftPackageMessageQueue::Instance().Waiting(), ElementsAre(903));
   player.Click("GameButton_Close");
   player.Wait(1);
   EXPECT_FALSE(player.IsOpen(kReveal));

@@ -62,8 +62,13 @@ void CustomizedGiftPackageModel::SCGiftChainUpdate(const msg::SCGiftChainUpdate&
   for (const msg::DGiftChainInfo& record : msg.getInfos()) {
     auto step = std::make_shared<msg::DGiftChainInfo>(record);
     const auto [at, added] = held.try_emplace(record.getGiftSn(), infos.size());
+    // A step the player has just bought, in its pop-up or in the chain's window, comes back with
+    // its count raised (or already raised there from the gift's own update): it is no new offer,
+    // and popping it up again would only put it under the player's next tap.
+    const bool bought = !added && record.getPurchaseCount() > 0 &&
+                        record.getPurchaseCount() >= infos[at->second]->getPurchaseCount();
     added ? infos.push_back(std::move(step)) : static_cast<void>(infos[at->second] = step);
-    popUps.emplace_back(record.getGiftSn(), record.getSn());
+    if (!bought) popUps.emplace_back(record.getGiftSn(), record.getSn());
   }
   // One look at the queue shows the first step that may pop up; the reveal window then holds the
   // others back until it closes.

@@ -273,9 +273,6 @@ void Window_CommonRevealGiftPackage::OnClickVoucherPay() {
 
 void Window_CommonRevealGiftPackage::OnClose() {
   HOTFIX(this);
-  // A purchase made here queues its step again; the player has just seen and closed it, and it
-  // would only come back under the next tap, which its closing on a tap beside it would swallow.
-  CustomizedGiftPackageMessageQueue::Instance().RemoveMessage(giftSn);
   CustomizedGiftPackageMessageQueue::Instance().CheckMessageQueue();
 }
 
