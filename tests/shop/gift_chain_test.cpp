@@ -50,17 +50,17 @@ TEST_F(GiftChains, AChainIsFollowedStepByStepFromItsWindowAndItsPopUps) {
   EXPECT_EQ(player.TextOf("CustomizedGiftPackageItem/Text_Money"), "$0.99");
 
   // Once the store step is paid, the window lists the next one, which costs gems.
+  // Its reward shows over the window.
   player.Click("CustomizedGiftPackageItem/GameButton_Buy");
   player.Click("Button_StoreBuy");
   player.WaitFor<msg::SCGiftChainUpdate>();
-  player.Settle();
+  player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
+  player.Wait(3);
+  player.Click("GameButton_Ok");
   EXPECT_THAT(Gifts(), ElementsAre(501, 502));
   EXPECT_EQ(player.Count("ScrollView/CustomizedGiftPackageItem"), 1);
   EXPECT_EQ(player.TextOf("CustomizedGiftPackageItem/Text_Gem"), "200");
   player.Click("Rect_Top/GameButton_Close");
-  player.WaitForWindow(WindowType::Window_SummonBoxGetReward);  // The reward of the store step.
-  player.Wait(3);
-  player.Click("GameButton_Ok");
 
   // A screen that may show the waiting step asks the queue to look again.
   CustomizedGiftPackageMessageQueue::Instance().CheckMessageQueue();
@@ -84,11 +84,10 @@ TEST_F(GiftChains, AStepBoughtInTheChainsWindowDoesNotPopUpAfterwards) {
   player.Click("CustomizedGiftPackageItem/GameButton_Buy");
   player.Click("Button_StoreBuy");
   player.WaitFor<msg::SCGiftChainUpdate>();
-  player.Settle();
-  player.Click("Rect_Top/GameButton_Close");
   player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
   player.Wait(3);
   player.Click("GameButton_Ok");
+  player.Click("Rect_Top/GameButton_Close");
   // The next step, new, pops up; it is put away unbought.
   CustomizedGiftPackageMessageQueue::Instance().CheckMessageQueue();
   player.WaitForWindow(kReveal);

@@ -47,10 +47,14 @@ void Open(Driver& player, int id) {
 }
 
 // Buys in the sandbox's store, and waits for the offer to change.
+// The purchase is confirmed over the offer, whose rewards are then put away.
 void PayInTheStore(Driver& player, const std::string& button) {
   player.Click(button);
   player.Click("Button_StoreBuy");
   player.WaitFor<msg::SCGiftUpdate>();
+  player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
+  player.Wait(3);
+  player.Click("GameButton_Ok");
   player.Settle();
 }
 
@@ -125,8 +129,6 @@ TEST_F(OfferWindows, ASoldOutOfferSaysSoAtOnceLeavesTheCityAndPopsUpNoMore) {
     EXPECT_EQ(player.TextOf("Offer/StockText"), Tr("sell_panel_in_stock_txt_001", 0));
     EXPECT_FALSE(player.Find<GameButton>("Offer/GameButton_Confirm")->IsButtonEnable);
     player.Click("GameButton_Close");
-    // The rewards show once the offer has closed.
-    player.WaitForWindow(W::Window_SummonBoxGetReward);
     WindowManager::HideAllWindow();
     player.Settle();
     EXPECT_FALSE(player.Sees(entry));
@@ -279,10 +281,6 @@ TEST_F(OfferWindows, TheStarterOfferAfterTheChestComesUnderANameOfItsOwn) {
   const std::string chest = player.TextOf("Offer/Title");
   EXPECT_EQ(chest, Tr("gift_offer_1"));
   PayInTheStore(player, "Offer/GameButton_Confirm");
-  player.WaitForWindow(W::Window_SummonBoxGetReward);
-  player.Wait(3);
-  player.Click("GameButton_Ok");
-  player.Settle();
   Open(player, W::Window_NewbieGift);
   EXPECT_EQ(player.TextOf("des2"), Tr("newbie_hoard_gems"));
   EXPECT_NE(player.TextOf("Offer/Title"), chest);
@@ -296,7 +294,8 @@ TEST_F(OfferWindows, TheCollectionShowsItsSlotsAtTheirScalesUnderTheFirstOffersT
   EXPECT_FLOAT_EQ(CellWidth(player, "Slot1/Rect_Reward/Group3"), 150 * 1.05F);
   EXPECT_FLOAT_EQ(CellWidth(player, "Slot2/Rect_Reward/Group3"), 150 * 0.75F);
   EXPECT_FLOAT_EQ(CellWidth(player, "Slot3/Rect_Reward/Group3"), 150 * 0.68F);
-  PayInTheStore(player, "Slot2/GameButton_Confirm");
+  player.Click("Slot2/GameButton_Confirm");
+  player.Click("Button_StoreBuy");
   EXPECT_EQ(Sent(player).pay_entries, 0);
   EXPECT_EQ(Sent(player).buys, 1);
   // What the purchase paid is shown over the offers; going back from it closes only it.

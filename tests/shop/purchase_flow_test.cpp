@@ -9,6 +9,7 @@
 #include "protocol/gifts.pb.h"
 #include "protocol/recharge.pb.h"
 #include "protocol/shop.pb.h"
+#include "sandbox/server/rules/gift_offers.h"
 #include "shop/gifts/gift_windows.h"
 #include "shop/model/offer_pop_ups.h"
 #include "shop/model/shop_net_manager.h"
@@ -173,6 +174,58 @@ TEST_F(PurchaseFlow, AStartBringsOneOfferAlsoBesideAnUnclaimedFirstPayBonus) {
                 shown, [&](int id) { return gift_windows::Find(id) || calendars.contains(id); }),
             1)
       << testing::PrintToString(shown);
+}
+
+// From the store sheet's close to the purchase's confirmation, frame by frame: the window it was
+// bought in stays, and until the confirmation the purchase's wait stands over it.
+void ExpectConfirmedWhereBought(Driver& player, int window, int confirmation) {
+  const Vec2 buy = ScreenCentreOf(*player.Find("Button_StoreBuy"));
+  Service<Input>().Feed(PointerInput{PointerInput::kDown, buy});
+  player.Step();
+  Service<Input>().Feed(PointerInput{PointerInput::kUp, buy});
+  int frames = 0;
+  for (; !WindowManager::IsOpen(confirmation) && frames < 600; ++frames) {
+    player.Step();
+    if (WindowManager::IsOpen(confirmation)) break;
+    ASSERT_TRUE(player.IsOpen(window)) << "frame " << frames;
+    ASSERT_TRUE(player.IsOpen(W::Window_SdkPayLoading)) << "frame " << frames;
+  }
+  EXPECT_TRUE(WindowManager::IsOpen(confirmation)) << frames << " frames";
+}
+
+TEST_F(PurchaseFlow, APurchaseIsConfirmedOverItsOfferWithItsWaitUntilThen) {
+  player.Give(sandbox::ClaimedFirstPayLongAgo);
+  OpenSampleOffers(player);
+  // The Newcomer's Chest, and a gem offer, as they pop up.
+  for (const auto [pop_up, window] : {std::pair{MessageQueueType::NewbieGift, W::Window_NewbieGift},
+                                      {MessageQueueType::Diamond1Gift, W::Window_Diamond1Gift}}) {
+    SCOPED_TRACE(window);
+    OfferPopUps::Clear();  // Not held back by the one that came just before.
+    MessageQueueManager::Instance().AddMessage(pop_up, true);
+    player.WaitForWindow(window);
+    player.Wait(1);
+    player.Click("Offer/GameButton_Confirm");
+    player.WaitUntil([&] { return player.Sees("Button_StoreBuy"); }, "the store");
+    ExpectConfirmedWhereBought(player, window, W::Window_SummonBoxGetReward);
+    WindowManager::HideAllWindow();
+    player.Settle();
+  }
+  // Gems in the shop.
+  player.Open(W::Window_Shop, ShopParam{OpenShopType::Gems});
+  ShopNetManager::RequestRechargeOrder(kFirstGemPack);
+  player.WaitUntil([&] { return player.Sees("Button_StoreBuy"); }, "the store");
+  ExpectConfirmedWhereBought(player, W::Window_Shop, W::Window_GetDiamond);
+  WindowManager::HideAllWindow();
+  player.Settle();
+  // The seven-day gift, which the gems put on sale, from its pop-up.
+  MessageQueueManager::Instance().ClearAllData();
+  OfferPopUps::Clear();
+  MessageQueueManager::Instance().AddMessage(MessageQueueType::SevenDayGift, true);
+  player.WaitForWindow(W::WINDOW_SEVENDAYGIFT);
+  player.Wait(1);
+  player.Click("Root/Button_Buy");
+  player.WaitUntil([&] { return player.Sees("Button_StoreBuy"); }, "the store");
+  ExpectConfirmedWhereBought(player, W::WINDOW_SEVENDAYGIFT, W::Window_GetAward);
 }
 
 // A pop-up that comes unasked takes no tap for a moment: a tap meant for the city, landing as it

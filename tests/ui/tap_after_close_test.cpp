@@ -211,11 +211,10 @@ TEST_F(TapsAfterAClose, CountAfterAGiftChainsStepBoughtInItsPopUp) {
   player.Click("CustomizedGiftPackageItem/GameButton_Buy");
   player.Click("Button_StoreBuy");
   player.WaitFor<msg::SCGiftChainUpdate>();
-  player.Settle();
-  player.Click("Rect_Top/GameButton_Close");
   player.WaitForWindow(W::Window_SummonBoxGetReward);
   player.Wait(3);
   player.Click("GameButton_Ok");
+  player.Click("Rect_Top/GameButton_Close");
   CustomizedGiftPackageMessageQueue::Instance().CheckMessageQueue();
   player.WaitForWindow(W::Window_CommonRevealGiftPackage);
   player.Wait(1);

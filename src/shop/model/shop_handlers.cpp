@@ -3,7 +3,6 @@
 #include "campaign/reward_box.h"
 #include "core/notification_manager.h"
 #include "engine/base/log.h"
-#include "platform/sdk_manager.h"
 #include "player/model/player_model.h"
 #include "protocol/exchange.pb.h"
 #include "protocol/gifts.pb.h"
@@ -30,13 +29,11 @@ void SCRechargeHandler::Register() {
   On<msg::SCRequestOrderId>([](const auto& reply) { Shop().SCRequestOrderId(reply); });
   On<msg::SCRechargePackageList>([](const auto& list) { Shop().SCRechargePackageList(list); });
   On<msg::SCRechargeSuccess>([](const auto& push) {
-    SDKManager::Instance().OnPurchaseCredited();
     Shop().SCRechargeSuccess(push);
+    Shop().EndPayWaitOnceShown();
   });
-  On<msg::SCRechargeSuccessVipAndGift>([](const auto& push) {
-    SDKManager::Instance().OnPurchaseCredited();
-    Shop().AddGiftQueue(push);
-  });
+  // The model ends the purchase's wait, at once or as it shows what was bought.
+  On<msg::SCRechargeSuccessVipAndGift>([](const auto& push) { Shop().AddGiftQueue(push); });
   On<msg::SCBuy4Voucher>([](const auto& reply) { Shop().SCBuy4Voucher(reply); });
   On<msg::SCIsMeetTolvuPay>(
       [](const auto& reply) { PlayerModel::Instance().SetTolvuGameShop(reply.getIsMeet()); });

@@ -58,6 +58,9 @@ class ShopModel final : public Singleton<ShopModel> {
   void AddGiftQueue(const msg::SCRechargeSuccessVipAndGift& push);
   // Shows the oldest queued gift a second from now.
   void ShowNextGiftWindow();
+  // The game server's credit of the purchase under way has come: its wait ends, once the result
+  // that shows where it was made is open.
+  void EndPayWaitOnceShown();
   void SCRechargeSuccessVipAndGift(const msg::SCRechargeSuccessVipAndGift& push) const;
   void OnSCBuyNoRechargeGift(const msg::SCBuyNoRechargeGift& reply) const;
   void SCBuy4Voucher(const msg::SCBuy4Voucher& reply) const;
@@ -80,6 +83,9 @@ class ShopModel final : public Singleton<ShopModel> {
   // The window that the last store order was placed from: while it is open, what the order
   // brought shows over it at once.
   int purchaseWindow = 0;
+  // The next gift result to show answers the purchase whose wait still stands; the wait ends as
+  // the result shows.
+  bool confirmsAwaitedPurchase = false;
   int RemainBuyHeroCapacity = 0;
   // Vouchers are flying into the open shop, whose counter waits for them.
   bool isShowingVoucherAnim = false;

@@ -57,6 +57,29 @@ void ShowCount(int count, int window, Payload param, MessageQueueType pop_up) {
   if (!WindowManager::IsOpen(window)) WindowManager::ShowWindow(window, std::move(param));
 }
 
+// The windows that show what was bought.
+constexpr int kResultWindows[] = {WindowType::Window_SummonBoxGetReward,
+                                  WindowType::Window_GetAward, WindowType::Window_GetDiamond,
+                                  WindowType::Window_GetVoucher};
+
+bool ResultComing() {
+  const std::vector<int>& active = WindowManager::Navigator().ActiveWindows();
+  return std::ranges::any_of(kResultWindows,
+                             [&](int id) { return std::ranges::find(active, id) != active.end(); });
+}
+
+// What a result takes away, the offer it was bought in or the purchase's wait over it, goes only
+// once the result shows, so that the bare city never shows between them.
+void OnceResultShows(std::function<void()> then) {
+  if (!ResultComing()) return then();
+  StartRoutine(Owner::Forever(), [then]() -> Routine {
+    co_await Until([] {
+      return !ResultComing() || std::ranges::any_of(kResultWindows, WindowManager::IsOpen);
+    });
+    then();
+  });
+}
+
 }  // namespace
 
 void ShopModel::SCRequestOrderId(const msg::SCRequestOrderId& reply) const {
@@ -104,6 +127,11 @@ void ShopModel::SCRechargeSuccess(const msg::SCRechargeSuccess& push) {
   }
 }
 
+void ShopModel::EndPayWaitOnceShown() {
+  HOTFIX(this);
+  OnceResultShows([] { SDKManager::Instance().OnPurchaseCredited(); });
+}
+
 void ShopModel::ShowVouchers(int count) {
   HOTFIX(this, count);
   // The open shop waits for the vouchers to fly into its counter, unless it shows a count already.
@@ -118,18 +146,29 @@ void ShopModel::AddGiftQueue(const msg::SCRechargeSuccessVipAndGift& push) {
   HOTFIX(this, push);
   giftQueue.push_back(push);
   // Bought in an offer window, or in any window still open that the order was placed from, which
-  // stays to show what follows: the result shows over it at once, rather than once the player is
-  // idle.
-  const bool where_bought = gift_windows::Find(WindowManager::CurrentWindow()) ||
+  // stays to show what follows, or while the purchase's wait still stands over where it was made:
+  // the result shows there at once, rather than once the player is idle, and the wait stands until
+  // it does, so that nothing looks as if the purchase had gone astray.
+  const bool awaited = WindowManager::IsOpen(WindowType::Window_SdkPayLoading);
+  const bool where_bought = awaited || gift_windows::Find(WindowManager::CurrentWindow()) ||
                             (purchaseWindow > 0 && WindowManager::IsOpen(purchaseWindow));
-  if (giftQueue.size() == 1 && where_bought) return ShowNextGiftWindow();
+  if (giftQueue.size() == 1 && where_bought) {
+    confirmsAwaitedPurchase = awaited;
+    if (!awaited) SDKManager::Instance().OnPurchaseCredited();
+    return ShowNextGiftWindow();
+  }
+  SDKManager::Instance().OnPurchaseCredited();
   PopUps().AddMessage(MessageQueueType::BuyGiftSuccess);
 }
 
 void ShopModel::ShowNextGiftWindow() {
   HOTFIX(this);
   if (giftQueue.empty()) return PopUps().RemoveMessage(MessageQueueType::BuyGiftSuccess);
-  Delay(1, {this, [this, push = giftQueue.front()] { SCRechargeSuccessVipAndGift(push); }});
+  const bool ends_wait = std::exchange(confirmsAwaitedPurchase, false);
+  Delay(1, {this, [this, push = giftQueue.front(), ends_wait] {
+              SCRechargeSuccessVipAndGift(push);
+              if (ends_wait) EndPayWaitOnceShown();
+            }});
   giftQueue.pop_front();
 }
 
@@ -142,8 +181,9 @@ void ShopModel::SCRechargeSuccessVipAndGift(const msg::SCRechargeSuccessVipAndGi
     ReportPayment(*package, push.getTransId());
   } else if (package->IsGift() || package->type == ShopGemsItem::kCustom) {
     ReportPayment(*package, push.getTransId());
-    if (package->IsGift()) WindowManager::HideWindow(WindowType::Window_NewbieGift);
     ShowSoldGift(package->sn, push.dropinfo());
+    if (package->IsGift())
+      OnceResultShows([] { WindowManager::HideWindow(WindowType::Window_NewbieGift); });
   }
 }
 
