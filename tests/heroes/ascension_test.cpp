@@ -16,6 +16,7 @@
 #include "tests/support/played_game.h"
 #include "tests/support/window_spy.h"
 #include "ui/framework/message_queue_manager.h"
+#include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
 
@@ -131,6 +132,32 @@ TEST_F(Ascension, TheResultShowsTheNewRankAndLeadsBackToTheHero) {
   player.WaitForWindow(WindowType::WINDOW_HEROINFO);
   EXPECT_TRUE(player.IsOpen(WindowType::WINDOW_HEROLIST));
   EXPECT_FALSE(player.IsOpen(WindowType::Window_HeroAscendResult));
+}
+
+// The side of the hero as it is shows what the hero costs in a team now, as its own window does;
+// above rank 1 that is no longer the table's first cost. The by-item windows share that side.
+TEST_F(Ascension, TheHeroAsItIsCostsWhatItsOwnWindowSays) {
+  Hold(kFood, 5);
+  for (const int rank : {1, 2, 3}) {
+    const HeroPtr queen = GiveHero(rank, 30);
+    player.Open(WindowType::WINDOW_HEROINFO, HeroInfoParam{queen, OpenHeroInfoType::FromHeroList});
+    const std::string in_its_window = player.TextOf("Window_HeroInfo/Text_TeamCost");
+    EXPECT_EQ(in_its_window, std::to_string(queen->TeamCost));
+    player.Click("GameButton_Ascend");
+    player.WaitForWindow(kWindow);
+    EXPECT_EQ(player.TextOf("Rect_OldHeroInfo/Text_TeamCost"), in_its_window) << rank;
+    EXPECT_EQ(player.TextOf("Rect_NewHeroInfo/Text_TeamCost"),
+              std::to_string(PreviewAscension(*queen).team_cost))
+        << rank;
+
+    player.Open(WindowType::Window_HeroAscendedByItem,
+                HeroAscendedByItemParam{false, queen, FirstAscensionItem()});
+    EXPECT_EQ(player.TextOf("Window_HeroAscendedByItem/Rect_OldHeroInfo/Text_TeamCost"),
+              in_its_window)
+        << rank;
+    WindowManager::HideWindow(WindowType::Window_HeroAscendedByItem);
+    WindowManager::HideWindow(kWindow);
+  }
 }
 
 TEST_F(Ascension, WaitsForTheLevelAndTheMaterials) {

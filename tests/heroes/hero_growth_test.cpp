@@ -376,6 +376,20 @@ TEST_F(HeroLevelUp, WithoutTheItemTheButtonStaysGreyAndClosingGoesBack) {
   EXPECT_FALSE(player.IsOpen(kByItem));
 }
 
+// Levels leave the rank as it is: both sides cost what the hero costs now, past the table's first
+// cost once the hero has ascended.
+TEST_F(HeroLevelUp, AnItemLeavesTheTeamCostOfTheRank) {
+  msg::DHero ascended = *queen_->Dhero;
+  ascended.setRank(3);
+  queen_ = HeroData::From(ascended);
+  ASSERT_NE(queen_->TeamCost, queen_->ConfHero->teamCost);
+  player.Open(WindowType::Window_HeroLevelUpByItem,
+              HeroLevelUpByItemParam{.HeroData = queen_, .UseItemId = kLevelUpItem});
+  for (const char* side : {"Rect_OldHeroInfo/Text_TeamCost", "Rect_NewHeroInfo/Text_TeamCost"}) {
+    EXPECT_EQ(player.TextOf(side), std::to_string(queen_->TeamCost)) << side;
+  }
+}
+
 constexpr int kBreakLevelUp = WindowType::Window_HeroBreakLevelUp;
 constexpr int kTempest = 5311;
 constexpr int kBreakMaterial = 2202;

@@ -188,9 +188,10 @@ void HeroComparisonWindow::ShowAscension(const AscensionPreview& preview) {
   ShowRankMarks(kOld, hero_->Dhero->getRank());
   Child<Label>(In(kOld, "Rect_HeroInfo/Text_HeroLevel"))
       ->SetText(Tr("UI_Window_HeroAscension_02", hero_->HeroLevel));
-  // The table's own cost, whatever the rank.
+  // What the hero costs in a team at its rank now, as its own window says: above rank 1 the
+  // table's first cost is no longer it.
   Child<Label>(In(kOld, "Image_Bg/Image_TeamCost/Text_TeamCost"))
-      ->SetText(NumHelper::WholeNumber(hero_->ConfHero->teamCost));
+      ->SetText(NumHelper::WholeNumber(hero_->TeamCost));
 
   ShowPanel(kNew);
   ShowRankMarks(kNew, hero_->Dhero->getRank() + 1);

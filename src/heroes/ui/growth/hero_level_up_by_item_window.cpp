@@ -61,8 +61,9 @@ void Window_HeroLevelUpByItem::initUI() {
   ShowRankMarks(kOld, hero_->Dhero->getRank());
   Child<Label>(In(kOld, "Rect_HeroInfo/Text_HeroLevel"))
       ->SetText(Tr("UI_Window_HeroAscension_02", hero_->HeroLevel));
+  // Levels leave the rank, and with it the cost in a team, as they are.
   Child<Label>(In(kOld, "Image_Bg/Image_TeamCost/Text_TeamCost"))
-      ->SetText(NumHelper::WholeNumber(hero_->ConfHero->teamCost));
+      ->SetText(NumHelper::WholeNumber(hero_->TeamCost));
   initNew();
   Child("Image_Bottom/Rect_ItemBox")->DestroyChildren();
   initItemBox();
@@ -86,7 +87,7 @@ void Window_HeroLevelUpByItem::initNew() {
   ShowNewSkill(skill_level_);
   ShowRankMarks(kNew, hero_->Dhero->getRank());
   Child<Label>(In(kNew, "Image_Bg/Image_TeamCost/Text_TeamCost"))
-      ->SetText(NumHelper::WholeNumber(hero_->ConfHero->teamCost));
+      ->SetText(NumHelper::WholeNumber(hero_->TeamCost));
 }
 
 void Window_HeroLevelUpByItem::initItemBox() {
