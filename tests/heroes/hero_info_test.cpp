@@ -101,11 +101,11 @@ TEST_F(HeroInfo, ExplainsTheHerosTraits) {
 
 TEST_F(HeroInfo, OffersTheGrowthThatIsLeft) {
   const std::pair<HeroPtr, const char*> cases[] = {
-      {Hero(1101, 1, 1), "LevelUp Ascend"},
+      {Hero(1101, 1, 1), "LevelUp (Ascend)"},
       {Hero(1101, 1, 10), "(LevelUp) Ascend"},
       {Hero(1101, 2, 20), "Talent LevelUp (Ascend)"},
       {Hero(1101, 2, 20, 8), "Talent (LevelUp) (Ascend)"},
-      {Hero(kQueen, 2, 39), "Talent LevelUp Ascend (Evolution)"},
+      {Hero(kQueen, 2, 39), "Talent LevelUp (Ascend) (Evolution)"},
       {Hero(kQueen, 2, 40), "Talent (LevelUp) Ascend Evolution"},
       {Hero(kQueen, 4, 59), "Talent LevelUp Evolution"},
       {Hero(kQueen, 4, 60, 8, 1), "Talent LevelUp Evolution"},
@@ -169,12 +169,15 @@ TEST_F(HeroInfo, LocksAndGrowsOnlyTheHeroThatIsShown) {
   EXPECT_EQ(level_up.Param<HeroGrowthParam>().HeroData->ID, shown);
 }
 
-// Below the level of its ascension too, the ascension window shows what the next rank needs.
+// Below the level of its ascension the button is grey, and a tap on it still opens the ascension
+// window, which says what level it waits for.
 TEST_F(HeroInfo, AscendOpensTheAscensionWindowAtAnyLevel) {
   const HeroPtr hero = Hero(1101, 1, 1);
   ASSERT_FALSE(PreviewAscension(*hero).level_reached);
   Open(hero);
+  EXPECT_FALSE(player.Find<GameButton>("GameButton_Ascend")->IsButtonEnable);
   player.Click("GameButton_Ascend");
+  EXPECT_TRUE(player.Sees("Window_HeroAscended/Text_Info"));
   EXPECT_TRUE(player.IsOpen(WindowType::Window_HeroAscended));
   EXPECT_FALSE(player.IsOpen(WindowType::Window_HeroInheritanceAnim));
 }
@@ -228,6 +231,11 @@ TEST_F(HeroInfo, TheTabbedSectionSwitchesTextAndButtons) {
   EXPECT_EQ(player.TextOf("Text_SpecialSkillName"), "Riposte");
   EXPECT_TRUE(player.Sees("GameButton_Talent"));
   EXPECT_FALSE(player.Sees("GameButton_LevelUp") || player.Sees("MaxLevelTipObj"));
+
+  // Its ascend button is grey below the level, as the window's own.
+  player.Click("Rect_TalentAndSkillBtnGroup/SpecialSkill");
+  section.Open(Hero(1101, 1, 1), FromHeroList);
+  EXPECT_FALSE(player.Find<GameButton>("HeroSkillSection/GameButton_Ascend")->IsButtonEnable);
   section.Close();
 }
 

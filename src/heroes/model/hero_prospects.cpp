@@ -6,6 +6,7 @@
 #include "config/tables/conf_hero_break_level.h"
 #include "config/tables/conf_hero_break_open.h"
 #include "config/tables/conf_hero_up_level.h"
+#include "config/tables/conf_hero_upgrade.h"
 #include "core/application_model.h"
 #include "heroes/model/hero_card_rules.h"
 #include "heroes/model/talent_model.h"
@@ -74,6 +75,12 @@ LevelState RankLevelStateOf(const HeroData& hero) {
 }
 
 bool CanAscend(const HeroData& hero) { return hero.Dhero->getRank() < hero.ConfHero->maxTitle; }
+
+GrowthState AscensionStateOf(const HeroData& hero) {
+  if (!CanAscend(hero)) return GrowthState::kNotOffered;
+  const auto row = HeroUpgradeRow(*hero.ConfHero, hero.Dhero->getRank());
+  return row && hero.HeroLevel >= row->upgradeLevel ? GrowthState::kReady : GrowthState::kWaiting;
+}
 
 GrowthState EvolutionStateOf(const HeroData& hero) {
   const int first_rank = ConfigExtend::GetInteger("HERO_EVOLVE_UPGRADE_LEVEL_LIMIT");

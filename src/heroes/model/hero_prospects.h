@@ -30,6 +30,8 @@ LevelState LevelStateOf(const HeroData& hero);
 // Leaves the levels of a break-through out.
 LevelState RankLevelStateOf(const HeroData& hero);
 bool CanAscend(const HeroData& hero);
+// Waiting below the level that the ascension from its rank needs; the bag is not asked.
+GrowthState AscensionStateOf(const HeroData& hero);
 GrowthState EvolutionStateOf(const HeroData& hero);
 GrowthState BreakThroughStateOf(const HeroData& hero);
 

@@ -42,6 +42,15 @@ void OpenAscension(const HeroPtr& hero) {
   GuideFacts::Instance().NextIfGuide();
 }
 
+bool IsAscensionLit(const HeroData& hero) {
+  return AscensionStateOf(hero) == GrowthState::kReady ||
+         (CanAscend(hero) && GuideFacts::Instance().IsGuide());
+}
+
+void OnGreyAscendTap(const HeroPtr& hero) {
+  if (hero && AscensionStateOf(*hero) == GrowthState::kWaiting) OpenAscension(hero);
+}
+
 void OpenRankUpPreview(const HeroPtr& hero) {
   WindowManager::ShowWindow(WindowType::Window_HeroInheritanceAnim, HeroParam{hero});
   GuideFacts::Instance().NextIfGuide();

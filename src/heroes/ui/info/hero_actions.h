@@ -12,6 +12,10 @@ bool IsOnlyViewing(OpenHeroInfoType mode);
 void OpenLevelUp(const HeroPtr& hero);
 // The script layer may choose the window of an ascension.
 void OpenAscension(const HeroPtr& hero);
+// An ascend button is lit once the hero has the level that its ascension needs, and for the
+// tutorial. Grey below that level, a tap on it still opens the ascension, which names the level.
+bool IsAscensionLit(const HeroData& hero);
+void OnGreyAscendTap(const HeroPtr& hero);
 // For the script layer: no flow of the client leads to the rank-up preview.
 void OpenRankUpPreview(const HeroPtr& hero);
 // Closing that window leads back to the hero list.

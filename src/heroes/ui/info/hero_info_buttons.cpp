@@ -51,6 +51,7 @@ void Window_HeroInfoScript::BindButtons() {
   OnClick("GameButton_Inheritance", &Window_HeroInfoScript::OnClickInheritance);
   OnClick("GameButton_LevelUp", &Window_HeroInfoScript::levelUp);
   OnClick("GameButton_Ascend", [this] { OpenAscension(hero_); });
+  On(Child<GameButton>("GameButton_Ascend")->onUnEnableClick(), [this] { OnGreyAscendTap(hero_); });
   OnClick("GameButton_Talent", &Window_HeroInfoScript::heroTalent);
   OnClick("GameButton_Evolution", [this] {
     WindowManager::ShowWindow(WindowType::WINDOW_HEROEVOLUTION,
@@ -75,7 +76,7 @@ void Window_HeroInfoScript::SetButtonState() {
   const bool ascends = CanAscend(*hero_);
   set("GameButton_Talent", ShowsTalents(*hero_, Mode()), true);
   set("GameButton_LevelUp", true, LevelStateOf(*hero_) != LevelState::kCapped);
-  set("GameButton_Ascend", ascends || !(evolves || breaks), ascends);
+  set("GameButton_Ascend", ascends || !(evolves || breaks), IsAscensionLit(*hero_));
   set("GameButton_Evolution", evolves, evolution == GrowthState::kReady);
   set("GameButton_BreakThrough", breaks, break_through == GrowthState::kReady);
   set("GameButton_Inheritance",

@@ -28,6 +28,8 @@ HeroInfoSkillHandle::HeroInfoSkillHandle(const ViewBase& heroInfoScript, Ref<Nod
   Bind(page_, "Rect_SpecialInfo");
   OnClick("GameButton_LevelUp", [this] { OpenLevelUp(heroData); });
   OnClick("GameButton_Ascend", [this] { OpenAscension(heroData); });
+  On(Child<GameButton>("GameButton_Ascend")->onUnEnableClick(),
+     [this] { OnGreyAscendTap(heroData); });
   OnClick("GameButton_Talent", [this] {
     if (!TalentModel::Instance().TalentLockTip()) OpenTalents(heroData);
   });
@@ -102,7 +104,7 @@ void HeroInfoSkillHandle::SetButtonState() {
   Child("GameButton_OK")->SetActive(IsOnlyViewing(mode) || mode == FromHeroBreakLevelUp);
 
   const LevelState level = RankLevelStateOf(*heroData);
-  Child<GameButton>("GameButton_Ascend")->SetButtonEnable(CanAscend(*heroData));
+  Child<GameButton>("GameButton_Ascend")->SetButtonEnable(IsAscensionLit(*heroData));
   Child<GameButton>("GameButton_LevelUp")->SetButtonEnable(level != LevelState::kCapped);
   max_mark_->SetActive(level != LevelState::kGrowing);
   max_level_tip_->SetActive(level == LevelState::kOnlySkillLeft && on_skill &&
