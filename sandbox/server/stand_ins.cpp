@@ -9,6 +9,7 @@
 #include "protocol/battle.pb.h"
 #include "protocol/heroes.pb.h"
 #include "protocol/social.pb.h"
+#include "sandbox/server/rules/sample_names.h"
 #include "sandbox/server/units.h"
 
 namespace sandbox {
@@ -56,6 +57,11 @@ constexpr std::pair<std::string_view, int> kHeads[] = {
     {"Ysolde of Farhollow", 230},
 };
 
+bool SameLetters(std::string_view a, std::string_view b) {
+  const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
+  return std::ranges::equal(a, b, {}, lower, lower);
+}
+
 // A head that someone else may wear: neither the newcomer's nor the portrait of a famous player.
 bool IsPlainHead(const ConfHeadPhoto& row) {
   return row.type == HeadPhotoType::kHead && row.defaultIcon == 0 &&
@@ -78,6 +84,13 @@ int StandInHead(std::string_view name) {
   unsigned hash = 2166136261U;  // FNV-1a, so that a name keeps its head from run to run.
   for (const unsigned char c : name) hash = (hash ^ c) * 16777619U;
   return heads[hash % heads.size()];
+}
+
+bool IsStandInName(std::string_view name) {
+  const auto matches = [&](std::string_view known) { return SameLetters(known, name); };
+  return std::ranges::any_of(kHeads, [&](const auto& known) { return matches(known.first); }) ||
+         std::ranges::any_of(kStandInByNames,
+                             [&](const SampleText& known) { return matches(known.german); });
 }
 
 void AddStandInTeam(int64_t id, int level, msg::DPlayerInfo& info) {

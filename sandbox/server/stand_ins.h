@@ -18,6 +18,10 @@ class World;
 // nor a famous player's.
 int StandInHead(std::string_view name);
 
+// Whether a made-up player bears that name, in any language of the sample content, its capitals
+// aside: a player may not take it, or a line in the chat would seem to be their own.
+bool IsStandInName(std::string_view name);
+
 // The profile of a ranked rival, as another player's card shows it; false for any other id.
 bool RivalProfile(World& world, int64_t id, msg::DPlayerInfo& info);
 // The ranked rivals who belong to the sample alliance of that name, as members who joined now.

@@ -95,20 +95,20 @@ TEST_F(Profile, LaterSeasonsShowOnceTheyAreOpen) {
 
 TEST_F(Profile, TheFirstRenameIsFreeAndTheSecondCostsGems) {
   const int64_t gems = Me().Gem();
-  TypeName("  Aldric ");
+  TypeName("  Alwin ");
   player.Click("GameButton_Notarize");
-  EXPECT_EQ(player.TextOf("Image_NameBg/Text_Name"), "Aldric");
+  EXPECT_EQ(player.TextOf("Image_NameBg/Text_Name"), "Alwin");
   EXPECT_EQ(Me().Gem(), gems);
 
-  TypeName("Brenna");
+  TypeName("Berit");
   EXPECT_FALSE(player.Sees("GameButton_Notarize"));
   player.Click("GameButton_TokNotarize");
   player.Click("Window_TwiceTokenConfirm/GameButton_Confirm");
-  EXPECT_EQ(player.TextOf("Image_NameBg/Text_Name"), "Brenna");
+  EXPECT_EQ(player.TextOf("Image_NameBg/Text_Name"), "Berit");
   EXPECT_EQ(Me().Gem(), gems - 100);
 
   player.Give([](sandbox::Player& account) { account.Human().setDiamond(99); });
-  TypeName("Cedric");
+  TypeName("Cyrus");
   player.Click("GameButton_TokNotarize");
   EXPECT_TRUE(player.SeesText(Tr("UI_Window_TwiceNotarize_13")));
   EXPECT_EQ(Sent<msg::CSChangeName>(), 2u);
@@ -135,12 +135,36 @@ TEST_F(Profile, ABadNameIsRefusedEvenWhenEmojiHideIt) {
   EXPECT_EQ(Sent<msg::CSChangeName>(), 0u);
 }
 
+// The players whom the world makes up keep their names to themselves, in either language and in
+// any capitals: the chat, the rankings and the alliances never show a second player of the
+// player's own name.
+TEST_F(Profile, ANameThatAMadeUpPlayerBearsIsTaken) {
+  const std::string before = Me().Name();
+  for (const char* name : {"Maelis", "osric", "Edric der Kühne", "Bryn Ironsong"}) {
+    SCOPED_TRACE(name);
+    TypeName(name);
+    player.Click("GameButton_Notarize");
+    EXPECT_TRUE(player.SeesText(Tr("UI_Window_SetNameScript_01")));
+    EXPECT_EQ(Me().Name(), before);
+    if (player.IsOpen(W::Window_ChangeName)) player.Click("GameButton_Cancel");
+    player.Wait(3);
+  }
+
+  player.Open(W::Window_SetName, SetNameParam{});
+  player.Type("InputField_Name", "Tamsin");
+  player.Click("GameButton_ConFirm");
+  EXPECT_TRUE(player.IsOpen(W::Window_SetName));
+  player.Type("InputField_Name", "Tamsin Vale");
+  player.Click("GameButton_ConFirm");
+  EXPECT_EQ(Me().Name(), "Tamsin Vale");
+}
+
 TEST_F(Profile, TheFirstNamingSendsNameAndHead) {
   player.Open(W::Window_SetName, SetNameParam{});
-  player.Type("InputField_Name", "Dagna");
+  player.Type("InputField_Name", "Dorota");
   player.Click("HeadItem3");
   player.Click("GameButton_ConFirm");
-  EXPECT_EQ(Me().Name(), "Dagna");
+  EXPECT_EQ(Me().Name(), "Dorota");
   EXPECT_EQ(Me().ImageId(), 203);
 }
 

@@ -7,6 +7,7 @@
 #include "protocol/player.pb.h"
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/language.h"
+#include "sandbox/server/stand_ins.h"
 #include "util/utf16.h"
 
 namespace sandbox {
@@ -21,6 +22,7 @@ msg::SCChangeName ChangeName(Player& player, const msg::CSChangeName& request) {
   const std::string& name = request.getName();
   Require(!FindNameFault(name), "a short or forbidden name");
   Require(Utf16Length(name) <= NameLengths::FromTables().max + 1, "a long name");
+  Require(!IsStandInName(name), "a name that another player bears");
 
   msg::DHuman& human = player.Human();
   if (human.getFreeCnTimes() > 0) {

@@ -19,6 +19,9 @@ inline constexpr SampleText kAldricStormbane{"Aldric Stormbane", "Aldric Sturmfl
 inline constexpr SampleText kBrynIronsong{"Bryn Ironsong", "Bryn Eisensang"};
 inline constexpr SampleText kOswinTheTall{"Oswin the Tall and Broad", "Oswin der Lange und Breite"};
 
+inline constexpr SampleText kStandInByNames[] = {kEdricTheBold, kAldricStormbane, kBrynIronsong,
+                                                 kOswinTheTall};
+
 inline constexpr SampleText kSampleNames[] = {kSilverRavens,    kIronWolves,   kGoldenGriffins,
                                               kAshenCrows,      kIronVale,     kEdricTheBold,
                                               kAldricStormbane, kBrynIronsong, kOswinTheTall};
