@@ -20,6 +20,10 @@ constexpr mode_t kOwnerOnly = 0600;
 constexpr std::chrono::seconds kRetryAfter{1};
 // Of a result code, the part that the extended codes share.
 constexpr int kPrimaryResult = 0xff;
+// The write-ahead log is copied into the file once it holds this many pages, and cut back to this
+// size after, so that a small disk holds the log of a few changes, not the library's 4 MB.
+constexpr int kLogPages = 64;
+constexpr int kLogBytes = kLogPages * 4096;
 
 // The accounts hold password hashes: the file is its owner's alone, and so are
 // the journal files, which take its mode. A file made before this is narrowed too.
@@ -94,8 +98,12 @@ Database::Database(const std::filesystem::path& file)
     throw DatabaseError(FileTrouble::kReadOnly, file, kReason, name_ + ": " + kReason);
   }
   // The world is cached in memory, so a second writer would silently undo this one's changes.
+  Execute(fmt::format("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL;"
+                      "PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = {};"
+                      "PRAGMA journal_size_limit = {};",
+                      kLogPages, kLogBytes)
+              .c_str());
   Execute(
-      "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
       "BEGIN EXCLUSIVE;"
       "CREATE TABLE IF NOT EXISTS records (owner INTEGER NOT NULL, name TEXT NOT NULL,"
       "  value BLOB NOT NULL, PRIMARY KEY (owner, name));"

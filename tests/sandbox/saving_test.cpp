@@ -1,12 +1,17 @@
 // What the sandbox does when its disk fills up: nothing that was answered is lost, nothing later is
 // saved without it, and what cannot be saved is turned away with a word to the player.
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "net/message_handler.h"
 #include "net/net_manager.h"
 #include "protocol/guide.pb.h"
 #include "protocol/system.pb.h"
+#include "sandbox/server/database.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/world.h"
 #include "tests/net/net_fixture.h"
@@ -204,6 +209,20 @@ TEST_F(FullDisk, AStopKeepsTryingForAWhileAndLosesNothingWhenRoomIsMade) {
     EXPECT_EQ(player.Number("gems bought"), 500);
     EXPECT_EQ(player.Number("visits"), 0);
   });
+}
+
+// The log of changes not yet copied into the file is kept short, so that a small disk holds the
+// accounts for long: a thousand changes of a few pages each leave it far below the library's 4 MB.
+TEST(Saving, TheLogOfChangesStaysSmall) {
+  const TempDir folder;
+  const std::filesystem::path log = folder.Path() / "world.db-wal";
+  Database database(folder.Path() / "world.db");
+  uintmax_t largest = 0;
+  for (int change = 0; change < 1000; ++change) {
+    database.WriteAndWait({{1, fmt::format("record {}", change % 10), std::string(8000, 'x')}});
+    largest = std::max(largest, std::filesystem::file_size(log));
+  }
+  EXPECT_LT(largest, 512 * 1024);
 }
 
 }  // namespace
