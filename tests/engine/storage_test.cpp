@@ -1,8 +1,12 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ctime>
+#include <string>
+#include <vector>
 
+#include "engine/base/log.h"
 #include "engine/storage/bundle.h"
 #include "engine/storage/bundle_manifest.h"
 #include "engine/storage/deflate.h"
@@ -166,19 +170,32 @@ TEST_F(Storage, PreferencesSurviveARestartWithTheirTypes) {
   EXPECT_FALSE(store.HasKey("gone"));
 }
 
-// As on a full disk: the write fails, and what it held waits for the next save.
+// As on a full disk: the write fails, and what it held waits for the next save. A row of
+// failures is one line in the log, and one more when the store is saved again.
 TEST_F(Storage, PreferencesThatCannotBeWrittenKeepTheirChangesForTheNextSave) {
   ExpectError("were not saved");
+  SetLogThreshold(LogLevel::Info);
+  std::vector<std::string> lines;
+  const LogSink sink([&](LogLevel level, std::string_view line) {
+    if (level >= LogLevel::Info && line.find("Preferences") != std::string_view::npos) {
+      lines.emplace_back(line);
+    }
+  });
   std::filesystem::create_directories(file.string() + ".part");
   Preferences store(file);
-  store.SetString("token", "new");
-  store.Save();
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    store.SetInt("attempt", attempt);
+    store.Save();
+  }
   EXPECT_TRUE(store.HasUnsaved());
   EXPECT_FALSE(FileExists(file));
   std::filesystem::remove(file.string() + ".part");
   store.Save();
   EXPECT_FALSE(store.HasUnsaved());
-  EXPECT_EQ(Preferences(file).GetString("token"), "new");
+  EXPECT_EQ(Preferences(file).GetInt("attempt"), 4);
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_THAT(lines[0], testing::HasSubstr("were not saved"));
+  EXPECT_THAT(lines[1], testing::HasSubstr("saved again, after 5 failed tries"));
 }
 
 TEST_F(Storage, PreferencesThatHoldSecretsAreForTheOwnerAlone) {

@@ -138,7 +138,15 @@ void Preferences::Save() {
     WriteFileAtomically(file_, text, access_);
     if (copy_ == Copy::kBeside) WriteFileAtomically(CopyFile(), text, access_);
     changed_ = false;
+    if (const int failed = std::exchange(failed_saves_, 0); failed > 0) {
+      LogInfo("Preferences in {0} are saved again, after {1} failed {2}", file_.string(), failed,
+              failed == 1 ? "try" : "tries");
+    }
   } catch (const StorageError& error) {
-    LogError("Preferences were not saved: {0}", error.what());
+    // A full disk fails every try until room is made: once is enough to say so.
+    if (failed_saves_++ == 0) {
+      LogError("Preferences were not saved: {0}; they are kept, and tried again until they are",
+               error.what());
+    }
   }
 }

@@ -54,7 +54,8 @@ class Preferences {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
-  // Writes pending changes, all or none. A failure is logged and the changes stay pending.
+  // Writes pending changes, all or none. A failure is logged, the first of a row of them only, and
+  // the changes stay pending.
   void Save();
   // Saves once the oldest pending change is kSaveDelay seconds old; the engine calls it each
   // frame, so a change is on the disk soon after it is made, however the process ends.
@@ -83,4 +84,6 @@ class Preferences {
 
   bool changed_ = false;
   double changed_at_ = 0;
+  // Since the last save that went through.
+  int failed_saves_ = 0;
 };
