@@ -185,6 +185,27 @@ TEST_F(Http, AWholeRequestTakesThePlaceOfTheSlowestWhenEveryPlaceIsTaken) {
   for (const int connection : slow) close(connection);
 }
 
+// A crowd that comes back the moment it is cut pushes out the oldest of those still sending their
+// requests, many times a second. A client that sends its whole request at once, if a little late,
+// is not among them: it is answered.
+TEST_F(Http, AWholeRequestSentALittleLateIsNotPushedOutByACrowdOfNewcomers) {
+  server.SetRequestDeadline(1h);
+  constexpr int kPlaces = 64;
+  const int honest = Connect(server.Port());
+  std::this_thread::sleep_for(10ms);
+  const std::vector<int> crowd = StartRequests(server.Port(), kPlaces);
+  pollfd watched{.fd = honest, .events = POLLIN, .revents = 0};
+  poll(&watched, 1, 40);
+  const std::string_view whole = "GET /file HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  send(honest, whole.data(), whole.size(), MSG_NOSIGNAL);
+  std::vector<int> open = {honest};
+  const std::vector<std::string> answer = AnswersOfTheClosed(open, 1);
+  ASSERT_EQ(answer.size(), 1);
+  EXPECT_THAT(answer[0], testing::StartsWith("HTTP/1.1 200"));
+  close(honest);
+  for (const int connection : crowd) close(connection);
+}
+
 // Only requests that are in already keep a newcomer out.
 TEST_F(Http, PastTheBoundOfRequestsBeingAnsweredANewOneIsTurnedAway) {
   constexpr int kPlaces = 64;

@@ -27,6 +27,14 @@ constexpr char kLoopback[] = "127.0.0.1";
 // its request, or, when none is, is turned away with a 503 at once by a few more threads.
 constexpr size_t kMostConnections = 64;
 constexpr size_t kTurningAway = 4;
+// How long a new connection is given to send the head of its request before it takes a place,
+// and the threads that wait so. A client sends its head at once; one that does not within this
+// while is counted among the slow.
+constexpr std::chrono::milliseconds kPromptness{100};
+constexpr std::chrono::milliseconds kPeekAgainAfter{5};
+constexpr size_t kWaitingForHeads = 64;
+// A prompt connection gives way only once it has had this long for the rest of its request.
+constexpr std::chrono::seconds kPromptGrace{1};
 constexpr std::chrono::milliseconds kWriteTimeout{5000};
 constexpr std::chrono::milliseconds kRequestDeadline{10'000};
 constexpr size_t kMaxRequestBody = 1 << 20;
@@ -54,7 +62,8 @@ class ConnectionThreads final : public httplib::TaskQueue {
     {
       const std::scoped_lock lock(mutex_);
       jobs_.push_back(std::move(job));
-      if (jobs_.size() > idle_ && threads_.size() < kMostConnections + kTurningAway) {
+      if (jobs_.size() > idle_ &&
+          threads_.size() < kMostConnections + kTurningAway + kWaitingForHeads) {
         threads_.emplace_back([this] { Work(); });
       }
     }
@@ -97,6 +106,9 @@ class ConnectionThreads final : public httplib::TaskQueue {
 // A connection that holds one of the places served at once.
 struct Connection {
   socket_t socket;
+  // Whether the head of its request had come by the time it took its place, and when that was.
+  bool prompt = false;
+  std::chrono::steady_clock::time_point since = std::chrono::steady_clock::now();
   // Set, under the places' lock, once it has given way to a newer one before its request was in.
   std::atomic<bool> given_way = false;
   bool request_in = false;
@@ -105,20 +117,27 @@ struct Connection {
 // The places for connections served at once. When all are taken, a newcomer takes the place of
 // the one that has been reading its request longest, that is the slowest to deliver it: so a
 // crowd of connections that trickle a byte now and then cannot keep a whole request out, however
-// quickly they come back. Only when every place holds a request already read is the newcomer
-// turned away.
+// quickly they come back. One that had sent its head when it came is passed over for a while, so
+// that a crowd that comes back the moment it is cut cannot push out a whole request before it is
+// read. Only when every place holds a request already read, or one so passed over, is the
+// newcomer turned away.
 class Places {
  public:
   // False when the connection is to be turned away.
   bool Take(Connection& connection) {
     const std::scoped_lock lock(mutex_);
     if (taken_ == kMostConnections) {
-      if (reading_.empty()) return false;
+      const auto now = std::chrono::steady_clock::now();
+      auto slowest = std::ranges::find(reading_, false, &Connection::prompt);
+      if (slowest == reading_.end()) {
+        slowest = std::ranges::find_if(
+            reading_, [&](const Connection* each) { return now - each->since >= kPromptGrace; });
+      }
+      if (slowest == reading_.end()) return false;
       // Its place passes to the newcomer; waking its read ends it.
-      Connection& slowest = *reading_.front();
-      reading_.pop_front();
-      slowest.given_way = true;
-      ::shutdown(slowest.socket, SHUT_RD);
+      (*slowest)->given_way = true;
+      ::shutdown((*slowest)->socket, SHUT_RD);
+      reading_.erase(slowest);
     } else {
       ++taken_;
     }
@@ -248,7 +267,7 @@ class DeadlineServer final : public httplib::Server {
  private:
   bool process_and_close_socket(socket_t socket) override {
     bool served = false;
-    Connection connection{.socket = socket};
+    Connection connection{.socket = socket, .prompt = HeadArrives(socket)};
     if (!places_.Take(connection)) {
       TurnAway(socket);
     } else {
@@ -263,6 +282,28 @@ class DeadlineServer final : public httplib::Server {
     ::shutdown(socket, SHUT_RDWR);
     ::close(socket);
     return served;
+  }
+
+  // Whether the whole head of the request is there, or comes within kPromptness. Nothing is read.
+  static bool HeadArrives(socket_t socket) {
+    const auto until = std::chrono::steady_clock::now() + kPromptness;
+    char head[4096];
+    for (;;) {
+      const auto left =
+          std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return false;
+      pollfd watched{.fd = socket, .events = POLLIN, .revents = 0};
+      const int ready = ::poll(&watched, 1, static_cast<int>(left.count()));
+      if (ready < 0 && errno == EINTR) continue;
+      if (ready <= 0) return false;
+      const ssize_t got = ::recv(socket, head, sizeof head, MSG_PEEK | MSG_DONTWAIT);
+      if (got <= 0 && !(got < 0 && errno == EINTR)) return false;
+      const std::string_view seen(head, static_cast<size_t>(std::max<ssize_t>(got, 0)));
+      if (seen.find("\r\n\r\n") != std::string_view::npos) return true;
+      if (seen.size() == sizeof head) return false;
+      // Part of it is there: what is readable stays readable, so the rest is looked for again.
+      std::this_thread::sleep_for(kPeekAgainAfter);
+    }
   }
 
   // What the client has sent so far is read first: closing on unread bytes would reset the
