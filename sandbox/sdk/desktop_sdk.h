@@ -80,5 +80,8 @@ void ShowTextSheet(const std::string& title, const std::string& hint, const std:
 // The sheet that says that the login cannot be written on this device; it is shown when that
 // happens, and retries at once when asked.
 void ShowUnsavedLoginSheet();
+// The store's sheet for a purchase that the server could not save; closing it tells the game
+// that the payment failed.
+void ShowUnsavedPurchaseSheet(const std::string& goods, const std::string& price);
 
 }  // namespace sandbox

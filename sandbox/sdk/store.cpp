@@ -7,6 +7,7 @@
 
 #include "config/tables/conf_recharge_package.h"
 #include "config/tables/conf_recharge_price.h"
+#include "core/language_manager.h"
 #include "engine/base/numeric.h"
 #include "engine/controls/button.h"
 #include "engine/engine.h"
@@ -16,6 +17,7 @@
 #include "platform/sdk/json_writer.h"
 #include "sandbox/sdk/desktop_sdk.h"
 #include "sandbox/sdk/overlay.h"
+#include "sandbox/server/http/store_service.h"
 
 namespace sandbox {
 namespace {
@@ -59,13 +61,19 @@ bool IsOnThisMachine(std::string_view url) {
 
 void Complete(const SdkCall& call) {
   if (!IsOnThisMachine(call.Text(kCallbackUrl))) return Sdk().Answer("OnPayFailed");
-  Service<HttpClient>().Send({.url = call.Text(kCallbackUrl),
-                              .method = "POST",
-                              .body = call.Text(kExtra),
-                              .timeout = kTimeOut},
-                             {&Sdk(), [](const HttpResponse& response) {
-                                Sdk().Answer(response.Ok() ? "OnPaySuccess" : "OnPayFailed");
-                              }});
+  Service<HttpClient>().Send(
+      {.url = call.Text(kCallbackUrl),
+       .method = "POST",
+       .body = call.Text(kExtra),
+       .timeout = kTimeOut},
+      {&Sdk(), [call](const HttpResponse& response) {
+         if (response.state == HttpState::Finished && response.status == StoreService::kNotSaved) {
+           return ShowUnsavedPurchaseSheet(
+               call.Text(kGoodsName),
+               PriceText(fmt::format("{:.2f}", call.Double(kAmount)), call.Text(kCurrency)));
+         }
+         Sdk().Answer(response.Ok() ? "OnPaySuccess" : "OnPayFailed");
+       }});
 }
 
 void Pay(const SdkCall& call) {
@@ -85,6 +93,21 @@ void Pay(const SdkCall& call) {
 }
 
 }  // namespace
+
+// As a phone's store tells of a failure before it goes back to the game: what was not bought,
+// why, that nothing was charged, and what to do. The game hears of the failure once it is closed.
+void ShowUnsavedPurchaseSheet(const std::string& goods, const std::string& price) {
+  const Ref<Node> sheet = ShowOverlay("ShareSheet");
+  if (!sheet) return Sdk().Answer("OnPayFailed");
+  sheet->Child<Label>("Text_Title")->SetText(Tr("sandbox_store_unsaved_title"));
+  sheet->Child<Label>("Text_Hint")->SetText(Tr("sandbox_store_unsaved"));
+  sheet->Child<Label>("Text_Shared")->SetText(fmt::format("{}\n{}", goods, price));
+  sheet->Child("Button_ShareCopy")->SetActive(false);
+  sheet->Child<Button>("Button_ShareClose")->on_click.Add(sheet, [sheet] {
+    sheet->Destroy();
+    Sdk().Answer("OnPayFailed");
+  });
+}
 
 void AddStore(DesktopSdk& sdk) {
   sdk.On("GetGoodsPriceList", PriceList);

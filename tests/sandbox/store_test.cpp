@@ -92,7 +92,8 @@ class StoreOnAFullDisk : public testing::Test, RoomOnTheDisk {
   Driver player{folder / "world.db"};
 };
 
-TEST_F(StoreOnAFullDisk, APaymentThatCannotBeSavedReadsAsFailedAndGivesNothing) {
+// The store says why, and that nothing was charged, before the game hears of the failure.
+TEST_F(StoreOnAFullDisk, APaymentThatCannotBeSavedSaysSoAndGivesNothing) {
   const int64_t before = Gems();
   ShopNetManager::RequestRechargeOrder(kGemPack);
   player.WaitUntil([&] { return player.Sees("StoreSheet"); }, "the store");
@@ -100,6 +101,9 @@ TEST_F(StoreOnAFullDisk, APaymentThatCannotBeSavedReadsAsFailedAndGivesNothing) 
   AllowErrors("cannot be saved");
   FillDisk(true);
   player.Click("Button_StoreBuy");
+  player.WaitUntil([&] { return player.SeesText(Tr("sandbox_store_unsaved")); }, "the reason");
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_RechargeError));
+  player.Click("Button_ShareClose");
   player.WaitForWindow(WindowType::Window_RechargeError);
   player.Settle();
   EXPECT_EQ(Gems(), before);

@@ -31,8 +31,8 @@ class StoreService::Outcome {
   }
 
   void Credited() { End({}); }
-  void Refused(std::string reason) {
-    End(HttpReply{.status = kConflict, .body = std::move(reason)});
+  void Refused(std::string reason, int status = kConflict) {
+    End(HttpReply{.status = status, .body = std::move(reason)});
   }
 
   HttpReply Wait() {
@@ -98,6 +98,10 @@ void StoreService::Poll() {
       world_.Transact([&] { world_.Find(payment.player_id)->Raise(kPaid, payment.order_id); },
                       World::Saving::kAtOnce);
       payment.outcome->Credited();
+    } catch (const NotSaved& error) {
+      LogWarning("sandbox: order {} is not credited, as it cannot be saved: {}", payment.order_id,
+                 error.what());
+      payment.outcome->Refused(error.what(), kNotSaved);
     } catch (const std::exception& error) {
       LogWarning("sandbox: order {} is not credited: {}", payment.order_id, error.what());
       payment.outcome->Refused(error.what());

@@ -24,6 +24,9 @@ class StoreService {
   static constexpr char kCallbackUrl[] = "store callback";
   static constexpr char kPaid[] = "store paid";
 
+  // The answer to a report whose credit could not be saved, a full disk say: nothing was credited.
+  static constexpr int kNotSaved = 507;
+
   // How long a report waits for the game server to credit it.
   static constexpr double kLongestWait = 5;
 

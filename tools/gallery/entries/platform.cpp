@@ -63,6 +63,14 @@ void AddPlatformEntries(Gallery& gallery) {
   gallery.Other("sandbox-ad", [](Driver&) { AdManager::Instance().Show(0); }).Once();
   gallery.Other("sandbox-toast", [](Driver&) { Sdk().Call("goMarket"); }).Once();
   gallery.Other("sandbox-login-unsaved", [](Driver&) { sandbox::ShowUnsavedLoginSheet(); }).Once();
+  gallery
+      .Other("sandbox-store-unsaved",
+             [](Driver& player) {
+               sandbox::ShowUnsavedPurchaseSheet(
+                   InShownLanguage(player, "A Sack of 500 Gems", "Ein Sack mit 500 Edelsteinen"),
+                   InShownLanguage(player, "$4.99", "4,99 $"));
+             })
+      .Once();
   gallery.Other("sandbox-share", [](Driver&) { SDKManager::Instance().GetInviteCode(); }).Once();
   gallery
       .Other("sandbox-link",
