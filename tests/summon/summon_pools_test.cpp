@@ -419,6 +419,56 @@ TEST_F(SummonPools, AFullBoxOpensAtOnceAndAnEmptyOneExplainsItself) {
   EXPECT_EQ(player.Server().Requests<msg::CSSummonOpenSignBox>().size(), 1);
 }
 
+// Whether the x1 button of the open pool shows the tokens it takes, or else the gems.
+bool ShowsTokens(Driver& player) {
+  const bool tokens = player.Sees("Rect_Down/OneBtn/HaveToken/CostTokenNum");
+  const bool gems =
+      player.Sees("Rect_Down/OneBtn/Image_Gem") || player.Sees("Rect_Down/OneBtn/TxtNum");
+  EXPECT_NE(tokens, gems);
+  return tokens;
+}
+
+// The x1 summon pays with tokens whenever the bag holds enough, and it says so the moment the bag
+// changes: the Atlan box pays a hundred hero tokens while its window still covers the pool.
+TEST_F(SummonPools, TheSingleSummonShowsWhatItWillTakeAsSoonAsTheBagChanges) {
+  player.Give([](sandbox::Player& account) { account.Number("summon 5001 toward box") = 11; });
+  const ConfSummonGroups& atlan = *ConfSummonGroups::Get(5001);
+  ItemModel& bag = ItemModel::Instance();
+  const int tokens = bag.GetNumByID(atlan.tokenSn);
+  ASSERT_LT(tokens, atlan.tokenCnt);
+  OpenPoolFromHub(player, "Atlan Gate");
+  player.WaitForWindow(WindowType::Window_SummonAtlanInfo);
+  EXPECT_FALSE(ShowsTokens(player));
+
+  player.Click("Rect_Box/BoxIconImage");
+  player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
+  ASSERT_EQ(bag.GetNumByID(atlan.tokenSn), tokens + 100);
+  EXPECT_TRUE(ShowsTokens(player));
+  EXPECT_EQ(player.TextOf("HaveToken/CostTokenNum"), "x100");
+  EXPECT_EQ(player.TextOf("HaveToken/CostTokenNum2"), Format("{0}/100", tokens + 100));
+  player.Click("GameButton_Ok");
+  EXPECT_TRUE(ShowsTokens(player));
+
+  // As it says: tokens, at once, and no gems.
+  const int64_t gems = PlayerModel::Instance().Gem();
+  player.Click("Rect_Down/OneBtn");
+  player.WaitFor<msg::SCSummonHeroNew>();
+  EXPECT_EQ(player.Server().Requests<msg::CSSummonHeroNew>().back().getSummonWay(),
+            SummonWay::kTokens);
+  EXPECT_EQ(bag.GetNumByID(atlan.tokenSn), tokens);
+  EXPECT_EQ(PlayerModel::Instance().Gem(), gems);
+
+  // Tokens that come or go in any other way while the pool is open change the button too.
+  SummonModel::Instance().SetMetSummonFirst(true);
+  OpenWith(player, 5001, [](msg::DSummonInfo&) {});
+  EXPECT_FALSE(ShowsTokens(player));
+  player.Give([&](sandbox::Player& account) { account.Grant({sandbox::Goods::Item(5001, 100)}); });
+  EXPECT_TRUE(ShowsTokens(player));
+  player.Give([&](sandbox::Player& account) { account.Charge({sandbox::Goods::Item(5001, 50)}); });
+  EXPECT_FALSE(ShowsTokens(player));
+  EXPECT_EQ(player.TextOf("Rect_Down/OneBtn/TxtNum"), "300");
+}
+
 TEST_F(SummonPools, TheChoicePoolWaitsForTwoHeroesChosenThroughThePicker) {
   OpenPoolFromHub(player, "Heroes of Your Choice");
   player.WaitForWindow(WindowType::Window_SummonOptional);

@@ -261,6 +261,9 @@ void SummonPoolWindow::OnOpen() {
   InitTokenUI();
   Listen(ApplicationCMD::REFRESH_TOKEN, &SummonPoolWindow::InitTokenUI);
   Listen(ApplicationCMD::REFRESH_SUMMON_BUTTON, &SummonPoolWindow::RefreshBtn);
+  // The x1 button pays with tokens whenever the bag holds enough, so it says so as soon as the bag
+  // changes: a box's reward arrives while its window still covers this one.
+  Listen(ApplicationCMD::SCItemChange, &SummonPoolWindow::RefreshBtn);
   DragTime = Clock::RealTime();
   if (SummonDescText) SummonDescText->SetText(Tr(row.tip));
   ListDescTxt->SetText(Tr(row.resultLanguage));
