@@ -170,6 +170,16 @@ void AddSummonEntries(Gallery& gallery) {
   gallery.Window(WindowType::Window_SummonInfo, OpenPool(2001)).Variant("troops");
   gallery.Window(WindowType::Window_SummonTavernInfo, OpenPool(7001));
   gallery.Window(WindowType::Window_SummonAtlanInfo, OpenPool(5001));
+  // Hero tokens enough for a summon, as a full box pays them: the single summon takes them.
+  gallery
+      .Window(WindowType::Window_SummonAtlanInfo,
+              [](Driver& player) {
+                player.Give([](sandbox::Player& account) {
+                  account.Grant({sandbox::Goods::Item(5001, 129)});
+                });
+                OpenPool(5001)(player);
+              })
+      .Variant("tokens");
   gallery.Window(WindowType::Window_SummonArtifactInfo, OpenPool(6001));
   gallery.Window(WindowType::Window_SummonSuperElement, OpenPool(15001));
   gallery.Window(WindowType::Window_SummonMystery, OpenPool(12001));
