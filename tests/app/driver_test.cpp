@@ -199,6 +199,16 @@ TEST(Gallery, FindsWhatAPlayerWouldSeeAsWrong) {
                    // What a panel hides entirely is not seen.
                    AddPlainButton("Hidden", panel, {0, 0}, {100, 100});
                    AddPlainButton("Cover", panel, {0, 0}, {300, 300})->Get<Image>()->SetTint(kGrey);
+                   // So is what a picture veils in a window that a pop-up partly hides.
+                   AddPlainButton("Veiled", panel, {320, 0}, {100, 100});
+                   const Ref<Node> veil = Node::Create("Veil", panel);
+                   veil->SetPosition({320, 0});
+                   veil->SetSize({140, 140});
+                   veil->Add<Image>()->SetTint(kGrey);
+                   const Ref<Node> pop_up = AddOnTop("PopUp");
+                   pop_up->SetPosition({270, 0});
+                   pop_up->SetSize({110, 100});
+                   pop_up->Add<Image>()->SetTint(kBlack);
                  })
           .Once();
   EXPECT_THAT(Exhibit(sound, {}, "de"), testing::IsEmpty());

@@ -652,6 +652,7 @@ void CheckUncovered(const Control& control, Problems& problems) {
   const Node* list = ScrollViewAround(node);
   int points = 0;
   int covered = 0;
+  int in_view = 0;  // Not hidden by an upper window.
   bool middle_covered = false;
   Ref<Node> cover;
   Ref<Node> cover_hit;
@@ -660,11 +661,11 @@ void CheckUncovered(const Control& control, Problems& problems) {
       ++points;
       const Vec2 point = CanvasToScreen(part.min + (part.max - part.min) * Vec2(x, y));
       const Ref<Node> hit = Raycast(point);
-      // A part of the button, or an upper window that hides this one.
-      if (!hit || hit->IsWithin(node) || node.IsWithin(*hit) ||
-          &LayerManager::WindowOf(*hit) != &window) {
-        continue;
-      }
+      // An upper window that hides this one.
+      if (hit && &LayerManager::WindowOf(*hit) != &window) continue;
+      ++in_view;
+      // A part of the button.
+      if (!hit || hit->IsWithin(node) || node.IsWithin(*hit)) continue;
       // What has no use for a press lets it through to the button.
       const Ref<Node> handler = FindHandler(hit, PointerEvent::kClick);
       if (handler && node.IsWithin(*handler)) continue;
@@ -682,9 +683,11 @@ void CheckUncovered(const Control& control, Problems& problems) {
       }
     }
   }
-  // Under a picture that hides all of it, a player sees no button at all; an unseen area over all
-  // of it, beside it in the same group, takes its presses on purpose.
-  if (covered == points && (Draws(*cover_hit) || cover->PeekParent() == node.PeekParent())) {
+  // Under a picture that hides all of it that an upper window leaves in view, a player sees no
+  // button at all; an unseen area over all of it, beside it in the same group, takes its presses
+  // on purpose.
+  if (covered > 0 && covered == in_view &&
+      (Draws(*cover_hit) || cover->PeekParent() == node.PeekParent())) {
     return;
   }
   const double share = static_cast<double>(covered) / points;
