@@ -16,6 +16,14 @@ namespace {
 constexpr int64_t kMinute = 60 * 1000;
 constexpr int64_t kNormalMine = 1000103;  // Level 1, page 1, the first normal slot.
 
+msg::DMineCarInfo CarFilledForAnHour(const sandbox::Player& account) {
+  msg::DMineCarInfo car;
+  car.setSpeed(2);
+  car.setStoreNum(40);
+  car.setStoreNumTime(account.Now() - 60 * kMinute);
+  return car;
+}
+
 // Two teams: the first holds a rich mine of level 1 for the last 40 minutes of two hours, the
 // second is idle. The car has filled for an hour and may be emptied.
 void GiveMineWar(Driver& player) {
@@ -44,11 +52,7 @@ void GiveMineWar(Driver& player) {
     idle.setTeamId(302);
     idle.setEnergy(5);
     war.addWarInfos(idle);
-    msg::DMineCarInfo car;
-    car.setSpeed(2);
-    car.setStoreNum(40);
-    car.setStoreNumTime(account.Now() - 60 * kMinute);
-    war.setCarInfo(car);
+    war.setCarInfo(CarFilledForAnHour(account));
     war.setNewLogAmount(2);
     war.mutableLogs().Clear();
     const std::string names[] = {
@@ -89,6 +93,22 @@ void GiveMineWar(Driver& player) {
     }
     account.Send(war);
   });
+}
+
+// The mine war with its car filled, as each showing empties it.
+void OpenMineWar(Driver& player) {
+  player.Give([](sandbox::Player& account) {
+    msg::SCMineInit& war = account.State<msg::SCMineInit>();
+    war.setCarInfo(CarFilledForAnHour(account));
+    account.Send(war);
+  });
+  player.Open(WindowType::Window_MineWarReady);
+  player.Settle();
+}
+
+void Collect(Driver& player) {
+  player.Click("GameButton_Collect");
+  player.WaitFor<msg::SCObtainCarReward>();
 }
 
 // The defender of the last match, as 4106 reads it.
@@ -231,6 +251,32 @@ void AddMinesEntries(Gallery& gallery) {
       .Variant("locked")
       .Given(GiveMineWar);
   gallery.Window(WindowType::Window_MineCar).Given(GiveMineWar);
+  // The ore flies to the mine war's counter, from the car that the mine list opens, as play
+  // shows it, and from the mine war's own car.
+  gallery
+      .Window(WindowType::Window_MineCar,
+              [](Driver& player) {
+                OpenMineWar(player);
+                player.Click("GameButton_Fight");
+                player.WaitForWindow(WindowType::Window_MineList);
+                player.Settle();
+                player.Click("GameButton_MineCar");
+                player.WaitForWindow(WindowType::Window_MineCar);
+                player.Settle();
+                Collect(player);
+              })
+      .Variant("collected")
+      .Given(GiveMineWar)
+      .ShotAfter(0.4);
+  gallery
+      .Window(WindowType::Window_MineWarReady,
+              [](Driver& player) {
+                OpenMineWar(player);
+                Collect(player);
+              })
+      .Variant("collected")
+      .Given(GiveMineWar)
+      .ShotAfter(0.4);
   gallery
       .Window(WindowType::Window_MineTeamInfo,
               [](Driver& player) {
