@@ -41,7 +41,7 @@ function EditTeam:OnInit()
   self.top = ItemForEditTeamTop_New.GetItemForEdit(view:Child("Rect_ItemTop"))
   self.rename = EditTeamChangeName.New(view:Child("Rect_ChangeName"))
   view:OnClick("GameButton_Back", function() self:Leave() end)
-  view:OnClick("GameButton_AutoFill", function() Teams().AutoFillHeroAndTroop(self.team) end)
+  view:OnClick("GameButton_AutoFill", function() self:AutoFill() end)
   view:OnClick("GameButton_Save", function() self:Save() end)
   view:OnClick("GameButton_Battle", function() self:StartBattle() end)
   for name, mode in pairs({ Toggle_Heroes = SHOW_HERO, Toggle_Troops = SHOW_TROOP, Toggle_Items = ITEMS }) do
@@ -139,6 +139,13 @@ function EditTeam:Refresh()
   self.view:Child("Text_TeamPower"):SetText(NumHelper.WholeNumber(totals:power()))
   self:RefreshItems(team)
   self:RefillList()
+end
+
+-- The fill tells of the heroes it places, not of the troops and artifacts it gives to heroes
+-- already placed: the editor shows the whole team again itself.
+function EditTeam:AutoFill()
+  Teams().AutoFillHeroAndTroop(self.team)
+  self:Refresh()
 end
 
 -- A tap on a position makes it the one that the list fills.

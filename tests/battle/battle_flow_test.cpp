@@ -1,17 +1,23 @@
+#include <algorithm>
 #include <limits>
 
+#include "artifacts/model/artifact_model.h"
 #include "battle/model/battle_manager.h"
 #include "battle/model/battle_server_model.h"
 #include "battle/model/edit_team_new_model.h"
 #include "battle/params.h"
 #include "battle/ui/battle_result_cells.h"
 #include "campaign/model/world_map_model.h"
+#include "config/config_extend.h"
+#include "config/tables/conf_building.h"
 #include "config/tables/conf_human.h"
 #include "config/tables/conf_level_info.h"
 #include "engine/input/input_event.h"
+#include "home/model/building_types.h"
 #include "net/net.h"
 #include "player/model/player_model.h"
 #include "protocol/battle_result.pb.h"
+#include "protocol/buildings.pb.h"
 #include "protocol/campaign.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/session.pb.h"
@@ -19,11 +25,13 @@
 #include "sandbox/server/goods.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/campaign.h"
+#include "sandbox/server/rules/home.h"
 #include "tests/support/log_check.h"
 #include "tests/support/played_game.h"
 #include "tests/support/refused_result.h"
 #include "troops/ui/troop_item.h"
 #include "ui/framework/window_manager.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -109,6 +117,37 @@ TEST_F(Battles, AutoFillPutsTheStrongestFreeHeroInAnEmptyPositionAndBackLeavesTh
   EXPECT_FALSE(player.IsOpen(WindowType::Window_EditTeam));
   EXPECT_FALSE(Teams().IsEditTeam());
   EXPECT_TRUE(player.Server().Requests<msg::CSSaveTeam>().empty());
+}
+
+// A full team is filled with what fits its heroes, and the editor shows it at once: the artifacts
+// in their places and the power that the battle will show.
+TEST_F(Battles, AutoFillOnAFullTeamShowsTheArtifactsItGaveAtOnce) {
+  // A stronghold that has opened the artifacts.
+  player.Give([](sandbox::Player& account) {
+    auto& city = *sandbox::City(account).mutable_building();
+    const auto stronghold = std::ranges::find(city, static_cast<int>(eBuildingType::Stronghold),
+                                              &msg::DCommonBuilding::getTypeId);
+    ASSERT_NE(stronghold, city.end());
+    const int level = ConfigExtend::GetInteger("ARTIFACT_NEED_CASTLE_LEVEL");
+    const auto row = ConfBuilding::FindFirst([&](const ConfBuilding& each) {
+      return each.buildingClass == static_cast<int>(eBuildingType::Stronghold) &&
+             each.level == level;
+    });
+    ASSERT_TRUE(row);
+    stronghold->setConfId(row->sn);
+  });
+  player.Restart();
+  ASSERT_TRUE(ArtifactModel::Instance().IsOpen());
+  OpenForLevel(player, kFirstLevel);
+  const std::string artifact = "Rect_Slots/HeroAndSoldierItem_New[0]/Rect_Artifact/GameButton_Bg";
+  ASSERT_EQ(Teams().GetShowTeamData(1)->heroDict.Count(), TeamData::kPositions);
+  ASSERT_FALSE(Teams().GetShowTeamData(1)->GetArtifactData(1));
+  EXPECT_FALSE(player.Sees(artifact));
+  player.Click("GameButton_AutoFill");
+  ASSERT_TRUE(Teams().GetShowTeamData(1)->GetArtifactData(1));
+  EXPECT_TRUE(player.Sees(artifact));
+  EXPECT_EQ(player.TextOf("Text_TeamPower"),
+            NumHelper::WholeNumber(Teams().GetShowTeamData(1)->GetTeamCostAndPower().power));
 }
 
 TEST_F(Battles, AnotherTroopOfTheHerosElementLeadsThePosition) {
