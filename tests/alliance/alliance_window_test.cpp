@@ -14,6 +14,7 @@
 #include "config/config_extend.h"
 #include "core/notification_manager.h"
 #include "engine/base/service.h"
+#include "engine/controls/toggle.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
 #include "engine/text/rich_text.h"
@@ -432,6 +433,37 @@ TEST_F(AllianceWindows, TheLeaderboardOpensTheAlliancesRankingAndLeadsBack) {
   EXPECT_FALSE(player.IsOpen(W::Window_Alliance));
   WindowMemoryManager::HideWindow(W::Window_Rank);
   player.WaitForWindow(W::Window_Alliance);
+}
+
+// A window opened from a tab, and left with the back key, leads back to the alliance on that tab.
+TEST_F(AllianceWindows, BackLeadsToTheTabAWindowWasOpenedFrom) {
+  Lead(player);
+  struct Case {
+    const char* tab;
+    const char* area;
+    std::string opener;
+    int window;
+  };
+  const Case cases[] = {
+      {"Item2", "Rect_Titans", "Rect_Titans/Scroll View/Item2/GameButton_Attack",
+       W::Window_AllianceTitanHunt},
+      {"Item4", "Rect_Alliances", "Rect_Alliances/Image/LeaderboardButton", W::Window_Rank},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.opener);
+    player.Open(W::Window_Alliance, AllianceMenuParam{});  // As the city opens it.
+    player.Click(fmt::format("Rect_Top/Toggle_Menu/Content/{}", each.tab));
+    player.Click(each.opener);
+    player.WaitForWindow(each.window);
+    player.Back();
+    player.WaitForWindow(W::Window_Alliance);
+    EXPECT_FALSE(player.IsOpen(each.window));
+    EXPECT_TRUE(
+        player.Find<Toggle>(fmt::format("Rect_Top/Toggle_Menu/Content/{}", each.tab))->IsOn());
+    EXPECT_TRUE(player.Sees(each.area));
+    EXPECT_FALSE(player.Sees("Rect_Members"));
+    player.Click("Rect_Top/GameButton_Close");
+  }
 }
 
 TEST_F(AllianceWindows, TheLeaderPromotesAMemberAndIsToldSo) {

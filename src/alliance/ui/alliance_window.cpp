@@ -313,12 +313,13 @@ void Window_AllianceScript::OpenChat() {
   NewChatModel& chat = NewChatModel::Instance();
   if (!chat.roomInfo) return;
   chat.roomType = kAllianceChannel;
-  WindowMemoryManager::ShowWindow(WindowType::Window_Alliance, Data(), WindowType::Window_Chat, {});
+  WindowMemoryManager::ShowWindow(WindowType::Window_Alliance, Param{m_MenuType},
+                                  WindowType::Window_Chat, {});
 }
 
 void Window_AllianceScript::OpenLeaderboard() {
   HOTFIX(this);
   WindowMemoryManager::ShowWindow(
-      WindowType::Window_Alliance, Data(), WindowType::Window_Rank,
+      WindowType::Window_Alliance, Param{m_MenuType}, WindowType::Window_Rank,
       Window_RankScriptParam{.rankType = Window_RankScriptParam::kAlliances});
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "alliance/model/alliance_model.h"
+#include "alliance/params.h"
 #include "assets/icons/icon_dictionaries.h"
 #include "config/tables/conf_item.h"
 #include "config/tables/conf_monster.h"
@@ -326,7 +327,8 @@ Ref<Node> AllianceTitansScript::Row(int index) {
     return row;
   }
   const int window = WindowId();
-  const Payload data = Data();
+  // The windows opened from the tab bring the player back to it.
+  const Payload data = AllianceMenuParam{AllianceMenuType::Titans};
   const Ref<Node> row = list_->NewRow("Item2");
   row->Require<AllianceTitanItemScript2>()->SetData(
       index, AllianceModel::Instance().MyAllianceData().AllianceTitanData(), slot,
