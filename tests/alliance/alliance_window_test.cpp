@@ -447,6 +447,7 @@ TEST_F(AllianceWindows, BackLeadsToTheTabAWindowWasOpenedFrom) {
   const Case cases[] = {
       {"Item2", "Rect_Titans", "Rect_Titans/Scroll View/Item2/GameButton_Attack",
        W::Window_AllianceTitanHunt},
+      {"Item2", "Rect_Titans", "Rect_Chat", W::Window_Chat},
       {"Item4", "Rect_Alliances", "Rect_Alliances/Image/LeaderboardButton", W::Window_Rank},
   };
   for (const Case& each : cases) {
@@ -455,6 +456,8 @@ TEST_F(AllianceWindows, BackLeadsToTheTabAWindowWasOpenedFrom) {
     player.Click(fmt::format("Rect_Top/Toggle_Menu/Content/{}", each.tab));
     player.Click(each.opener);
     player.WaitForWindow(each.window);
+    // The alliance's notice comes up over its chat once.
+    if (player.IsOpen(W::Window_AllianceNotice)) player.Back();
     player.Back();
     player.WaitForWindow(W::Window_Alliance);
     EXPECT_FALSE(player.IsOpen(each.window));

@@ -194,6 +194,11 @@ void Window_ChatScript::OnClose() {
   OnCloseClearRes();
 }
 
+void Window_ChatScript::OnBack() {
+  HOTFIX(this);
+  closeUI();
+}
+
 void Window_ChatScript::closeUI() {
   HOTFIX(this);
   WindowMemoryManager::HideWindow(WindowType::Window_Chat);

@@ -35,6 +35,8 @@ class ChatSendScript final : public Component {
 class Window_ChatScript final : public UIWindow {
  public:
   bool IsFullScreen() const override { return true; }
+  // The back key closes it as its close button does, back to the window it was opened from.
+  bool IsAutoClose() const override { return false; }
 
   // What an arrow's blend rate is at `seconds`.
   static float FlickerRate(double seconds);
@@ -43,6 +45,7 @@ class Window_ChatScript final : public UIWindow {
   void OnInit() override;
   void OnOpen() override;
   void OnLaterOpen() override;
+  void OnBack() override;
   void OnClose() override;
 
   void OnUpdate();
