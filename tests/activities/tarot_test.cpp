@@ -111,6 +111,25 @@ TEST_F(Tarot, FoodAsksAboutTheStorageFirst) {
   EXPECT_THAT(Activities().GetSelectRewardList(), testing::ElementsAre(201, 305));
 }
 
+// A player whose stores are already past their caps is asked first about the food and the iron
+// alike; closing the question leaves the suit as it was.
+TEST_F(Tarot, FullStoresStillAskFirst) {
+  PassFirstChapter(player);
+  PlayerModel& model = PlayerModel::Instance();
+  model.SetFood(model.Max_Food() + 250'000);
+  model.SetMineral(model.Max_Mineral() + 250'000);
+  player.Open(W::Window_TarotSelect);
+  for (const int index : {0, 1}) {
+    SCOPED_TRACE(index);
+    Pick(player, 1, index);
+    player.WaitForWindow(W::Window_TwiceNotarize);
+    player.Click("GameButton_Close");
+    EXPECT_FALSE(player.IsOpen(W::Window_TwiceNotarize));
+    EXPECT_TRUE(Activities().GetSelectRewardList().empty());
+    EXPECT_EQ(Title(player, 1), "Swords  0/2");
+  }
+}
+
 // A tap on a reward's picture picks it, as a tap anywhere on its card does; the info button only
 // explains it.
 TEST_F(Tarot, ATapOnARewardsPicturePicksIt) {
