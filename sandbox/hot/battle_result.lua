@@ -150,8 +150,9 @@ function Result:Continue()
       return Hot_Project.RaidFixes.BackToTournament(data.FromScreen)
     end
     if data and data.BattleType == PVP and data.PvpBattleType ~= OUTPOST then
+      -- The arena opens at once, so that the screen beneath never shows without it.
       Hot_Project.Battle.BackTo(data.FromScreen)
-      return Delay(0.5, function() GotoUtil.GotoNormalWindow(RAID_WINDOW) end)
+      return GotoUtil.GotoNormalWindow(RAID_WINDOW)
     end
     JumpManager.EnterMapScreen(false, level and level.chapter or 0, false)
   end

@@ -17,6 +17,7 @@
 #include "config/tables/conf_human.h"
 #include "core/language_manager.h"
 #include "engine/controls/toggle.h"
+#include "engine/input/input.h"
 #include "engine/text/label.h"
 #include "player/model/player_model.h"
 #include "protocol/battle_result.pb.h"
@@ -31,7 +32,9 @@
 #include "sandbox/server/rules/campaign.h"
 #include "tests/support/played_game.h"
 #include "tests/support/refused_result.h"
+#include "tools/driver/target.h"
 #include "troops/params.h"
+#include "ui/framework/black_transitions_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/framework/window_navigator.h"
 #include "ui/framework/window_type.h"
@@ -122,6 +125,46 @@ TEST_F(RaidFlow, TheResultLeadsBackWhereTheRaidWasStarted) {
     WinARaid(player);
     EXPECT_EQ(ScreenManager::CurrentScreen(), screen) << from_map;
     EXPECT_TRUE(player.Sees("Rect_Bottom/gameButton_Find")) << from_map;
+    player.Back();
+    player.Settle();
+  }
+}
+
+// The arena stands over the map or the city that a raid's result leads back to from the first
+// frame that shows them: no frame shows the screen alone, and a tap meant for the arena never
+// lands on the screen beneath.
+TEST_F(RaidFlow, TheArenaCoversTheScreenItLeadsBackToFromItsFirstFrame) {
+  for (const bool from_map : {true, false}) {
+    const int screen = from_map ? ScreenType::SELECT_GATE : ScreenType::HOME_SCREEN;
+    if (ScreenManager::CurrentScreen() != screen) {
+      player.Click(from_map ? "GameButton_map" : "GameButton_home");
+      player.WaitForScreen(screen);
+    }
+    player.Click("GameButton_raid");
+    player.WaitForWindow(W::WINDOW_RADIS);
+    FindARival(player);
+    Fight(player, "GameButton_Win");
+    player.Settle();
+    // Straight on, without waiting for anything to settle.
+    const Vec2 ok = ScreenCentreOf(*player.Find("GameButton_OK"));
+    Service<Input>().Feed(PointerInput{PointerInput::kDown, ok});
+    player.Step();
+    Service<Input>().Feed(PointerInput{PointerInput::kUp, ok});
+    int shown = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+      player.Step();
+      const TransitionsState fade = BlackTransitionsManager::Instance().State;
+      const bool dark = fade == TransitionsState::Showing || fade == TransitionsState::Open;
+      if (dark || ScreenManager::CurrentScreen() != screen ||
+          !ScreenManager::Navigator().IsOpen(screen)) {
+        continue;
+      }
+      ++shown;
+      ASSERT_TRUE(player.IsOpen(W::WINDOW_RADIS) && player.Sees("Rect_Bottom/gameButton_Find"))
+          << (from_map ? "the map" : "the city") << " shows alone in frame " << frame;
+    }
+    EXPECT_GT(shown, 0) << from_map;
+    player.Settle();
     player.Back();
     player.Settle();
   }
