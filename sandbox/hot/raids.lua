@@ -283,8 +283,9 @@ end
 
 -- The hub again once a tournament battle's result is seen, over the screen it was started from.
 function Hot_Project.RaidFixes.BackToTournament(screen)
+  -- The hub opens at once, so that the screen beneath never shows without it.
   Hot_Project.Battle.BackTo(screen)
-  Delay(0.5, function() WindowManager.ShowWindow(HUB_WINDOW) end)
+  WindowManager.ShowWindow(HUB_WINDOW)
 end
 
 local function TeamHasHeroes(team_id)

@@ -130,6 +130,29 @@ TEST_F(RaidFlow, TheResultLeadsBackWhereTheRaidWasStarted) {
   }
 }
 
+// Taps the result's OK at once and plays on frame by frame: in every frame that shows `screen`
+// out of the fade, `window` stands over it with `sign` in view.
+void ExpectCoveredFromTheFirstFrame(Driver& player, int screen, int window, const char* sign) {
+  const Vec2 ok = ScreenCentreOf(*player.Find("GameButton_OK"));
+  Service<Input>().Feed(PointerInput{PointerInput::kDown, ok});
+  player.Step();
+  Service<Input>().Feed(PointerInput{PointerInput::kUp, ok});
+  int shown = 0;
+  for (int frame = 0; frame < 180; ++frame) {
+    player.Step();
+    const TransitionsState fade = BlackTransitionsManager::Instance().State;
+    const bool dark = fade == TransitionsState::Showing || fade == TransitionsState::Open;
+    if (dark || ScreenManager::CurrentScreen() != screen ||
+        !ScreenManager::Navigator().IsOpen(screen)) {
+      continue;
+    }
+    ++shown;
+    ASSERT_TRUE(player.IsOpen(window) && player.Sees(sign))
+        << "screen " << screen << " shows alone in frame " << frame;
+  }
+  EXPECT_GT(shown, 0) << screen;
+}
+
 // The arena stands over the map or the city that a raid's result leads back to from the first
 // frame that shows them: no frame shows the screen alone, and a tap meant for the arena never
 // lands on the screen beneath.
@@ -145,25 +168,7 @@ TEST_F(RaidFlow, TheArenaCoversTheScreenItLeadsBackToFromItsFirstFrame) {
     FindARival(player);
     Fight(player, "GameButton_Win");
     player.Settle();
-    // Straight on, without waiting for anything to settle.
-    const Vec2 ok = ScreenCentreOf(*player.Find("GameButton_OK"));
-    Service<Input>().Feed(PointerInput{PointerInput::kDown, ok});
-    player.Step();
-    Service<Input>().Feed(PointerInput{PointerInput::kUp, ok});
-    int shown = 0;
-    for (int frame = 0; frame < 180; ++frame) {
-      player.Step();
-      const TransitionsState fade = BlackTransitionsManager::Instance().State;
-      const bool dark = fade == TransitionsState::Showing || fade == TransitionsState::Open;
-      if (dark || ScreenManager::CurrentScreen() != screen ||
-          !ScreenManager::Navigator().IsOpen(screen)) {
-        continue;
-      }
-      ++shown;
-      ASSERT_TRUE(player.IsOpen(W::WINDOW_RADIS) && player.Sees("Rect_Bottom/gameButton_Find"))
-          << (from_map ? "the map" : "the city") << " shows alone in frame " << frame;
-    }
-    EXPECT_GT(shown, 0) << from_map;
+    ExpectCoveredFromTheFirstFrame(player, screen, W::WINDOW_RADIS, "Rect_Bottom/gameButton_Find");
     player.Settle();
     player.Back();
     player.Settle();
@@ -690,6 +695,23 @@ TEST_F(RaidFlow, ATournamentBattleLeadsBackToTheMapItWasStartedFrom) {
   player.Click("GameButton_OK");
   player.WaitForWindow(W::WINDOW_TOURNAMENTBATTLELOG);
   EXPECT_EQ(ScreenManager::CurrentScreen(), ScreenType::SELECT_GATE);
+}
+
+// And the tournament stands over the map from the first frame that shows it.
+TEST_F(RaidFlow, TheTournamentCoversTheMapItLeadsBackToFromItsFirstFrame) {
+  player.Click("GameButton_map");
+  player.WaitForScreen(ScreenType::SELECT_GATE);
+  SignUpForTheTournamentAndEditItsDefence(player);
+  player.Click("GameButton_AutoFill");
+  player.Click("GameButton_Save");
+  player.WaitForWindow(W::WINDOW_TOURNAMENTBATTLELOG);
+  player.Click("GameButton_Attack");
+  player.WaitForWindow(W::WINDOW_TOURNAMENTREADYTOBATTLE);
+  player.Settle();
+  Fight(player, "GameButton_Win");
+  player.Settle();
+  ExpectCoveredFromTheFirstFrame(player, ScreenType::SELECT_GATE, W::WINDOW_TOURNAMENTBATTLELOG,
+                                 "GameButton_Attack");
 }
 
 // A tournament team that was attacked while the player was away holds or falls, and says so.
