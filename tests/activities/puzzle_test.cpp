@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "activities/model/power_exemption_model.h"
 #include "battle/params.h"
 #include "config/tables/conf_constants.h"
@@ -8,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/base/numeric.h"
 #include "engine/graphics/image.h"
+#include "home/ui/scene/scene_overlay.h"
 #include "player/model/player_model.h"
 #include "protocol/activities.pb.h"
 #include "sandbox/server/player.h"
@@ -104,6 +107,49 @@ TEST_F(Puzzle, TheFirstViewShowsThePiecesWon) {
     EXPECT_EQ(veil->IsEnabled(), piece > 10) << piece;
   }
   EXPECT_TRUE(player.Sees(preview + "Text_Unknown"));
+}
+
+// Entered through the puzzle's Go, no marker was tapped: the pieces rise from the chapter being
+// left and land in the frame of the puzzle's entry, which only the boon's map shows.
+TEST_F(Puzzle, PiecesWonFlyFromTheChapterLeftToThePuzzlesEntry) {
+  ReachTheBoonsMap(player, 0);
+  EXPECT_FALSE(player.Sees("RightColumn/GameButton_puzzle"));
+  GoToTheChapter(player, "ActivityRow/GameButton_puzzle", WindowType::Window_PuzzleGift,
+                 ScreenType::SELECT_GATE_S2);
+  WinOnMapTwo(player);
+  player.WaitForWindow(WindowType::Window_ChapterInfo);
+  player.Settle();
+  const Ref<Node> marker = player.Find("Rect_MapList/ChapterItem1");
+  const Ref<Node> frame = player.Find("RightColumn/GameButton_puzzle/Image_Frame");
+  player.Click("GameButton_BackMap");
+
+  // Where each flying piece was on its first and its last frame in sight, as far from the marker
+  // and from the frame as they then were.
+  struct Seen {
+    float from_marker;
+    float from_frame;
+  };
+  std::map<const Node*, std::pair<Seen, Seen>> pieces;
+  for (int frame_count = 0; frame_count < 240; ++frame_count) {
+    player.Step();
+    for (const Ref<Node>& item : SceneOverlay::Flights()->Children()) {
+      const Ref<Node> icon = item->Find("Icon");
+      if (!item->IsActive() || !icon || !icon->IsActive()) continue;
+      const Vec2 at = item->WorldPosition();
+      const Seen seen{glm::distance(at, marker->WorldPosition()),
+                      glm::distance(at, frame->WorldPosition())};
+      const auto [it, first] = pieces.try_emplace(item.Get(), seen, seen);
+      if (!first) it->second.second = seen;
+    }
+  }
+  EXPECT_TRUE(player.Sees("RightColumn/GameButton_puzzle"));
+  EXPECT_EQ(pieces.size(), 5);
+  for (const auto& [item, seen] : pieces) {
+    // The map still zooms out under the marker as the pieces rise.
+    EXPECT_LT(seen.first.from_marker, 0.1F);
+    EXPECT_LT(seen.second.from_frame, 0.05F);
+  }
+  EXPECT_EQ(Boon().puzzleNewCount, 0);
 }
 
 // Pieces that the map has still to show are not told again by the next victory.

@@ -5,7 +5,10 @@ local row = {}
 
 local PASS_WINDOW, TAROT_WINDOW, PUZZLE_WINDOW = 3104, 3001, 6801
 -- Badges of our own, counted here.
-local TAROT_DOT, PUZZLE_DOT = 9501, 9502
+local TAROT_DOT = 9501
+-- Also on the puzzle's entry of the right column, on the boon's map.
+row.PUZZLE_DOT = 9502
+local PUZZLE_DOT = row.PUZZLE_DOT
 -- On the sign-in entry of the left column, while a day can be claimed. The entry is there before
 -- the sign-in's pop-up is (that waits for the first chapter), and so is its badge.
 row.SIGN_IN_DOT = 9503

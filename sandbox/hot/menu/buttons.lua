@@ -6,6 +6,17 @@ local HOME_SCREEN, WORLD_MAP = 3, 4
 
 local function IsHome() return ScreenManager.CurrentScreen() == HOME_SCREEN end
 
+-- The season of each map screen.
+local MAP_OF_SCREEN = { [4] = 1, [5] = 2, [8] = 3, [9] = 4, [10] = 5 }
+local PUZZLE_WINDOW = 6801
+
+-- The boon's puzzle is entered from its own map as well, where the pieces won there fly to it.
+local function OnTheBoonsMap()
+  local map = MAP_OF_SCREEN[ScreenManager.CurrentScreen()]
+  return map ~= nil and PowerExemptionModel.IsPowerExemptionActivity(map)
+    and PowerExemptionModel.PuzzleButtonState() and WindowManager.Exists(PUZZLE_WINDOW)
+end
+
 -- The tutorial's steps that point at a button, by the button's name. A tap on it while its step
 -- runs is the step done.
 local GUIDE_STEPS = { summon = { 120002 }, heroes = { 310001, 350001 }, tasks = { 420002 } }
@@ -62,6 +73,7 @@ end
 
 -- `name` also names the picture (menu_<name>) and the text (main_menu_<name>). `dot` is a red dot
 -- type. `open` and `shown` stand in for opening `window` and for asking whether it exists.
+-- `pattern` is the holder's pattern to copy, `target` registers the button as where icons fly.
 local BUTTONS = {
   BottomBar = {
     { name = "heroes", window = 1202, dot = 301 },
@@ -99,6 +111,8 @@ local BUTTONS = {
     { name = "mines", window = 4109, dot = 802, open = function()
       if not MineBattleModel.IsMineWarClose() then WindowManager.ShowWindow(4109) end
     end },
+    { name = "puzzle", window = PUZZLE_WINDOW, dot = require("menu.activity_row").PUZZLE_DOT,
+      pattern = "PuzzleTemplate", shown = OnTheBoonsMap, target = ResourceHarvestManager.SetPuzzleTarget },
   },
 }
 
@@ -107,9 +121,8 @@ function buttons.Build(view)
   local built = {}
   for holder_name, rows in pairs(BUTTONS) do
     local holder = view:Child(holder_name)
-    local template = holder:Child("Template")
     for _, row in ipairs(rows) do
-      local node = template:Clone(holder)
+      local node = holder:Child(row.pattern or "Template"):Clone(holder)
       node:SetName("GameButton_" .. row.name)
       view:SetIcon(node:Child("Image_Icon"), "MainUI", "menu_" .. row.name)
       local open = row.open or function() WindowManager.ShowWindow(row.window) end
@@ -119,6 +132,7 @@ function buttons.Build(view)
         if GuideStepOf(row) then GuideManager.Next() end
         open()
       end)
+      if row.target then row.target(node) end
       built[row] = node
     end
   end
@@ -132,7 +146,7 @@ function buttons.Build(view)
   end
   CountSummons()
 
-  return function()
+  local function Refresh()
     for row, node in pairs(built) do
       local shown
       if row.shown then shown = row.shown() else shown = row.window ~= nil and WindowManager.Exists(row.window) end
@@ -142,6 +156,11 @@ function buttons.Build(view)
       if row.dot then node:Child("RedDot"):FollowPoint(row.dot) end
     end
   end
+  -- The boon's puzzle comes and goes with its data.
+  for _, event in ipairs({ "PUZZLE_DATA_UPDATE", "PUZZLE_FULL_UPDATE" }) do
+    view:Listen("ApplicationCMD_" .. event, Refresh)
+  end
+  return Refresh
 end
 
 return buttons

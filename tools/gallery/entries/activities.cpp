@@ -306,6 +306,31 @@ void AddActivitiesEntries(Gallery& gallery) {
           [](Driver& player) { player.OpenScreen(ScreenType::SELECT_GATE_S2, WorldMapParam{}); })
       .Given(PuzzleUnderWay)
       .Variant("boon");
+  // The pieces won there fly from the chapter that the puzzle's Go led to, back on the map, to
+  // the puzzle's entry.
+  gallery
+      .Screen(ScreenType::SELECT_GATE_S2,
+              [](Driver& player) {
+                player.Open(W::Window_PuzzleGift);
+                player.Click("GameButton_Go");
+                player.WaitForScreen(ScreenType::SELECT_GATE_S2);
+                player.WaitForWindow(W::Window_ChapterInfo);
+                player.Settle();
+                player.Open(W::Window_EditTeam,
+                            EditTeamParamMain{
+                                .CombatLevelsID = kBoonMapLevel, .teamId = 1, .isFillItem = true});
+                player.Click("GameButton_Battle");
+                player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+                player.Click("GameButton_Win");
+                player.WaitForWindow(W::Window_BattleResult);
+                player.Click("GameButton_OK");
+                player.WaitForWindow(W::Window_ChapterInfo);
+                player.Settle();
+                player.Click("GameButton_BackMap");
+              })
+      .Given(PuzzleUnderWay)
+      .Variant("pieces-flying")
+      .ShotAfter(0.4);
   gallery.Window(W::Window_TarotSelect).Given(PassFirstChapter);
   gallery.Window(W::Window_TarotSelect).Given(TarotHalfPicked).Variant("picking");
   gallery.Window(W::Window_TarotDrawCard).Given(TarotChosen);

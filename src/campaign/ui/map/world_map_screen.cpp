@@ -202,6 +202,14 @@ void WorldMapScreen::UpdateView() {
   }
 }
 
+Ref<Node> WorldMapScreen::MarkerOf(int chapterId) const {
+  HOTFIX_RETURN(this, chapterId);
+  for (const Ref<WorldMapChapterItemScript>& marker : WorldMapChapterItems) {
+    if (marker && marker->Chapter() && marker->Chapter()->Id == chapterId) return marker->GetNode();
+  }
+  return nullptr;
+}
+
 void WorldMapScreen::OnChapterTap(const ChapterPtr& chapter, Ref<Node> marker) {
   HOTFIX(this, chapter, marker);
   Transform_Touch = std::move(marker);
@@ -266,6 +274,7 @@ void WorldMapScreen::EnterChapter(int chapterId, bool isEffect) {
 
 void WorldMapScreen::EnterMapChapter(const ChapterPtr& chapterInfo, bool isEffect) {
   HOTFIX(this, chapterInfo, isEffect);
+  shown_chapter_ = chapterInfo->Id;
   if (const LevelPtr first = chapterInfo->GetFristLevelInfo()) {
     GuideFacts::Instance().SetAccwiz(first->ConfLevelInfo->startDrama);
   }
@@ -295,8 +304,11 @@ void WorldMapScreen::OnChapterToMap() {
   PowerExemptionModel& puzzle = PowerExemptionModel::Instance();
   if (puzzle.puzzleNewCount > 0 && puzzle.IsPowerExemptionActivity(season_.mapId)) {
     GuideFacts::Instance().SetAccwiz(kPuzzleGuide);
-    ResourceHarvestManager::Instance().Play(eHarvestTarget::Puzzle, puzzle.puzzleNewCount,
-                                            Transform_Touch, {0, 0}, kPuzzleIcons);
+    // A chapter entered from elsewhere, such as the puzzle's Go, had no marker tapped: the pieces
+    // rise from the chapter being left.
+    const Ref<Node> start = Transform_Touch ? Transform_Touch : MarkerOf(shown_chapter_);
+    ResourceHarvestManager::Instance().Play(eHarvestTarget::Puzzle, puzzle.puzzleNewCount, start,
+                                            {0, 0}, kPuzzleIcons);
     puzzle.puzzleNewCount = 0;
   }
 }

@@ -81,6 +81,7 @@ class WorldMapScreen : public UIScreen {
   void OnChapterLevelRefreshBox();
   void UpdateFrame();
   void OnChapterTap(const ChapterPtr& chapter, Ref<Node> marker);
+  Ref<Node> MarkerOf(int chapterId) const;
   void UpdateSeasonWays();
   void ShowSeasonWay(std::string_view button, int mapId);
 
@@ -106,6 +107,7 @@ class WorldMapScreen : public UIScreen {
   std::unique_ptr<ScreenMoveCtl> m_ScreenMoveCtl;
   ::WorldMapState m_WorldMapState = ::WorldMapState::None;
   int m_ChapterId = 0;
+  int shown_chapter_ = 0;  // The chapter whose levels are shown, or were last.
   bool m_IsEffect = false;
 };
 
