@@ -1523,4 +1523,21 @@ TEST(LayoutsOfTheGallery, EveryPictureIsLookedAtForCaptionsThatNearlyTouchAndWor
   }
 }
 
+// The German mine list says how it sorts on one line beside its two orders, and its buttons speak
+// German.
+TEST_F(Layouts, TheGermanMineListSortsOnOneLineAndNamesItsButtonsInGerman) {
+  Show("4100");
+  const Ref<Label> sort = player.Find<Label>("Rect_Sort/Text_Sort");
+  EXPECT_EQ(sort->Shown().lines.size(), 1u) << sort->PlainText();
+  EXPECT_GE(Gap(Text("Rect_Sort/Text_Sort"), Picture("Toggle_Power")), kLeastGap);
+  const std::pair<const char*, const char*> buttons[] = {
+      {"GameButton_Rank", "Ranking"},
+      {"GameButton_Log", "Battle Log"},
+      {"GameButton_EditTeam", "Teams"},
+  };
+  for (const auto& [button, english] : buttons) {
+    EXPECT_NE(player.TextOf(std::string(button) + "/Text"), english) << button;
+  }
+}
+
 }  // namespace
