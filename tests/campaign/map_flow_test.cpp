@@ -633,7 +633,8 @@ TEST_F(CampaignMap, TheSecondMapKeepsItsFirstChaptersOnceItsNinthIsToPlay) {
 }
 
 // On the first two maps the gift offers' column ends above the ways to the other maps and cuts
-// none of its entries' words: the first two, one with a name and a time, stand whole in it.
+// none of its entries' words: the first two, one with a name and a time, stand whole in it. On the
+// boon's map it begins below the puzzle's entry of the right column, and shows its first whole.
 TEST_F(CampaignMap, TheOffersColumnShowsItsFirstEntriesWholeAboveTheWays) {
   player.Give([](sandbox::Player& account) { sandbox::PassChapters(account, 1, 24); });
   player.Restart();
@@ -661,7 +662,13 @@ TEST_F(CampaignMap, TheOffersColumnShowsItsFirstEntriesWholeAboveTheWays) {
       EXPECT_GE(text.min.y, shown.min.y - 1) << screen << ": " << label->PlainText();
       ++whole;
     }
-    EXPECT_GE(whole, 3) << screen;
+    const Ref<Node> puzzle = player.Find("RightColumn")->Child("GameButton_puzzle");
+    if (puzzle->IsActiveInTree()) {
+      EXPECT_GE(whole, 1) << screen;
+      EXPECT_GT(DrawnPicture(*puzzle).min.y, shown.max.y) << screen;
+    } else {
+      EXPECT_GE(whole, 3) << screen;
+    }
     for (const char* way : {"GameButton_LastMap", "GameButton_NextMap"}) {
       const Ref<Node> button = player.Find("Rect_Seasons")->Child(way);
       if (button->IsActiveInTree()) EXPECT_GT(shown.min.y, DrawnPicture(*button).max.y) << way;

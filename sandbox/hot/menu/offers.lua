@@ -13,11 +13,16 @@ local ROOM_ON_MAPS = 376
 -- As the entry's template lays it out: the icon, then its name and its time where it has them.
 local ICON_HEIGHT, NAME_HEIGHT, TIME_HEIGHT, SPACING = 116, 40, 44, 12
 local SHOWN_ON_MAPS = 2
+-- On the boon's map the right column holds the puzzle's entry as well, one button more (its
+-- height and the column's spacing): the offers begin below it, in that much less room.
+local PUZZLE_ENTRY = "RightColumn/GameButton_puzzle"
+local RIGHT_BUTTON = 144 + 16
 
 -- Makes the column, and gives a function that brings it up to date.
 function offers.Build(view)
   local list = view:Child("OfferColumn")
   local size = list:Size()
+  local top = list:Position()
   local kinds = {}
   local known = {}
   -- A text shows only when it says something, and the entry shrinks around what is left.
@@ -48,8 +53,8 @@ function offers.Build(view)
   -- On a map, the first entries above the ways to the other maps. In the city, the whole room
   -- while all entries fit in it, so that the column keeps its place; else it ends after the last
   -- entry that it shows whole, rather than show one cut in half over the city.
-  local function columnHeight(on_map)
-    if on_map then return (wholeEntries(ROOM_ON_MAPS, SHOWN_ON_MAPS)) end
+  local function columnHeight(on_map, below)
+    if on_map then return (wholeEntries(ROOM_ON_MAPS - below, SHOWN_ON_MAPS)) end
     local height, all = wholeEntries(size.y, #kinds)
     return all and size.y or height
   end
@@ -71,7 +76,9 @@ function offers.Build(view)
     local changed = #held ~= #kinds
     for i, kind in ipairs(held) do changed = changed or kinds[i] ~= kind end
     kinds = held
-    list:SetSize({ x = size.x, y = columnHeight(on_map) })
+    local below = on_map and view:Child(PUZZLE_ENTRY):IsActive() and RIGHT_BUTTON or 0
+    list:SetPosition({ x = top.x, y = top.y - below })
+    list:SetSize({ x = size.x, y = columnHeight(on_map, below) })
     if changed then return list:SetCount(#kinds, false) end
     for _, kind in ipairs(kinds) do
       local row = list:Find("Offer_" .. kind)
