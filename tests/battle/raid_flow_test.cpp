@@ -680,8 +680,8 @@ void SignUpForTheTournamentAndEditItsDefence(Driver& player) {
   player.WaitForWindow(W::Window_EditTeam);
 }
 
-// So does a tournament battle's, to the tournament over the map that it was entered from.
-TEST_F(RaidFlow, ATournamentBattleLeadsBackToTheMapItWasStartedFrom) {
+// From the map into the tournament, signed up with a defence, and a battle won, at its result.
+void WinATournamentBattleFromTheMap(Driver& player) {
   player.Click("GameButton_map");
   player.WaitForScreen(ScreenType::SELECT_GATE);
   SignUpForTheTournamentAndEditItsDefence(player);
@@ -692,6 +692,11 @@ TEST_F(RaidFlow, ATournamentBattleLeadsBackToTheMapItWasStartedFrom) {
   player.WaitForWindow(W::WINDOW_TOURNAMENTREADYTOBATTLE);
   player.Settle();
   Fight(player, "GameButton_Win");
+}
+
+// So does a tournament battle's, to the tournament over the map that it was entered from.
+TEST_F(RaidFlow, ATournamentBattleLeadsBackToTheMapItWasStartedFrom) {
+  WinATournamentBattleFromTheMap(player);
   player.Click("GameButton_OK");
   player.WaitForWindow(W::WINDOW_TOURNAMENTBATTLELOG);
   EXPECT_EQ(ScreenManager::CurrentScreen(), ScreenType::SELECT_GATE);
@@ -699,16 +704,7 @@ TEST_F(RaidFlow, ATournamentBattleLeadsBackToTheMapItWasStartedFrom) {
 
 // And the tournament stands over the map from the first frame that shows it.
 TEST_F(RaidFlow, TheTournamentCoversTheMapItLeadsBackToFromItsFirstFrame) {
-  player.Click("GameButton_map");
-  player.WaitForScreen(ScreenType::SELECT_GATE);
-  SignUpForTheTournamentAndEditItsDefence(player);
-  player.Click("GameButton_AutoFill");
-  player.Click("GameButton_Save");
-  player.WaitForWindow(W::WINDOW_TOURNAMENTBATTLELOG);
-  player.Click("GameButton_Attack");
-  player.WaitForWindow(W::WINDOW_TOURNAMENTREADYTOBATTLE);
-  player.Settle();
-  Fight(player, "GameButton_Win");
+  WinATournamentBattleFromTheMap(player);
   player.Settle();
   ExpectCoveredFromTheFirstFrame(player, ScreenType::SELECT_GATE, W::WINDOW_TOURNAMENTBATTLELOG,
                                  "GameButton_Attack");
