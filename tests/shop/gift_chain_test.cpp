@@ -41,6 +41,20 @@ std::vector<int> Gifts() {
   return sns;
 }
 
+// The chain's window opened from the city, its first step bought (a step paid in money asks the
+// store first), its reward seen, and the window closed.
+void BuyTheFirstStepInTheChainsWindow(Driver& player, bool in_the_store) {
+  player.Click("GameButton_gift_chain");
+  player.WaitForWindow(kChainWindow);
+  player.Click("CustomizedGiftPackageItem/GameButton_Buy");
+  if (in_the_store) player.Click("Button_StoreBuy");
+  player.WaitFor<msg::SCGiftChainUpdate>();
+  player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
+  player.Wait(3);
+  player.Click("GameButton_Ok");
+  player.Click("Rect_Top/GameButton_Close");
+}
+
 TEST_F(GiftChains, AChainIsFollowedStepByStepFromItsWindowAndItsPopUps) {
   player.Give(sandbox::ClaimedFirstPayLongAgo);
   ASSERT_THAT(Gifts(), ElementsAre(501));
@@ -79,29 +93,14 @@ TEST_F(GiftChains, AChainIsFollowedStepByStepFromItsWindowAndItsPopUps) {
 // the queue's next look.
 TEST_F(GiftChains, AStepBoughtInTheChainsWindowDoesNotPopUpAfterwards) {
   player.Give(sandbox::ClaimedFirstPayLongAgo);
-  player.Click("GameButton_gift_chain");
-  player.WaitForWindow(kChainWindow);
-  player.Click("CustomizedGiftPackageItem/GameButton_Buy");
-  player.Click("Button_StoreBuy");
-  player.WaitFor<msg::SCGiftChainUpdate>();
-  player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
-  player.Wait(3);
-  player.Click("GameButton_Ok");
-  player.Click("Rect_Top/GameButton_Close");
+  BuyTheFirstStepInTheChainsWindow(player, /*in_the_store=*/true);
   // The next step, new, pops up; it is put away unbought.
   CustomizedGiftPackageMessageQueue::Instance().CheckMessageQueue();
   player.WaitForWindow(kReveal);
   player.Click("GameButton_Close");
   player.Settle();
 
-  player.Click("GameButton_gift_chain");
-  player.WaitForWindow(kChainWindow);
-  player.Click("CustomizedGiftPackageItem/GameButton_Buy");
-  player.WaitFor<msg::SCGiftChainUpdate>();
-  player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
-  player.Wait(3);
-  player.Click("GameButton_Ok");
-  player.Click("Rect_Top/GameButton_Close");
+  BuyTheFirstStepInTheChainsWindow(player, /*in_the_store=*/false);
   CustomizedGiftPackageMessageQueue::Instance().CheckMessageQueue();
   player.Wait(2);
   EXPECT_FALSE(player.IsOpen(kReveal));
