@@ -166,6 +166,8 @@ TEST_F(Ascension, WaitsForTheLevelAndTheMaterials) {
   EXPECT_EQ(player.TextOf("Text_Info"), "Reach level 30 to ascend.");
   EXPECT_FALSE(player.Find<GameButton>("GameButton_Ascend")->IsButtonEnable);
   player.Click("GameButton_Ascend");
+  // The writ's button is as grey as the other, and a tap on it says why.
+  EXPECT_FALSE(player.Find<GameButton>("Rect_AscendItem")->IsButtonEnable);
   player.Click("Rect_AscendItem");
   EXPECT_TRUE(player.SeesText("must reach the level cap"));
   EXPECT_EQ(Sent(), 0);
@@ -183,6 +185,7 @@ TEST_F(Ascension, WaitsForTheLevelAndTheMaterials) {
   });
   player.Open(kWindow, HeroParam{GiveHero(1, 30)});
   EXPECT_EQ(player.TextOf("Text_ItemNum"), "0/1");
+  EXPECT_FALSE(player.Find<GameButton>("Rect_AscendItem")->IsButtonEnable);
   player.Wait(2);
   player.Click("Rect_AscendItem");
   EXPECT_TRUE(player.SeesText("You have no Writ of Ascension."));
@@ -245,6 +248,7 @@ TEST_F(Ascension, AWritTakesThePlaceOfThePriceOnceConfirmed) {
   const int writs = ItemModel::Instance().GetNumByID(kWrit);
   ASSERT_GT(writs, 0);
   player.Open(kWindow, HeroParam{queen});
+  EXPECT_TRUE(player.Find<GameButton>("Rect_AscendItem")->IsButtonEnable);
   player.Click("Rect_AscendItem");
   player.WaitForWindow(WindowType::Window_HeroAscendedByItem);
   EXPECT_EQ(player.TextOf("Rect_ItemBox/ItemBox[0]/Text_Nums"), Format("{0}/1", writs));

@@ -34,7 +34,10 @@ void HeroAscensionWindow::OnInit() {
   BindComparisonTips(preview_.skill_level);
   OnClick("Rect_Top/gameButton_Close", &HeroAscensionWindow::closeUI);
   OnClick("GameButton_Ascend", &HeroAscensionWindow::heroUpgradeRank);
-  if (by_item_) OnClick("Rect_AscendItem", &HeroAscensionWindow::heroAscendByItem);
+  if (!by_item_) return;
+  // Grey while there is no writ or the hero lacks the level; a tap then says which.
+  OnClick("Rect_AscendItem", &HeroAscensionWindow::heroAscendByItem);
+  On(Child<GameButton>("Rect_AscendItem")->onUnEnableClick(), [this] { heroAscendByItem(); });
 }
 
 void HeroAscensionWindow::OnData() {
@@ -109,6 +112,9 @@ void HeroAscensionWindow::setIsCanUp() {
   isCanUpgradeRankByItem = level >= preview_.row->upgradeLevel;
   isCanUpgradeRank = isItemEnough && isCanUpgradeRankByItem;
   GameButton_Ascend->SetButtonEnable(isCanUpgradeRank || GuideManager::Instance().IsGuide());
+  if (by_item_) {
+    Child<GameButton>("Rect_AscendItem")->SetButtonEnable(itemData && isCanUpgradeRankByItem);
+  }
 }
 
 void HeroAscensionWindow::closeUI() {
