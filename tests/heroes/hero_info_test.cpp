@@ -1,12 +1,15 @@
 #include "assets/asset_resource_manager.h"
 #include "config/tables/conf_break_through_task.h"
+#include "config/tables/conf_constants.h"
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_hero_break_open.h"
 #include "config/tables/conf_relation.h"
 #include "heroes/model/hero_ascension.h"
 #include "heroes/model/hero_model.h"
 #include "heroes/model/hero_prospects.h"
+#include "heroes/model/talent_model.h"
 #include "heroes/ui/skills/hero_info_skill_handle.h"
+#include "home/model/home_model.h"
 #include "sandbox/server/units.h"
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
@@ -33,6 +36,13 @@ class HeroInfo : public PlayedGame {
   }
   void Open(HeroPtr hero, OpenHeroInfoType mode = FromHeroList) {
     player.Open(kInfo, HeroInfoParam{std::move(hero), mode});
+  }
+  static void OpenTalents() {
+    SetRowsFrom<ConfConstants>(
+        "content/tables/client/Constants.csv",
+        {{"value", std::to_string(HomeModel::Instance().StrongholdLevel())}},
+        [](std::string_view key) { return key == "TALENT_UNLOCK_CASTLE_LEVEL"; });
+    TalentModel::Clear();
   }
   // From left to right, with the grey ones in brackets.
   std::string GrowthButtons() {
@@ -100,6 +110,7 @@ TEST_F(HeroInfo, ExplainsTheHerosTraits) {
 }
 
 TEST_F(HeroInfo, OffersTheGrowthThatIsLeft) {
+  OpenTalents();
   const std::pair<HeroPtr, const char*> cases[] = {
       {Hero(1101, 1, 1), "LevelUp (Ascend)"},
       {Hero(1101, 1, 10), "(LevelUp) Ascend"},
@@ -122,6 +133,23 @@ TEST_F(HeroInfo, OffersTheGrowthThatIsLeft) {
   classless->ConfClass = nullptr;
   Open(classless);
   EXPECT_EQ(GrowthButtons(), "(LevelUp) Ascend Evolution");
+}
+
+// Until the college teaches talents their button is grey, and a tap on it says what opens them.
+TEST_F(HeroInfo, TalentsAreGreyUntilTheCollegeTeachesThem) {
+  Open(Hero(1101, 2, 20));
+  EXPECT_EQ(GrowthButtons(), "(Talent) LevelUp (Ascend)");
+  player.Click("GameButton_Talent");
+  player.WaitForWindow(WindowType::Window_FunctionOpenTip);
+  EXPECT_TRUE(player.SeesText("teaches talents"));
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_Talent));
+
+  OpenTalents();
+  WindowManager::HideWindow(WindowType::Window_FunctionOpenTip);
+  Open(Hero(1101, 2, 20));
+  EXPECT_EQ(GrowthButtons(), "Talent LevelUp (Ascend)");
+  player.Click("GameButton_Talent");
+  player.WaitForWindow(WindowType::Window_Talent);
 }
 
 // The pennant reads from the top, in either language: "Level 60 MAX", "Stufe 60 MAX".
@@ -230,6 +258,7 @@ TEST_F(HeroInfo, TheTabbedSectionSwitchesTextAndButtons) {
   player.Click("Rect_TalentAndSkillBtnGroup/Talent");
   EXPECT_EQ(player.TextOf("Text_SpecialSkillName"), "Riposte");
   EXPECT_TRUE(player.Sees("GameButton_Talent"));
+  EXPECT_FALSE(player.Find<GameButton>("HeroSkillSection/GameButton_Talent")->IsButtonEnable);
   EXPECT_FALSE(player.Sees("GameButton_LevelUp") || player.Sees("MaxLevelTipObj"));
 
   // Its ascend button is grey below the level, as the window's own.

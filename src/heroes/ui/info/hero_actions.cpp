@@ -3,6 +3,7 @@
 #include "core/guide_facts.h"
 #include "heroes/model/hero_ascension.h"
 #include "heroes/model/hero_prospects.h"
+#include "heroes/model/talent_model.h"
 #include "hotupdate/script.h"
 #include "ui/framework/view_base.h"
 #include "ui/framework/window_manager.h"
@@ -59,6 +60,10 @@ void OpenRankUpPreview(const HeroPtr& hero) {
 void OpenTalents(const HeroPtr& hero) {
   WindowMemoryManager::ShowWindow(WindowType::WINDOW_HEROLIST, {}, WindowType::Window_Talent,
                                   TalentParam{hero});
+}
+
+bool AreTalentsLit() {
+  return TalentModel::Instance().IsOpen() || GuideFacts::Instance().IsGuide();
 }
 
 void OfferButtonsToGuide(const ViewBase& view) {

@@ -20,6 +20,9 @@ void OnGreyAscendTap(const HeroPtr& hero);
 void OpenRankUpPreview(const HeroPtr& hero);
 // Closing that window leads back to the hero list.
 void OpenTalents(const HeroPtr& hero);
+// A talent button is lit once the college teaches talents, and for the tutorial. Grey before
+// that, a tap on it still shows what opens them.
+bool AreTalentsLit();
 
 // The view's OK, level-up and ascend buttons, for the tutorial to point at.
 void OfferButtonsToGuide(const ViewBase& view);

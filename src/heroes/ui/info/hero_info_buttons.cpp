@@ -53,6 +53,7 @@ void Window_HeroInfoScript::BindButtons() {
   OnClick("GameButton_Ascend", [this] { OpenAscension(hero_); });
   On(Child<GameButton>("GameButton_Ascend")->onUnEnableClick(), [this] { OnGreyAscendTap(hero_); });
   OnClick("GameButton_Talent", &Window_HeroInfoScript::heroTalent);
+  On(Child<GameButton>("GameButton_Talent")->onUnEnableClick(), [this] { heroTalent(); });
   OnClick("GameButton_Evolution", [this] {
     WindowManager::ShowWindow(WindowType::WINDOW_HEROEVOLUTION,
                               HeroGrowthParam{hero_, FromHeroLevelUp});
@@ -74,7 +75,7 @@ void Window_HeroInfoScript::SetButtonState() {
   const bool evolves = evolution != GrowthState::kNotOffered;
   const bool breaks = break_through != GrowthState::kNotOffered;
   const bool ascends = CanAscend(*hero_);
-  set("GameButton_Talent", ShowsTalents(*hero_, Mode()), true);
+  set("GameButton_Talent", ShowsTalents(*hero_, Mode()), AreTalentsLit());
   set("GameButton_LevelUp", true, LevelStateOf(*hero_) != LevelState::kCapped);
   set("GameButton_Ascend", ascends || !(evolves || breaks), IsAscensionLit(*hero_));
   set("GameButton_Evolution", evolves, evolution == GrowthState::kReady);

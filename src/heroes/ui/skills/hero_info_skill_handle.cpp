@@ -30,9 +30,11 @@ HeroInfoSkillHandle::HeroInfoSkillHandle(const ViewBase& heroInfoScript, Ref<Nod
   OnClick("GameButton_Ascend", [this] { OpenAscension(heroData); });
   On(Child<GameButton>("GameButton_Ascend")->onUnEnableClick(),
      [this] { OnGreyAscendTap(heroData); });
-  OnClick("GameButton_Talent", [this] {
+  const auto talents = [this] {
     if (!TalentModel::Instance().TalentLockTip()) OpenTalents(heroData);
-  });
+  };
+  OnClick("GameButton_Talent", talents);
+  On(Child<GameButton>("GameButton_Talent")->onUnEnableClick(), talents);
   AddMouseClick(Child("GameButton_OK"), std::move(closeAction));
   OnClick(kSkillTab, [this] { SwitchTab(SkillType::SpecialSkill); });
   OnClick(kTalentTab, [this] { SwitchTab(SkillType::Talent); });
@@ -106,6 +108,7 @@ void HeroInfoSkillHandle::SetButtonState() {
   const LevelState level = RankLevelStateOf(*heroData);
   Child<GameButton>("GameButton_Ascend")->SetButtonEnable(IsAscensionLit(*heroData));
   Child<GameButton>("GameButton_LevelUp")->SetButtonEnable(level != LevelState::kCapped);
+  Child<GameButton>("GameButton_Talent")->SetButtonEnable(AreTalentsLit());
   max_mark_->SetActive(level != LevelState::kGrowing);
   max_level_tip_->SetActive(level == LevelState::kOnlySkillLeft && on_skill &&
                             !IsSummonPreview(mode));
