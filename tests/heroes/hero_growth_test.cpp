@@ -302,6 +302,7 @@ TEST_F(HeroLevelUp, TheServerRefusesHeroesThatAreNotFree) {
 TEST_F(HeroLevelUp, ItemsAreOfferedInThePlaceOfHeroesBelowTheCap) {
   const WindowSpy by_item(WindowType::Window_HeroLevelUpByItem);
   Open();
+  EXPECT_TRUE(player.Find<GameButton>("GameButton_UseItem")->IsButtonEnable);
   player.Click("GameButton_UseItem");
   ASSERT_TRUE(player.IsOpen(WindowType::Window_LevelUpUseItem));
   EXPECT_TRUE(player.IsOpen(kLevelUp));
@@ -310,13 +311,14 @@ TEST_F(HeroLevelUp, ItemsAreOfferedInThePlaceOfHeroesBelowTheCap) {
   EXPECT_EQ(by_item.Param<HeroLevelUpByItemParam>().UseItemId, kLevelUpItem);
   EXPECT_EQ(by_item.Param<HeroLevelUpByItemParam>().HeroData->ID, queen_->ID);
 
-  // At the cap of her rank there is nothing to level.
+  // At the cap of her rank there is nothing to level: the button is grey, and a tap says why.
   WindowManager::HideWindow(WindowType::Window_HeroLevelUpByItem);
   WindowManager::HideWindow(WindowType::Window_LevelUpUseItem);
   msg::DHero capped = *queen_->Dhero;
   capped.setLevel(30);
   queen_ = HeroData::From(capped);
   Open();
+  EXPECT_FALSE(player.Find<GameButton>("GameButton_UseItem")->IsButtonEnable);
   player.Click("GameButton_UseItem");
   EXPECT_FALSE(player.IsOpen(WindowType::Window_LevelUpUseItem));
   EXPECT_TRUE(player.SeesText("reached the level cap of its rank"));

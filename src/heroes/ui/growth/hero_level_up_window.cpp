@@ -9,6 +9,7 @@
 #include "heroes/model/sc_hero_handler.h"
 #include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
+#include "ui/widgets/buttons/game_button.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ void Window_HeroLevelUpScript::OnInit() {
   HOTFIX(this);
   HeroFeedWindow::OnInit();
   OnClick("GameButton_UseItem", &Window_HeroLevelUpScript::onHandleUseItem);
+  On(Child<GameButton>("GameButton_UseItem")->onUnEnableClick(), [this] { onHandleUseItem(); });
 }
 
 void Window_HeroLevelUpScript::OnOpen() {
@@ -58,6 +60,11 @@ void Window_HeroLevelUpScript::ClickHeroItem(const HeroPtr& hero) {
   HOTFIX(this, hero);
   HeroFeedWindow::ClickHeroItem(hero);
   GuideFacts::Instance().NextIfGuide();
+}
+
+void Window_HeroLevelUpScript::ShowMore(const LevelUpPreview& preview) {
+  HOTFIX(this, preview);
+  Child<GameButton>("GameButton_UseItem")->SetButtonEnable(LevelsLeftInRank(*hero_) > 0);
 }
 
 void Window_HeroLevelUpScript::MarkRequest() {

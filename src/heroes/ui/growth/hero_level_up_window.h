@@ -23,6 +23,8 @@ class Window_HeroLevelUpScript final : public HeroFeedWindow {
   void heroUpgrade() override;
   void MarkRequest() override;
   void ClickHeroItem(const HeroPtr& hero) override;
+  // The use-item button is grey at the cap of the rank; a tap on it still says so.
+  void ShowMore(const LevelUpPreview& preview) override;
 
   void onHandleUseItem();
 };
