@@ -11,6 +11,7 @@
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
 #include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
 
 namespace {
 
@@ -137,10 +138,13 @@ TEST_F(CustomPackages, ConfirmingNothingIsRefusedAndCancellingDropsTheEdits) {
   player.Open(kList);
   player.Click("Scroll View/gift -- 611/GameButton_GO");
   player.WaitForWindow(kSelect);
+  // Grey while nothing is chosen, and a tap on it still asks for a choice.
+  EXPECT_FALSE(player.Find<GameButton>("Image_Bg/GameButton_Confirm")->IsButtonEnable);
   player.Click("Image_Bg/GameButton_Confirm");
   EXPECT_TRUE(player.SeesText(Tr("custom_gift_tips_plzSelectOne")));
   EXPECT_TRUE(player.IsOpen(kSelect));
   player.Click("RowItem[0]/Cell2");
+  EXPECT_TRUE(player.Find<GameButton>("Image_Bg/GameButton_Confirm")->IsButtonEnable);
   player.Click("Image_Bg/GameButton_Cancel");
   EXPECT_FALSE(player.IsOpen(kSelect));
   EXPECT_TRUE(player.Server().Requests<msg::CSChoosePackage>().empty());

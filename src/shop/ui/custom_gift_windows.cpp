@@ -359,6 +359,8 @@ void CustomGiftSelectWindow::OnInit() {
   CloseOnClick("Background");
   CloseOnClick("Image_Bg/Rect_Top/GameButton_Close");
   OnClick("Image_Bg/GameButton_Confirm", &CustomGiftSelectWindow::OnConfirmClick);
+  On(Child<GameButton>("Image_Bg/GameButton_Confirm")->onUnEnableClick(),
+     [this] { OnConfirmClick(); });
   OnClick("Image_Bg/GameButton_Cancel", &CustomGiftSelectWindow::OnCancelClick);
   Bind(PoolListView2, "Image_Bg/Rect_DropList/Rect_Resource/Scroll View");
 }
@@ -387,6 +389,7 @@ void CustomGiftSelectWindow::OnOpen() {
   PosGroup->SetCallback([this](int index) { OnPoolItemClick(index); });
   if (CustomGiftBag::PosItem* first = (*PosGroup)[GetEmptyIndex()]) first->OnEmptyClick();
   UpdatePoolList();
+  ShowConfirm();
 }
 
 int CustomGiftSelectWindow::GetEmptyIndex() const {
@@ -443,6 +446,13 @@ void CustomGiftSelectWindow::Choose(Ptr<const ConfCustomPackage> candidate) {
   selected->SetData(candidate);
   posDataCache[SelectPoolItemIndex] = candidate->sn;
   UpdatePoolList();
+  ShowConfirm();
+}
+
+void CustomGiftSelectWindow::ShowConfirm() {
+  HOTFIX(this);
+  Child<GameButton>("Image_Bg/GameButton_Confirm")
+      ->SetButtonEnable(std::ranges::any_of(posDataCache, [](int sn) { return sn != 0; }));
 }
 
 bool CustomGiftSelectWindow::IsCacheCheckDrop(const ConfCustomPackage& conf) const {

@@ -197,6 +197,8 @@ class CustomGiftSelectWindow : public UIWindow {
   void InitCache();
   int GetEmptyIndex() const;
   void UpdatePoolList();
+  // Grey while no slot is chosen; a tap then still asks for one.
+  void ShowConfirm();
   void OnConfirmClick();
   void OnCancelClick();
   void OnPoolItemClick(int index);
