@@ -1,6 +1,7 @@
 #include "config/tables/conf_building.h"
 #include "core/language_manager.h"
 #include "engine/input/input.h"
+#include "engine/text/label.h"
 #include "home/model/home_model.h"
 #include "home/params.h"
 #include "items/model/item_model.h"
@@ -12,7 +13,9 @@
 #include "sandbox/server/rules/home.h"
 #include "tests/support/played_game.h"
 #include "tests/support/template_references.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
 
 namespace {
 
@@ -90,6 +93,20 @@ TEST_F(CityWindows, OffersWhatIsAllowedNowBeforeWhatIsAllowedLater) {
   EXPECT_EQ(player.TextOf("ConstrustListItem[0]/Text_BuildName"), "Granary");
   EXPECT_TRUE(player.Sees("ConstrustListItem[1]/Image_Lock"));
   EXPECT_FALSE(player.Sees("ConstrustListItem[1]/Rect_BuildTok"));
+  // The locked row is grey, and a tap on it says why and asks the server nothing.
+  EXPECT_TRUE(player.Find<GameButton>("ConstrustListItem[0]")->IsButtonEnable);
+  EXPECT_FALSE(player.Find<GameButton>("ConstrustListItem[1]")->IsButtonEnable);
+  const size_t sent = player.Server().Requests<msg::CSBuyBuilding>().size();
+  EXPECT_FALSE(TipManager::IsShown(TipsType::ErrorTips));
+  player.Click("ConstrustListItem[1]");
+  player.Settle();
+  ASSERT_TRUE(TipManager::IsShown(TipsType::ErrorTips));
+  const auto said = TipManager::Panel(TipsType::ErrorTips)->GetAllInChildren<Label>();
+  EXPECT_TRUE(std::ranges::any_of(said, [](const Ref<Label>& label) {
+    return label->PlainText() == Tr("UI_Window_Construst_02");
+  }));
+  EXPECT_EQ(player.Server().Requests<msg::CSBuyBuilding>().size(), sent);
+  EXPECT_TRUE(player.IsOpen(W::Window_ConstrustList));
 }
 
 // The upgrade window is kept between buildings: its stat rows are made afresh at each opening,

@@ -12,6 +12,7 @@
 #include "home/ui/windows/store_counter.h"
 #include "player/model/player_model.h"
 #include "script/hot_fix.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
 #include "ui/widgets/rendering/ui_color.h"
@@ -31,7 +32,14 @@ void BuildingOfferRow::Describe(Fields& fields) {
 
 void BuildingOfferRow::OnCreate() {
   HOTFIX(this);
-  GetNode().Require<GameButton>()->on_click.Add(this, &BuildingOfferRow::onhandleClick);
+  const Ref<GameButton> button = GetNode().Require<GameButton>();
+  button->on_click.Add(this, &BuildingOfferRow::onhandleClick);
+  button->onUnEnableClick().Add(this, &BuildingOfferRow::TellLockReason);
+}
+
+void BuildingOfferRow::TellLockReason() {
+  HOTFIX(this);
+  TipManager::ShowErrorTip(lock_reason_, 0, false);
 }
 
 void BuildingOfferRow::Show(const Offer& offer) {
@@ -43,6 +51,8 @@ void BuildingOfferRow::Show(const Offer& offer) {
   Text_Info->SetText(
       lock_reason.value_or(Tr(ConfBuildingClass::Get(building.buildingClass)->buildDesc)));
 
+  lock_reason_ = lock_reason.value_or("");
+  GetNode().Require<GameButton>()->SetButtonEnable(!lock_reason);
   const auto resource = ConfGameResource::Get(price.resourceSn);
   Image_Lock->SetActive(resource && lock_reason);
   Rect_BuildTok->SetActive(resource && !lock_reason);

@@ -27,7 +27,7 @@ class BuildingOfferRow : public Component {
   };
 
   void Show(const Offer& offer);
-  // Locked rows are tapped too; the server decides.
+  // A locked row is grey, and a tap on it says why instead.
   virtual void onhandleClick() = 0;
 
   Ref<Label> Text_TokNum;
@@ -35,6 +35,7 @@ class BuildingOfferRow : public Component {
  private:
   void OnCreate() final;
   void OnDisable() final;
+  void TellLockReason();
 
   Ref<Image> Image_BuildIcon;
   Ref<Label> Text_BuildName;
@@ -43,6 +44,7 @@ class BuildingOfferRow : public Component {
   Ref<Label> Text_Info;
   Ref<Node> Image_Lock;
   Ref<Node> Rect_BuildTok;
+  std::string lock_reason_;
   RecordUnloadAssetsTable m_needToUnload;
 };
 
