@@ -34,6 +34,7 @@
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/ui_host.h"
 #include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
 
 namespace {
 
@@ -58,13 +59,18 @@ TEST_F(AllianceWindows, FoundsAnAllianceFromTheHomeScreenForGems) {
   EXPECT_TRUE(player.SeesText("Silver Ravens"));
 
   player.Click("Rect_Menu/Toggle_Create");
+  // Grey while the name is too short, and a tap on it still says so.
+  const auto create = player.Find<GameButton>("Rect_Create/Footer/GameButton_Create");
+  EXPECT_FALSE(create->IsButtonEnable);
   player.Type("Rect_Create/Rect_Name/Input_Name", "Ab");
+  EXPECT_FALSE(create->IsButtonEnable);
   player.Click("Rect_Create/Footer/GameButton_Create");
   EXPECT_TRUE(player.SeesText("The name is too short."));
   player.Click("Window_AllianceTwiceNotarize/Panel/Buttons/GameButton_OK");
   EXPECT_TRUE(player.Server().Requests<msg::CSCreateLeague>().empty());
 
   player.Type("Rect_Create/Rect_Name/Input_Name", "<size=9>Owls</size>");
+  EXPECT_TRUE(create->IsButtonEnable);
   player.Click("Rect_Trophies/Right");
   player.Click("Rect_Type/Right");
   player.Click("Rect_Create/Footer/GameButton_Create");

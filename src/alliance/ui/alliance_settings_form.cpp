@@ -63,6 +63,7 @@ void AllianceSettingsForm::OnInit() {
   name_limit_->OnCharactersLeft = Handle<void(int, int)>([this](int used, int left) {
     m_InputNameCurLength = used;
     ShowLeft(Text_NameLeft, left);
+    if (name_length_changed_) name_length_changed_();
   });
   desc_limit_->OnCharactersLeft =
       Handle<void(int, int)>([this](int, int left) { ShowLeft(Text_DescLeft, left); });
@@ -277,9 +278,14 @@ void AllianceSettingsForm::ShowLeft(const Ref<Label>& label, int left) const {
 
 // ---- Sending
 
+bool AllianceSettingsForm::HasLongEnoughName() const {
+  HOTFIX_RETURN(this);
+  return m_InputNameCurLength >= limits_.AllianceNameMinLength;
+}
+
 bool AllianceSettingsForm::IsNameLongEnough() const {
   HOTFIX_RETURN(this);
-  if (m_InputNameCurLength >= limits_.AllianceNameMinLength) return true;
+  if (HasLongEnoughName()) return true;
   AllianceNotificationModel::ShowAllianceTwiceNotarizeOneOK(
       Tr("player_info_panel_desc_005"), Tr("alliance_name_erroe_desc_001"), kOkKey);
   return false;

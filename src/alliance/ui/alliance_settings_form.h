@@ -30,6 +30,10 @@ class AllianceSettingsForm final : public UIInlineView {
 
   // False, after telling the player why, when the name is too short.
   bool IsNameLongEnough() const;
+  // The same, telling nothing: for the button that sends the form.
+  bool HasLongEnoughName() const;
+  // Runs whenever the length of the name changes.
+  void OnNameLength(Action changed) { name_length_changed_ = std::move(changed); }
   // The choices as they stand; `clean` strips tags from the texts.
   AllianceSettings Collect(bool clean) const;
 
@@ -63,6 +67,7 @@ class AllianceSettingsForm final : public UIInlineView {
   bool tidy_name_;
   AllianceLimits limits_{};
   int m_InputNameCurLength = 0;
+  Action name_length_changed_;
   AllianceType m_AllianceType = AllianceType::Open;
   int m_RequiredTrophies = 0;
   int m_LanguageIndex = 0;

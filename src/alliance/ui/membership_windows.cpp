@@ -61,6 +61,8 @@ void Window_AllianceCreatedScript::OnInit() {
                                                  WindowType::Window_AllianceCreated, false);
   m_AllianceSearch->Init();
   form_->Init();
+  // Grey while the name is too short; a tap then still says so.
+  form_->OnNameLength({this, [this] { UpdateCreateView(); }});
   InitData();
 }
 
@@ -97,6 +99,8 @@ void Window_AllianceCreatedScript::OnOpen() {
     SetMenuState(MenuType::Create);
   });
   OnClick("Rect_Create/Footer/GameButton_Create", &Window_AllianceCreatedScript::OnCreatedClick);
+  On(Child<GameButton>("Rect_Create/Footer/GameButton_Create")->onUnEnableClick(),
+     [this] { OnCreatedClick(); });
   Listen(ApplicationCMD::REFRESH_TOKEN, &Window_AllianceCreatedScript::UpdateTokenView);
   Listen(ApplicationCMD::ALLIANCE_CREARED, &Window_AllianceCreatedScript::OnCreated);
   Listen(ApplicationCMD::ALLIANCE_JOIN_COMPLETE,
@@ -146,6 +150,8 @@ void Window_AllianceCreatedScript::UpdateCreateView() {
   const bool short_of = PlayerModel::Instance().Gem() < cost;
   Text_Cost->SetText(short_of ? fmt::format("<color=#f65356>{}</color>", cost)
                               : std::to_string(cost));
+  Child<GameButton>("Rect_Create/Footer/GameButton_Create")
+      ->SetButtonEnable(form_->HasLongEnoughName());
 }
 
 void Window_AllianceCreatedScript::UpdateTokenView() {
