@@ -317,8 +317,18 @@ TEST_F(AllianceWindows, SampleApplicantsWriteWordsOfTheirOwn) {
 TEST_F(AllianceWindows, SettingsAndTheNoticeSendOnlyWhatChanged) {
   Lead(player);
   player.Open(W::Window_AllianceOptionStting);
+  const std::string confirm = "Window_AllianceOptionStting/Panel/GameButton_Confirm";
+  EXPECT_TRUE(player.Find<GameButton>(confirm)->IsButtonEnable);
+  // Cut too short, the name greys the button, and a tap on it says why and sends nothing.
+  player.Type("Rect_Name/Input_Name", "Ab");
+  EXPECT_FALSE(player.Find<GameButton>(confirm)->IsButtonEnable);
+  player.Click(confirm);
+  EXPECT_TRUE(player.SeesText("The name is too short."));
+  player.Click("Window_AllianceTwiceNotarize/Panel/Buttons/GameButton_OK");
+  EXPECT_TRUE(player.Server().Requests<msg::CSLeagueChangeSetting>().empty());
   player.Type("Rect_Name/Input_Name", "Golden Gryphons");
-  player.Click("Window_AllianceOptionStting/Panel/GameButton_Confirm");
+  EXPECT_TRUE(player.Find<GameButton>(confirm)->IsButtonEnable);
+  player.Click(confirm);
   player.WaitFor<msg::SCLeagueChangeSetting>();
   EXPECT_FALSE(player.IsOpen(W::Window_AllianceOptionStting));
   const msg::CSLeagueChangeSetting renamed =

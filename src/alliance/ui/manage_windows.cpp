@@ -112,6 +112,11 @@ void Window_AllianceOptionSttingScript::OnInit() {
   form_ = std::make_unique<AllianceSettingsForm>(Child("Rect_Form"),
                                                  WindowType::Window_AllianceOptionStting, true);
   form_->Init();
+  // Grey while the name is too short; a tap then still says so.
+  form_->OnNameLength(
+      {this, [this] {
+         Child<GameButton>("GameButton_Confirm")->SetButtonEnable(form_->HasLongEnoughName());
+       }});
   notice_limit_->OnCharactersLeft = Handle<void(int, int)>([this](int, int left) {
     Text_NoticeLeft->SetText(Tr("alliance_creat_panel_desc_001", left));
   });
@@ -130,6 +135,7 @@ void Window_AllianceOptionSttingScript::OnOpen() {
   HOTFIX(this);
   OnClick("GameButton_Close", &Window_AllianceOptionSttingScript::HideWindow);
   OnClick("GameButton_Confirm", &Window_AllianceOptionSttingScript::Confirm);
+  On(Child<GameButton>("GameButton_Confirm")->onUnEnableClick(), [this] { Confirm(); });
   OnClick("Rect_Notice/Side/GameButton_Help",
           [this] { ShowFeaturedTip(Child("Rect_Notice/Side/GameButton_Help")); });
   On(Input_Notice->on_edit_ended,
