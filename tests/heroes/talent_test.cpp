@@ -13,6 +13,8 @@
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
 #include "tests/support/window_spy.h"
+#include "ui/framework/tip_manager.h"
+#include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 
 namespace {
@@ -149,6 +151,49 @@ TEST_F(Talents, ANodeIsLearnedForItsPriceOrForOrbsAndAResetForgetsThem) {
   EXPECT_TRUE(Queen()->Dhero->getTalents().empty());
   EXPECT_EQ(bag.GetNumByID(kResetScroll), scrolls - 1);
   EXPECT_EQ(bag.GetNumByID(kEmblem), emblems);
+}
+
+// A button that could only refuse is grey, and a tap on it still says what is missing. Short of
+// food alone, learning stays lit: it offers to buy the food.
+TEST_F(Talents, LearningIsGreyWhereItCanOnlyRefuse) {
+  // Node 4010 asks for rank 2 and two emblems, or one orb.
+  struct Case {
+    int rank, emblems, orbs;
+    bool learn, by_orb;
+    const char* told;  // By a tap on the grey one.
+  };
+  const Case cases[] = {
+      {3, 10, 5, true, true, nullptr},
+      {1, 10, 5, false, false, "The hero must reach rank 2 first."},
+      {3, 1, 5, false, true, "You lack the materials for this."},
+      {3, 10, 0, true, false, "You do not have enough talent orbs."},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(testing::Message() << each.rank << " " << each.emblems << " " << each.orbs);
+    TipManager::HideTalentInfoTip();
+    player.Give([&](sandbox::Player& account) {
+      for (const auto& [item, count] : {std::pair{kEmblem, each.emblems}, {kOrb, each.orbs}}) {
+        const int64_t held = account.Count(sandbox::Kind::kItem, item);
+        if (held > 0) account.Charge({Goods::Item(item, held)});
+        if (count > 0) account.Grant({Goods::Item(item, count)});
+      }
+      sandbox::Heroes::Get(account, id_).setRank(each.rank);
+      sandbox::Heroes::Push(account, sandbox::Heroes::Get(account, id_));
+    });
+    WindowManager::HideWindow(WindowType::Window_Talent);
+    Open();
+    Tap(4010);
+    const auto learn = player.Find<GameButton>("GameButton_Learn");
+    const auto by_orb = player.Find<GameButton>("GameButton_LearnByOrb");
+    EXPECT_EQ(learn->IsButtonEnable, each.learn);
+    EXPECT_EQ(by_orb->IsButtonEnable, each.by_orb);
+    if (!each.told) continue;
+    player.Click(each.learn ? "GameButton_LearnByOrb" : "GameButton_Learn");
+    player.Settle();
+    EXPECT_TRUE(player.SeesText(each.told));
+    WindowManager::HideWindow(WindowType::Window_TwiceNotarize);
+  }
+  EXPECT_TRUE(player.Server().Requests<msg::CSLearnTalent>().empty());
 }
 
 TEST_F(Talents, TheFirstUnmetRequirementIsToldAndMissingFoodCanBeBought) {

@@ -88,6 +88,9 @@ void TalentInfoTipsScript::OnCreate() {
   HOTFIX(this);
   learnBtn->on_click.Add({this, &TalentInfoTipsScript::ClickLearn});
   GameButton_LearnByOrb->on_click.Add({this, &TalentInfoTipsScript::ClickLearnByOrb});
+  // Grey, they still say what is missing.
+  learnBtn->onUnEnableClick().Add({this, &TalentInfoTipsScript::ClickLearn});
+  GameButton_LearnByOrb->onUnEnableClick().Add({this, &TalentInfoTipsScript::ClickLearnByOrb});
 }
 
 void TalentInfoTipsScript::OnOpen(Vec2 pos, const ConfTalentGrid& grid,
@@ -121,10 +124,16 @@ void TalentInfoTipsScript::OnOpen(Vec2 pos, const ConfTalentGrid& grid,
     PlaceAbove(*requiredTf, orbs ? kRequiredWithOrbsY : kRequiredY);
     GameButton_LearnByOrb->GetNode().SetActive(orbs);
     Text_OrbTip->SetActive(orbs);
+    // Lit where a tap learns the node or offers what it lacks; grey where it could only refuse.
+    const TalentShortfall price = FirstTalentShortfall(*heroData, grid, false);
+    learnBtn->SetButtonEnable(price == TalentShortfall::kNone ||
+                              price == TalentShortfall::kResources);
     if (orbs) {
       const ItemPtr orb = Window_Talent::FindOrbItem();
       const bool enough = orb && orb->Num >= grid.talentPoint;
       Text_OrbNum->SetText(FormatShown(enough ? kOrbsMet : kOrbsShort, grid.talentPoint));
+      GameButton_LearnByOrb->SetButtonEnable(
+          enough && FirstTalentShortfall(*heroData, grid, true) == TalentShortfall::kNone);
     }
     height = text + (orbs ? CanActiveHeight : CanActiveNoOrbHeight) - SetCondition(false);
   } else {
