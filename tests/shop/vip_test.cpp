@@ -121,6 +121,9 @@ TEST_F(VipAndVouchers, AKindThatWouldPassTheMostDaysIsRefusedBeforeAnythingIsSen
   const int most = ShopModel::VipMaxDays();
   GiveVipDays(player, most - 30);
   player.Open(kBuyVip);
+  // Grey, and a tap on it still says why.
+  EXPECT_FALSE(player.Find<GameButton>("Scroll View/Item[1]/GameButton_Get")->IsButtonEnable);
+  EXPECT_TRUE(player.Find<GameButton>("Scroll View/Item[0]/GameButton_Get")->IsButtonEnable);
   player.Click("Scroll View/Item[1]/GameButton_Get");  // 45 days more is too many.
   player.WaitForWindow(WindowType::Window_TwiceNotarize);
   EXPECT_TRUE(player.SeesText(Tr("vip_limit_reached_desc_001", most)));

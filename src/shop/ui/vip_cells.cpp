@@ -177,6 +177,8 @@ void ShopBuyVipItemScript::OnStart() {
   HOTFIX(this);
   GameButton_Get->on_click.Add(this, &ShopBuyVipItemScript::OnGetClick);
   GameButton_VoucherBuy->on_click.Add(this, &ShopBuyVipItemScript::OnClickVoucherPay);
+  GameButton_Get->onUnEnableClick().Add(this, &ShopBuyVipItemScript::OnGetClick);
+  GameButton_VoucherBuy->onUnEnableClick().Add(this, &ShopBuyVipItemScript::OnClickVoucherPay);
 }
 
 void ShopBuyVipItemScript::SetData(const ConfVIP& row) {
@@ -216,6 +218,8 @@ void ShopBuyVipItemScript::SetData(const ConfVIP& row) {
                         Me().IsUseVoucherPay(voucher_price);
   SetShown(GameButton_Get, !vouchers);
   SetShown(GameButton_VoucherBuy, vouchers);
+  GameButton_Get->SetButtonEnable(FitsTheLimit());
+  GameButton_VoucherBuy->SetButtonEnable(FitsTheLimit());
   if (!vouchers) return;
   Text_VoucherPrice->SetText(voucher_price);
   mUILayoutResize4Voucher->ForceRebuildLayout();
@@ -232,10 +236,15 @@ Ref<Node> ShopBuyVipItemScript::OnGetAwardByIndex(int index) {
   return line;
 }
 
+bool ShopBuyVipItemScript::FitsTheLimit() const {
+  HOTFIX_RETURN(this);
+  return ShopModel::VipMaxDays() >= ShopModel::GetVipRemainDay() + m_ConfVIP->days;
+}
+
 bool ShopBuyVipItemScript::WithinLimit() const {
   HOTFIX_RETURN(this);
   const int most = ShopModel::VipMaxDays();
-  if (most >= ShopModel::GetVipRemainDay() + m_ConfVIP->days) return true;
+  if (FitsTheLimit()) return true;
   ShowOk(Tr("vip_limit_reached_title_001"), Tr("vip_limit_reached_desc_001", most));
   return false;
 }

@@ -57,6 +57,8 @@ class ShopBuyVipItemScript final : public Component {
   void OnStart() override;
   void OnDestroy() override;
   Ref<Node> OnGetAwardByIndex(int index);
+  // The same, telling nothing: beyond it both buttons are grey, and a tap still says why.
+  bool FitsTheLimit() const;
   bool WithinLimit() const;
   void OnGetClick();
   void OnClickVoucherPay();
