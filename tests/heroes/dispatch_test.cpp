@@ -5,6 +5,8 @@
 
 #include "config/tables/conf_dispatch_task.h"
 #include "config/tables/conf_hero.h"
+#include "core/application_cmd.h"
+#include "core/notification_manager.h"
 #include "engine/base/format.h"
 #include "engine/controls/slider.h"
 #include "heroes/model/dispatch_model.h"
@@ -255,10 +257,15 @@ TEST_F(Dispatch, TheOfferIsRenewedForGemsOnlyWhileATaskCanStillBeSent) {
   EXPECT_EQ(PlayerModel::Instance().Gem(), gems - 20);
   EXPECT_NE(model.TaskList.front()->TaskGUID, first);
 
-  // With every listed task under way there is nothing to renew.
+  // With every listed task under way there is nothing to renew: the button is grey, and a tap on
+  // it says so without asking for gems first.
+  EXPECT_TRUE(player.Find<GameButton>("Rect_Header/btn_refresh")->IsButtonEnable);
   for (const DispatchTaskPtr& task : model.TaskList) task->TaskState = DispatchTask::State::Doing;
+  Notify(ApplicationCMD::OnRefreshDispatchList);
+  player.Settle();
+  EXPECT_FALSE(player.Find<GameButton>("Rect_Header/btn_refresh")->IsButtonEnable);
   player.Click("Rect_Header/btn_refresh");
-  player.Click("GameButton_Confirm");
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_TwiceTokenConfirm1));
   EXPECT_TRUE(player.SeesText("nothing to replace"));
   EXPECT_EQ(player.Server().Requests<msg::CSRefreshTask>().size(), 1u);
 }

@@ -1,5 +1,7 @@
 #include "heroes/ui/dispatch/dispatch_window.h"
 
+#include <algorithm>
+
 #include "common/gem_dialogs.h"
 #include "config/config_extend.h"
 #include "core/application_cmd.h"
@@ -16,6 +18,7 @@
 #include "script/hot_fix.h"
 #include "shop/params.h"
 #include "ui/framework/tip_manager.h"
+#include "ui/widgets/buttons/game_button.h"
 
 namespace {
 
@@ -34,6 +37,7 @@ void Window_HeroDispatch::OnInit() {
                                     Child("Rect_Top/GameButton_Tips")->WorldPosition());
   });
   OnClick("Rect_Header/btn_refresh", &Window_HeroDispatch::ConfirmRefresh);
+  On(Child<GameButton>("Rect_Header/btn_refresh")->onUnEnableClick(), [this] { Refresh(); });
   OnClick("Rect_Header/btn_level",
           [] { WindowManager::ShowWindow(WindowType::Window_HeroDispatchTaskLevel); });
   OnClick("Rect_Header/btn_receiveAll", [] {
@@ -83,6 +87,7 @@ void Window_HeroDispatch::FillTaskList() {
   Child("Rect_Header/btn_receiveAll")->SetActive(collect);
   Node& list = list_->GetNode();
   list.SetOffsets(list.OffsetMin(), {list.OffsetMax().x, collect ? kListTopWithCollect : kListTop});
+  ShowRefresh();
 }
 
 Ref<Node> Window_HeroDispatch::ProvideRow(int index) {
@@ -107,7 +112,7 @@ void Window_HeroDispatch::RefreshSingleTask(const DispatchTaskPtr& task) {
       row->Require<HeroDispatchTaskItemScript>()->SetData(showingTask[i], static_cast<int>(i),
                                                           bag_position_);
     }
-    return;
+    return ShowRefresh();
   }
 }
 
@@ -117,6 +122,13 @@ void Window_HeroDispatch::OnFrame() {
     Child<Label>("Rect_Header/Rect_Time/txt_time")
         ->SetText(DispatchModel::Instance().ResetTimeString());
   }
+}
+
+void Window_HeroDispatch::ShowRefresh() {
+  HOTFIX(this);
+  Child<GameButton>("Rect_Header/btn_refresh")
+      ->SetButtonEnable(std::ranges::any_of(
+          showingTask, [](const DispatchTaskPtr& task) { return task->CanDispatch(); }));
 }
 
 void Window_HeroDispatch::ConfirmRefresh() {

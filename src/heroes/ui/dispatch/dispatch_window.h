@@ -27,6 +27,8 @@ class Window_HeroDispatch final : public UIWindow {
   Ref<Node> ProvideRow(int index);
   void RefreshSingleTask(const DispatchTaskPtr& task);
   void OnFrame();
+  // Grey while every listed task is under way; a tap then still says there is nothing to renew.
+  void ShowRefresh();
   void ConfirmRefresh();
   void Refresh();
   void BeginGuide();
