@@ -262,7 +262,8 @@ def player_levels():
         milestone = (level + 1) % 5 == 0
         yield dict(sn=level, exp=tidy(50 * level**1.6), pveEnergy=20 + level,
                    teamCost=70 + 4 * level, Maxherocap=48 + 2 * level,
-                   sendGem=25 if milestone else 5, sendPveEnergy=20 + level,
+                   # Leaving a level refills the energy bar of the level reached.
+                   sendGem=25 if milestone else 5, sendPveEnergy=21 + level,
                    sendTokenId=HERO_TOKEN if milestone else DAILY_TOKEN, sendTokenNum=1)
 
 

@@ -257,8 +257,9 @@ TEST_F(Profile, ALevelUpShowsWhatRoseAndGoesOnOnce) {
   EXPECT_EQ(continued, 1);
 }
 
-// A level-up refills what its window shows refilled: the raid energy once the watchtower stands,
-// the alliance boss's in an alliance, each up to its top and never down to it.
+// A level-up refills what its window shows refilled: the campaign's energy by a whole bar of the
+// level reached, the raid energy once the watchtower stands, the alliance boss's in an alliance,
+// each up to its top and never down to it.
 TEST_F(Profile, ALevelUpRefillsTheEnergiesItsWindowShows) {
   const int raid_top = Me().Max_RaidEnergy();
   const int boss_top = Me().Max_BossEnergy();
@@ -278,6 +279,7 @@ TEST_F(Profile, ALevelUpRefillsTheEnergiesItsWindowShows) {
   };
   for (const Case& each : cases) {
     const int level = Me().Level();
+    const int campaign = Me().PveEnergy();
     player.Give([&](sandbox::Player& account) {
       auto& city = *sandbox::City(account).mutable_building();
       const auto tower = std::ranges::find(city, static_cast<int>(eBuildingType::Watchtower),
@@ -294,6 +296,7 @@ TEST_F(Profile, ALevelUpRefillsTheEnergiesItsWindowShows) {
     ASSERT_EQ(Me().Level(), level + 1) << each.what;
     EXPECT_EQ(Me().RaidEnergy(), each.raid_after) << each.what;
     EXPECT_EQ(Me().BossEnergy(), each.boss_after) << each.what;
+    EXPECT_EQ(Me().PveEnergy(), campaign + Me().Max_PveEnergy()) << each.what;
   }
 }
 
