@@ -533,6 +533,25 @@ TEST_F(Layouts, ABeatenWarMembersCountDownStaysOnItsCard) {
   EXPECT_GT(shown, 0);
 }
 
+// A mining team's time held stands inside its bar with room at both ends, also where German
+// spells out hours and minutes.
+TEST_F(Layouts, AMiningTeamsTimeHeldStaysInsideItsBar) {
+  constexpr float kInsideTheBar = 8;
+  for (const char* language : {"de", "en"}) {
+    Driver in_language{{}, language};
+    ShowEntry("4109", in_language);
+    const std::string bar = "Rect_Mining/Rect_Progress";
+    ASSERT_TRUE(in_language.Sees(bar + "/Text_Time")) << language;
+    const Rect edge = in_language.Find(bar + "/Image_Track")->CanvasRect();
+    const Rect time = DrawnText(*in_language.Find<Label>(bar + "/Text_Time"));
+    EXPECT_GE(time.min.x - edge.min.x, kInsideTheBar) << language;
+    EXPECT_GE(edge.max.x - time.max.x, kInsideTheBar) << language;
+    // Its line, not only its letters, lies within the bar's height.
+    EXPECT_GE(time.min.y, edge.min.y) << language;
+    EXPECT_LE(time.max.y, edge.max.y) << language;
+  }
+}
+
 // A custom pack's slot lists its rewards five to a row, each whole inside the list, with its tip.
 TEST_F(Layouts, ACustomPacksRewardsStandWholeInTheirList) {
   for (const std::string_view entry : {"6102", "6105"}) {

@@ -44,8 +44,9 @@ void GiveMineWar(Driver& player) {
     mining.setStatus(1);
     mining.setMineId(7);
     mining.setMineSn(101);
-    mining.setStartTime(account.Now() - 40 * kMinute);
-    mining.setEndTime(account.Now() + 80 * kMinute);
+    // Over an hour in, so that its time held reads in hours and minutes, the longest it reads.
+    mining.setStartTime(account.Now() - 63 * kMinute);
+    mining.setEndTime(account.Now() + 57 * kMinute);
     mining.setSpeed(8);
     war.addWarInfos(mining);
     msg::DMineTeamInfo idle;
