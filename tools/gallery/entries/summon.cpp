@@ -181,6 +181,16 @@ void AddSummonEntries(Gallery& gallery) {
               })
       .Variant("tokens");
   gallery.Window(WindowType::Window_SummonArtifactInfo, OpenPool(6001));
+  // Tokens enough for ten summons: the toggle for summoning many with them shows.
+  gallery
+      .Window(WindowType::Window_SummonArtifactInfo,
+              [](Driver& player) {
+                player.Give([](sandbox::Player& account) {
+                  account.Grant({sandbox::Goods::Item(5003, 1200)});
+                });
+                OpenPool(6001)(player);
+              })
+      .Variant("tokens");
   gallery.Window(WindowType::Window_SummonSuperElement, OpenPool(15001));
   gallery.Window(WindowType::Window_SummonMystery, OpenPool(12001));
   gallery.Window(WindowType::Window_LegendTroopInfo, OpenPool(19001));
