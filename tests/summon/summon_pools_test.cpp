@@ -1,7 +1,9 @@
 // The pool windows: their rules alone, and as a player meets them against the sandbox.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "config/tables/conf_constants.h"
+#include "config/tables/conf_item.h"
 #include "config/tables/conf_summon_groups.h"
 #include "config/tables/conf_troops.h"
 #include "core/language_manager.h"
@@ -165,6 +167,20 @@ TEST(SummonPoolsInGerman, TheRateTipWritesItsChancesTheGermanWay) {
   player.Click("Rect_Top/DropTipBtn");
   EXPECT_TRUE(player.SeesText("Selten: 70\u00a0%, Episch: 25\u00a0%, Legendär: 5\u00a0%"));
   EXPECT_TRUE(player.SeesText("Der empfohlene Held: 1,5\u00a0%"));
+}
+
+// The Atlan pool's small tip button says which tokens summon there, by the name that the bag gives
+// the token.
+TEST(SummonPoolsInBothLanguages, TheAtlanTokensTipNamesTheTokenAsTheBagDoes) {
+  for (const char* language : {"en", "de"}) {
+    Driver player{{}, language};
+    player.LogIn();
+    OpenWith(player, 5001, [](msg::DSummonInfo&) {});
+    player.WaitForWindow(WindowType::Window_SummonAtlanInfo);
+    player.Click("Rect_Token/GameButton_TokenTip");
+    const std::string token = Tr(ConfItem::Get(ConfSummonGroups::Get(5001)->tokenSn)->name);
+    EXPECT_THAT(player.TextOf("CommonTips/Text_Info"), testing::HasSubstr(token)) << language;
+  }
 }
 
 TEST_F(SummonPools, TheCarouselTurnsByItselfUntilAnInfoWindowIsOpen) {
