@@ -152,6 +152,25 @@ TEST_F(Puzzle, PiecesWonFlyFromTheChapterLeftToThePuzzlesEntry) {
   EXPECT_EQ(Boon().puzzleNewCount, 0);
 }
 
+// The boon's end comes without a message: the puzzle's entry leaves its map all the same.
+TEST_F(Puzzle, ThePuzzlesEntryLeavesTheMapWhenTheBoonEnds) {
+  constexpr int64_t kLeftMs = 5000;
+  ReachTheBoonsMap(player, 0);
+  player.Give([](sandbox::Player& account) {
+    auto& boon = account.State<msg::SCRurozuviBoonInfo>("boon");
+    boon.setEndTime(account.Now() + kLeftMs);
+    account.Send(boon);
+  });
+  GoToTheChapter(player, "ActivityRow/GameButton_puzzle", WindowType::Window_PuzzleGift,
+                 ScreenType::SELECT_GATE_S2);
+  player.Click("GameButton_BackMap");
+  player.Settle();
+  ASSERT_TRUE(player.Sees("RightColumn/GameButton_puzzle"));
+  player.Wait(kLeftMs / 1000.0);
+  EXPECT_FALSE(Boon().PuzzleButtonState());
+  EXPECT_FALSE(player.Sees("RightColumn/GameButton_puzzle"));
+}
+
 // Pieces that the map has still to show are not told again by the next victory.
 TEST_F(Puzzle, EachVictoryTellsOnlyOfItsOwnPieces) {
   ReachTheBoonsMap(player, 0);

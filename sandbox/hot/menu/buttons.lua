@@ -9,6 +9,8 @@ local function IsHome() return ScreenManager.CurrentScreen() == HOME_SCREEN end
 -- The season of each map screen.
 local MAP_OF_SCREEN = { [4] = 1, [5] = 2, [8] = 3, [9] = 4, [10] = 5 }
 local PUZZLE_WINDOW = 6801
+-- The boon's end comes without an event: its entry looks this often whether it is still due.
+local PUZZLE_CHECK_SECONDS = 1
 
 -- The boon's puzzle is entered from its own map as well, where the pieces won there fly to it.
 local function OnTheBoonsMap()
@@ -156,10 +158,17 @@ function buttons.Build(view)
       if row.dot then node:Child("RedDot"):FollowPoint(row.dot) end
     end
   end
-  -- The boon's puzzle comes and goes with its data.
+  -- The boon's puzzle comes and goes with its data, and goes when the boon ends.
   for _, event in ipairs({ "PUZZLE_DATA_UPDATE", "PUZZLE_FULL_UPDATE" }) do
     view:Listen("ApplicationCMD_" .. event, Refresh)
   end
+  local function CheckPuzzle()
+    for row, node in pairs(built) do
+      if row.name == "puzzle" and node:IsActive() and not row.shown() then Refresh() end
+    end
+    view:Delay(PUZZLE_CHECK_SECONDS, CheckPuzzle)
+  end
+  view:Delay(PUZZLE_CHECK_SECONDS, CheckPuzzle)
   return Refresh
 end
 
