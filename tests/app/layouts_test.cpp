@@ -780,6 +780,36 @@ TEST_F(Layouts, TheEnemysNameStandsInsideItsPanelsFrame) {
             1);
 }
 
+// On the boon's map the stage's header names the season and shows the boon's time left on the
+// battle-field picture, inside its gold frame, however wide the window is.
+TEST_F(Layouts, TheSeasonAndTheBoonsTimeStandInsideTheStagesPicture) {
+  for (const char* language : {"en", "de"}) {
+    for (const std::optional<WindowPixels> window :
+         {std::optional<WindowPixels>{}, std::optional<WindowPixels>{{720, 960}}}) {
+      Driver shown({}, language);
+      if (window) shown.UseWindow(*window);
+      ShowEntry("1302-boon", shown);
+      const std::string where = fmt::format("{} {}", language, window ? "720x960" : "as drawn");
+      const Ref<Image> frame = shown.Find<Image>("Rect_Top/Image_MapIcon/Frame");
+      const Sprite& sprite = *frame->GetSprite();
+      const float scale = glm::length(frame->GetNode().ToCanvas().y_axis) * sprite.scale;
+      const Rect outer = frame->GetNode().CanvasRect();
+      const Rect inside{outer.min + Vec2(sprite.border.left, sprite.border.bottom) * scale,
+                        outer.max - Vec2(sprite.border.right, sprite.border.top) * scale};
+      ASSERT_GT(inside.min.x, outer.min.x) << where;
+      const Rect season = DrawnText(*shown.Find<Label>("Rect_Top/Text_EpisodeTitle"));
+      const Ref<Node> pill = shown.Find("Rect_Top/Image_PuzzleTipFrame");
+      ASSERT_TRUE(pill->IsActiveInTree()) << where;
+      for (const auto& [name, rect] : {std::pair{"season", season}, {"pill", pill->CanvasRect()}}) {
+        EXPECT_GE(rect.min.x, inside.min.x) << name << " " << where;
+        EXPECT_LE(rect.max.x, inside.max.x) << name << " " << where;
+        EXPECT_GE(rect.min.y, inside.min.y) << name << " " << where;
+        EXPECT_LE(rect.max.y, inside.max.y) << name << " " << where;
+      }
+    }
+  }
+}
+
 // The shop's tabs keep their words clear of the screen's sides, and the gallery sees words that a
 // button squeezes against a side.
 TEST_F(Layouts, TheShopsTabsKeepTheirWordsClearOfTheScreensSides) {

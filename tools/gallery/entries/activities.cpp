@@ -282,7 +282,7 @@ void AddActivitiesEntries(Gallery& gallery) {
               [](Driver& player) {
                 player.Open(W::Window_LevelInfo, LevelInfoParam{.LevelId = kBoonMapLevel});
               })
-      .Given(PassFirstChapter)
+      .Given(ReachTheBoonsMap)
       .Variant("boon");
   gallery.Window(W::Window_PuzzleGift).Given(PuzzleClaimable).Variant("claimable");
   gallery.Window(W::Window_PuzzleGift, ShowPuzzle).Given(PuzzleClaimed).Variant("claimed");
