@@ -1,3 +1,4 @@
+#include "config/config_extend.h"
 #include "config/tables/conf_building.h"
 #include "config/tables/conf_item.h"
 #include "engine/controls/slider.h"
@@ -14,6 +15,7 @@
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/home.h"
 #include "tests/support/played_game.h"
+#include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "util/num_helper.h"
 
@@ -181,6 +183,32 @@ TEST_F(UseDialogs, AFlaskIsKeptWhileEnergyIsFull) {
   player.Click("GameButton_Use");
   EXPECT_TRUE(player.IsOpen(W::Window_AddItem));
   EXPECT_EQ(Requests(), 0);
+}
+
+// Another energy's flask waits for its energy to fall below the top as well, and the mine war's
+// is used on one of its teams there: from the bag neither can be used.
+TEST_F(UseDialogs, OnlyAFlaskThatCanFillSomethingHereIsLit) {
+  constexpr int kRaidFlask = 4002, kMineFlask = 4004;
+  player.Give([](sandbox::Player& account) {
+    account.Grant({Goods::Item(kRaidFlask, 2), Goods::Item(kMineFlask, 2)});
+    account.Human().setRaidEnergy(ConfigExtend::GetInteger("INIT_TOKEN_PVP_PRE"));
+  });
+  const auto lit = [&](int flask) {
+    PickFromBag(flask);
+    const bool enabled = player.Find<GameButton>("GameButton_Use")->IsButtonEnable;
+    player.Click("GameButton_Use");
+    player.Settle();
+    WindowManager::HideWindow(W::Window_AddItem);
+    return enabled;
+  };
+  EXPECT_FALSE(lit(kRaidFlask));
+  EXPECT_FALSE(lit(kMineFlask));
+  EXPECT_EQ(Requests(), 0);
+
+  player.Give([](sandbox::Player& account) { account.Human().setRaidEnergy(0); });
+  EXPECT_TRUE(lit(kRaidFlask));
+  EXPECT_EQ(Requests(), 1);
+  EXPECT_EQ(Me().RaidEnergy(), Me().Max_RaidEnergy());
 }
 
 TEST_F(UseDialogs, ABoostAsksBeforeItIsReplacedAndShowsUntilItRunsOut) {

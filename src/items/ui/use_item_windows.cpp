@@ -4,6 +4,7 @@
 
 #include "assets/effects/shader_manager.h"
 #include "assets/icons/icon_dictionaries.h"
+#include "common/common_util.h"
 #include "config/tables/conf_item.h"
 #include "core/language_manager.h"
 #include "core/shown_numbers.h"
@@ -22,7 +23,19 @@
 
 namespace {
 
-constexpr int kPveEnergyItem = 4001;
+// A flask is not spent on a full store, and a mine team's flask is used on a team in the mine war,
+// not from the bag.
+bool IsUsableHere(const ConfItem& item) {
+  const PlayerModel& player = PlayerModel::Instance();
+  switch (item.useType) {
+    case ItemUseType::kPveEnergy: return player.PveEnergy() < player.Max_PveEnergy();
+    case ItemUseType::kRaidEnergy: return player.RaidEnergy() < player.Max_RaidEnergy();
+    case ItemUseType::kBossEnergy: return player.BossEnergy() < player.Max_BossEnergy();
+    case ItemUseType::kTowerEnergy: return player.BTEnergy() < CommonUtil::GetMaxBTEnergy();
+    case ItemUseType::kMineEnergy: return false;
+    default: return true;
+  }
+}
 
 void WarnOfOverflow(int dialog, int sn, int count, int64_t excess) {
   const Action go_back(Owner::Forever(), [=] {
@@ -246,17 +259,13 @@ void Window_AddItemScript::OnData() {
   SetText("Image_Bg/Text_Nums", owned ? "x" + NumHelper::WholeNumber(owned->Num) : "");
   SetText("Text_Title", owned && row ? Tr(row->name) : "");
   SetText("Image_Bg/Text_Info", owned && row ? Tr(row->tips) : "");
-  // A flask is not spent on a full store, so its button is grey there.
-  const PlayerModel& player = PlayerModel::Instance();
-  Child<GameButton>("GameButton_Use")
-      ->SetButtonEnable(sn != kPveEnergyItem || player.PveEnergy() < player.Max_PveEnergy());
+  Child<GameButton>("GameButton_Use")->SetButtonEnable(!row || IsUsableHere(*row));
 }
 
 void Window_AddItemScript::OnClickButtonUse() {
   HOTFIX(this);
   const int sn = DataAs<Param>().itemId;
-  const PlayerModel& player = PlayerModel::Instance();
-  if (sn == kPveEnergyItem && player.PveEnergy() >= player.Max_PveEnergy()) return;
+  if (const auto row = ConfItem::Get(sn); row && !IsUsableHere(*row)) return;
   if (const ItemModel::Boost boost = ItemModel::Instance().GetAddItemRes()) {
     AskWhileBoosted(sn, *boost);
   } else {
