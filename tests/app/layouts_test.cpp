@@ -15,6 +15,7 @@
 #include "engine/base/service.h"
 #include "engine/controls/button.h"
 #include "engine/controls/control.h"
+#include "engine/controls/virtual_list.h"
 #include "engine/engine.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/canvas.h"
@@ -470,6 +471,29 @@ TEST_F(Layouts, ThePassMarksTheLevelReachedWithinItsList) {
   const Rect row = player.Find("ListView/Rect_Frame")->CanvasRect();
   EXPECT_GE(marker.min.x, row.min.x);
   EXPECT_LE(marker.max.x, row.max.x);
+}
+
+// The quests stand in rows of three, one group under the other: a row after a group's first holds
+// only its cards, and no row leaves an empty band above them.
+TEST_F(Layouts, ThePassQuestRowsLeaveNoEmptyBandBetweenThem) {
+  Show("3104-owned");
+  const Ref<VirtualList> list = player.Find<VirtualList>("Rect_Challengs/ListView");
+  std::vector<VirtualList::Row> rows = list->Rows();
+  std::ranges::sort(rows, {}, &VirtualList::Row::index);
+  ASSERT_GE(rows.size(), 3U);
+  // What a row shows at its top, and the lowest of its cards.
+  std::vector<std::pair<Rect, Rect>> shown;
+  for (const VirtualList::Row& row : rows) {
+    Rect top = row.node->FindPath("Quests/Quest1")->CanvasRect();
+    for (const char* head : {"Title", "Rect_Title"}) {
+      const Ref<Node> band = row.node->FindPath(head);
+      if (band && band->IsActive()) top = band->CanvasRect();
+    }
+    shown.emplace_back(top, row.node->FindPath("Quests/Quest1")->CanvasRect());
+  }
+  for (size_t at = 1; at < shown.size(); ++at) {
+    EXPECT_LE(shown[at - 1].second.min.y - shown[at].first.max.y, 60) << "above row " << at;
+  }
 }
 
 // A reached level's claim button stands clear below the frame around its number.

@@ -53,6 +53,13 @@ int Now() { return PlayerInfoModel::Instance().CurrentTimestamp(); }
 
 constexpr int kFramesBetweenCountDowns = 10;
 
+// The rows of quests: a group's first row is headed by its title band; the rows after it hold only
+// their three quests, so that the group reads as one block with no empty band in it.
+constexpr float kDailyHeadRowHeight = 700;
+constexpr float kMainHeadRowHeight = 540;
+constexpr float kQuestsHeight = 470;
+constexpr float kDailyQuestsBelow = 20;
+
 // The row where the player stands is taller by the marker under its frame, so that the marker
 // covers nothing of the next row: the stars over its rewards stand at its top.
 constexpr float kStartRowHeight = 180;
@@ -453,8 +460,8 @@ Ref<Node> Window_BattlePassScript::ChallengsRow(int index) {
     const Ref<Node> node = challengsList_->NewRow("Item2");
     const auto row = node->Require<BattlePassChallengsItem2>();
     row->SetData(m_BattlePassData);
-    row->SetSizeDelta({1080, 700});
     // The daily quests are one group: its title and count-down head the first of its rows.
+    row->SetSizeDelta({1080, daily == 0 ? kDailyHeadRowHeight : kQuestsHeight + kDailyQuestsBelow});
     node->Child("Title")->SetActive(daily == 0);
     fill(*row, m_DailyBattlepassQuestInfos, daily * 3);
     return node;
@@ -464,7 +471,7 @@ Ref<Node> Window_BattlePassScript::ChallengsRow(int index) {
     const Ref<Node> node = challengsList_->NewRow("Item3");
     const auto row = node->Require<BattlePassChallengsItem3>();
     row->SetData(main == 0);
-    row->SetSizeDelta({1080, main == 0 ? 540.0F : 680.0F});
+    row->SetSizeDelta({1080, main == 0 ? kMainHeadRowHeight : kQuestsHeight});
     fill(*row, m_MainBattlepassQuestInfos, main * 3);
     return node;
   }

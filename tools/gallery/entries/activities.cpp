@@ -185,6 +185,30 @@ void PassAtLevelTwo(Driver& player) {
   player.Restart();
 }
 
+// The paid tier held at level 1 with 60 experience towards the next, past the first chapter; the
+// logging-in and battle quests of the day are claimed.
+void PassOwnedQuestsClaimed(Driver& player) {
+  player.Give([](sandbox::Player& account) {
+    for (int level = 10101; level <= 10106; ++level) sandbox::PassLevel(account, level);
+    auto& pass = account.State<msg::DActivityBattlepass>("season pass");
+    pass.setPayFlag(1);
+    pass.setLevel(1);
+    pass.setExp(60);
+  });
+  player.Restart();
+  CloseLoginPopUps(player);
+  player.Give([](sandbox::Player& account) {
+    auto& pass = account.State<msg::DActivityBattlepass>("season pass");
+    for (auto& quest : *pass.mutable_questinfo()) {
+      if (quest.getQuestSn() != 101 && quest.getQuestSn() != 103) continue;
+      quest.setProcess(quest.getQuestSn() == 101 ? 1 : 5);
+      quest.setFlag(1);
+    }
+  });
+  player.Restart();
+  CloseLoginPopUps(player);
+}
+
 void ShowPuzzle(Driver& player) {
   player.Open(W::Window_PuzzleGift);
   player.Click("GameButton_ShowPuzzle");
@@ -247,6 +271,15 @@ void AddActivitiesEntries(Gallery& gallery) {
               })
       .Given(PassAtLevelTwo)
       .Variant("level-2");
+  gallery.Window(W::Window_BattlePass).Given(PassOwnedQuestsClaimed).Variant("owned");
+  gallery
+      .Window(W::Window_BattlePass,
+              [](Driver& player) {
+                player.Open(W::Window_BattlePass,
+                            BattlePassParam{.MenuType = BattlePassMenuType::MT_Rewards});
+              })
+      .Given(PassOwnedQuestsClaimed)
+      .Variant("owned-rewards");
   gallery
       .Window(W::Window_BattlePassTwiceNotarize,
               [](Driver& player) {
