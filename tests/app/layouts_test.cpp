@@ -1403,6 +1403,27 @@ TEST(LayoutsOfTheSummons, TheHeroOfTheYearsNameKeepsClearOfItsPlatesEnds) {
   ExpectNoneInEitherLanguage("2101-year", texts, "into the rounded end of its plate");
 }
 
+// The bar under the level where the player stands holds its buy button wholly, in either language,
+// and lies under the frame of that level's row, not over it.
+TEST(LayoutsOfThePass, TheMarkersBuyButtonStaysWithinItsBar) {
+  for (const char* language : {"en", "de"}) {
+    Driver player({}, language);
+    ShowEntry("3104-owned-rewards", player);
+    const Ref<Node> marker = player.Find("ListView/Group_Bottom/Image_Marker");
+    const Rect bar = DrawnPicture(*marker);
+    const Rect button = DrawnPicture(*player.Find("ListView/Group_Bottom/GameButton_Buy"));
+    EXPECT_GE(button.min.y, bar.min.y + kLeastGap) << language;
+    EXPECT_LE(button.max.y, bar.max.y - kLeastGap) << language;
+    EXPECT_GE(button.min.x, bar.min.x) << language;
+    EXPECT_LE(button.max.x, bar.max.x) << language;
+    const Ref<Node> row = marker->Parent()->Parent()->Parent();
+    for (const char* frame : {"Rect_Frame", "Rect_Progress"}) {
+      const Ref<Node> drawn = row->FindPath(frame);
+      if (drawn->IsActive()) EXPECT_GE(drawn->CanvasRect().min.y, bar.max.y) << frame;
+    }
+  }
+}
+
 // Under the level where the player stands, the marker covers nothing of the next row: the stars
 // over its rewards stand clear of it.
 TEST_F(Layouts, ThePassMarkerCoversNoStarsOfTheNextRow) {

@@ -61,12 +61,14 @@ constexpr float kQuestsHeight = 470;
 constexpr float kDailyQuestsBelow = 20;
 
 // The row where the player stands is taller by the marker under its frame, so that the marker
-// covers nothing of the next row: the stars over its rewards stand at its top.
+// covers nothing of its own frame nor of the next row: the stars over the next row's rewards stand
+// in the room left below the marker.
 constexpr float kStartRowHeight = 180;
 float MarkerRoom(const Ref<Node>& row) {
-  constexpr float kMarkerHeight = 80;
+  constexpr float kMarkerHeight = 88;
+  constexpr float kBelowMarker = 40;
   const Ref<Node> marker = row->FindPath("Rect_Bottom");
-  return marker && marker->IsActive() ? kMarkerHeight : 0;
+  return marker && marker->IsActive() ? kMarkerHeight + kBelowMarker : 0;
 }
 
 // The badges of the two tabs, by the counts that they show.
