@@ -157,6 +157,9 @@ TEST_F(GiftChains, UpdatesReplaceTheirStepAndQueueEachOnceForTheScreensTheChainA
   EXPECT_THAT(Gifts(), ElementsAre(901, 902, 905, 903, 904));
   EXPECT_EQ(Chains().infos[1]->getPurchaseCount(), 1);
   EXPECT_EQ(Chains().GetGiftChainInfoByID(901), first);
+  // The index keeps its record and reads what came since: a pop-up opened from it counts a
+  // purchase made in the chain's window.
+  EXPECT_EQ(Chains().GetGiftChainInfoByID(902)->getPurchaseCount(), 1);
   // The first new step pops up at once in the city; the second, of a chain that pops up nowhere,
   // waits.
   player.WaitForWindow(kReveal);
@@ -169,6 +172,7 @@ TEST_F(GiftChains, UpdatesReplaceTheirStepAndQueueEachOnceForTheScreensTheChainA
   *bought.add_infos() = Step(903, 2);
   player.Push(bought);
   EXPECT_THAT(CustomizedGiftPackageMessageQueue::Instance().Waiting(), ElementsAre(903));
+  EXPECT_EQ(Chains().GetGiftChainInfoByID(905)->getPurchaseCount(), 1);
   player.Click("GameButton_Close");
   player.Wait(1);
   EXPECT_FALSE(player.IsOpen(kReveal));

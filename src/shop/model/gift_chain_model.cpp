@@ -48,8 +48,16 @@ void CustomizedGiftPackageModel::SCGiftChain(const msg::SCGiftChain& msg) {
   infos.clear();
   for (const msg::DGiftChainInfo& record : msg.getInfos()) {
     infos.push_back(std::make_shared<msg::DGiftChainInfo>(record));
-    dicGiftChain.try_emplace(record.getGiftSn(), infos.back());
+    Index(infos.back());
   }
+}
+
+// The index keeps the first record of each gift, which windows hold on to, and takes the later
+// records' contents into it: a pop-up opened from the index then counts what is bought since.
+void CustomizedGiftPackageModel::Index(const GiftChainStep& step) {
+  HOTFIX(this, step);
+  const auto [at, added] = dicGiftChain.try_emplace(step->getGiftSn(), step);
+  if (!added && at->second != step) *at->second = *step;
 }
 
 void CustomizedGiftPackageModel::SCGiftChainUpdate(const msg::SCGiftChainUpdate& msg) {
@@ -74,7 +82,7 @@ void CustomizedGiftPackageModel::SCGiftChainUpdate(const msg::SCGiftChainUpdate&
   // others back until it closes.
   CustomizedGiftPackageMessageQueue::Instance().AddMessages(popUps);
   for (const msg::DGiftChainInfo& record : msg.getInfos()) {
-    dicGiftChain.try_emplace(record.getGiftSn(), infos[held.at(record.getGiftSn())]);
+    Index(infos[held.at(record.getGiftSn())]);
   }
 }
 

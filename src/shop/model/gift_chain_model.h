@@ -26,7 +26,7 @@ class CustomizedGiftPackageModel final : public Singleton<CustomizedGiftPackageM
   void SCGiftChain(const msg::SCGiftChain& msg);
   void SCGiftChainUpdate(const msg::SCGiftChainUpdate& msg);
 
-  // The first record that ever came for the gift.
+  // The first record object that ever came for the gift, with the contents of the latest.
   GiftChainStep GetGiftChainInfoByID(int giftSn) const;
   // A step whose gift is on offer.
   bool ContainCustomizedGiftPackage() const;
@@ -37,6 +37,8 @@ class CustomizedGiftPackageModel final : public Singleton<CustomizedGiftPackageM
   std::vector<GiftChainStep> infos;
 
  private:
+  void Index(const GiftChainStep& step);
+
   bool received_ = false;
   std::map<int, GiftChainStep> dicGiftChain;
 };
