@@ -173,6 +173,10 @@ void PassExperienceKept(Driver& player) {
 }
 
 // Level 2 reached with 30 experience towards the next; the free reward of level 1 is claimed.
+void OpenPassRewards(Driver& player) {
+  player.Open(W::Window_BattlePass, BattlePassParam{.MenuType = BattlePassMenuType::MT_Rewards});
+}
+
 void PassAtLevelTwo(Driver& player) {
   player.Give([](sandbox::Player& account) {
     auto& pass = account.State<msg::DActivityBattlepass>("season pass");
@@ -256,28 +260,10 @@ void AddActivitiesEntries(Gallery& gallery) {
       })
       .Variant("owned");
   gallery.Window(W::Window_BattlePass);
-  gallery
-      .Window(W::Window_BattlePass,
-              [](Driver& player) {
-                player.Open(W::Window_BattlePass,
-                            BattlePassParam{.MenuType = BattlePassMenuType::MT_Rewards});
-              })
-      .Variant("rewards");
-  gallery
-      .Window(W::Window_BattlePass,
-              [](Driver& player) {
-                player.Open(W::Window_BattlePass,
-                            BattlePassParam{.MenuType = BattlePassMenuType::MT_Rewards});
-              })
-      .Given(PassAtLevelTwo)
-      .Variant("level-2");
+  gallery.Window(W::Window_BattlePass, OpenPassRewards).Variant("rewards");
+  gallery.Window(W::Window_BattlePass, OpenPassRewards).Given(PassAtLevelTwo).Variant("level-2");
   gallery.Window(W::Window_BattlePass).Given(PassOwnedQuestsClaimed).Variant("owned");
-  gallery
-      .Window(W::Window_BattlePass,
-              [](Driver& player) {
-                player.Open(W::Window_BattlePass,
-                            BattlePassParam{.MenuType = BattlePassMenuType::MT_Rewards});
-              })
+  gallery.Window(W::Window_BattlePass, OpenPassRewards)
       .Given(PassOwnedQuestsClaimed)
       .Variant("owned-rewards");
   gallery
