@@ -173,6 +173,15 @@ void PassExperienceKept(Driver& player) {
 }
 
 // Level 2 reached with 30 experience towards the next; the free reward of level 1 is claimed.
+// A battle of the boon's map, won, up to its result.
+void WinABoonBattle(Driver& player) {
+  player.Open(W::Window_EditTeam,
+              EditTeamParamMain{.CombatLevelsID = kBoonMapLevel, .teamId = 1, .isFillItem = true});
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Click("GameButton_Win");
+}
+
 void OpenPassRewards(Driver& player) {
   player.Open(W::Window_BattlePass, BattlePassParam{.MenuType = BattlePassMenuType::MT_Rewards});
 }
@@ -306,16 +315,7 @@ void AddActivitiesEntries(Gallery& gallery) {
   gallery.Window(W::Window_PuzzleGift).Given(PuzzleClaimable).Variant("claimable");
   gallery.Window(W::Window_PuzzleGift, ShowPuzzle).Given(PuzzleClaimed).Variant("claimed");
   // A victory on the boon's map, which tells of the pieces it won.
-  gallery
-      .Window(W::Window_BattleResult,
-              [](Driver& player) {
-                player.Open(W::Window_EditTeam,
-                            EditTeamParamMain{
-                                .CombatLevelsID = kBoonMapLevel, .teamId = 1, .isFillItem = true});
-                player.Click("GameButton_Battle");
-                player.WaitForScreen(ScreenType::BATTLE_SCREEN);
-                player.Click("GameButton_Win");
-              })
+  gallery.Window(W::Window_BattleResult, [](Driver& player) { WinABoonBattle(player); })
       .Given(PuzzleUnderWay)
       .Variant("boon");
   // The boon's map, where the puzzle's Go leads, with its first chapter open.
@@ -335,12 +335,7 @@ void AddActivitiesEntries(Gallery& gallery) {
                 player.WaitForScreen(ScreenType::SELECT_GATE_S2);
                 player.WaitForWindow(W::Window_ChapterInfo);
                 player.Settle();
-                player.Open(W::Window_EditTeam,
-                            EditTeamParamMain{
-                                .CombatLevelsID = kBoonMapLevel, .teamId = 1, .isFillItem = true});
-                player.Click("GameButton_Battle");
-                player.WaitForScreen(ScreenType::BATTLE_SCREEN);
-                player.Click("GameButton_Win");
+                WinABoonBattle(player);
                 player.WaitForWindow(W::Window_BattleResult);
                 player.Click("GameButton_OK");
                 player.WaitForWindow(W::Window_ChapterInfo);
