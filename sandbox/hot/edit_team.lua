@@ -44,6 +44,7 @@ function EditTeam:OnInit()
   view:OnClick("GameButton_AutoFill", function() self:AutoFill() end)
   view:OnClick("GameButton_Save", function() self:Save() end)
   view:OnClick("GameButton_Battle", function() self:StartBattle() end)
+  view:OnUnEnableClick("GameButton_Battle", function() self:StartBattle() end)
   for name, mode in pairs({ Toggle_Heroes = SHOW_HERO, Toggle_Troops = SHOW_TROOP, Toggle_Items = ITEMS }) do
     view:OnToggle(name, function(on) if on then self:SetMode(mode) end end)
   end
@@ -69,6 +70,7 @@ function EditTeam:OnOpen()
   local fights = self.level > 0 or self.titan
   self.view:Child("GameButton_Battle"):SetActive(fights)
   self:ShowEnergyCost()
+  self:ShowTitanEnergy()
   self.view:Child("GameButton_Save"):SetActive(not fights)
   self:Follow()
 end
@@ -77,6 +79,7 @@ end
 function EditTeam:Follow()
   self.view:Listen("ApplicationCMD_REFRESH_EDIT_TEAM", function() self:Refresh() end)
   self.view:Listen("ApplicationCMD_EDITTEAM_CLOSE_UI", function() self:OnSaved() end)
+  self.view:Listen("ApplicationCMD_REFRESH_TOKEN", function() self:ShowTitanEnergy() end)
   self.rename:OnOpen(function(name) self:Rename(name) end, self.view:Child("Text_TeamName"))
   self:RebuildList()
   self:Refresh()
@@ -103,6 +106,12 @@ function EditTeam:ShowEnergyCost()
   local energy = EnergyCost(self.level)
   local label = self.view:Child("GameButton_Battle"):Child("Text")
   label:SetText(energy > 0 and Tr("edit_team_battle_energy", energy) or Tr("edit_team_battle"))
+end
+
+-- A titan attack takes one titan energy: without it the button is grey, and a tap says why.
+function EditTeam:ShowTitanEnergy()
+  if not self.titan then return end
+  self.view:Child("GameButton_Battle"):SetButtonEnable(PlayerModel.GetTokForString("BossEnergy") >= 1)
 end
 
 function EditTeam:OnClose()

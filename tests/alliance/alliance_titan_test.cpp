@@ -29,6 +29,7 @@
 #include "tests/support/played_game.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
 #include "util/text_util.h"
 
 namespace {
@@ -529,10 +530,41 @@ TEST_F(TitanHunt, AnEscapedTitansResultWaitsForTheNextLogin) {
 TEST_F(TitanHunt, WithoutEnergyTheEditorSaysSoAndSendsNothing) {
   OpenTitanAttack(player);
   player.Give([](sandbox::Player& account) { account.Human().setBossEnergy(0); });
+  EXPECT_FALSE(player.Find<GameButton>("GameButton_Battle")->IsButtonEnable);
   player.Click("GameButton_Battle");
   EXPECT_TRUE(player.SeesText("No titan energy"));
   EXPECT_TRUE(player.Server().Requests<msg::CSLeagueBossBattle>().empty());
   EXPECT_TRUE(player.IsOpen(W::Window_EditTeam));
+  player.Give([](sandbox::Player& account) { account.Human().setBossEnergy(1); });
+  EXPECT_TRUE(player.Find<GameButton>("GameButton_Battle")->IsButtonEnable);
+}
+
+// The last energy's attack leaves the result's "Attack again" and the hunt's attack grey; a tap on
+// either says why and opens nothing, and energy that comes lights them again.
+TEST_F(TitanHunt, WithoutEnergyTheAttacksAreGreyAndATapSaysWhy) {
+  OpenTitanAttack(player);
+  player.Give([](sandbox::Player& account) { account.Human().setBossEnergy(1); });
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Click("GameButton_Win");
+  player.WaitForWindow(W::Window_AllianceTitanHuntResult);
+  ASSERT_EQ(PlayerModel::Instance().BossEnergy(), 0);
+  EXPECT_FALSE(player.Find<GameButton>("GameButton_AttackAgain")->IsButtonEnable);
+  player.Click("GameButton_AttackAgain");
+  EXPECT_TRUE(player.SeesText("No titan energy"));
+  EXPECT_TRUE(player.IsOpen(W::Window_AllianceTitanHuntResult));
+
+  player.Click("Rect_Top/GameButton_Close");
+  player.WaitForWindow(W::Window_AllianceTitanHunt);
+  player.Wait(4);
+  ASSERT_FALSE(player.SeesText("No titan energy"));
+  EXPECT_FALSE(player.Find<GameButton>("GameButton_Next")->IsButtonEnable);
+  player.Click("GameButton_Next");
+  EXPECT_TRUE(player.SeesText("No titan energy"));
+  player.Settle();
+  EXPECT_FALSE(player.IsOpen(W::Window_EditTeam));
+  player.Give([](sandbox::Player& account) { account.Human().setBossEnergy(2); });
+  EXPECT_TRUE(player.Find<GameButton>("GameButton_Next")->IsButtonEnable);
 }
 
 }  // namespace

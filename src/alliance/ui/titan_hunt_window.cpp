@@ -49,6 +49,9 @@ AllianceTitanData& Titans() {
   return AllianceModel::Instance().MyAllianceData().AllianceTitanData();
 }
 
+// An attack takes one titan energy.
+bool HasTitanEnergy() { return PlayerModel::Instance().BossEnergy() >= 1; }
+
 }  // namespace
 
 void AllianceTitanEventItemScript::Describe(Fields& fields) {
@@ -139,6 +142,9 @@ void Window_AllianceTitanHuntScript::OnOpen() {
                             Child("Rect_TitanInfo/Middle/Drop")->WorldPosition(), item->sn, true);
   });
   OnClick(GameButton_Next, &Window_AllianceTitanHuntScript::Attack);
+  On(GameButton_Next->onUnEnableClick(), [] {
+    if (Titans().State == kTitanActive) TipManager::ShowErrorTip("titan_no_energy");
+  });
   Listen(ApplicationCMD::REFRESH_TOKEN, &Window_AllianceTitanHuntScript::UpdateTokenView);
   Listen(ApplicationCMD::ALLIANCE_UPDATE, [this] {
     UpdateData();
@@ -173,6 +179,8 @@ void Window_AllianceTitanHuntScript::UpdateTokenView() {
   HOTFIX(this);
   const PlayerModel& me = PlayerModel::Instance();
   Text_BossEnergyNum->SetText(FormatShown("{0}/{1}", me.BossEnergy(), me.Max_BossEnergy()));
+  // An attack takes one titan energy: without it the button is grey, and a tap says why.
+  GameButton_Next->SetButtonEnable(Titans().State == kTitanActive && HasTitanEnergy());
 }
 
 void Window_AllianceTitanHuntScript::UpdateView() {
@@ -222,7 +230,7 @@ void Window_AllianceTitanHuntScript::UpdateView() {
   }
   SetEndTime();
   MoreButton->SetActive(m_TopAllianceTitanDamageList.size() > 3);
-  GameButton_Next->SetButtonEnable(state == kTitanActive);
+  UpdateTokenView();
   const bool harpoons = AllianceModel::AllianceBossShowHarpoonHit();
   allianceHarpoonHit->SetActive(harpoons);
   if (harpoons) {
@@ -378,6 +386,9 @@ void Window_AllianceTitanHuntResultScript::OnOpen() {
         Child("Rect_Top/Rect_BossEnergy")->WorldPosition() + Vec2{0.7F, -0.7F}, kTipPivot, false);
   });
   OnClick("GameButton_AttackAgain", &Window_AllianceTitanHuntResultScript::BackToHunt);
+  On(Child<GameButton>("GameButton_AttackAgain")->onUnEnableClick(),
+     [] { TipManager::ShowErrorTip("titan_no_energy"); });
+  Listen(ApplicationCMD::REFRESH_TOKEN, &Window_AllianceTitanHuntResultScript::UpdateView);
   OnClick("GameButton_ToMap", &Window_AllianceTitanHuntResultScript::ToMap);
   UpdateView();
 }
@@ -409,6 +420,7 @@ void Window_AllianceTitanHuntResultScript::UpdateView() {
   const bool again = result.CurTitanHp >= 1 && Titans().State == kTitanActive;
   Child("AttackTitle")->SetActive(again);
   Child("GameButton_AttackAgain")->SetActive(again);
+  Child<GameButton>("GameButton_AttackAgain")->SetButtonEnable(HasTitanEnergy());
 }
 
 void Window_AllianceTitanHuntResultScript::BackToHunt() {

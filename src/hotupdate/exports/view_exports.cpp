@@ -15,6 +15,7 @@
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/screen_move_ctl.h"
 #include "ui/framework/tip_manager.h"
+#include "ui/widgets/buttons/game_button.h"
 
 namespace {
 
@@ -31,6 +32,13 @@ Ref<Node> NodeOrChild(const UIView& view, const ScriptValue& target) {
 void ExposeBindings() {
   ExposeMethod("OnClick", [](UIView& view, const ScriptValue& target, Action action) {
     view.AddMouseClick(NodeOrChild(view, target), BoundTo(view, std::move(action)));
+  });
+  // A tap on a button drawn grey, which says why it cannot be used.
+  ExposeMethod("OnUnEnableClick", [](UIView& view, const ScriptValue& target, Action action) {
+    NodeOrChild(view, target)
+        ->Require<GameButton>()
+        ->onUnEnableClick()
+        .Add(BoundTo(view, std::move(action)));
   });
   ExposeMethod("OnToggle", [](UIView& view, const ScriptValue& target,
                               Callback<void(bool)> action) {
