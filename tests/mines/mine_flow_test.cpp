@@ -22,6 +22,7 @@
 #include "mines/ui/mine_rank_window.h"
 #include "mines/ui/mine_small_windows.h"
 #include "net/net.h"
+#include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "protocol/mines.pb.h"
 #include "sandbox/server/player.h"
@@ -366,6 +367,55 @@ TEST_F(MineFlow, TheMenuTellsWhyAMineIsNotAttacked) {
     EXPECT_FALSE(player.IsOpen(WindowType::Window_MineReadyToBattle));
     player.Wait(5);  // The tip goes.
   }
+}
+
+// While the truce runs no mine can be attacked: the war's Fight and the mine's Attack turn grey as
+// it begins, a tap on either says why and opens nothing, and both light up again as it ends.
+TEST_F(MineFlow, TheTruceGreysTheWaysToAFightAndATapSaysWhy) {
+  const auto truce = [&](bool runs) {
+    msg::SCMineUpdate update;
+    update.setActivityUpdate(true);
+    if (runs) {
+      msg::DMineActivity& activity = update.mutableActivity();
+      activity.setActiveId(201);
+      activity.setStatus(2);
+      activity.setTriggerTime(PlayerInfoModel::Instance().CurrentTimestampMiSecond() + kMinute);
+    }
+    player.Push(update);
+    player.Settle();
+  };
+  const auto lit = [&](const char* button) {
+    return player.Find<GameButton>(button)->IsButtonEnable;
+  };
+  const auto refused = [&](const char* button) {
+    player.Click(button);
+    EXPECT_TRUE(player.SeesText(Tr("minewar_special_active_open_desc_002"))) << button;
+    player.Click("Window_TwiceNotarize/GameButton_Close");
+  };
+  player.Open(WindowType::Window_MineWarReady);
+  player.Settle();
+  EXPECT_TRUE(lit("Window_MineWarReady/GameButton_Fight"));
+  player.Click("GameButton_Fight");
+  player.WaitFor<msg::SCMineInfos>();
+  player.Settle();
+  player.Click("mineitem5/ItemIcon");
+  player.WaitForWindow(WindowType::Window_MineOperate);
+  EXPECT_TRUE(lit("GameButton_Attack"));
+
+  truce(true);
+  EXPECT_FALSE(lit("GameButton_Attack"));
+  refused("GameButton_Attack");
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_MineReadyToBattle));
+  WindowManager::HideWindow(WindowType::Window_MineList);
+  player.Open(WindowType::Window_MineWarReady);
+  player.Settle();
+  EXPECT_FALSE(lit("Window_MineWarReady/GameButton_Fight"));
+  refused("Window_MineWarReady/GameButton_Fight");
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_MineList));
+
+  truce(false);
+  EXPECT_TRUE(lit("Window_MineWarReady/GameButton_Fight"));
+  EXPECT_TRUE(player.Server().Requests<msg::CSMineMatch>().empty());
 }
 
 TEST_F(MineFlow, AnAttackOnAGoblinMineIsPreparedForTheReadyWindow) {

@@ -8,6 +8,7 @@
 #include "config/config_extend.h"
 #include "core/application_model.h"
 #include "core/guide_facts.h"
+#include "core/language_manager.h"
 #include "core/notification_manager.h"
 #include "core/player_facts.h"
 #include "engine/base/format.h"
@@ -20,6 +21,7 @@
 #include "script/hot_fix.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/window_manager.h"
+#include "ui/framework/window_type.h"
 #include "ui/widgets/badges/red_dot.h"
 #include "ui/widgets/dialogs/dialogs.h"
 #include "util/regex.h"
@@ -28,6 +30,7 @@ namespace {
 
 constexpr int kPagesBefore = 10;
 constexpr int kActivityRunning = 2;
+constexpr int kClosingActivity = 201;
 constexpr int kGuidePlayerLevel = 10;
 constexpr int kFirstGuide = 1110001;
 constexpr int kSecondGuide = 1120001;
@@ -235,6 +238,25 @@ bool MineBattleModel::IsOccupying(int teamId) const {
   HOTFIX_RETURN(this, teamId);
   const auto team = GetDMineTeamInfo(teamId);
   return team && team->getStatus() == kOccupying;
+}
+
+bool MineBattleModel::AreAttacksClosed() const {
+  HOTFIX_RETURN(this);
+  return mineActivity && mineActivity->getActiveId() == kClosingActivity &&
+         mineActivity->getStatus() == kActivityRunning;
+}
+
+bool MineBattleModel::SayAttacksAreClosed() const {
+  HOTFIX_RETURN(this);
+  if (!AreAttacksClosed()) return false;
+  WindowManager::ShowWindow(WindowType::Window_TwiceNotarize,
+                            TwiceNotarizeParam{
+                                .TitleID = Tr("minewar_special_active_open_title_002"),
+                                .InfoID = Tr("minewar_special_active_open_desc_002"),
+                                .OKID = kOkKey,
+                                .OpenType = OpenTwiceNotarizeType::OneOK,
+                            });
+  return true;
 }
 
 void MineBattleModel::SetRedDot() const {

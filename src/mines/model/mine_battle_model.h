@@ -67,6 +67,10 @@ class MineBattleModel final : public Singleton<MineBattleModel> {
   Record<msg::DMineTeamInfo> GetDMineTeamInfo(int teamId) const;
   int GetEnergyByTeamId(int teamId) const;
   bool IsOccupying(int teamId) const;
+  // True while the event that closes the attacks runs.
+  bool AreAttacksClosed() const;
+  // The same, and says so to the player.
+  bool SayAttacksAreClosed() const;
 
   void SetRedDot() const;
   // Forgets the session's list and teams; the selection and the car stay until the next login.

@@ -35,8 +35,6 @@
 
 namespace {
 
-constexpr int kClosingActivity = 201;
-constexpr int kActivityRunning = 2;
 constexpr int kFramesBetweenUpdates = 30;
 constexpr int kHarvestIcons = 5;
 
@@ -75,15 +73,22 @@ void Window_MineOperate::OnData() {
   closeWindowAction = param.closeAction;
   mMineInfo = param.mineInfo;
   target = param.target;
-  // A mine that cannot be attacked says so before the tap: its button is grey, and a tap tells why.
-  const auto row = mMineInfo ? ConfMineTemplate::Get(mMineInfo->getMineSn()) : nullptr;
-  attackBtn->SetButtonEnable(!row || !RefusalOf(*mMineInfo, *row));
+  ShowAttackState();
   SetPointion();
+}
+
+// A mine that cannot be attacked says so before the tap: its button is grey, and a tap tells why.
+// So it is while the attacks are closed.
+void Window_MineOperate::ShowAttackState() {
+  HOTFIX(this);
+  const auto row = mMineInfo ? ConfMineTemplate::Get(mMineInfo->getMineSn()) : nullptr;
+  attackBtn->SetButtonEnable(!Mines().AreAttacksClosed() && (!row || !RefusalOf(*mMineInfo, *row)));
 }
 
 void Window_MineOperate::OnOpen() {
   HOTFIX(this);
   RunTimer::Instance().OnUpdate.Add(BindingOwner(), [this] { SetPointion(); });
+  Listen(ApplicationCMD::MINE_ACTIVE_UPDATE, &Window_MineOperate::ShowAttackState);
   OnClick(attackBtn, &Window_MineOperate::OnAttackClick);
   attackBtn->onUnEnableClick().Add(BindingOwner(), [this] { OnAttackClick(); });
   OnClick(infoBtn, &Window_MineOperate::OnInfoClick);
@@ -107,17 +112,7 @@ void Window_MineOperate::SetPointion() {
 void Window_MineOperate::OnAttackClick() {
   HOTFIX(this);
   MineBattleModel& mines = Mines();
-  const auto& activity = mines.mineActivity;
-  if (activity && activity->getActiveId() == kClosingActivity &&
-      activity->getStatus() == kActivityRunning) {
-    return WindowManager::ShowWindow(WindowType::Window_TwiceNotarize,
-                                     TwiceNotarizeParam{
-                                         .TitleID = Tr("minewar_special_active_open_title_002"),
-                                         .InfoID = Tr("minewar_special_active_open_desc_002"),
-                                         .OKID = kOkKey,
-                                         .OpenType = OpenTwiceNotarizeType::OneOK,
-                                     });
-  }
+  if (mines.SayAttacksAreClosed()) return;
   const auto mine = mines.mCurClickMine;
   if (!mine) return;
   const auto row = ConfMineTemplate::Get(mine->getMineSn());

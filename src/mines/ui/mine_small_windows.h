@@ -26,6 +26,7 @@ class Window_MineOperate final : public UIWindow {
   void OnOpen() override;
   void OnClose() override;
   void SetPointion();
+  void ShowAttackState();
 
   Ref<Node> target;
   Ref<Node> container;

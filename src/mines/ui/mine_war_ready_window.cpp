@@ -48,7 +48,6 @@ constexpr int kFirstTeam = TeamType::MineWarFirstTeam;
 constexpr int kTeamNumberBase = kFirstTeam - 1;
 constexpr int kActivityAnnounced = 1;
 constexpr int kActivityRunning = 2;
-constexpr int kClosingActivity = 201;
 constexpr int kPayEntry = 50000;
 constexpr int kHarvestIcons = 5;
 constexpr Vec2 kTokenTipOffset{0, -0.7F};
@@ -69,23 +68,6 @@ MineBattleModel& Mines() { return MineBattleModel::Instance(); }
 int64_t NowMs() { return PlayerInfoModel::Instance().CurrentTimestampMiSecond(); }
 
 bool IsTipActivity(int id) { return id == 101 || id == 102 || id == 103; }
-
-// Says so and returns true while the event that closes the attacks runs.
-bool RefusedByTheEvent() {
-  const auto& activity = Mines().mineActivity;
-  if (!activity || activity->getActiveId() != kClosingActivity ||
-      activity->getStatus() != kActivityRunning) {
-    return false;
-  }
-  WindowManager::ShowWindow(WindowType::Window_TwiceNotarize,
-                            TwiceNotarizeParam{
-                                .TitleID = Tr("minewar_special_active_open_title_002"),
-                                .InfoID = Tr("minewar_special_active_open_desc_002"),
-                                .OKID = kOkKey,
-                                .OpenType = OpenTwiceNotarizeType::OneOK,
-                            });
-  return true;
-}
 
 std::string Hourly(double perMinute) { return FormatShown("{0}", perMinute * 60); }
 
@@ -277,7 +259,9 @@ void Window_MineWarReadyScript::OnInit() {
   OnClick("GameButton_Rank", [this] { OpenRemembered(WindowType::Window_MineRank); });
   OnClick("GameButton_Log", [this] { OpenRemembered(WindowType::Window_MineBattleLog); });
   OnClick("GameButton_Rule", [this] { OpenRemembered(WindowType::Window_MineWarRule); });
+  // Grey while the attacks are closed; a tap then says so, as a lit one would.
   OnClick("GameButton_Fight", &Window_MineWarReadyScript::Fight);
+  On(Child<GameButton>("GameButton_Fight")->onUnEnableClick(), [this] { Fight(); });
   OnClick(GameButton_Collect, [] { Net::Send(msg::CSObtainCarReward(), true); });
   OnClick("GameButton_Add", [this] {
     OpenRemembered(WindowType::Window_Shop, ShopParam{.OpenShopType = OpenShopType::Gems});
@@ -359,6 +343,7 @@ void Window_MineWarReadyScript::ShowCounters() {
 
 void Window_MineWarReadyScript::ShowActivity() {
   HOTFIX(this);
+  Child<GameButton>("GameButton_Fight")->SetButtonEnable(!Mines().AreAttacksClosed());
   const auto& activity = Mines().mineActivity;
   if (!activity) {
     Text_ActivityTitle->SetText(Tr("UI_Windows_Minewar_entrance_title"));
@@ -432,7 +417,7 @@ void Window_MineWarReadyScript::CollectSuccess(int amount) {
 
 void Window_MineWarReadyScript::Fight() {
   HOTFIX(this);
-  if (RefusedByTheEvent()) return;
+  if (Mines().SayAttacksAreClosed()) return;
   WindowManager::ShowWindow(WindowType::Window_MineList, MineListParam{.IsEffect = false});
   GuideFacts& guide = GuideFacts::Instance();
   if (guide.IsAccwiz()) guide.Next();
