@@ -79,6 +79,17 @@ local function Clear(node)
   for _, child in ipairs(node:Children()) do child:Destroy() end
 end
 
+local function HasHeroes(team)
+  local data = EditTeamNewModel.GetTeamData(team)
+  return data ~= nil and not data:TeamHeroIsEmpty()
+end
+
+-- A team can fight with energy and heroes. A Fight that cannot start is grey, and a tap on it says
+-- why, as Fight does.
+local function CanFight(team)
+  return team > 0 and MineBattleModel.GetEnergyByTeamId(team) >= 1 and HasHeroes(team)
+end
+
 -- The mine teams that are free to fight, the first the one the client proposes.
 local function IdleTeams()
   local best, teams = EditTeamNewModel.GetOptimalMineWarTeamId(), {}
@@ -94,6 +105,7 @@ function Ready:OnInit()
   local view = self.view
   view:OnClick("GameButton_Close", function() WindowManager.HideWindow(READY_WINDOW) end)
   view:OnClick("GameButton_Fight", function() self:Fight() end)
+  MineReadyToBattle.OnGreyFight(view, function() self:Fight() end)
   view:OnClick("GameButton_NextTeam", function() self:NextTeam() end)
   view:OnClick("GameButton_EditTeam", function()
     MineReadyToBattle.EditTeam(self.logId, self.type, self.openType, self.team)
@@ -140,6 +152,7 @@ end
 function Ready:ShowTeam()
   local view = self.view
   local has_team = self.team > 0
+  view:Child("GameButton_Fight"):SetButtonEnable(CanFight(self.team))
   view:Child("Text_NoTeam"):SetActive(not has_team)
   view:Child("Rect_Team"):SetActive(has_team)
   if not has_team then return end
@@ -168,9 +181,7 @@ function Ready:Fight()
     return TipManager.Instance.ShowErrorTip("mine_ready_recall_first")
   end
   if MineBattleModel.GetEnergyByTeamId(self.team) < 1 then return OutOfEnergy(self.team) end
-  if EditTeamNewModel.GetTeamData(self.team):TeamHeroIsEmpty() then
-    return TipManager.Instance.ShowErrorTip("mine_ready_no_hero")
-  end
+  if not HasHeroes(self.team) then return TipManager.Instance.ShowErrorTip("mine_ready_no_hero") end
   MineBattleModel.SetCurrentJoinBattleTeamId(self.team)
   pending = { pvpBattleType = self.type, battleParam = self.logId, teamId = self.team }
   Net.Request("CSMineBattle", {

@@ -355,6 +355,8 @@ TEST_F(MineFights, ADiggingTeamIsRecalledAndTheListFollows) {
   player.WaitFor<msg::SCMineMatch>();
   player.Settle();
   EXPECT_TRUE(player.Sees("Text_NoTeam"));
+  EXPECT_FALSE(
+      player.Find<GameButton>("Window_MineReadyToBattle/GameButton_Fight")->IsButtonEnable);
   // The tap says why and closes the ready window, leaving the list as it was.
   player.Click("GameButton_Fight");
   EXPECT_TRUE(player.SeesText(Tr("mine_ready_recall_first")));
@@ -494,6 +496,36 @@ TEST_F(MineFights, ARevengeFromTheLogIsFoughtOnceAndReturnsToTheFirstPage) {
   EXPECT_FALSE(player.Find<GameButton>("gameButton_Revenge")->IsButtonEnable);
 }
 
+// The ready window's Fight is lit only for a team that can go: grey without heroes or energy, and
+// a tap on it then says why; lit, it starts the fight.
+TEST_F(MineFights, TheReadyWindowsFightIsLitOnlyForATeamThatCanGo) {
+  const auto lit = [&] {
+    return player.Find<GameButton>("Window_MineReadyToBattle/GameButton_Fight")->IsButtonEnable;
+  };
+  // A new player's mine team has no hero yet.
+  ReadyToAttackTheFirstNormalMine();
+  EXPECT_FALSE(lit());
+  player.Click("GameButton_Fight");
+  EXPECT_TRUE(player.SeesText(Tr("mine_ready_no_hero")));
+  EXPECT_TRUE(player.IsOpen(WindowType::Window_MineReadyToBattle));
+  player.Click("Window_MineReadyToBattle/GameButton_Close");
+
+  ManTheTeam(0);
+  AttackFromTheList(normal);
+  EXPECT_FALSE(lit());
+  player.Click("GameButton_Fight");
+  player.WaitForWindow(WindowType::Window_MineOutOfEnergy);
+  player.Click("GameButton_Right1");
+  player.Click("Window_MineReadyToBattle/GameButton_Close");
+  EXPECT_TRUE(player.Server().Requests<msg::CSMineBattle>().empty());
+
+  ManTheTeam(5);
+  AttackFromTheList(normal);
+  EXPECT_TRUE(lit());
+  player.Click("GameButton_Fight");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+}
+
 TEST_F(MineFights, ATeamWithoutEnergyIsRefilledWithAFlask) {
   ManTheTeam(0);
   AttackTheFirstNormalMine();
@@ -508,6 +540,7 @@ TEST_F(MineFights, ATeamWithoutEnergyIsRefilledWithAFlask) {
   EXPECT_EQ(Energy(), 5);
   EXPECT_EQ(ItemModel::Instance().GetNumByID(kEnergyItem), flasks - 1);
 
+  EXPECT_TRUE(player.Find<GameButton>("Window_MineReadyToBattle/GameButton_Fight")->IsButtonEnable);
   player.Click("GameButton_Fight");
   player.WaitForScreen(ScreenType::BATTLE_SCREEN);
 }
