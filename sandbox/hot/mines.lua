@@ -105,7 +105,7 @@ function Ready:OnInit()
   local view = self.view
   view:OnClick("GameButton_Close", function() WindowManager.HideWindow(READY_WINDOW) end)
   view:OnClick("GameButton_Fight", function() self:Fight() end)
-  MineReadyToBattle.OnGreyFight(view, function() self:Fight() end)
+  view:OnUnEnableClick("GameButton_Fight", function() self:Fight() end)
   view:OnClick("GameButton_NextTeam", function() self:NextTeam() end)
   view:OnClick("GameButton_EditTeam", function()
     MineReadyToBattle.EditTeam(self.logId, self.type, self.openType, self.team)

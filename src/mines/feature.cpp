@@ -23,10 +23,8 @@
 #include "player/params.h"
 #include "protocol/common.pb.h"
 #include "protocol/mines.pb.h"
-#include "ui/framework/ui_view.h"
 #include "ui/framework/window_manager.h"
 #include "ui/framework/window_registry.h"
-#include "ui/widgets/buttons/game_button.h"
 
 namespace {
 
@@ -85,12 +83,6 @@ void ExposeToScripts() {
                    .pvpBattleType = pvpBattleType},
                WindowType::Window_EditTeamMineWar, EditTeamParamMineWar{.teamId = teamId});
          });
-  // A tap on the ready window's grey Fight, which says why no fight can start.
-  Expose("MineReadyToBattle.OnGreyFight", [](const UIView& view, Action action) {
-    view.Child<GameButton>("GameButton_Fight")
-        ->onUnEnableClick()
-        .Add(view.BindingOwner(), std::move(action));
-  });
   Expose("MineBattleReadyBonusItemScript.Create", [](const Ref<Node>& parent) {
     return InstantiateUI(kBonusRow, parent)->Require<MineBattleReadyBonusItemScript>();
   });
