@@ -1528,6 +1528,26 @@ TEST_F(Layouts, TheChecksSeeACloseButtonOverARibbon) {
             1);
 }
 
+// A dialog over a window, as a pack's reward picker over the packages, a dispatch task over the
+// tasks or a notice over the gift code, keeps its close button clear of the one beneath; and the
+// gallery sees two close buttons partly over each other.
+TEST_F(Layouts, ADialogsCloseButtonStandsClearOfTheOneBeneath) {
+  const auto apart = [](Node& root, Problems& problems) { CheckClosesApart(root, problems); };
+  for (const char* entry :
+       {"6102-over-packages", "6105-over-packages", "5510-picker", "5100-expired"}) {
+    ExpectNoneInEitherLanguage(entry, apart, "lie over each other");
+  }
+  Show("6105-over-packages");
+  const Ref<Node> upper = player.Find("Window_NewCustomGiftPop/Rect_Top/GameButton_Close");
+  const Rect lower = Picture("Window_NewCustomGift/Root/GameButton_Close");
+  upper->SetCanvasPosition(upper->CanvasPosition() + (lower.min - Picture(upper).min) * 0.5F);
+  player.Wait(0);
+  EXPECT_EQ(found(apart,
+                  "close buttons Window_NewCustomGift/Root/GameButton_Close and "
+                  "Window_NewCustomGiftPop/Image_Bg/Rect_Top/GameButton_Close lie over each other"),
+            1);
+}
+
 // The benefits of a VIP about to end keep their size and stand apart, as the names of six things.
 TEST_F(Layouts, TheVipRenewalsBenefitsReadApart) {
   constexpr float kLeastScale = 0.85F;

@@ -1199,6 +1199,19 @@ void CheckFrameNeighbours(Node& root, const std::vector<Ref<Label>>& labels, Pro
   }
 }
 
+// The pictures of the close buttons shown.
+std::vector<const Image*> CloseButtons(Node& root) {
+  std::vector<const Image*> closes;
+  for (const Ref<Image>& image : AllShown<Image>(root)) {
+    const std::shared_ptr<Sprite>& sprite = image->GetSprite();
+    if (!sprite || image->Alpha() <= 0) continue;
+    if (sprite->name == kCloseSprite || sprite->name.ends_with(fmt::format("/{}", kCloseSprite))) {
+      closes.push_back(image.Get());
+    }
+  }
+  return closes;
+}
+
 }  // namespace
 
 double Luminance(Pixel pixel) {
@@ -1319,15 +1332,13 @@ void CheckContrast(Node& root, Problems& problems) {
 
 void CheckCloseBesideRibbons(Node& root, Problems& problems) {
   std::vector<const Image*> ribbons;
-  std::vector<const Image*> closes;
   for (const Ref<Image>& image : AllShown<Image>(root)) {
     const std::shared_ptr<Sprite>& sprite = image->GetSprite();
-    if (!sprite || image->Alpha() <= 0) continue;
-    if (sprite->name.ends_with(kRibbonSprite)) ribbons.push_back(image.Get());
-    if (sprite->name == kCloseSprite || sprite->name.ends_with(fmt::format("/{}", kCloseSprite))) {
-      closes.push_back(image.Get());
+    if (sprite && image->Alpha() > 0 && sprite->name.ends_with(kRibbonSprite)) {
+      ribbons.push_back(image.Get());
     }
   }
+  const std::vector<const Image*> closes = CloseButtons(root);
   for (const Image* close : closes) {
     const Node& window = LayerManager::WindowOf(close->GetNode());
     const Rect button = ClippedByMasks(close->GetNode());
@@ -1337,6 +1348,22 @@ void CheckCloseBesideRibbons(Node& root, Problems& problems) {
       if (IsEmpty(over)) continue;
       problems.push_back(fmt::format("close button {} lies over the ribbon {}, {:.0f} units of it",
                                      PathOf(close->GetNode()), PathOf(ribbon->GetNode()),
+                                     over.max.x - over.min.x));
+    }
+  }
+}
+
+void CheckClosesApart(Node& root, Problems& problems) {
+  const std::vector<const Image*> closes = CloseButtons(root);
+  for (size_t i = 0; i < closes.size(); ++i) {
+    const Rect one = ClippedByMasks(closes[i]->GetNode());
+    for (size_t j = i + 1; j < closes.size(); ++j) {
+      const Rect other = ClippedByMasks(closes[j]->GetNode());
+      const Rect over = Intersection(one, other);
+      // One that hides the other whole is the only one seen there.
+      if (IsEmpty(over) || Contains(one, other) || Contains(other, one)) continue;
+      problems.push_back(fmt::format("close buttons {} and {} lie over each other, {:.0f} units",
+                                     PathOf(closes[i]->GetNode()), PathOf(closes[j]->GetNode()),
                                      over.max.x - over.min.x));
     }
   }

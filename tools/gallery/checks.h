@@ -48,6 +48,9 @@ void CheckButtons(Node& root, Problems& problems);
 
 // A close button that lies over a title's ribbon, rather than beside it.
 void CheckCloseBesideRibbons(Node& root, Problems& problems);
+// Two close buttons, of one window or of two, that lie partly over each other, so that a player
+// sees two in one place.
+void CheckClosesApart(Node& root, Problems& problems);
 
 // Texts that stand out too little from what lies under them, as drawn. It draws the screen twice.
 void CheckContrast(Node& root, Problems& problems);

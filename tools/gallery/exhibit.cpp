@@ -85,6 +85,7 @@ void Examine(const GalleryEntry& entry, const std::filesystem::path& picture,
   CheckSprites(root, problems);
   CheckButtons(root, problems);
   CheckCloseBesideRibbons(root, problems);
+  CheckClosesApart(root, problems);
   CheckContrast(root, problems);
   if (entry.repeatable) CheckLeaks(entry, player, home, problems);
 }

@@ -144,6 +144,18 @@ void AddShopWindowsEntries(Gallery& gallery) {
       player.Open(window, CustomGiftSelectWindow::Param{activity->Gifts.back(), -1});
     });
   }
+  // As a player comes to them: over the packages, whose close button stays in view.
+  for (const auto& [list, select] :
+       {std::pair{WindowType::WINDOW_CUSTOMGIFT, WindowType::WINDOW_CUSTOMGIFT_SELECT},
+        {WindowType::WINDOW_NEWCUSTOMGIFT, WindowType::WINDOW_NEWCUSTOMGIFT_SELECT}}) {
+    gallery
+        .Window(select,
+                [list](Driver& player) {
+                  player.Open(list);
+                  player.Click("GameButton_GO");
+                })
+        .Variant("over-packages");
+  }
   gallery.Window(WindowType::Window_CommonRevealGiftPackage, [](Driver& player) {
     player.Open(WindowType::Window_CommonRevealGiftPackage, Payload::List{1, 501});
   });
