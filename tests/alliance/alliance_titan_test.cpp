@@ -563,8 +563,19 @@ TEST_F(TitanHunt, WithoutEnergyTheAttacksAreGreyAndATapSaysWhy) {
   EXPECT_TRUE(player.SeesText("No titan energy"));
   player.Settle();
   EXPECT_FALSE(player.IsOpen(W::Window_EditTeam));
+
+  // The titan's card on the alliance's tab is grey too; a tap says why and opens the hunt to look.
+  player.Open(W::Window_Alliance, AllianceMenuParam{AllianceMenuType::Titans});
+  EXPECT_FALSE(player.Find<GameButton>("Item2/GameButton_Attack")->IsButtonEnable);
+  player.Wait(4);
+  player.Click("Item2/GameButton_Attack");
+  EXPECT_TRUE(player.SeesText("No titan energy"));
+  player.WaitForWindow(W::Window_AllianceTitanHunt);
   player.Give([](sandbox::Player& account) { account.Human().setBossEnergy(2); });
   EXPECT_TRUE(player.Find<GameButton>("GameButton_Next")->IsButtonEnable);
+  player.Back();
+  player.WaitForWindow(W::Window_Alliance);
+  EXPECT_TRUE(player.Find<GameButton>("Item2/GameButton_Attack")->IsButtonEnable);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "player/model/player_info_model.h"
+#include "player/model/player_model.h"
 #include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
@@ -233,6 +234,11 @@ void AllianceTitanItemScript2::OnStart() {
   GameButton_Attack->on_click.Add(this, [this] {
     if (m_OnAttackClick) m_OnAttackClick();
   });
+  // Grey without titan energy: a tap says so, and still opens the hunt to look at the titan.
+  GameButton_Attack->onUnEnableClick().Add(this, [this] {
+    TipManager::ShowErrorTip("titan_no_energy");
+    if (m_OnAttackClick) m_OnAttackClick();
+  });
 }
 
 void AllianceTitanItemScript2::OnUpdate() {
@@ -280,6 +286,7 @@ void AllianceTitanItemScript2::UpdateView() {
   const int state = m_AllianceTitanData->State;
   const bool over = state == kTitanDefeated || state == kTitanEscaped;
   Text_Attack->SetText(Tr(over ? "player_info_panel_btn_001" : "ui_tips_title_Attack"));
+  GameButton_Attack->SetButtonEnable(over || PlayerModel::Instance().BossEnergy() >= 1);
   Text_State->SetText(state == kTitanDefeated  ? Tr("titan_defeated_desc_001")
                       : state == kTitanEscaped ? Tr("titan_escaped_desc_001")
                                                : "");
@@ -306,6 +313,7 @@ void AllianceTitansScript::OnInit() {
 void AllianceTitansScript::OnOpen() {
   HOTFIX(this);
   Listen(ApplicationCMD::ALLIANCE_UPDATE, &AllianceTitansScript::UpdateData);
+  Listen(ApplicationCMD::REFRESH_TOKEN, &AllianceTitansScript::UpdateData);
 }
 
 void AllianceTitansScript::UpdateData() {
