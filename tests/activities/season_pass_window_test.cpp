@@ -227,6 +227,10 @@ TEST_F(SeasonPassWindow, TheCirclesLevelIsTheOneBoughtAndThePanelMovesPastItOnce
   EXPECT_EQ(player.TextOf("Rect_Level/Image_Level/Text_Level"), "6");
   // Its paid reward still to claim, level 5 stays in the panel.
   EXPECT_THAT(player.TextOf(panel), testing::StartsWith("Level 5:"));
+  // The marker has come down a row once its luck has played, with its words and its button.
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees(RowOf(player, "5") + "/Rect_Bottom/Group_Bottom/GameButton_Buy"));
+  EXPECT_TRUE(player.SeesText("You are here"));
 
   player.Click(RowOf(player, "5") + "/Rect_Claim/GameButton_Claim");
   player.WaitForWindow(W::Window_SummonBoxGetReward);
