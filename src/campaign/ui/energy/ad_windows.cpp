@@ -286,6 +286,13 @@ void Window_PveGiveUpAd::OnCloseClick() {
   onClose();
 }
 
+// The back key leaves as the close button does: closed alone, the window would leave the player on
+// the screen of a battle that is over, which answers nothing more.
+void Window_PveGiveUpAd::OnBack() {
+  HOTFIX(this);
+  OnCloseClick();
+}
+
 void Window_PveGiveUpAd::onClose() {
   HOTFIX(this);
   const LevelPtr record = WorldMapModel::Instance().GetLevelInfo(param.Id);

@@ -74,6 +74,7 @@ class Window_PveGiveUpAd final : public RewardedAdWindow {
   void OnInit() override;
   void OnData() override;
   void OnOpen() override;
+  void OnBack() override;
   void OnClose() override;
 
   void OnCloseClick();
