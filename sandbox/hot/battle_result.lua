@@ -29,6 +29,13 @@ function Result:OnInit()
   self.view:OnClick("GameButton_OK", function() self:Continue() end)
 end
 
+-- The back key goes on as OK does. Closing the window alone would leave the player on a battle
+-- screen that is over and answers nothing more. Continue closes the window itself, or opens the
+-- offer of a lost level's energy, which takes the way out.
+function Result:OnBack() self:Continue() end
+
+function Result:IsAutoClose() return false end
+
 local function Clear(node)
   for _, child in ipairs(node:Children()) do child:Destroy() end
 end
