@@ -21,10 +21,12 @@
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "protocol/league_war.pb.h"
+#include "protocol/player.pb.h"
 #include "protocol/teams.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/rules/alliance_war.h"
+#include "sandbox/server/rules/language.h"
 #include "tests/alliance/alliance_list.h"
 #include "tests/support/chat_lines.h"
 #include "tests/support/played_game.h"
@@ -69,6 +71,31 @@ TEST_F(AllianceWarFlow, OptingInPutsThePlayerOnTheOwnSide) {
   Join(player, false);
   EXPECT_FALSE(War().JoinWar);
   EXPECT_FALSE(War().MyWarButtleInfo.GetWarMemberInfo(PlayerModel::Instance().ID()));
+}
+
+// Both sides of the war go by the names that the rest of the game gives the sample alliances, in
+// the language spoken now: at the next start, and at once when the player chooses another.
+TEST_F(AllianceWarFlow, TheSampleAlliancesFightUnderTheNamesOfTheLanguageSpoken) {
+  FoundWarAlliance(player);
+  const auto expect_names = [&](const char* own, const char* enemy) {
+    EXPECT_EQ(AllianceModel::Instance().MyAllianceInfo().Name, own);
+    EXPECT_EQ(War().MyWarButtleInfo.AllianceName(), own);
+    EXPECT_EQ(War().EnemyWarButtleInfo.AllianceName(), enemy);
+  };
+  expect_names("Golden Griffins", "Ashen Crows");
+  const auto choose = [&](const char* language, bool now) {
+    player.Give([language, now](sandbox::Player& account) {
+      account.Human().mutableSettings().setLang(language);
+      if (now) account.Raise(sandbox::kLanguageChosen);
+    });
+  };
+  choose("de", false);
+  player.Restart();
+  expect_names("Goldene Greifen", "Aschenkrähen");
+
+  choose("en", true);
+  player.WaitFor<msg::SCLeagueWarUpdate>();
+  expect_names("Golden Griffins", "Ashen Crows");
 }
 
 // On the own side the player goes by their own face and frame, as in the member list, not by a

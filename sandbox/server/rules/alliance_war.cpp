@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -992,6 +993,42 @@ msg::SCObtainCountReward ClaimResult(Player& player, const msg::CSObtainCountRew
   return reply;
 }
 
+// The sample alliances and their stand-ins fight under the names of the language now spoken, as
+// they go by everywhere else; what players named stays as it is.
+void RetellWars(Player& player, int64_t) {
+  World& world = player.GetWorld();
+  const auto retold = [&](const std::string& name) {
+    return Retold(world.spoken_language, name, kSampleNames);
+  };
+  std::set<int64_t> told;
+  for (Player* each : world.Players()) {
+    const int64_t league = each->Number(kMyLeague);
+    if (league == 0 || !told.insert(league).second) continue;
+    msg::SCLeagueWarInit& war = War(world, league);
+    if (war.getWarInfos().empty()) continue;
+    std::vector<int64_t> renamed;
+    for (msg::DLeagueWarInfo& side : war.mutableWarInfos()) {
+      side.setName(retold(side.getName()));
+      for (msg::DWarGrid& grid : side.mutableGrids()) {
+        const std::string name = retold(grid.getName());
+        if (name == grid.getName()) continue;
+        grid.setName(name);
+        renamed.push_back(grid.getHumanId());
+      }
+    }
+    msg::SCUpdateWarGrid grids;
+    for (const int64_t id : renamed) grids.addGrids(*FindGrid(war, id));
+    for (Player* member : MembersOnline(world, league)) {
+      for (msg::DLeagueWarRewardInfo& info : PendingReward(*member).mutableInfos()) {
+        info.setName(retold(info.getName()));
+        if (info.humanNameSpecified()) info.setHumanName(retold(info.getHumanName()));
+      }
+      member->Send(SidesUpdate(war));
+      if (!renamed.empty()) member->Send(grids);
+    }
+  }
+}
+
 }  // namespace
 
 int64_t FoundSampleWarAlliance(Player& player, bool joined) {
@@ -1051,6 +1088,7 @@ void AddAllianceWarRules(Rules& rules) {
   rules.OnTick(Tick);
   rules.OnEvent("alliance changed", [](Player& player, int64_t) { SendWar(player); });
   rules.OnEvent("team saved", OnTeamSaved);
+  rules.OnEvent(std::string(kLanguageSpoken), RetellWars);
   rules.On(SetJoin);
   rules.On(CanAttack);
   rules.On(Lock);
