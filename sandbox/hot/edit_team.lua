@@ -358,6 +358,8 @@ function EditTeam:OnBack() self:Leave() end
 local WarTeam = setmetatable({}, { __index = EditTeam })
 Hot_Project.Window_EditTeamAllianceWar = WarTeam
 local WAR_WINDOW = 1221
+-- The attack team, which is never kept on the server; the other war team is the defence team.
+local WAR_ATTACK_TEAM = 202
 -- The open war editor and its param, which the battle's start reply reaches it by.
 local war_param, war_editor = nil, nil
 
@@ -372,6 +374,11 @@ function EditTeam.WarParam() return war_param end
 
 -- The team that the open war editor sent into its fight.
 function EditTeam.WarTeamSent() return war_editor and war_editor.sent or nil end
+
+function WarTeam:OnInit()
+  EditTeam.OnInit(self)
+  self.view:OnUnEnableClick("GameButton_Save", function() self:Save() end)
+end
 
 function WarTeam:OnOpen()
   local param = self.view:Data()
@@ -398,15 +405,23 @@ function WarTeam:OnClose()
   EditTeam.OnClose(self)
 end
 
+-- The defence team is kept only with a hero in it: until then Save is grey, and a tap says why.
+function WarTeam:Refresh()
+  EditTeam.Refresh(self)
+  if self.team ~= WAR_ATTACK_TEAM then
+    self.view:Child("GameButton_Save"):SetButtonEnable(not self:Team():TeamHeroIsEmpty())
+  end
+end
+
 -- The attack team is never kept on the server: without a fight to send, it is only put aside.
 function WarTeam:Save()
-  if self.team == 202 then return self:Leave() end
+  if self.team == WAR_ATTACK_TEAM then return self:Leave() end
   EditTeam.Save(self)
 end
 
 -- Heroes that attacked once in this war stay out of the attack team.
 function WarTeam:PlaceHero(hero)
-  if self.team == 202 and EditTeamNewModel.IsAllianceWarAtkTeamUsed(hero:ID()) then
+  if self.team == WAR_ATTACK_TEAM and EditTeamNewModel.IsAllianceWarAtkTeamUsed(hero:ID()) then
     return TipManager.Instance.ShowErrorTip("alliance_war_hero_already_use_txt")
   end
   EditTeam.PlaceHero(self, hero)

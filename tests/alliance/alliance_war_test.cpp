@@ -11,6 +11,7 @@
 #include "alliance/model/alliance_model.h"
 #include "alliance/params.h"
 #include "alliance/war/model/alliance_war_data.h"
+#include "core/language_manager.h"
 #include "core/notification_manager.h"
 #include "engine/controls/toggle.h"
 #include "engine/controls/virtual_list.h"
@@ -740,7 +741,14 @@ TEST_F(AllianceWarTab, ADefenceTeamSavedInThePreparationClearsTheMarkerAndTheDot
   player.WaitForWindow(WindowType::Window_EditTeamAllianceWar);
   // A team of the war's own, named for its part until the player renames it.
   EXPECT_EQ(player.TextOf("Text_TeamName"), "War Defence");
+  // An empty team cannot be kept: Save is grey, and a tap says why.
+  const auto can_save = [&] { return player.Find<GameButton>("GameButton_Save")->IsButtonEnable; };
+  EXPECT_FALSE(can_save());
+  player.Click("GameButton_Save");
+  EXPECT_TRUE(player.SeesText(Tr("edit_team_no_hero")));
+  EXPECT_TRUE(player.IsOpen(WindowType::Window_EditTeamAllianceWar));
   player.Click("GameButton_AutoFill");
+  EXPECT_TRUE(can_save());
   player.Click("GameButton_Save");
   player.WaitFor<msg::SCSaveTeam>();
   player.Settle();
