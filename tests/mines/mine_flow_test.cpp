@@ -1,4 +1,5 @@
 // The mine war as a player meets it: from the home screen to the list, and the mine car.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "battle/model/edit_team_new_model.h"
 #include "battle/model/team_type.h"
 #include "core/language_manager.h"
+#include "engine/backend/window_pixels.h"
 #include "engine/controls/toggle.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/text/label.h"
@@ -195,6 +197,51 @@ TEST_F(MineFlow, FromTheHomeScreenToAPageOfMines) {
   EXPECT_EQ(Mines().mineListCurPage, 11);
   EXPECT_EQ(player.Find<Label>("page_text")->Text(), "11/12");
   EXPECT_EQ(player.Find<Label>("GameButton_PageSpeed/Text")->Text(), "X 1");
+}
+
+// Whatever the window's shape, the list settles on one page at a time: every slot that shows lies
+// whole inside the list's view, on the first page, a page on and a jump of ten on.
+TEST(MineListPages, ShowTheirColumnsWholeInAWindowOfAnyShape) {
+  for (const std::optional<WindowPixels> window :
+       {std::optional<WindowPixels>{}, std::optional<WindowPixels>{{720, 960}}}) {
+    Driver player;
+    if (window) player.UseWindow(*window);
+    player.LogIn();
+    player.Open(WindowType::Window_MineList, MineListParam{});
+    player.Settle();
+    const Ref<VirtualList> list = player.Find<VirtualList>("ScrollView_LeftToRight");
+    const auto expect_whole_page = [&](int page) {
+      const std::string where = fmt::format("page {} {}", page, window ? "720x960" : "as drawn");
+      ASSERT_EQ(Mines().mineListCurPage, page) << where;
+      const Rect view = list->Viewport()->CanvasRect();
+      const Ref<Node> shown = list->RowAt(page - 1);
+      ASSERT_TRUE(shown) << where;
+      EXPECT_NEAR(shown->CanvasRect().min.x, view.min.x, 1) << where;
+      EXPECT_NEAR(shown->CanvasRect().max.x, view.max.x, 1) << where;
+      int seen = 0;
+      for (const VirtualList::Row& row : list->Rows()) {
+        for (const Ref<MineListItemElem>& slot : row.node->GetAllInChildren<MineListItemElem>()) {
+          const Rect rect = slot->GetNode().CanvasRect();
+          if (!slot->GetNode().IsActiveInTree() || !rect.Overlaps(view)) continue;
+          ++seen;
+          EXPECT_EQ(row.index, page - 1) << where << " " << slot->GetNode().Name();
+          EXPECT_GE(rect.min.x, view.min.x - 1) << where << " " << slot->GetNode().Name();
+          EXPECT_LE(rect.max.x, view.max.x + 1) << where << " " << slot->GetNode().Name();
+        }
+      }
+      EXPECT_GT(seen, 0) << where;
+    };
+    expect_whole_page(1);
+    // A page's slide is over within a second.
+    player.Click("GameButton_Right");
+    player.Wait(1);
+    expect_whole_page(2);
+    player.Click("GameButton_PageSpeed");
+    player.Click("GameButton_Right");
+    player.WaitFor<msg::SCMineInfos>();
+    player.Wait(1);
+    expect_whole_page(12);
+  }
 }
 
 // The entrance shows one way out, the arrow back to the map, as the mine list does.

@@ -667,6 +667,9 @@ Ref<Node> Window_MineListScript::OnGetItemByIndex(int index) {
     return nullptr;
   }
   const auto page = mMineListLoopListView->NewRow<MineListItem>("MineListItem");
+  // A page is as wide as the list's view, whatever the window's shape, so that the list, settled
+  // on it, shows its columns whole and none of its neighbours'.
+  page->GetNode().SetWidth(mMineListLoopListView->Viewport()->Size().x);
   page->SetData(index + 1);
   return page->GetNode();
 }
