@@ -231,6 +231,18 @@ void AddMinesEntries(Gallery& gallery) {
                 player.Settle();
               })
       .Given(GiveMineWar);
+  // A page on, where the list rests after its slide.
+  gallery
+      .Window(WindowType::Window_MineList,
+              [](Driver& player) {
+                player.Open(WindowType::Window_MineList, MineListParam{});
+                player.Settle();
+                player.Click("GameButton_Right");
+                player.Settle();
+              })
+      .Variant("page-2")
+      .Given(GiveMineWar)
+      .ShotAfter(1);
   gallery
       .Window(WindowType::Window_MineOperate,
               [](Driver& player) {
