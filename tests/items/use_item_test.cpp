@@ -177,10 +177,12 @@ TEST_F(UseDialogs, AScrollExplainsItselfAndThePickerLeadsBackToTheBag) {
   }
 }
 
+// The grey button still answers a tap, with why the flask is kept.
 TEST_F(UseDialogs, AFlaskIsKeptWhileEnergyIsFull) {
   PickFromBag(4001);
   EXPECT_FALSE(player.Find<GameButton>("GameButton_Use")->IsButtonEnable);
   player.Click("GameButton_Use");
+  EXPECT_TRUE(player.SeesText("Your world energy is full."));
   EXPECT_TRUE(player.IsOpen(W::Window_AddItem));
   EXPECT_EQ(Requests(), 0);
 }
@@ -193,16 +195,17 @@ TEST_F(UseDialogs, OnlyAFlaskThatCanFillSomethingHereIsLit) {
     account.Grant({Goods::Item(kRaidFlask, 2), Goods::Item(kMineFlask, 2)});
     account.Human().setRaidEnergy(ConfigExtend::GetInteger("INIT_TOKEN_PVP_PRE"));
   });
-  const auto lit = [&](int flask) {
+  const auto lit = [&](int flask, std::string_view why = {}) {
     PickFromBag(flask);
     const bool enabled = player.Find<GameButton>("GameButton_Use")->IsButtonEnable;
     player.Click("GameButton_Use");
-    player.Settle();
+    if (!why.empty()) EXPECT_TRUE(player.SeesText(why)) << flask;
+    player.Wait(4);  // The tip fades.
     WindowManager::HideWindow(W::Window_AddItem);
     return enabled;
   };
-  EXPECT_FALSE(lit(kRaidFlask));
-  EXPECT_FALSE(lit(kMineFlask));
+  EXPECT_FALSE(lit(kRaidFlask, "Your raid energy is full."));
+  EXPECT_FALSE(lit(kMineFlask, "used on a mine team in the Mine War window"));
   EXPECT_EQ(Requests(), 0);
 
   player.Give([](sandbox::Player& account) { account.Human().setRaidEnergy(0); });

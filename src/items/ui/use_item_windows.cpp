@@ -16,6 +16,7 @@
 #include "player/model/player_model.h"
 #include "protocol/player.pb.h"
 #include "script/hot_fix.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/buttons/ui_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
@@ -24,16 +25,20 @@
 namespace {
 
 // A flask is not spent on a full store, and a mine team's flask is used on a team in the mine war,
-// not from the bag.
-bool IsUsableHere(const ConfItem& item) {
+// not from the bag. The text that says why an item cannot be used here, or none.
+std::string WhyNotUsableHere(const ConfItem& item) {
   const PlayerModel& player = PlayerModel::Instance();
   switch (item.useType) {
-    case ItemUseType::kPveEnergy: return player.PveEnergy() < player.Max_PveEnergy();
-    case ItemUseType::kRaidEnergy: return player.RaidEnergy() < player.Max_RaidEnergy();
-    case ItemUseType::kBossEnergy: return player.BossEnergy() < player.Max_BossEnergy();
-    case ItemUseType::kTowerEnergy: return player.BTEnergy() < CommonUtil::GetMaxBTEnergy();
-    case ItemUseType::kMineEnergy: return false;
-    default: return true;
+    case ItemUseType::kPveEnergy:
+      return player.PveEnergy() < player.Max_PveEnergy() ? "" : "use_item_full_pve_energy";
+    case ItemUseType::kRaidEnergy:
+      return player.RaidEnergy() < player.Max_RaidEnergy() ? "" : "use_item_full_raid_energy";
+    case ItemUseType::kBossEnergy:
+      return player.BossEnergy() < player.Max_BossEnergy() ? "" : "use_item_full_titan_energy";
+    case ItemUseType::kTowerEnergy:
+      return player.BTEnergy() < CommonUtil::GetMaxBTEnergy() ? "" : "use_item_full_tower_energy";
+    case ItemUseType::kMineEnergy: return "use_item_in_mine_war";
+    default: return "";
   }
 }
 
@@ -247,6 +252,8 @@ void Window_AddItemScript::OnInit() {
   HOTFIX(this);
   CloseOnClick("Rect_Top/GameButton_Close");
   OnClick("GameButton_Use", &Window_AddItemScript::OnClickButtonUse);
+  On(Child<GameButton>("GameButton_Use")->onUnEnableClick(),
+     &Window_AddItemScript::OnClickButtonUse);
 }
 
 void Window_AddItemScript::OnData() {
@@ -259,13 +266,17 @@ void Window_AddItemScript::OnData() {
   SetText("Image_Bg/Text_Nums", owned ? "x" + NumHelper::WholeNumber(owned->Num) : "");
   SetText("Text_Title", owned && row ? Tr(row->name) : "");
   SetText("Image_Bg/Text_Info", owned && row ? Tr(row->tips) : "");
-  Child<GameButton>("GameButton_Use")->SetButtonEnable(!row || IsUsableHere(*row));
+  Child<GameButton>("GameButton_Use")->SetButtonEnable(!row || WhyNotUsableHere(*row).empty());
 }
 
 void Window_AddItemScript::OnClickButtonUse() {
   HOTFIX(this);
   const int sn = DataAs<Param>().itemId;
-  if (const auto row = ConfItem::Get(sn); row && !IsUsableHere(*row)) return;
+  if (const auto row = ConfItem::Get(sn)) {
+    if (const std::string why = WhyNotUsableHere(*row); !why.empty()) {
+      return TipManager::ShowErrorTip(why);
+    }
+  }
   if (const ItemModel::Boost boost = ItemModel::Instance().GetAddItemRes()) {
     AskWhileBoosted(sn, *boost);
   } else {
