@@ -351,3 +351,28 @@ TEST_F(ChapterTasks, TheLastChaptersClaimedRewardLeavesNoClaimLit) {
   EXPECT_FALSE(player.Find<GameButton>("ClaimBtn")->IsButtonEnable);
   EXPECT_TRUE(player.SeesText("Chapter Reward Claimed"));
 }
+
+// The chapter's reward is grey until every task's own reward is claimed; a tap on it says what is
+// still missing, and sends nothing.
+TEST_F(ChapterTasks, AGreyChapterRewardSaysWhatIsMissing) {
+  const struct {
+    std::initializer_list<Task> tasks;
+    const char* said;
+  } cases[] = {
+      {{{101, true, true}, {102, true, false}, {103, false, false}, {104, true, true}},
+       "Finish every task of the chapter"},
+      {{{101, true, true}, {102, true, false}, {103, true, false}, {104, true, true}},
+       "Claim the reward of every task first"},
+  };
+  player.Open(W::Window_ChapterMission);
+  for (const auto& [tasks, said] : cases) {
+    Model().ClearData();
+    Model().SetChapterInfo(Report(1, tasks));
+    player.Settle();
+    EXPECT_FALSE(player.Find<GameButton>("ClaimBtn")->IsButtonEnable) << said;
+    player.Click("ClaimBtn");
+    EXPECT_TRUE(player.SeesText(said)) << said;
+    player.Wait(4);
+  }
+  EXPECT_TRUE(player.Server().Requests<msg::CSChapterAward>().empty());
+}

@@ -25,6 +25,7 @@
 #include "items/ui/box_reward.h"
 #include "script/hot_fix.h"
 #include "ui/framework/canvas_ui_helper.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
@@ -270,6 +271,15 @@ void WindowChapterMissionScript::OnInit() {
   row_template_->SetParent(ViewRoot());
   CloseOnClick("Button/GameButton_Close");
   OnClick(_gameButtonClaim, [] { ChapterMissionModel::Instance().CSChapterAward(); });
+  // Grey until every task's reward is claimed, a tap on it says what is missing still.
+  On(_gameButtonClaim->onUnEnableClick(), [this] {
+    const msg::SCSyncChapterInfo* report = Report();
+    if (!report || report->getIsAward()) return;
+    const ChapterMissionModel& model = ChapterMissionModel::Instance();
+    const bool all_done = model.CompleteMissionNum >= std::ssize(_reOrderDataList);
+    TipManager::ShowErrorTip(all_done ? "chapter_mission_claim_tasks_first"
+                                      : "chapter_mission_finish_tasks_first");
+  });
 }
 
 void WindowChapterMissionScript::OnData() {
