@@ -219,6 +219,7 @@ TEST_F(Profile, AFlaskRefillsEnergyButIsNotWastedOnAFullStore) {
   player.Open(W::Window_AddVit, AddVitParam{kFlask});
   EXPECT_FALSE(player.Find<GameButton>("GameButton_Use")->IsButtonEnable);
   player.Click("GameButton_Use");
+  EXPECT_TRUE(player.SeesText("Your world energy is full."));
   EXPECT_EQ(Sent<msg::CSItemUse>(), 0u);
   player.Click("GameButton_Close");
 

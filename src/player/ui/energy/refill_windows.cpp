@@ -14,6 +14,7 @@
 #include "protocol/items.pb.h"
 #include "protocol/mines.pb.h"
 #include "script/hot_fix.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "util/num_helper.h"
 
@@ -78,6 +79,7 @@ void Window_AddVitScript::OnInit() {
   HOTFIX(this);
   CloseOnClick("GameButton_Close");
   OnClick("GameButton_Use", &Window_AddVitScript::Use);
+  On(Child<GameButton>("GameButton_Use")->onUnEnableClick(), &Window_AddVitScript::Use);
 }
 
 void Window_AddVitScript::OnData() {
@@ -87,7 +89,7 @@ void Window_AddVitScript::OnData() {
   SetIcon(Child<Image>("Image_Bg/Image_Icon"), IconType::Item, item->icon, &NeedUnload());
   SetText("Text_Nums", "x" + NumHelper::WholeNumber(ItemModel::Instance().GetNumByID(item->sn)));
 
-  // A flask is not spent on a full store, so its button is grey there.
+  // A flask is not spent on a full store, so its button is grey there, and a tap says why.
   const PlayerModel& player = PlayerModel::Instance();
   Child<GameButton>("GameButton_Use")
       ->SetButtonEnable(item->sn != kPve || player.PveEnergy() < player.Max_PveEnergy());
@@ -104,7 +106,9 @@ void Window_AddVitScript::Use() {
   HOTFIX(this);
   const Param& param = DataAs<Param>();
   const PlayerModel& player = PlayerModel::Instance();
-  if (param.itemId == kPve && player.PveEnergy() >= player.Max_PveEnergy()) return;
+  if (param.itemId == kPve && player.PveEnergy() >= player.Max_PveEnergy()) {
+    return TipManager::ShowErrorTip("use_item_full_pve_energy");
+  }
   if (param.itemId == kMineWar) {
     msg::CSUseRecoverItem request;
     request.setSn(param.itemId);
