@@ -14,6 +14,7 @@
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
 #include "tests/support/window_spy.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 
 namespace {
@@ -195,6 +196,43 @@ TEST_F(HeroInfo, LocksAndGrowsOnlyTheHeroThatIsShown) {
   EXPECT_FALSE(HeroModel::Instance().GetDataByKey(shown)->IsLock);
   player.Click("GameButton_LevelUp");
   EXPECT_EQ(level_up.Param<HeroGrowthParam>().HeroData->ID, shown);
+}
+
+// A grey level-up or ascend says why, in the window as in its skill section: the rank's cap calls
+// for an ascension, the last rank's cap and a fully ascended hero are as far as they go.
+TEST_F(HeroInfo, AGreyLevelUpOrAscendSaysWhy) {
+  const struct {
+    HeroPtr hero;
+    const char* button;
+    const char* said;
+  } cases[] = {
+      {Hero(1101, 1, 10), "GameButton_LevelUp", "Ascend it first."},
+      {Hero(1101, 2, 20, 8), "GameButton_LevelUp", "the level cap of its last rank"},
+      {Hero(1101, 2, 20, 8), "GameButton_Ascend", "fully ascended"},
+  };
+  for (const auto& [hero, button, said] : cases) {
+    Open(hero);
+    player.Wait(1);
+    ASSERT_FALSE(player.Find<GameButton>(button)->IsButtonEnable) << said;
+    player.Click(button);
+    EXPECT_TRUE(TipManager::IsShown(TipsType::ErrorTips)) << said;
+    EXPECT_TRUE(player.SeesText(said)) << said;
+    EXPECT_FALSE(player.IsOpen(WindowType::WINDOW_HEROLEVELUP) ||
+                 player.IsOpen(WindowType::Window_HeroAscended))
+        << said;
+    player.Wait(4);
+  }
+
+  Open(Hero(1101, 1, 1), FromEditTeam);
+  player.Find("special_skill_pageview")->SetActive(false);
+  const Ref<UIWindow> host = WindowManager::GetWindow(kInfo);
+  HeroInfoSkillHandle section(
+      *host, InstantiateUI("Window_Hero/HeroSkillSection", host->ViewRoot()), nullptr);
+  section.Open(Hero(1101, 1, 10), FromHeroList);
+  ASSERT_FALSE(player.Find<GameButton>("HeroSkillSection/GameButton_LevelUp")->IsButtonEnable);
+  player.Click("HeroSkillSection/GameButton_LevelUp");
+  EXPECT_TRUE(player.SeesText("Ascend it first."));
+  section.Close();
 }
 
 // Below the level of its ascension the button is grey, and a tap on it still opens the ascension

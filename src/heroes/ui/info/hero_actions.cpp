@@ -5,6 +5,7 @@
 #include "heroes/model/hero_prospects.h"
 #include "heroes/model/talent_model.h"
 #include "hotupdate/script.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/framework/view_base.h"
 #include "ui/framework/window_manager.h"
 
@@ -49,7 +50,14 @@ bool IsAscensionLit(const HeroData& hero) {
 }
 
 void OnGreyAscendTap(const HeroPtr& hero) {
-  if (hero && AscensionStateOf(*hero) == GrowthState::kWaiting) OpenAscension(hero);
+  if (!hero) return;
+  if (!CanAscend(*hero)) return TipManager::ShowErrorTip("promote_item_des4");
+  if (AscensionStateOf(*hero) == GrowthState::kWaiting) OpenAscension(hero);
+}
+
+void OnGreyLevelUpTap(const HeroPtr& hero) {
+  if (!hero) return;
+  TipManager::ShowErrorTip(CanAscend(*hero) ? "promote_item_des2" : "hero_level_up_max");
 }
 
 void OpenRankUpPreview(const HeroPtr& hero) {

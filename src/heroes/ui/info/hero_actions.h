@@ -13,9 +13,13 @@ void OpenLevelUp(const HeroPtr& hero);
 // The script layer may choose the window of an ascension.
 void OpenAscension(const HeroPtr& hero);
 // An ascend button is lit once the hero has the level that its ascension needs, and for the
-// tutorial. Grey below that level, a tap on it still opens the ascension, which names the level.
+// tutorial. Grey below that level, a tap on it still opens the ascension, which names the level;
+// grey at the last rank, a tap says that the hero is fully ascended.
 bool IsAscensionLit(const HeroData& hero);
 void OnGreyAscendTap(const HeroPtr& hero);
+// A level-up button is grey at the level cap: a tap on it says to ascend first, or, at the last
+// rank, that the hero has reached the cap of its last rank.
+void OnGreyLevelUpTap(const HeroPtr& hero);
 // For the script layer: no flow of the client leads to the rank-up preview.
 void OpenRankUpPreview(const HeroPtr& hero);
 // Closing that window leads back to the hero list.

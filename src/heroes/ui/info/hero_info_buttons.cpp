@@ -50,6 +50,8 @@ void Window_HeroInfoScript::BindButtons() {
   OnClick("GameButton_UnLock", [this] { SendLock(true); });
   OnClick("GameButton_Inheritance", &Window_HeroInfoScript::OnClickInheritance);
   OnClick("GameButton_LevelUp", &Window_HeroInfoScript::levelUp);
+  On(Child<GameButton>("GameButton_LevelUp")->onUnEnableClick(),
+     [this] { OnGreyLevelUpTap(hero_); });
   OnClick("GameButton_Ascend", [this] { OpenAscension(hero_); });
   On(Child<GameButton>("GameButton_Ascend")->onUnEnableClick(), [this] { OnGreyAscendTap(hero_); });
   OnClick("GameButton_Talent", &Window_HeroInfoScript::heroTalent);

@@ -27,6 +27,8 @@ HeroInfoSkillHandle::HeroInfoSkillHandle(const ViewBase& heroInfoScript, Ref<Nod
   SetRoot(std::move(root));
   Bind(page_, "Rect_SpecialInfo");
   OnClick("GameButton_LevelUp", [this] { OpenLevelUp(heroData); });
+  On(Child<GameButton>("GameButton_LevelUp")->onUnEnableClick(),
+     [this] { OnGreyLevelUpTap(heroData); });
   OnClick("GameButton_Ascend", [this] { OpenAscension(heroData); });
   On(Child<GameButton>("GameButton_Ascend")->onUnEnableClick(),
      [this] { OnGreyAscendTap(heroData); });
