@@ -16,6 +16,7 @@
 #include "tests/support/played_game.h"
 #include "tests/support/window_spy.h"
 #include "ui/framework/message_queue_manager.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
@@ -166,11 +167,15 @@ TEST_F(Ascension, WaitsForTheLevelAndTheMaterials) {
   EXPECT_EQ(player.TextOf("Text_Info"), "Reach level 30 to ascend.");
   EXPECT_FALSE(player.Find<GameButton>("GameButton_Ascend")->IsButtonEnable);
   player.Click("GameButton_Ascend");
+  EXPECT_TRUE(TipManager::IsShown(TipsType::ErrorTips));
+  EXPECT_EQ(player.Count("text=Reach level 30 to ascend."), 2);
+  player.Wait(4);
   // The writ's button is as grey as the other, and a tap on it says why.
   EXPECT_FALSE(player.Find<GameButton>("Rect_AscendItem")->IsButtonEnable);
   player.Click("Rect_AscendItem");
   EXPECT_TRUE(player.SeesText("must reach the level cap"));
   EXPECT_EQ(Sent(), 0);
+  player.Wait(4);
 
   Hold(kFood, 4);
   player.Open(kWindow, HeroParam{GiveHero(1, 30)});
@@ -178,6 +183,7 @@ TEST_F(Ascension, WaitsForTheLevelAndTheMaterials) {
   EXPECT_FALSE(player.Find<GameButton>("GameButton_Ascend")->IsButtonEnable);
   EXPECT_EQ(player.TextOf("Rect_ItemBox/ItemBox[1]/Text_Nums"), "4/5");
   player.Click("GameButton_Ascend");
+  EXPECT_TRUE(player.SeesText("too few of the materials"));
   EXPECT_EQ(Sent(), 0);
 
   player.Give([](sandbox::Player& account) {

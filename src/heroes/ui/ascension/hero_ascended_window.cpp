@@ -34,6 +34,8 @@ void HeroAscensionWindow::OnInit() {
   BindComparisonTips(preview_.skill_level);
   OnClick("Rect_Top/gameButton_Close", &HeroAscensionWindow::closeUI);
   OnClick("GameButton_Ascend", &HeroAscensionWindow::heroUpgradeRank);
+  // Grey while the hero lacks the level or the materials; a tap then says which.
+  On(GameButton_Ascend->onUnEnableClick(), &HeroAscensionWindow::heroUpgradeRank);
   if (!by_item_) return;
   // Grey while there is no writ or the hero lacks the level; a tap then says which.
   OnClick("Rect_AscendItem", &HeroAscensionWindow::heroAscendByItem);
@@ -125,11 +127,19 @@ void HeroAscensionWindow::closeUI() {
 
 void HeroAscensionWindow::heroUpgradeRank() {
   HOTFIX(this);
-  if (!preview_.row) return;
+  if (!preview_.row) return TipManager::ShowErrorTip("promote_item_des4");
   HeroSelection::Instance().IsNormalAscended = true;
   if (!isCanUpgradeRank) {
-    // Only the tutorial can press the button then, and it pays nothing.
-    if (!GuideManager::Instance().IsGuide() || IsUseLocalData()) return;
+    // Only the tutorial can press the button then, and it pays nothing; to anyone else a tap on
+    // the grey button says what is missing.
+    if (!GuideManager::Instance().IsGuide()) {
+      if (!isCanUpgradeRankByItem) {
+        return TipManager::ShowErrorTip(
+            Tr("UI_Window_HeroAscension_05", preview_.row->upgradeLevel), 0, false);
+      }
+      return TipManager::ShowErrorTip("hero_ascension_lack_materials");
+    }
+    if (IsUseLocalData()) return;
     GuideManager::SetGuideSpecialId(kGuideMilestone);
     return SendUpgradeRank(hero_->ID);
   }
