@@ -13,6 +13,7 @@
 #include "tests/support/played_game.h"
 #include "tests/support/window_spy.h"
 #include "ui/framework/message_queue_manager.h"
+#include "ui/widgets/buttons/game_button.h"
 
 namespace {
 
@@ -52,6 +53,11 @@ TEST_F(Watchtower, CollectsAtOnceWhenTheDaysAdsAreUsedUpAndThenRests) {
   player.Wait(5);
   EXPECT_EQ(std::stoi(player.TextOf(kFoodCounter)), Food());
   EXPECT_TRUE(player.Sees("CollectInfo/CountDown"));
+  // Until the next collection is due the button is grey, and a tap says when that is.
+  EXPECT_FALSE(player.Find<GameButton>("GameButton_Collect")->IsButtonEnable);
+  player.Click("GameButton_Collect");
+  EXPECT_TRUE(player.SeesText("The tribute can be collected again in"));
+  EXPECT_EQ(Food(), before + gathered);
 
   player.Wait(WatchtowerModel::harvestIntervalTime());
   player.WaitUntil([&] { return !player.Sees("CollectInfo/CountDown"); });

@@ -47,6 +47,8 @@ void TowerWindow::OnInit() {
   Bind(iron_, "ResourceGroup/Rect_Mineral");
   CloseOnClick("gameButton_Close");
   OnClick("GameButton_Collect", &TowerWindow::ClickCollect);
+  // Grey until the next collection is due; a tap then says when that is.
+  On(Child<GameButton>("GameButton_Collect")->onUnEnableClick(), &TowerWindow::ClickCollect);
   ExplainOnClick("Rect_RaidEnergy", "ui_tips_title_RaidEnergy", "ui_tips_content_RaidEnergy",
                  {0, -0.8F});
   ExplainOnClick("Rect_Rank", "raid_trophies_tips_title_001", "raid_trophies_tips_desc_001",
@@ -143,6 +145,11 @@ void TowerWindow::refreshTokenUI() {
 
 void TowerWindow::ClickCollect() {
   HOTFIX(this);
+  const int left = Tower().nextCollectTime() - PlayerInfoModel::Instance().CurrentTimestamp();
+  if (left > 0) {
+    return TipManager::ShowErrorTip(Tr("watchtower_collect_wait", TimeHelper::ToTimeText4(left)), 0,
+                                    false);
+  }
   if (WatchtowerModel::IsAdOffered()) {
     return WindowManager::ShowWindow(WindowType::Window_WatchTowerAd);
   }
