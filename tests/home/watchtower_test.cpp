@@ -150,6 +150,7 @@ TEST_F(Watchtower, RaidsAreReportedAndOnlyALostOneWithARevengeLeftCanBeAvenged) 
   player.Open(W::Window_WatchTower);
   player.Click("PvpBattleLogItem[1]/gameButton_Revenge");
   EXPECT_FALSE(player.IsOpen(W::WINDOW_RAIDSREADYTOBATTLE));
+  EXPECT_TRUE(player.SeesText("You have taken your revenge for this raid already."));
   // The revenge is noted once its window is asked for.
   const LogLevel threshold = LogThreshold();
   SetLogThreshold(LogLevel::Info);

@@ -10,6 +10,7 @@
 #include "player/ui/avatar/avatar_item.h"
 #include "protocol/pvp.pb.h"
 #include "script/hot_fix.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
@@ -63,6 +64,7 @@ Ref<PvpBattleLogItemScript> PvpBattleLogItemScript::GetLogItem(Ref<Node> parent,
 void PvpBattleLogItemScript::InitUI(const msg::DBattleLog& log, PvpLogTypeFrom from) {
   HOTFIX(this, log, from);
   log_id_ = log.getId();
+  revenges_left_ = log.getRevengeAmount();
   targetId = log.getTargetId();
   isRobot = log.getIsRobot();
   pvpLogTypeFrom = from;
@@ -84,7 +86,7 @@ void PvpBattleLogItemScript::InitUI(const msg::DBattleLog& log, PvpLogTypeFrom f
   playerAllianceText->GetNode().SetActive(description || other_attack);
   playerAllianceText->SetText(description ? Tr(description) : "");
   revengeBtn->GetNode().SetActive(CallsForRevenge(log));
-  revengeBtn->SetButtonEnable(log.getRevengeAmount() > 0);
+  revengeBtn->SetButtonEnable(revenges_left_ > 0);
 }
 
 void PvpBattleLogItemScript::Describe(Fields& fields) {
@@ -106,6 +108,8 @@ void PvpBattleLogItemScript::OnCreate() {
   HOTFIX(this);
   GetNode().Require<GameButton>()->on_click.Add({this, [this] { ShowPlayer(); }});
   revengeBtn->on_click.Add({this, [this] { Revenge(); }});
+  // Grey once no revenge is left; a tap then says so.
+  revengeBtn->onUnEnableClick().Add({this, [this] { Revenge(); }});
 }
 
 void PvpBattleLogItemScript::ShowOutcome(const msg::DBattleLog& log) {
@@ -136,6 +140,7 @@ void PvpBattleLogItemScript::ShowPlayer() const {
 void PvpBattleLogItemScript::Revenge() const {
   HOTFIX(this);
   using Param = Window_RaidReadyToBattleScriptParam;
+  if (revenges_left_ < 1) return TipManager::ShowErrorTip("raid_revenge_spent");
   if (pvpLogTypeFrom == PvpLogTypeFrom::RaidEnemy) {
     WindowManager::ShowWindow(WindowType::WINDOW_RAIDSREADYTOBATTLE,
                               Param{Param::kRevengeFromReport, log_id_});

@@ -45,6 +45,7 @@ class PvpBattleLogItemScript final : public Component {
   Ref<AvatarItem> avatarItem;
 
   int log_id_ = 0;
+  int revenges_left_ = 0;
   int64_t targetId = 0;
   bool isRobot = false;
   PvpLogTypeFrom pvpLogTypeFrom = PvpLogTypeFrom::RaidEnemy;
