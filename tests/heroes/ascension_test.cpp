@@ -271,8 +271,16 @@ TEST_F(Ascension, AWritTakesThePlaceOfThePriceOnceConfirmed) {
   ASSERT_EQ(shown.ReqBaseDatas.size(), 1);
   EXPECT_EQ(shown.ReqBaseDatas[0].ListID, kWrit);
 
-  // From the hero list, closing goes back to picking a hero for the writ.
+  // Below the level the writ's own ascension is grey, and a tap says why.
   const WindowSpy list(WindowType::WINDOW_HEROLIST);
+  player.Open(WindowType::Window_HeroAscendedByItem,
+              HeroAscendedByItemParam{true, GiveHero(1, 29), FirstAscensionItem()});
+  EXPECT_FALSE(player.Find<GameButton>("GameButton_Ascend")->IsButtonEnable);
+  player.Click("GameButton_Ascend");
+  EXPECT_TRUE(player.SeesText("must reach the level cap"));
+  EXPECT_EQ(ItemModel::Instance().GetNumByID(kWrit), writs - 1);
+
+  // From the hero list, closing goes back to picking a hero for the writ.
   player.Open(WindowType::Window_HeroAscendedByItem,
               HeroAscendedByItemParam{true, GiveHero(1, 30), FirstAscensionItem()});
   player.Click("gameButton_Close");

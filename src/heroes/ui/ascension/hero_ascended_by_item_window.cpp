@@ -10,6 +10,7 @@
 #include "items/ui/item_box.h"
 #include "protocol/heroes.pb.h"
 #include "script/hot_fix.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
 
@@ -25,6 +26,8 @@ void Window_HeroAscendedByItem::OnInit() {
   BindComparisonTips(preview_.skill_level);
   OnClick("Rect_Top/gameButton_Close", &Window_HeroAscendedByItem::closeUI);
   OnClick("GameButton_Ascend", &Window_HeroAscendedByItem::heroUpgradeRank);
+  // Grey while the hero lacks the level or the writ is gone; a tap then says which.
+  On(GameButton_Ascend->onUnEnableClick(), &Window_HeroAscendedByItem::heroUpgradeRank);
 }
 
 void Window_HeroAscendedByItem::OnOpen() {
@@ -74,7 +77,9 @@ void Window_HeroAscendedByItem::setIsCanUp() {
 
 void Window_HeroAscendedByItem::heroUpgradeRank() {
   HOTFIX(this);
-  if (!isCanUpgradeRank || !ApplicationModel::Instance().HeroAscendedByItemSwitch()) return;
+  if (!ApplicationModel::Instance().HeroAscendedByItemSwitch()) return;
+  if (!isItemEnough) return TipManager::ShowErrorTip("promote_item_des3");
+  if (!isCanUpgradeRank) return TipManager::ShowErrorTip("promote_item_des");
   const ConfItem& item = *param.ItemData->ConfItem;
   const int hero_id = hero_->ID;
   const int item_sn = item.sn;
