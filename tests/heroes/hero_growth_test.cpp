@@ -531,6 +531,7 @@ TEST_F(EvolutionPicks, TheSpiritStandsInForTheCopiesAndDropsThem) {
 
 constexpr int kEvolver = 4101;
 constexpr int kDust = 2101;
+constexpr int kSpirit = 2102;  // One stands in for the copy of the first grade.
 
 using HeroEvolution = PlayedGame;
 
@@ -541,6 +542,7 @@ TEST_F(HeroEvolution, ACopyAndTheDustRaiseTheGrade) {
     sandbox::Heroes::Add(account, hero);
     sandbox::Heroes::Add(account, sandbox::NewHero(kEvolver));
     account.Grant({sandbox::Goods::Item(kDust, 5)});
+    account.Charge({sandbox::Goods::Item(kSpirit, account.Count(sandbox::Kind::kItem, kSpirit))});
   });
   HeroPtr target;
   for (const HeroPtr& hero : HeroModel::Instance().GetAllValues()) {
@@ -552,6 +554,15 @@ TEST_F(HeroEvolution, ACopyAndTheDustRaiseTheGrade) {
               HeroGrowthParam{target, OpenHeroInfoType::FromHeroLevelUp});
   EXPECT_EQ(player.TextOf("Text_MainCardNum"), "(0/1)");
   EXPECT_FALSE(player.Find<GameButton>("GameButton_Evolution")->IsButtonEnable);
+  // Grey, either button says what is missing.
+  player.Click("GameButton_Evolution");
+  EXPECT_TRUE(player.SeesText("Choose the heroes that this grade takes first."));
+  player.Wait(4);
+  ASSERT_FALSE(player.Find<GameButton>("GameButton_Use")->IsButtonEnable);
+  player.Click("GameButton_Use");
+  EXPECT_TRUE(player.SeesText("too few spirits"));
+  EXPECT_TRUE(player.Sees("GameButton_Use"));
+  player.Wait(4);
 
   player.Click("scrollViewLoop_HeroLoopList/Content/HeroItem_New[0]");
   EXPECT_EQ(player.TextOf("Text_MainCardNum"), "(1/1)");

@@ -68,6 +68,11 @@ void Window_HeroEvolutionScript::OnInit() {
   OnClick("gameButton_Soul", &Window_HeroEvolutionScript::OnSoulTipClick);
   OnClick("GameButton_Evolution", &Window_HeroEvolutionScript::OnEvolutionClick);
   OnClick("GameButton_Use", &Window_HeroEvolutionScript::OnUseClick);
+  // Grey until the heroes are chosen, or while the spirits are too few; a tap then says so.
+  On(Child<GameButton>("GameButton_Evolution")->onUnEnableClick(),
+     &Window_HeroEvolutionScript::OnEvolutionClick);
+  On(Child<GameButton>("GameButton_Use")->onUnEnableClick(),
+     &Window_HeroEvolutionScript::OnUseClick);
   OnClick("GameButton_Revoke", &Window_HeroEvolutionScript::OnRevokeClick);
   OnClick("gameButton_SortSelect", &Window_HeroEvolutionScript::sortList);
   OnClick("gameButton_SortBg", &Window_HeroEvolutionScript::closeSort);
@@ -272,6 +277,9 @@ void Window_HeroEvolutionScript::OnUseClick() {
   HOTFIX(this);
   const auto next = choice_.Next();
   if (!next) return;
+  if (ItemModel::Instance().GetNumByID(next->specialItem) < next->specialItemNum) {
+    return TipManager::ShowErrorTip("hero_evolve_spirit_short");
+  }
   Child("GameButton_Use")->SetActive(false);
   Child("GameButton_Revoke")->SetActive(true);
   Child("Rect_Soul")->SetActive(true);
@@ -352,6 +360,9 @@ void Window_HeroEvolutionScript::OnEvolutionClick() {
   HOTFIX(this);
   const auto next = choice_.Next();
   if (!next) return;
+  if (const std::optional<bool> ready = choice_.CanEvolve(); ready && !*ready) {
+    return TipManager::ShowErrorTip("hero_evolve_choose_first");
+  }
   if (_costDustNum < next->costItemNum) return ShowLackOfDust();
   if (PlayerModel::Instance().Food() < next->resourceCost) return ShowLackOfFood();
   SendEvolution();
