@@ -96,6 +96,10 @@ TEST_F(TroopGrowthWindows, EvolvesWithItsTwinAndComesBackForTheNextGrade) {
   EXPECT_TRUE(TroopSelection::Instance().evolution.ReturnTroopDatas.empty());
   EXPECT_EQ(player.TextOf("Text_TroopEvolutionLevel"), "1");
   EXPECT_FALSE(player.Find<GameButton>("GameButton_Evolution")->IsButtonEnable);
+  // Grey, a tap says what is missing, and sends nothing.
+  player.Click("GameButton_Evolution");
+  EXPECT_TRUE(player.SeesText("Choose the troops that this evolution takes first."));
+  EXPECT_EQ(TroopModel::Instance()[legend->ID]->GradeLevel, 1);
   player.Click("GameButton_Close");
   EXPECT_TRUE(player.IsOpen(WindowType::Window_TroopList));
 }

@@ -42,6 +42,8 @@ void Window_TroopEvolutionScript::OnInit() {
   scrollViewLoop_TroopLoopList->OnUpdateItem =
       Handle<void(int, Ref<Node>)>(&Window_TroopEvolutionScript::UpdateTroopItemInfo);
   OnClick(GameButton_Evolution, &Window_TroopEvolutionScript::OnEvolutionClick);
+  // Grey until the troops it takes are chosen, and once fully evolved; a tap then says which.
+  On(GameButton_Evolution->onUnEnableClick(), &Window_TroopEvolutionScript::OnEvolutionClick);
 }
 
 void Window_TroopEvolutionScript::OnData() {
@@ -193,7 +195,10 @@ void Window_TroopEvolutionScript::OnEvolutionClick() {
   if (troop.Level < troop.ConfTroops->unlockLevel) {
     return TipManager::ShowErrorTip("UI_Window_TroopEvolution_Level_Not_Enough");
   }
-  if (!confTroopsEvolveNext) return;
+  if (!confTroopsEvolveNext) return TipManager::ShowErrorTip("troop_evolve_max");
+  if (Chosen() < confTroopsEvolveNext->troopsNum) {
+    return TipManager::ShowErrorTip("troop_evolve_choose_first");
+  }
   if (!CanPayOrOfferExchange(confTroopsEvolveNext->cardFood, confTroopsEvolveNext->cardIron,
                              RequestIds())) {
     return;
