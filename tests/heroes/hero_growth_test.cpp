@@ -197,6 +197,8 @@ TEST_F(HeroLevelUp, FeedsThePickedHeroesAndShowsWhatTheyGave) {
   Open();
   EXPECT_EQ(player.TextOf("Text_Selected"), "0/10");
   EXPECT_FALSE(LevelUpEnabled());
+  player.Click("GameButton_LevelUp");
+  EXPECT_TRUE(player.SeesText("Choose the heroes to feed to this one first."));
   const int64_t food = PlayerModel::Instance().Food();
 
   Pick(kTrainee, 2);

@@ -60,6 +60,10 @@ void HeroFeedWindow::OnInit() {
   Bind(Text_CostNums, "Text_CostNums");
   OnClick("GameButton_Close", &HeroFeedWindow::closeUI);
   OnClick("GameButton_LevelUp", &HeroFeedWindow::OnClickHeroUpgrade);
+  // Grey while no hero is chosen to be fed; a tap then says to choose.
+  On(GameButton_LevelUp->onUnEnableClick(), [this] {
+    if (Picked().empty()) TipManager::ShowErrorTip("hero_feed_choose_first");
+  });
   OnClick("GameButton_Food", &HeroFeedWindow::onHandleFoodTips);
   OnClick("gameButton_SortSelect", &HeroFeedWindow::sortList);
   OnClick("gameButton_SortBg", &HeroFeedWindow::closeSort);
