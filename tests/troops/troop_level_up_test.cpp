@@ -112,6 +112,8 @@ TEST_F(TroopLevelUpWindow, FeedsTheChosenTroopsAndTheServerLevelsTheTarget) {
   const int64_t food = PlayerModel::Instance().Food();
   player.Open(kLevelUp, TroopParam{target});
   EXPECT_FALSE(player.Find<GameButton>("GameButton_LevelUp")->IsButtonEnable);
+  player.Click("GameButton_LevelUp");
+  EXPECT_TRUE(player.SeesText("Choose the troops to feed to this one first."));
   Pick(4690);
   EXPECT_EQ(player.TextOf("Text_AddLevel"), "(+4)");
   EXPECT_TRUE(TroopSelection::Instance().level_up.IsMax);

@@ -86,6 +86,11 @@ void Window_TroopLevelUpScript::OnInit() {
       Handle<void(int, Ref<Node>)>(&Window_TroopLevelUpScript::UpdateHeroItemInfo);
   OnClick("Rect_Top/gameButton_Close", &Window_TroopLevelUpScript::closeUI);
   OnClick(GameButton_LevelUp, &Window_TroopLevelUpScript::OnClickTroopUpgrade);
+  // Grey while no troop is chosen to be fed; a tap then says to choose. At the cap the window says
+  // what the cap is.
+  On(GameButton_LevelUp->onUnEnableClick(), [] {
+    if (Selection().ReturnTroopDatas.empty()) TipManager::ShowErrorTip("troop_feed_choose_first");
+  });
   OnClick("Rect_Top/Rect_Tok", [this] {
     TipManager::ShowCommonTip(
         Tr("ui_tips_title_Food"),
