@@ -12,6 +12,7 @@
 #include "sandbox/server/units.h"
 #include "tests/support/played_game.h"
 #include "tests/support/window_spy.h"
+#include "ui/widgets/buttons/game_button.h"
 
 namespace {
 
@@ -71,6 +72,10 @@ TEST_F(Resolve, ChosenHeroesGoForTheirClassItemsAndALevelledOneIsAskedAbout) {
   player.Open(kResolve);
   const int items = ItemModel::Instance().GetNumByID(kGuardianItem);
   const int64_t food = PlayerModel::Instance().Food();
+  // Before a choice the button is grey, and a tap says to choose.
+  EXPECT_FALSE(player.Find<GameButton>("Rect_Info/GameButton")->IsButtonEnable);
+  player.Click("Rect_Info/GameButton");
+  EXPECT_TRUE(player.SeesText("Choose the heroes to resolve first."));
   Pick(fresh);
   Pick(trained);
   EXPECT_THAT(HeroSelection::Instance().SelectHeroDatas, testing::ElementsAre(fresh, trained));

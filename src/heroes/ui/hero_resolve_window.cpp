@@ -110,6 +110,9 @@ void Window_HeroBreakUp::OnInit() {
 void Window_HeroBreakUp::OnData() {
   HOTFIX(this);
   OnClick(kResolve, &Window_HeroBreakUp::ClickDisenchant);
+  // Grey while no hero is chosen; a tap then says to choose.
+  On(Child<GameButton>(kResolve)->onUnEnableClick(),
+     [] { TipManager::ShowErrorTip("hero_resolve_choose_first"); });
   OnClick("Rect_Top/Rect_Title/gameButton_Close", &Window_HeroBreakUp::closeUI);
   OnClick("Rect_Top/Rect_Sort/gameButton_SortSelect",
           [this] { ShowSortMenu(*this, true, heroListSortType); });
