@@ -375,6 +375,8 @@ TEST_F(HeroLevelUp, WithoutTheItemTheButtonStaysGreyAndClosingGoesBack) {
   });
   player.Open(kByItem, HeroLevelUpByItemParam{.HeroData = queen_, .UseItemId = kLevelUpItem});
   EXPECT_FALSE(player.Find<GameButton>("GameButton_LevelUp")->IsButtonEnable);
+  player.Click("GameButton_LevelUp");
+  EXPECT_TRUE(player.SeesText("You have no items that level heroes up."));
   player.Click("Rect_Top/gameButton_Close");
   player.WaitForWindow(kLevelUp);
   EXPECT_FALSE(player.IsOpen(kByItem));

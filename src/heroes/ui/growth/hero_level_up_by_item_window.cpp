@@ -14,6 +14,7 @@
 #include "items/ui/item_box.h"
 #include "protocol/heroes.pb.h"
 #include "script/hot_fix.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
 #include "util/num_helper.h"
@@ -30,6 +31,10 @@ void Window_HeroLevelUpByItem::OnInit() {
   BindComparisonTips(skill_level_);
   OnClick("Rect_Top/gameButton_Close", &Window_HeroLevelUpByItem::closeUI);
   OnClick("GameButton_LevelUp", &Window_HeroLevelUpByItem::heroLevelUpByItem);
+  // Grey once the item is used up; a tap then says where more are found.
+  On(GameButton_LevelUp->onUnEnableClick(), [this] {
+    if (confItem && !isItemEnough) TipManager::ShowErrorTip("hero_level_up_no_items");
+  });
 }
 
 void Window_HeroLevelUpByItem::OnData() {
