@@ -360,7 +360,7 @@ TEST_F(ChapterTasks, AGreyChapterRewardSaysWhatIsMissing) {
     const char* said;
   } cases[] = {
       {{{101, true, true}, {102, true, false}, {103, false, false}, {104, true, true}},
-       "Finish every task of the chapter"},
+       "Finish all the chapter's tasks"},
       {{{101, true, true}, {102, true, false}, {103, true, false}, {104, true, true}},
        "Claim the reward of every task first"},
   };

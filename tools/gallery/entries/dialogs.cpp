@@ -107,6 +107,9 @@ void AddTips(Gallery& gallery) {
   AddToast(gallery, "toast-unanswered",
            [] { TipManager::ShowErrorTip(Tr("network_request_unanswered"), 0, false); });
   AddToast(gallery, "toast-login-unsaved", [] { TipManager::ShowErrorTip("shop_login_unsaved"); });
+  // The longest of the answers to a tap on a grey button.
+  AddToast(gallery, "toast-grey-button",
+           [] { TipManager::ShowErrorTip("chapter_mission_finish_tasks_first"); });
   AddToast(gallery, "toast-energy",
            [] { TipManager::ShowRevertEnergyTip("get_mine_war_energy_txt", "+1", "2"); });
   AddToast(gallery, "toast-item", [] { TipManager::ShowUseItemTip("icon_resource_food", "+500"); });
