@@ -30,6 +30,7 @@
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/rules/campaign.h"
+#include "tests/support/first_outpost.h"
 #include "tests/support/played_game.h"
 #include "tests/support/refused_result.h"
 #include "tools/driver/target.h"
@@ -531,18 +532,7 @@ TEST_F(RaidFlow, TheRaidReportKeepsWhatItOpenedWithBetweenItsBars) {
 }
 
 TEST_F(RaidFlow, TheOutpostIsTakenThroughItsWindowAndThenHeld) {
-  player.Give([](sandbox::Player& account) {
-    for (const int level : {10101, 10102, 10103, 10104}) sandbox::PassLevel(account, level);
-  });
-  player.Restart();
-  player.Click("GameButton_map");
-  player.WaitForScreen(ScreenType::SELECT_GATE);
-  player.Click("ChapterItem1/PolygonButton");
-  player.WaitForWindow(W::Window_ChapterInfo);
-  player.Wait(0.5);
-  player.Click("Item[4]/GameButton_Atk");
-  player.WaitForWindow(W::WINDOW_STAGEPVP);
-  player.Settle();
+  OpenTheFirstOutpost(player);
   // Held by a keeper of its own, not by one of the arena's rivals.
   EXPECT_THAT(player.TextOf("tip2"), testing::StartsWith("Wulfric holds this outpost."));
   player.Click("gameButton_Next");

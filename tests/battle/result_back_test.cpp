@@ -4,8 +4,7 @@
 #include <functional>
 
 #include "battle/model/battle_manager.h"
-#include "sandbox/server/player.h"
-#include "sandbox/server/rules/campaign.h"
+#include "tests/support/first_outpost.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/window_type.h"
 
@@ -44,18 +43,7 @@ void Raid(Driver& player) {
 }
 
 void Outpost(Driver& player) {
-  player.Give([](sandbox::Player& account) {
-    for (const int level : {10101, 10102, 10103, 10104}) sandbox::PassLevel(account, level);
-  });
-  player.Restart();
-  player.Click("GameButton_map");
-  player.WaitForScreen(ScreenType::SELECT_GATE);
-  player.Click("ChapterItem1/PolygonButton");
-  player.WaitForWindow(W::Window_ChapterInfo);
-  player.Wait(0.5);
-  player.Click("Item[4]/GameButton_Atk");
-  player.WaitForWindow(W::WINDOW_STAGEPVP);
-  player.Settle();
+  OpenTheFirstOutpost(player);
   player.Click("gameButton_Next");
   player.WaitForWindow(W::WINDOW_RAIDSREADYTOBATTLE);
   Fight(player, "GameButton_Fight", "GameButton_Win");

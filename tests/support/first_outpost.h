@@ -1,0 +1,23 @@
+// The way to the first outpost of the campaign, for tests that fight there.
+#pragma once
+
+#include "sandbox/server/player.h"
+#include "sandbox/server/rules/campaign.h"
+#include "tools/driver/driver.h"
+#include "ui/framework/window_type.h"
+
+// The first map's fifth stage, an outpost, in its briefing, once the four before it are won.
+inline void OpenTheFirstOutpost(Driver& player) {
+  player.Give([](sandbox::Player& account) {
+    for (const int level : {10101, 10102, 10103, 10104}) sandbox::PassLevel(account, level);
+  });
+  player.Restart();
+  player.Click("GameButton_map");
+  player.WaitForScreen(ScreenType::SELECT_GATE);
+  player.Click("ChapterItem1/PolygonButton");
+  player.WaitForWindow(WindowType::Window_ChapterInfo);
+  player.Wait(0.5);
+  player.Click("Item[4]/GameButton_Atk");
+  player.WaitForWindow(WindowType::WINDOW_STAGEPVP);
+  player.Settle();
+}
