@@ -420,6 +420,19 @@ TEST_F(CampaignStory, EachMapLeadsToTheMapsReached) {
   BackToTheCity(player);
   player.Click("GameButton_map");
   player.WaitForScreen(ScreenType::SELECT_GATE_S2);
+  player.Wait(1);
+  BackToTheCity(player);
+
+  // The way on ends where the maps with stages end: the second map won, no third is offered.
+  player.Server().MoveClock(kAllChaptersOpen);
+  player.Give([](sandbox::Player& account) { sandbox::PassChapters(account, 25, 48); });
+  player.Restart();
+  CloseLoginPopUps(player);
+  player.Click("GameButton_map");
+  player.WaitForScreen(ScreenType::SELECT_GATE_S2);
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees("GameButton_LastMap"));
+  EXPECT_FALSE(player.Sees("GameButton_NextMap"));
 }
 
 // A chapter's last battle is against its own boss, who ends its waves and is named as the battle.

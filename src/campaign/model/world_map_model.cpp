@@ -207,9 +207,12 @@ std::vector<ChapterPtr> WorldMapModel::CurChapterInfoList() const {
   return ChaptersOf(CurMapId);
 }
 
+// A map whose chapters have no stages yet is not reached: there is nothing on it to play.
 bool WorldMapModel::IsMapReached(int mapId) const {
   HOTFIX_RETURN(this, mapId);
-  return mapId == 1 || GetCurChapterInfo(mapId) != nullptr;
+  if (mapId == 1) return true;
+  const ChapterPtr chapter = GetCurChapterInfo(mapId);
+  return chapter && !chapter->GetNomalLevelInfoList().empty();
 }
 
 bool WorldMapModel::IsPassLevel(int levelId) const {
