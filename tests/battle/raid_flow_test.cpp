@@ -30,7 +30,7 @@
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/rules/campaign.h"
-#include "tests/support/first_outpost.h"
+#include "tests/support/battle_ways.h"
 #include "tests/support/played_game.h"
 #include "tests/support/refused_result.h"
 #include "tools/driver/target.h"
@@ -659,15 +659,6 @@ TEST_F(RaidFlow, TheTournamentIsSignedUpForDefendedAndAttacked) {
   player.Server().MoveClock(61min);
   player.Wait(2);
   EXPECT_EQ(player.TextOf("Text_Energy"), "Attacks: 1/5");
-}
-
-// From the city into the tournament, signed up, to its defence team's editor.
-void SignUpForTheTournamentAndEditItsDefence(Driver& player) {
-  player.Click("GameButton_tournament");
-  player.WaitForWindow(W::WINDOW_TOURNAMENTBATTLELOG);
-  player.Click("GameButton_SignUp");
-  player.Click("GameButton_Defence");
-  player.WaitForWindow(W::Window_EditTeam);
 }
 
 // From the map into the tournament, signed up with a defence, and a battle won, at its result.

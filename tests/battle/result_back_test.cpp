@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "battle/model/battle_manager.h"
-#include "tests/support/first_outpost.h"
+#include "tests/support/battle_ways.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/window_type.h"
 
@@ -50,11 +50,7 @@ void Outpost(Driver& player) {
 }
 
 void Tournament(Driver& player) {
-  player.Click("GameButton_tournament");
-  player.WaitForWindow(W::WINDOW_TOURNAMENTBATTLELOG);
-  player.Click("GameButton_SignUp");
-  player.Click("GameButton_Defence");
-  player.WaitForWindow(W::Window_EditTeam);
+  SignUpForTheTournamentAndEditItsDefence(player);
   player.Click("GameButton_AutoFill");
   player.Click("GameButton_Save");
   player.WaitForWindow(W::WINDOW_TOURNAMENTBATTLELOG);

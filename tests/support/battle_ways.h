@@ -1,4 +1,4 @@
-// The way to the first outpost of the campaign, for tests that fight there.
+// Ways from the city to battles, for tests that fight there.
 #pragma once
 
 #include "sandbox/server/player.h"
@@ -20,4 +20,13 @@ inline void OpenTheFirstOutpost(Driver& player) {
   player.Click("Item[4]/GameButton_Atk");
   player.WaitForWindow(WindowType::WINDOW_STAGEPVP);
   player.Settle();
+}
+
+// From the city into the tournament, signed up, to its defence team's editor.
+inline void SignUpForTheTournamentAndEditItsDefence(Driver& player) {
+  player.Click("GameButton_tournament");
+  player.WaitForWindow(WindowType::WINDOW_TOURNAMENTBATTLELOG);
+  player.Click("GameButton_SignUp");
+  player.Click("GameButton_Defence");
+  player.WaitForWindow(WindowType::Window_EditTeam);
 }
