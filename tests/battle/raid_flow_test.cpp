@@ -665,13 +665,7 @@ TEST_F(RaidFlow, TheTournamentIsSignedUpForDefendedAndAttacked) {
 void WinATournamentBattleFromTheMap(Driver& player) {
   player.Click("GameButton_map");
   player.WaitForScreen(ScreenType::SELECT_GATE);
-  SignUpForTheTournamentAndEditItsDefence(player);
-  player.Click("GameButton_AutoFill");
-  player.Click("GameButton_Save");
-  player.WaitForWindow(W::WINDOW_TOURNAMENTBATTLELOG);
-  player.Click("GameButton_Attack");
-  player.WaitForWindow(W::WINDOW_TOURNAMENTREADYTOBATTLE);
-  player.Settle();
+  OpenATournamentBattle(player);
   Fight(player, "GameButton_Win");
 }
 

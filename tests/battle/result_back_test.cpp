@@ -50,13 +50,7 @@ void Outpost(Driver& player) {
 }
 
 void Tournament(Driver& player) {
-  SignUpForTheTournamentAndEditItsDefence(player);
-  player.Click("GameButton_AutoFill");
-  player.Click("GameButton_Save");
-  player.WaitForWindow(W::WINDOW_TOURNAMENTBATTLELOG);
-  player.Click("GameButton_Attack");
-  player.WaitForWindow(W::WINDOW_TOURNAMENTREADYTOBATTLE);
-  player.Settle();
+  OpenATournamentBattle(player);
   Fight(player, "GameButton_Fight", "GameButton_Win");
 }
 

@@ -30,3 +30,14 @@ inline void SignUpForTheTournamentAndEditItsDefence(Driver& player) {
   player.Click("GameButton_Defence");
   player.WaitForWindow(WindowType::Window_EditTeam);
 }
+
+// From the city into the tournament, signed up with a defence, to its first battle's briefing.
+inline void OpenATournamentBattle(Driver& player) {
+  SignUpForTheTournamentAndEditItsDefence(player);
+  player.Click("GameButton_AutoFill");
+  player.Click("GameButton_Save");
+  player.WaitForWindow(WindowType::WINDOW_TOURNAMENTBATTLELOG);
+  player.Click("GameButton_Attack");
+  player.WaitForWindow(WindowType::WINDOW_TOURNAMENTREADYTOBATTLE);
+  player.Settle();
+}
