@@ -43,6 +43,7 @@ function EditTeam:OnInit()
   view:OnClick("GameButton_Back", function() self:Leave() end)
   view:OnClick("GameButton_AutoFill", function() self:AutoFill() end)
   view:OnClick("GameButton_Save", function() self:Save() end)
+  view:OnUnEnableClick("GameButton_Save", function() self:Save() end)
   view:OnClick("GameButton_Battle", function() self:StartBattle() end)
   view:OnUnEnableClick("GameButton_Battle", function() self:StartBattle() end)
   for name, mode in pairs({ Toggle_Heroes = SHOW_HERO, Toggle_Troops = SHOW_TROOP, Toggle_Items = ITEMS }) do
@@ -70,7 +71,6 @@ function EditTeam:OnOpen()
   local fights = self.level > 0 or self.titan
   self.view:Child("GameButton_Battle"):SetActive(fights)
   self:ShowEnergyCost()
-  self:ShowTitanEnergy()
   self.view:Child("GameButton_Save"):SetActive(not fights)
   self:Follow()
 end
@@ -79,7 +79,7 @@ end
 function EditTeam:Follow()
   self.view:Listen("ApplicationCMD_REFRESH_EDIT_TEAM", function() self:Refresh() end)
   self.view:Listen("ApplicationCMD_EDITTEAM_CLOSE_UI", function() self:OnSaved() end)
-  self.view:Listen("ApplicationCMD_REFRESH_TOKEN", function() self:ShowTitanEnergy() end)
+  self.view:Listen("ApplicationCMD_REFRESH_TOKEN", function() self:ShowWhatTheTeamCanDo() end)
   self.rename:OnOpen(function(name) self:Rename(name) end, self.view:Child("Text_TeamName"))
   self:RebuildList()
   self:Refresh()
@@ -108,10 +108,13 @@ function EditTeam:ShowEnergyCost()
   label:SetText(energy > 0 and Tr("edit_team_battle_energy", energy) or Tr("edit_team_battle"))
 end
 
--- A titan attack takes one titan energy: without it the button is grey, and a tap says why.
-function EditTeam:ShowTitanEnergy()
-  if not self.titan then return end
-  self.view:Child("GameButton_Battle"):SetButtonEnable(PlayerModel.GetTokForString("BossEnergy") >= 1)
+-- A team without a hero can neither be kept nor fight, and a titan attack takes one titan energy:
+-- what cannot be done is grey, and a tap on it says why.
+function EditTeam:ShowWhatTheTeamCanDo()
+  local manned = not self:Team():TeamHeroIsEmpty()
+  local energy = not self.titan or PlayerModel.GetTokForString("BossEnergy") >= 1
+  self.view:Child("GameButton_Save"):SetButtonEnable(manned)
+  self.view:Child("GameButton_Battle"):SetButtonEnable(manned and energy)
 end
 
 function EditTeam:OnClose()
@@ -148,6 +151,7 @@ function EditTeam:Refresh()
   self.view:Child("Text_TeamPower"):SetText(NumHelper.WholeNumber(totals:power()))
   self:RefreshItems(team)
   self:RefillList()
+  self:ShowWhatTheTeamCanDo()
 end
 
 -- The fill tells of the heroes it places, not of the troops and artifacts it gives to heroes
@@ -375,11 +379,6 @@ function EditTeam.WarParam() return war_param end
 -- The team that the open war editor sent into its fight.
 function EditTeam.WarTeamSent() return war_editor and war_editor.sent or nil end
 
-function WarTeam:OnInit()
-  EditTeam.OnInit(self)
-  self.view:OnUnEnableClick("GameButton_Save", function() self:Save() end)
-end
-
 function WarTeam:OnOpen()
   local param = self.view:Data()
   war_param, war_editor = param, self
@@ -405,12 +404,10 @@ function WarTeam:OnClose()
   EditTeam.OnClose(self)
 end
 
--- The defence team is kept only with a hero in it: until then Save is grey, and a tap says why.
-function WarTeam:Refresh()
-  EditTeam.Refresh(self)
-  if self.team ~= WAR_ATTACK_TEAM then
-    self.view:Child("GameButton_Save"):SetButtonEnable(not self:Team():TeamHeroIsEmpty())
-  end
+-- The attack team is only put aside when no fight is sent: it may be left empty.
+function WarTeam:ShowWhatTheTeamCanDo()
+  EditTeam.ShowWhatTheTeamCanDo(self)
+  if self.team == WAR_ATTACK_TEAM then self.view:Child("GameButton_Save"):SetButtonEnable(true) end
 end
 
 -- The attack team is never kept on the server: without a fight to send, it is only put aside.

@@ -12,6 +12,7 @@
 #include "config/tables/conf_building.h"
 #include "config/tables/conf_human.h"
 #include "config/tables/conf_level_info.h"
+#include "core/language_manager.h"
 #include "engine/input/input_event.h"
 #include "home/model/building_types.h"
 #include "net/net.h"
@@ -31,6 +32,7 @@
 #include "tests/support/refused_result.h"
 #include "troops/ui/troop_item.h"
 #include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
 #include "util/num_helper.h"
 
 namespace {
@@ -182,6 +184,36 @@ TEST_F(Battles, ATeamSavedOutsideABattleClosesTheEditorAndIsThereAfterARestart) 
   player.Restart();
   EXPECT_EQ(Teams().GetTeamData(2)->teamName, "Reserve");
   EXPECT_EQ(Teams().GetTeamData(2)->heroDict.Count(), heroes);
+}
+
+// A team without a hero can neither be kept nor fight: the editor's Save, and its battle button
+// when opened for a level, are grey, a tap says why and sends nothing, and a hero placed lights
+// them.
+TEST_F(Battles, AnEmptyTeamsSaveAndBattleAreGreyAndATapSaysWhy) {
+  struct Case {
+    int team;
+    int level;
+    const char* button;
+  };
+  for (const Case& c : {Case{2, 0, "GameButton_Save"}, Case{3, kFirstLevel, "GameButton_Battle"}}) {
+    SCOPED_TRACE(c.button);
+    player.Open(WindowType::Window_EditTeam,
+                EditTeamParamMain{.CombatLevelsID = c.level, .teamId = c.team});
+    ASSERT_EQ(Teams().GetShowTeamData(c.team)->heroDict.Count(), 0);
+    const auto lit = [&] { return player.Find<GameButton>(c.button)->IsButtonEnable; };
+    EXPECT_FALSE(lit());
+    player.Click(c.button);
+    EXPECT_TRUE(player.SeesText(Tr("edit_team_no_hero")));
+    player.Settle();
+    EXPECT_TRUE(player.IsOpen(WindowType::Window_EditTeam));
+    EXPECT_TRUE(player.Server().Requests<msg::CSSaveTeam>().empty());
+    EXPECT_TRUE(player.Server().Requests<msg::CSStageLevelBattle>().empty());
+    player.Click("GameButton_AutoFill");
+    EXPECT_TRUE(lit());
+    WindowMemoryManager::HideWindow(WindowType::Window_EditTeam);
+    player.Settle();
+    player.Wait(4);
+  }
 }
 
 TEST_F(Battles, AHeroWithoutATroopShowsTheThreeBonusesOfItsElementsBasicTroop) {
