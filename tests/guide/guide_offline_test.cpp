@@ -518,4 +518,25 @@ TEST_F(SampleNewcomer, TheEndKeepsWhatTheSampleTutorialGave) {
   EXPECT_FALSE(MissionModel::Instance().ContainsKey(21601));
 }
 
+// The end of the tutorial takes no name that another player of the world bears, in any capitals;
+// the account keeps the name it had, as it does for a forbidden one, and the client shows it.
+TEST_F(SampleNewcomer, TheEndTakesNoNameThatAnotherPlayerBears) {
+  player.Server().GetWorld().first_tutorial = true;
+  player.LogIn();
+  const std::string before = PlayerModel::Instance().Name();
+  for (const char* name : {"Tamsin", "osric", "Edric der Kühne"}) {
+    SCOPED_TRACE(name);
+    player.Give([](sandbox::Player& server_player) {
+      server_player.State<msg::DHumanRecord>().setFinishOfflineGuide(false);
+    });
+    Offline::Instance().SetNameAndAvatar(name, PlayerModel::Instance().ImageId());
+    Offline::Instance().OnGuideComplete();
+    player.Settle();
+    EXPECT_EQ(PlayerModel::Instance().Name(), before) << "told at once";
+    player.Restart();
+    EXPECT_TRUE(PlayerModel::Instance().finishOfflineGuide());
+    EXPECT_EQ(PlayerModel::Instance().Name(), before);
+  }
+}
+
 }  // namespace

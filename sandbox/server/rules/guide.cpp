@@ -28,6 +28,7 @@
 #include "sandbox/server/rules/home.h"
 #include "sandbox/server/rules/player_record.h"
 #include "sandbox/server/rules/teams.h"
+#include "sandbox/server/stand_ins.h"
 #include "sandbox/server/units.h"
 #include "util/utf16.h"
 
@@ -231,8 +232,16 @@ void ClaimTutorialMission(Player& player) {
 // tutorial back at each login.
 void TakeNameAndAvatar(Player& player, const msg::CSComleteNewGuide& request) {
   const std::string& name = request.getName();
-  if (!FindNameFault(name) && Utf16Length(name) <= NameLengths::FromTables().max + 1) {
+  if (!FindNameFault(name) && Utf16Length(name) <= NameLengths::FromTables().max + 1 &&
+      !IsStandInName(name)) {
     player.Human().setName(name);
+  } else {
+    // The client named the player so for the whole tutorial: it is told the name kept.
+    msg::DHuman kept;
+    kept.setName(player.Human().getName());
+    msg::SCHumanUpdate update;
+    update.setHuman(kept);
+    player.Send(update);
   }
   if (request.avatarSnSpecified() && ConfHeadPhoto::Get(request.getAvatarSn())) {
     player.Human().setImageId(request.getAvatarSn());
