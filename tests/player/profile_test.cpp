@@ -153,6 +153,7 @@ TEST_F(Profile, ANameThatAMadeUpPlayerBearsIsTaken) {
   player.Open(W::Window_SetName, SetNameParam{});
   player.Type("InputField_Name", "Tamsin");
   player.Click("GameButton_ConFirm");
+  EXPECT_TRUE(player.SeesText(Tr("UI_Window_SetNameScript_01")));
   EXPECT_TRUE(player.IsOpen(W::Window_SetName));
   player.Type("InputField_Name", "Tamsin Vale");
   player.Click("GameButton_ConFirm");
