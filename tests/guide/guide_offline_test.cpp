@@ -533,10 +533,20 @@ TEST_F(SampleNewcomer, TheEndTakesNoNameThatAnotherPlayerBears) {
     Offline::Instance().OnGuideComplete();
     player.Settle();
     EXPECT_EQ(PlayerModel::Instance().Name(), before) << "told at once";
+    EXPECT_TRUE(player.SeesText("That name cannot be used."));
     player.Restart();
     EXPECT_TRUE(PlayerModel::Instance().finishOfflineGuide());
     EXPECT_EQ(PlayerModel::Instance().Name(), before);
   }
+  // A name of the player's own is taken and says nothing.
+  player.Give([](sandbox::Player& server_player) {
+    server_player.State<msg::DHumanRecord>().setFinishOfflineGuide(false);
+  });
+  Offline::Instance().SetNameAndAvatar("Brightwater", PlayerModel::Instance().ImageId());
+  Offline::Instance().OnGuideComplete();
+  player.Settle();
+  EXPECT_EQ(PlayerModel::Instance().Name(), "Brightwater");
+  EXPECT_FALSE(player.SeesText("That name cannot be used."));
 }
 
 }  // namespace

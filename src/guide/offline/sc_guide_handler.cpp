@@ -2,8 +2,10 @@
 
 #include "engine/base/log.h"
 #include "guide/offline/guide_offline_manager.h"
+#include "player/model/player_model.h"
 #include "protocol/guide.pb.h"
 #include "script/hot_fix.h"
+#include "ui/framework/tip_manager.h"
 
 void SCGuideHandler::Register() {
   HOTFIX(this);
@@ -21,5 +23,12 @@ void SCGuideHandler::OnSCNewPlayerBattle(const msg::SCNewPlayerBattle& reply) {
 
 void SCGuideHandler::OnSCComleteNewGuide(const msg::SCComleteNewGuide& reply) {
   HOTFIX(nullptr, reply);
-  if (!reply.getResult()) LogError("新手引导完成返回错误:{}", reply.getErrorCode());
+  if (!reply.getResult()) return LogError("新手引导完成返回错误:{}", reply.getErrorCode());
+  // The server tells the name it kept before it answers: one other than the tutorial's was refused,
+  // and the player, who still has the free rename, is told so.
+  std::string chosen;
+  int avatarSn = 0;
+  GuideOfflineManager::Instance().GetSaveNameAndAvatar(chosen, avatarSn);
+  if (chosen != PlayerModel::Instance().Name())
+    TipManager::ShowErrorTip("UI_Window_SetNameScript_01");
 }
