@@ -328,6 +328,28 @@ TEST_F(Rewards, OneCellShowsEachKindInTurnAndKeepsNothingOfTheLast) {
   EXPECT_EQ(info.Param<HeroInfoParam>().HeroData->HeroLevel, ConfHero::Get(5101)->titleLv.back());
 }
 
+// Shrunk, a cell keeps its stars larger than its picture, but a row of five within the icon's
+// width, as at full size, not over its neighbours.
+TEST_F(Rewards, AShrunkCellsStarsStayWithinItsIcon) {
+  const auto cell = NewCell();
+  for (const float scale : {1.0F, 0.75F, 0.55F, 0.4F}) {
+    SCOPED_TRACE(scale);
+    cell->SetItemData(Kind::kHero, 5101, 1, scale);
+    player.Settle();
+    const Rect icon = cell->GetNode().Find("GameButton_Item")->CanvasRect();
+    Rect stars = icon;
+    stars.min.x = icon.max.x;
+    stars.max.x = icon.min.x;
+    for (const Ref<Node>& star : cell->GetNode().Child("Rect_Star")->Children()) {
+      if (!star->IsActiveInTree()) continue;
+      stars.min.x = std::min(stars.min.x, star->CanvasRect().min.x);
+      stars.max.x = std::max(stars.max.x, star->CanvasRect().max.x);
+    }
+    EXPECT_GE(stars.min.x, icon.min.x);
+    EXPECT_LE(stars.max.x, icon.max.x);
+  }
+}
+
 TEST_F(Rewards, DropRowsBecomeRecordsCostsAndCells) {
   SetRows<ConfDrops>(kDrops);
   EXPECT_FALSE(DropHelper::GetDropInfo(4));

@@ -24,6 +24,10 @@ constexpr Vec2 kCellSize{150, 200};
 constexpr float kMostEnlargement = 1.45F;
 constexpr float kStarSide = 25;
 constexpr float kTightStarSpacing = -4;
+// Enlarged, the stars still lie within the icon's width, as they do at full size: a row of five
+// drawn closer takes no more room than it takes there.
+constexpr int kMostStars = 5;
+constexpr float kWidestStarSide = kStarSide - (kMostStars - 1) * kTightStarSpacing / kMostStars;
 
 constexpr int kEnlargedLayout = 8;
 constexpr float kEnlargedLayoutScale = 1.2F;
@@ -222,7 +226,7 @@ void AwardItemScript1::SetItemScale(float scale) {
   const float enlargement = 1 / std::clamp(scale, 1 / kMostEnlargement, 1.0F);
   Rect_Num->SetScale(enlargement);
   if (const Ref<Grid> grid = Rect_Star->Get<Grid>()) {
-    grid->SetCellSize(Vec2(kStarSide * enlargement));
+    grid->SetCellSize(Vec2(std::min(kStarSide * enlargement, kWidestStarSide)));
     grid->SetSpacing({enlargement > 1 ? kTightStarSpacing : 0, 0});
   } else {
     Rect_Star->SetScale(enlargement);

@@ -43,6 +43,9 @@ void ReceiveRewards(Driver& player) {
     using enum sandbox::RewardSource;
     RecordReward(account, kTitan, sandbox::GoodsList(12, Goods::Item(kEnergyFlask, 2)));
     RecordReward(account, kGiftCode, {Goods::Gems(300), Goods::Food(5000)});
+    // Units show their stars, which must sit on the small cells as on full-size ones.
+    RecordReward(account, kSummon,
+                 {Goods::Hero(5101), Goods::Hero(3301, 2), Goods::Troop(4301, 3)});
   });
 }
 
