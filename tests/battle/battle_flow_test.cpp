@@ -248,8 +248,16 @@ TEST_F(Battles, TheResultCountsItsResourcesUpAndAnAdvertCountsFoodOnToTwice) {
   ASSERT_EQ(food->IconName(), "icon_resource_food");
   ASSERT_EQ(exp->IconName(), "icon_resource_exp");
   player.Wait(2.5);
+  // Every row ends at what was won, and nothing of none is listed: the level's one or two
+  // recruits read "x0" only while they count up.
+  for (int row = 0; row < 4; ++row) {
+    const auto cell =
+        player.Find<TokenForBattleResult>(fmt::format("Rect_Tokens/TokenForBattleResult[{}]", row));
+    EXPECT_GT(cell->Amount(), 0) << cell->IconName();
+    EXPECT_EQ(player.TextOf(cell->GetNode().Child("Text_Nums")),
+              fmt::format("x{}", cell->Amount()));
+  }
   const int amount = food->Amount();
-  EXPECT_EQ(player.TextOf(food->GetNode().Child("Text_Nums")), fmt::format("x{}", amount));
   food->ShowAdReward();
   exp->ShowAdReward();
   player.Wait(2.5);

@@ -537,7 +537,16 @@ TEST_F(RaidFlow, TheOutpostIsTakenThroughItsWindowAndThenHeld) {
   EXPECT_THAT(player.TextOf("tip2"), testing::StartsWith("Wulfric holds this outpost."));
   player.Click("gameButton_Next");
   player.WaitForWindow(W::WINDOW_RAIDSREADYTOBATTLE);
+  // The stakes shown are what a win pays, once the result has counted up to them.
+  const std::string food_shown = player.TextOf("Rect_Stakes/Rect_Food/Text_Food");
+  const std::string iron_shown = player.TextOf("Rect_Stakes/Rect_Iron/Text_Iron");
+  EXPECT_EQ(food_shown, "1200");
+  const int64_t food = PlayerModel::Instance().Food();
   Fight(player, "GameButton_Win");
+  player.Wait(2.5);
+  EXPECT_EQ(player.TextOf("Rect_Tokens/TokenForBattleResult[0]/Text_Nums"), "x" + food_shown);
+  EXPECT_EQ(player.TextOf("Rect_Tokens/TokenForBattleResult[1]/Text_Nums"), "x" + iron_shown);
+  EXPECT_EQ(PlayerModel::Instance().Food(), food + 1200);
   player.Click("GameButton_OK");
   player.WaitForScreen(ScreenType::SELECT_GATE);
   bool held = false;
