@@ -475,7 +475,8 @@ TEST_F(ShopWindow, AFullEntrySaysSoInsteadOfOfferingAPurchase) {
 }
 
 // The energy entry promises a whole bar ("Restores 33 energy"), and the bar is what is given,
-// on top of what is held, so that no gem pays for energy lost at the cap.
+// on top of what is held, so that no gem pays for energy lost at the cap, and said where it was
+// bought.
 TEST_F(ShopWindow, EnergyIsSoldAsAWholeBarOnTopOfWhatIsHeld) {
   SetGems(player, 1000);
   const int bar = Me().Max_PveEnergy();
@@ -499,6 +500,10 @@ TEST_F(ShopWindow, EnergyIsSoldAsAWholeBarOnTopOfWhatIsHeld) {
     player.Settle();
     EXPECT_EQ(Me().PveEnergy(), held + bar);
     EXPECT_EQ(Me().Gem(), gems - entry.price);
+    // The shop shows no energy bar: the purchase is confirmed with what it brought.
+    ASSERT_TRUE(player.IsOpen(WindowType::Window_GetAward));
+    EXPECT_EQ(player.TextOf("Window_GetAward/Image_Bg/Text_Nums"), "x" + std::to_string(bar));
+    player.Click("Window_GetAward/GameButton_Claim");
     player.Click("gameButton_Close");
   }
 }

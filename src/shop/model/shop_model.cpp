@@ -238,7 +238,9 @@ void ShopModel::SCBuyShopItemResult() {
     constexpr float kTipHeight = 200;
     const int teams = static_cast<int>(EditTeamNewModel::Instance().normalTeamList.size());
     TipManager::ShowErrorTip(Tr("shop_extra_team_tips_001", teams - 1, teams), kTipHeight, false);
-  } else if (entry->typeId == kItem) {
+  } else {
+    // Items and resources alike: each purchase is confirmed where it was made, with what it
+    // brought, energy included, whose bar the shop does not show.
     WindowManager::ShowWindow(
         WindowType::Window_GetAward,
         GetAwardParam{Tr("putchase_completed_txt"), pending_.iconType, pending_.iconName,
