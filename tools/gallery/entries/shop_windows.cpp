@@ -24,6 +24,7 @@ GalleryEntry::Steps OpenShopOn(OpenShopType tab) {
 }
 
 constexpr int kFullGranaryCell = 0;
+constexpr int kEnergyCell = 4;
 constexpr int kHeroSlotsCell = 6;
 
 // Opened from a cell of the shop's resources, so that what it adds and costs is what the top bar,
@@ -188,4 +189,13 @@ void AddShopWindowsEntries(Gallery& gallery) {
   gallery.Window(WindowType::Window_BuyResItem, BuyFromResourceCell(kFullGranaryCell));
   gallery.Window(WindowType::Window_BuyResItem, BuyFromResourceCell(kHeroSlotsCell))
       .Variant("hero-bag");
+  // Energy bought, which the shop's top bar does not show, confirmed where it was bought.
+  gallery
+      .Window(WindowType::Window_GetAward,
+              [](Driver& player) {
+                BuyFromResourceCell(kEnergyCell)(player);
+                player.Click("Window_BuyResItem/GameButton_Buy");
+                player.WaitForWindow(WindowType::Window_GetAward);
+              })
+      .Variant("energy");
 }
