@@ -3,6 +3,15 @@
 #include <cmath>
 #include <numbers>
 
+Vec2 ShiftInto(const Rect& rect, const Rect& area) {
+  Vec2 shift{};
+  if (rect.max.x > area.max.x) shift.x = area.max.x - rect.max.x;
+  if (rect.min.x + shift.x < area.min.x) shift.x = area.min.x - rect.min.x;
+  if (rect.min.y < area.min.y) shift.y = area.min.y - rect.min.y;
+  if (rect.max.y + shift.y > area.max.y) shift.y = area.max.y - rect.max.y;
+  return shift;
+}
+
 Affine Affine::From(Vec2 position, float degrees, Vec2 scale) {
   if (degrees == 0) return {{scale.x, 0}, {0, scale.y}, position};
   const float radians = degrees * std::numbers::pi_v<float> / 180;

@@ -33,6 +33,10 @@ struct Rect {
   Vec2 max{};
 };
 
+// How far `rect` must move to lie wholly within `area`: nothing along an axis where it already
+// does. One larger than the area keeps its left and its top edge inside it.
+Vec2 ShiftInto(const Rect& rect, const Rect& area);
+
 // An affine map, given by where it takes the two axes and the origin.
 struct Affine {
   // Scales, then turns anticlockwise, then moves.

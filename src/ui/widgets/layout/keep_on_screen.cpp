@@ -1,7 +1,5 @@
 #include "ui/widgets/layout/keep_on_screen.h"
 
-#include <algorithm>
-
 #include "engine/graphics/screen.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
@@ -25,11 +23,7 @@ void KeepOnScreen::OnLateUpdate() {
   rect.min += back;
   rect.max += back;
   const Vec2 half = ScreenSize() * 0.5F - Vec2(margin_, margin_);
-  Vec2 excess{};
-  for (int axis = 0; axis < 2; ++axis) {
-    if (rect.max[axis] > half[axis]) excess[axis] = half[axis] - rect.max[axis];
-    if (rect.min[axis] + excess[axis] < -half[axis]) excess[axis] = -half[axis] - rect.min[axis];
-  }
+  const Vec2 excess = ShiftInto(rect, {-half, half});
   const Vec2 place = home_ + outer.Inverse().ApplyToVector(excess);
   if (glm::length(place - node.Position()) < 0.5F) {
     placed_ = node.Position();
