@@ -9,6 +9,7 @@
 #include "core/language_manager.h"
 #include "engine/base/format.h"
 #include "engine/controls/virtual_list.h"
+#include "engine/graphics/screen.h"
 #include "engine/text/label.h"
 #include "hotupdate/script.h"
 #include "hotupdate/script_bundle.h"
@@ -180,6 +181,38 @@ TEST(SummonPoolsInBothLanguages, TheAtlanTokensTipNamesTheTokenAsTheBagDoes) {
     player.Click("Rect_Token/GameButton_TokenTip");
     const std::string token = Tr(ConfItem::Get(ConfSummonGroups::Get(5001)->tokenSn)->name);
     EXPECT_THAT(player.TextOf("CommonTips/Text_Info"), testing::HasSubstr(token)) << language;
+  }
+}
+
+// The rate tip opens beside its button at the top right; in a window narrower than the design it
+// moves in from the screen's edge until the whole of it shows, for every kind of pool.
+TEST(SummonPoolsInAWindow, TheRateTipLiesWhollyOnTheScreen) {
+  const int pools[] = {1001,  5001,  6001,  7001,  8001,  9001,
+                       10001, 11001, 12001, 13001, 15001, 19001};
+  for (const std::optional<WindowPixels> window :
+       {std::optional<WindowPixels>{}, std::optional<WindowPixels>{{720, 960}}}) {
+    Driver player;
+    if (window) player.UseWindow(*window);
+    player.LogIn();
+    const Rect screen{-ScreenSize() * 0.5F, ScreenSize() * 0.5F};
+    for (const int sn : pools) {
+      const std::string where = fmt::format("pool {} {}", sn, window ? "720x960" : "as drawn");
+      OpenWith(player, sn, [](msg::DSummonInfo&) {});
+      player.WaitForWindow(PoolWindowOf(ConfSummonGroups::Get(sn)->mutex));
+      ASSERT_TRUE(player.Sees("Rect_Top/DropTipBtn")) << where;
+      player.Click("Rect_Top/DropTipBtn");
+      player.Wait(0.5);  // Past its pop.
+      const Rect tip = player.Find("SummonTips")->CanvasRect();
+      constexpr float kRounding = 0.5F;
+      EXPECT_GE(tip.min.x, screen.min.x - kRounding) << where;
+      EXPECT_LE(tip.max.x, screen.max.x + kRounding) << where;
+      EXPECT_GE(tip.min.y, screen.min.y - kRounding) << where;
+      EXPECT_LE(tip.max.y, screen.max.y + kRounding) << where;
+      // Beside its button still, where it only had to move in.
+      EXPECT_LT(tip.max.y, player.Find("Rect_Top/DropTipBtn")->CanvasRect().max.y) << where;
+      player.Click("TipsPostEvent");
+      player.Click("Rect_Top/GameButton_Close");
+    }
   }
 }
 

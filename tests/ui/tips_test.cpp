@@ -17,6 +17,7 @@
 #include "shop/params.h"
 #include "tests/support/played_game.h"
 #include "tools/gallery/checks.h"
+#include "ui/framework/notch.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
@@ -75,6 +76,38 @@ TEST_F(Tips, TheCommonTipIsOnePanelThatKeepsItsPivotAndStaysOnScreen) {
   EXPECT_EQ(panel->Pivot(), Vec2(0.5F, 0.2F));
   EXPECT_EQ(panel->Position().y, -192 + 400);
   EXPECT_GE(panel->CanvasRect().min.x, -ScreenSize().x / 2);
+}
+
+// A tip that points at something near the screen's edge moves in by as much as it stands out,
+// clear of a notch, and one that fits stays where it was put.
+TEST_F(Tips, APointingTipMovesWhollyOntoTheScreenAndOtherwiseKeepsItsPlace) {
+  Notch& notch = Service<Notch>();
+  const Notch before = notch;
+  notch.present = true;
+  const Rect screen{-ScreenSize() * 0.5F, ScreenSize() * 0.5F};
+  const auto summon_at = [](Vec2 at) {
+    TipManager::ShowSummonTip("Drop Rates", "Rare: 70%", "", "", "", "", at, 1);
+    return TipManager::Panel(TipsType::SummonTips);
+  };
+  const auto drop_at = [](Vec2 at) {
+    TipManager::ShowDropProbabilityTip("Chances", "Gems: 5%", "Food: 95%", at, 0.5F);
+    return TipManager::Panel(TipsType::DropProbabilityTips);
+  };
+
+  Ref<Node> tip = summon_at({0.5F, 1});
+  player.Wait(1);
+  EXPECT_EQ(tip->CanvasPosition(), Vec2(96, 192));
+
+  tip = summon_at({9, 9});
+  player.Wait(1);
+  EXPECT_NEAR(tip->CanvasRect().max.x, screen.max.x, 0.5F);
+  EXPECT_NEAR(tip->CanvasRect().max.y, screen.max.y - notch.top, 0.5F);
+
+  tip = drop_at({-9, -9});
+  player.Wait(1);
+  EXPECT_NEAR(tip->CanvasRect().min.x, screen.min.x, 0.5F);
+  EXPECT_NEAR(tip->CanvasRect().min.y, screen.min.y + notch.bottom, 0.5F);
+  notch = before;
 }
 
 TEST_F(Tips, AnUpdateDialogYieldsOnlyToItsButton) {

@@ -3,11 +3,34 @@
 #include "assets/asset_resource_manager.h"
 #include "engine/base/guard.h"
 #include "engine/base/log.h"
+#include "engine/graphics/screen.h"
+#include "ui/framework/notch.h"
 #include "ui/framework/tip_panels.h"
 
 namespace {
 
 TipPanels& Panels() { return TipPanels::Instance(); }
+
+// A tip that points at something lies wholly on the screen, clear of its notch: it moves in by as
+// much as it stands out and otherwise keeps the place its panel chose.
+void KeepWithinSafeArea(Node& panel) {
+  const Ref<Node> parent = panel.Parent();
+  if (!parent) return;
+  // At its full size, which a panel that pops in reaches a moment later.
+  const Vec2 scale = panel.Scale();
+  panel.SetScale(1);
+  const Rect rect = panel.CanvasRect();
+  panel.SetScale(scale);
+  const Notch& notch = Service<Notch>();
+  Rect area{-ScreenSize() * 0.5F, ScreenSize() * 0.5F};
+  if (notch.present) {
+    area.min.y += notch.bottom;
+    area.max.y -= notch.top;
+  }
+  const Vec2 shift = ShiftInto(rect, area);
+  if (shift == Vec2{}) return;
+  panel.SetPosition(panel.Position() + parent->ToCanvas().Inverse().ApplyToVector(shift));
+}
 
 }  // namespace
 
@@ -58,6 +81,7 @@ Ref<Node> TipManager::ShowPivoted(int slot, float pivot, const auto& fill, const
   // First, so that a panel whose filling throws can still be tapped away.
   if (row.kind == TipRow::kPointing) ShowTipsPostEvent();
   fill(*panel, args...);
+  if (row.kind == TipRow::kPointing) KeepWithinSafeArea(*panel);
   return panel;
 }
 
@@ -133,7 +157,9 @@ void TipManager::ShowFamilyTip(Text title, Text info, Vec2 position) {
 void TipManager::ShowBottomAnchorTip(Text title, Text info, Vec2 position) {
   const Ref<Node> panel =
       Show(TipsType::BottomAnchorTips, Panels().item_text, title, info, position);
-  if (panel) panel->SetWorldPosition(position);
+  if (!panel) return;
+  panel->SetWorldPosition(position);
+  KeepWithinSafeArea(*panel);
 }
 
 void TipManager::ShowAllianceTip(Text title, Text desc, Vec2 position) {
