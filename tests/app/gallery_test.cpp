@@ -37,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(, GalleryShows, testing::ValuesIn(Gallery::Complete().E
 
 // The canvas takes the window's shape at start-up. What a player meets first is laid out by its
 // anchors at the widest shape and at the tallest that the desktop follows, in the longer language;
-// so is a list placed from the top edge under panels that stay in the middle (7101).
+// so is a list placed from the top edge under panels that stay in the middle (7101), and a tip
+// opened from a button at the screen's edge (2107).
 using GalleryInShape = testing::TestWithParam<std::tuple<std::string_view, WindowPixels>>;
 
 TEST_P(GalleryInShape, InGerman) {
@@ -52,12 +53,12 @@ std::string ShapeTestName(const testing::TestParamInfo<GalleryInShape::ParamType
   return fmt::format("{}_{}x{}", ReplaceAll(name, "-", "_"), window.width, window.height);
 }
 
-INSTANTIATE_TEST_SUITE_P(, GalleryInShape,
-                         testing::Combine(testing::Values("screen-3", "1202", "screen-4", "2301",
-                                                          "2501", "1204", "1207", "7101-chosen"),
-                                          testing::Values(WindowPixels{720, 960},
-                                                          WindowPixels{540, 1042})),
-                         ShapeTestName);
+INSTANTIATE_TEST_SUITE_P(
+    , GalleryInShape,
+    testing::Combine(testing::Values("screen-3", "1202", "screen-4", "2301", "2501", "1204", "1207",
+                                     "7101-chosen", "2107-rate-tip"),
+                     testing::Values(WindowPixels{720, 960}, WindowPixels{540, 1042})),
+    ShapeTestName);
 
 TEST(Gallery, HasAnEntryForEveryWindowAndScreen) {
   RegisterFeatures();

@@ -41,6 +41,7 @@
 #include "tools/driver/target.h"
 #include "ui/framework/layer_manager.h"
 #include "ui/framework/screen_move_ctl.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/framework/ui_window.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/animation/u_tweens.h"
@@ -1299,6 +1300,20 @@ void CheckButtons(Node& root, Problems& problems) {
     }
     CheckOnScreen(*control, problems);
     CheckUncovered(*control, problems);
+  }
+}
+
+void CheckTipsOnScreen(Problems& problems) {
+  const Rect screen = ScreenRect();
+  for (const auto& [slot, panel] : TipManager::uiMap()) {
+    const TipRow* row = TipRow::Find(slot);
+    if (!row || row->kind != TipRow::kPointing || !panel->IsActiveInTree()) continue;
+    const Rect rect = panel->CanvasRect();
+    const std::array<float, 4> past = Past(rect, screen);
+    const auto most = std::ranges::max_element(past);
+    if (*most <= kSlack) continue;
+    problems.push_back(fmt::format("tip {} lies {:.0f} off the screen's {} edge", PathOf(*panel),
+                                   *most, kEdges[most - past.begin()]));
   }
 }
 

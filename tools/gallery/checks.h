@@ -46,6 +46,9 @@ void CheckSprites(Node& root, Problems& problems);
 // buttons that another one's hit area, in the same window, covers where a player would tap them.
 void CheckButtons(Node& root, Problems& problems);
 
+// A shown tip that points at something, standing out past the screen's edge.
+void CheckTipsOnScreen(Problems& problems);
+
 // A close button that lies over a title's ribbon, rather than beside it.
 void CheckCloseBesideRibbons(Node& root, Problems& problems);
 // Two close buttons, of one window or of two, that lie partly over each other, so that a player

@@ -84,6 +84,7 @@ void Examine(const GalleryEntry& entry, const std::filesystem::path& picture,
   if (language == "de") CheckGerman(root, problems);
   CheckSprites(root, problems);
   CheckButtons(root, problems);
+  CheckTipsOnScreen(problems);
   CheckCloseBesideRibbons(root, problems);
   CheckClosesApart(root, problems);
   CheckContrast(root, problems);

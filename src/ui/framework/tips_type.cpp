@@ -41,8 +41,13 @@ constexpr TipRow kRows[] = {
 
 }  // namespace
 
-const TipRow& TipRow::Of(int slot) {
+const TipRow* TipRow::Find(int slot) {
   const auto* row = std::ranges::find(kRows, slot, &TipRow::slot);
-  if (row == std::end(kRows)) throw std::out_of_range("No tip has slot " + std::to_string(slot));
+  return row == std::end(kRows) ? nullptr : row;
+}
+
+const TipRow& TipRow::Of(int slot) {
+  const TipRow* row = Find(slot);
+  if (!row) throw std::out_of_range("No tip has slot " + std::to_string(slot));
   return *row;
 }

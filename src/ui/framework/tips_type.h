@@ -46,8 +46,9 @@ struct TipRow {
     kTopmost,  // Lies in the top layer, above the guide.
   };
 
-  // Throws for a slot that has no row.
+  // Throws for a slot that has no row, such as those that the script layer fills.
   static const TipRow& Of(int slot);
+  static const TipRow* Find(int slot);  // Null for such a slot.
 
   int slot;
   std::string_view path;

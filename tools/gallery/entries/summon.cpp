@@ -180,6 +180,16 @@ void AddSummonEntries(Gallery& gallery) {
                 OpenPool(5001)(player);
               })
       .Variant("tokens");
+  // The rate tip, opened from its button at the top right.
+  gallery
+      .Window(WindowType::Window_SummonAtlanInfo,
+              [](Driver& player) {
+                OpenPool(5001)(player);
+                player.Click("Rect_Top/DropTipBtn");
+                player.Wait(0.5);
+              })
+      .Variant("rate-tip")
+      .Once();
   gallery.Window(WindowType::Window_SummonArtifactInfo, OpenPool(6001));
   // Tokens enough for ten summons: the toggle for summoning many with them shows.
   gallery
