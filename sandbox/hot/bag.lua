@@ -26,6 +26,14 @@ local USES = {
 }
 local OTHER_USE = Dialog(3109)
 
+-- The client leaves the layer the answer to a use; a refusal is said.
+local replaces = {}
+Hot_Project.ItemFixes = { replaces = replaces }
+
+function replaces.SCItemUse(reply)
+  if not reply.result then TipManager.Instance.ShowErrorTip("use_item_refused") end
+end
+
 function Bag.Register()
   WindowManager.RegistWindow({
     Id = BAG_WINDOW, hotClassName = "Hot_Project.Window_Bag", ResourcePath = "Window_Bag/Window_Bag",

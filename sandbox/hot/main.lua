@@ -21,7 +21,7 @@ require("shop")
 function hot.hotApp.GetTypeNeedFixed()
   return { "Hot_Project.BattleFixes", "Hot_Project.NetworkFixes", "Hot_Project.MineFixes",
            "Hot_Project.RaidFixes", "Hot_Project.TutorialFixes", "Hot_Project.GiftChainFixes",
-           "Hot_Project.SummonFixes", "Hot_Project.ShopFixes" }
+           "Hot_Project.SummonFixes", "Hot_Project.ShopFixes", "Hot_Project.ItemFixes" }
 end
 
 function hot.hotApp.Init()

@@ -19,8 +19,12 @@
 #include "engine/controls/toggle.h"
 #include "engine/input/input.h"
 #include "engine/text/label.h"
+#include "items/model/item_model.h"
+#include "net/net.h"
 #include "player/model/player_model.h"
+#include "player/params.h"
 #include "protocol/battle_result.pb.h"
+#include "protocol/items.pb.h"
 #include "protocol/league.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/pvp.pb.h"
@@ -39,6 +43,7 @@
 #include "ui/framework/window_manager.h"
 #include "ui/framework/window_navigator.h"
 #include "ui/framework/window_type.h"
+#include "ui/widgets/buttons/game_button.h"
 
 namespace {
 
@@ -668,6 +673,76 @@ TEST_F(RaidFlow, TheTournamentIsSignedUpForDefendedAndAttacked) {
   player.Server().MoveClock(61min);
   player.Wait(2);
   EXPECT_EQ(player.TextOf("Text_Energy"), "Attacks: 1/5");
+}
+
+TEST_F(RaidFlow, ATournamentPassGivesOneMoreAttackUntilNoneIsSpent) {
+  constexpr int kPass = 4006;
+  const auto set_attacks = [this](int attacks) {
+    player.Give([attacks](sandbox::Player& account) {
+      auto& state = account.State<msg::SCRaidContestInit>("tournament/season");
+      state.mutableRaidContest().setEnergy(attacks);
+      msg::SCRaidContestUpdate update;
+      update.setRaidContest(state.mutableRaidContest());
+      account.Send(update);
+    });
+    player.Settle();
+  };
+  player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Item(kPass, 2)}); });
+  const int passes = ItemModel::Instance().GetNumByID(kPass);
+  player.Click("GameButton_tournament");
+  player.WaitForWindow(W::WINDOW_TOURNAMENTBATTLELOG);
+  player.Click("GameButton_SignUp");
+  player.Click("GameButton_Attack");
+  player.WaitForWindow(W::Window_EditTeam);
+  player.Click("GameButton_AutoFill");
+  player.Click("GameButton_Save");
+  player.WaitForWindow(W::WINDOW_TOURNAMENTBATTLELOG);
+  set_attacks(0);
+
+  player.Click("GameButton_Attack");
+  player.WaitForWindow(W::WINDOW_TOURNAMENTREWARDENERGYNOTARIZE);
+  player.Click("GameButton_OK");
+  player.WaitForWindow(W::Window_AddVit);
+  EXPECT_EQ(player.TextOf("Text_Nums"), "x" + std::to_string(passes));
+  EXPECT_EQ(player.TextOf("Text_TokenNum"), "0/5");
+  player.Click("GameButton_Use");
+  EXPECT_TRUE(player.WaitFor<msg::SCItemUse>().getResult());
+  player.Settle();
+  EXPECT_EQ(player.TextOf("Text_Energy"), "Attacks: 1/5");
+  EXPECT_EQ(ItemModel::Instance().GetNumByID(kPass), passes - 1);
+  EXPECT_EQ(ContestOf(player).getEnergy(), 1);
+
+  // With no attack spent, a pass would be wasted: the button is grey and says why, and the
+  // server's refusal of a pass sent anyway is said too.
+  set_attacks(5);
+  player.Open(W::Window_AddVit, AddVitParam{kPass});
+  EXPECT_FALSE(player.Find<GameButton>("GameButton_Use")->IsButtonEnable);
+  player.Click("GameButton_Use");
+  EXPECT_TRUE(player.SeesText("Every tournament attack is still left."));
+  player.Click("GameButton_Close");
+  player.Wait(1);  // A toast that follows another any sooner is dropped.
+  msg::CSItemUse request;
+  request.setSn(kPass);
+  request.setCount(1);
+  Net::Send(request, true);
+  EXPECT_FALSE(player.WaitFor<msg::SCItemUse>().getResult());
+  player.Settle();
+  EXPECT_TRUE(player.SeesText(Tr("use_item_refused")));
+  EXPECT_EQ(ItemModel::Instance().GetNumByID(kPass), passes - 1);
+  EXPECT_EQ(ContestOf(player).getEnergy(), 5);
+
+  // Without a pass in the bag, the button is grey too.
+  player.Wait(1);
+  set_attacks(0);
+  player.Give([](sandbox::Player& account) {
+    account.Charge({sandbox::Goods::Item(kPass, account.Count(sandbox::Kind::kItem, kPass))});
+  });
+  player.Settle();
+  ASSERT_EQ(ItemModel::Instance().GetNumByID(kPass), 0);
+  player.Open(W::Window_AddVit, AddVitParam{kPass});
+  EXPECT_FALSE(player.Find<GameButton>("GameButton_Use")->IsButtonEnable);
+  player.Click("GameButton_Use");
+  EXPECT_TRUE(player.SeesText(Tr("use_item_none_held")));
 }
 
 // From the map into the tournament, signed up with a defence, and a battle won, at its result.

@@ -15,6 +15,7 @@
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/home.h"
 #include "sandbox/server/rules/reward_history.h"
+#include "sandbox/server/rules/tournament.h"
 
 namespace sandbox {
 namespace {
@@ -173,6 +174,8 @@ msg::SCItemUse UseItem(Player& player, const msg::CSItemUse& request) {
   player.Charge({Goods::Item(item->sn, count)});
   if (item->useType == ItemUseType::kResourceBoost) {
     StartResourceBoost(player, *item, count);
+  } else if (item->useType == ItemUseType::kTournamentEnergy) {
+    AddTournamentAttacks(player, item->addNum * count);
   } else {
     GiveYield(player, *item, count);
   }

@@ -293,6 +293,14 @@ void PlaySampleTournament(Player& player) {
   }
 }
 
+void AddTournamentAttacks(Player& player, int attacks) {
+  msg::DRaidContest& contest = Contest(player);
+  Require(attacks > 0 && attacks <= MaxEnergy() - contest.getEnergy(),
+          "more attacks than were spent");
+  contest.setEnergy(contest.getEnergy() + attacks);
+  PushContest(player);
+}
+
 void AddTournamentRules(Rules& rules) {
   rules.On(SignUp);
   rules.On(Match);

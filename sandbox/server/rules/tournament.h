@@ -9,4 +9,7 @@ class Player;
 // standing rivals.
 void PlaySampleTournament(Player& player);
 
+// Gives back attacks, as passes do; more than the attacks spent are refused.
+void AddTournamentAttacks(Player& player, int attacks);
+
 }  // namespace sandbox

@@ -29,6 +29,7 @@ struct ItemUseType {
   static constexpr int kFoodOutput = 17;  // Some hours of a farm's output.
   static constexpr int kIronOutput = 18;
   static constexpr int kMineEnergy = 19;
+  static constexpr int kTournamentEnergy = 20;  // One more attack each.
   static constexpr int kTowerEnergy = 24;
   static constexpr int kHeroLevelUp = 28;
   static constexpr int kHeroAscension = 29;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/common_util.h"
 #include "config/tables/conf_building.h"
 #include "config/tables/conf_item.h"
 #include "engine/base/numeric.h"
@@ -9,6 +10,7 @@
 #include "home/model/home_model.h"
 #include "items/model/item_model.h"
 #include "net/net.h"
+#include "player/model/mode_energy.h"
 #include "player/model/player_model.h"
 #include "protocol/items.pb.h"
 #include "script/hot_fix.h"
@@ -64,6 +66,25 @@ int TalentOrbCount() {
     if (item->Is(ItemCategory::kMaterial, ItemUseType::kTalentOrb)) return item->Num;
   }
   return 0;
+}
+
+std::string WhyWastedNow(const ConfItem& item) {
+  const PlayerModel& player = PlayerModel::Instance();
+  switch (item.useType) {
+    case ItemUseType::kPveEnergy:
+      return player.PveEnergy() < player.Max_PveEnergy() ? "" : "use_item_full_pve_energy";
+    case ItemUseType::kRaidEnergy:
+      return player.RaidEnergy() < player.Max_RaidEnergy() ? "" : "use_item_full_raid_energy";
+    case ItemUseType::kBossEnergy:
+      return player.BossEnergy() < player.Max_BossEnergy() ? "" : "use_item_full_titan_energy";
+    case ItemUseType::kTowerEnergy:
+      return player.BTEnergy() < CommonUtil::GetMaxBTEnergy() ? "" : "use_item_full_tower_energy";
+    case ItemUseType::kTournamentEnergy: {
+      const std::optional<EnergyGauge> gauge = TournamentEnergy();
+      return gauge && gauge->amount >= gauge->most ? "use_item_full_tournament_energy" : "";
+    }
+    default: return "";
+  }
 }
 
 void SendItemUse(int sn, int count) {

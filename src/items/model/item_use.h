@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 struct ConfItem;
 
@@ -37,6 +38,10 @@ std::optional<int64_t> ProductionOf(const ConfItem& item);
 
 // The talent orbs in the bag.
 int TalentOrbCount();
+
+// The text that says why using the item now would waste it, or none: a flask is not spent on a
+// full store, nor a pass on a tournament with every attack left.
+std::string WhyWastedNow(const ConfItem& item);
 
 // The server pushes whatever changes.
 void SendItemUse(int sn, int count);

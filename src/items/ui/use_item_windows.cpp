@@ -4,7 +4,6 @@
 
 #include "assets/effects/shader_manager.h"
 #include "assets/icons/icon_dictionaries.h"
-#include "common/common_util.h"
 #include "config/tables/conf_item.h"
 #include "core/language_manager.h"
 #include "core/shown_numbers.h"
@@ -13,7 +12,6 @@
 #include "hotupdate/script.h"
 #include "items/model/item_model.h"
 #include "items/ui/boost_badge.h"
-#include "player/model/player_model.h"
 #include "protocol/player.pb.h"
 #include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
@@ -24,22 +22,10 @@
 
 namespace {
 
-// A flask is not spent on a full store, and a mine team's flask is used on a team in the mine war,
-// not from the bag. The text that says why an item cannot be used here, or none.
+// A mine team's flask is used on a team in the mine war, not from the bag. The text that says why
+// an item cannot be used here, or none.
 std::string WhyNotUsableHere(const ConfItem& item) {
-  const PlayerModel& player = PlayerModel::Instance();
-  switch (item.useType) {
-    case ItemUseType::kPveEnergy:
-      return player.PveEnergy() < player.Max_PveEnergy() ? "" : "use_item_full_pve_energy";
-    case ItemUseType::kRaidEnergy:
-      return player.RaidEnergy() < player.Max_RaidEnergy() ? "" : "use_item_full_raid_energy";
-    case ItemUseType::kBossEnergy:
-      return player.BossEnergy() < player.Max_BossEnergy() ? "" : "use_item_full_titan_energy";
-    case ItemUseType::kTowerEnergy:
-      return player.BTEnergy() < CommonUtil::GetMaxBTEnergy() ? "" : "use_item_full_tower_energy";
-    case ItemUseType::kMineEnergy: return "use_item_in_mine_war";
-    default: return "";
-  }
+  return item.useType == ItemUseType::kMineEnergy ? "use_item_in_mine_war" : WhyWastedNow(item);
 }
 
 void WarnOfOverflow(int dialog, int sn, int count, int64_t excess) {

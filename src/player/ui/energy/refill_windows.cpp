@@ -8,6 +8,7 @@
 #include "core/language_manager.h"
 #include "engine/graphics/image.h"
 #include "items/model/item_model.h"
+#include "items/model/item_use.h"
 #include "net/net.h"
 #include "player/model/mode_energy.h"
 #include "player/model/player_model.h"
@@ -73,6 +74,13 @@ std::optional<Refill> RefillOf(const ConfItem& item, int mine_team) {
   }
 }
 
+// The text that says why the item is not used now, or none. The mine war's flask is used here, on
+// the team the window was opened for.
+std::string WhyNotUsable(const ConfItem& item) {
+  if (ItemModel::Instance().GetNumByID(item.sn) <= 0) return "use_item_none_held";
+  return item.useType == ItemUseType::kMineEnergy ? "" : WhyWastedNow(item);
+}
+
 }  // namespace
 
 void Window_AddVitScript::OnInit() {
@@ -89,10 +97,8 @@ void Window_AddVitScript::OnData() {
   SetIcon(Child<Image>("Image_Bg/Image_Icon"), IconType::Item, item->icon, &NeedUnload());
   SetText("Text_Nums", "x" + NumHelper::WholeNumber(ItemModel::Instance().GetNumByID(item->sn)));
 
-  // A flask is not spent on a full store, so its button is grey there, and a tap says why.
-  const PlayerModel& player = PlayerModel::Instance();
-  Child<GameButton>("GameButton_Use")
-      ->SetButtonEnable(item->sn != kPve || player.PveEnergy() < player.Max_PveEnergy());
+  // What cannot be used now is grey, and a tap on it says why.
+  Child<GameButton>("GameButton_Use")->SetButtonEnable(WhyNotUsable(*item).empty());
 
   const std::optional<Refill> refill = RefillOf(*item, param.mineTeamId);
   if (!refill) return;
@@ -105,9 +111,10 @@ void Window_AddVitScript::OnData() {
 void Window_AddVitScript::Use() {
   HOTFIX(this);
   const Param& param = DataAs<Param>();
-  const PlayerModel& player = PlayerModel::Instance();
-  if (param.itemId == kPve && player.PveEnergy() >= player.Max_PveEnergy()) {
-    return TipManager::ShowErrorTip("use_item_full_pve_energy");
+  if (const auto item = ConfItem::Get(param.itemId)) {
+    if (const std::string why = WhyNotUsable(*item); !why.empty()) {
+      return TipManager::ShowErrorTip(why);
+    }
   }
   if (param.itemId == kMineWar) {
     msg::CSUseRecoverItem request;
