@@ -4,6 +4,7 @@
 #include "player/ui/energy/energy_bar.h"
 #include "protocol/common.pb.h"
 #include "protocol/player.pb.h"
+#include "protocol/raid_contest.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/reward_history.h"
 #include "tools/gallery/gallery.h"
@@ -15,6 +16,7 @@ using sandbox::Goods;
 using W = WindowType;
 
 constexpr int kEnergyFlask = 4001;
+constexpr int kTournamentPass = 4006;
 constexpr int kDragonHead = 208;
 constexpr int kFamousHead = 252;
 
@@ -36,6 +38,17 @@ void GainExperience(Driver& player) {
 
 void SpendTheFreeRename(Driver& player) {
   player.Give([](sandbox::Player& account) { account.Human().setFreeCnTimes(0); });
+}
+
+// Two of the tournament's attacks spent, so that a pass has room.
+void SpendTournamentAttacks(Driver& player) {
+  player.Give([](sandbox::Player& account) {
+    auto& contest = account.State<msg::SCRaidContestInit>("tournament/season").mutableRaidContest();
+    contest.setEnergy(3);
+    msg::SCRaidContestUpdate update;
+    update.setRaidContest(contest);
+    account.Send(update);
+  });
 }
 
 void ReceiveRewards(Driver& player) {
@@ -120,6 +133,12 @@ void AddProfileEntries(Gallery& gallery) {
       .Variant("claimed")
       .ShotAfter(1.5);
   gallery.Window(W::Window_AddVit, OpenWith(W::Window_AddVit, AddVitParam{kEnergyFlask}));
+  gallery.Window(W::Window_AddVit, OpenWith(W::Window_AddVit, AddVitParam{kTournamentPass}))
+      .Given(SpendTournamentAttacks)
+      .Variant("pass");
+  // Every attack left: the pass is kept.
+  gallery.Window(W::Window_AddVit, OpenWith(W::Window_AddVit, AddVitParam{kTournamentPass}))
+      .Variant("pass-full");
   gallery.Window(W::WINDOW_TOURNAMENTREWARDENERGYNOTARIZE);
   gallery.Other("energy-bar", ShowEnergyBar).Once();
   AddAvatarEntries(gallery);
