@@ -172,6 +172,7 @@ struct ApplicationCMD {
   EVENT(AllianceWarLockTarget);
   EVENT(AllianceWarAttackTargetMovie);
   EVENT(AllianceWarCanAttackTarget);
+  EVENT(AllianceWarResultUpdate);
   EVENT(GET_UNREAD_SERVICE_MSG_COUNT);
   EVENT(GET_AD_REWARD_SUCCESS);
   EVENT(WorldMapMoveToTitan);

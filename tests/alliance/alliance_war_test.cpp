@@ -99,6 +99,45 @@ TEST_F(AllianceWarFlow, TheSampleAlliancesFightUnderTheNamesOfTheLanguageSpoken)
   expect_names("Golden Griffins", "Ashen Crows");
 }
 
+// A result that waits for the player to come back to the city names the alliances as the language
+// chosen meanwhile does; chosen while the result is on the screen, the language renames them there,
+// and the result claimed comes up no second time.
+TEST_F(AllianceWarFlow, TheResultNamesTheAlliancesInTheLanguageChosenSinceTheWarEnded) {
+  FoundWarAlliance(player);
+  Join(player, true);
+  MoveTo(player, AllianceWarStage::BattleBegan);
+  player.Open(WindowType::WINDOW_BAG);
+  MoveTo(player, AllianceWarStage::BattleEnd);
+  player.Settle();
+  ASSERT_FALSE(player.IsOpen(WindowType::Window_AllianceWarResults));
+  const auto choose = [&](const char* language) {
+    player.Give([language](sandbox::Player& account) {
+      account.Human().mutableSettings().setLang(language);
+      account.Raise(sandbox::kLanguageChosen);
+    });
+    player.WaitFor<msg::SCLeagueWarUpdate>();
+    player.Settle();
+  };
+  const auto expect_names = [&](const char* own, const char* enemy) {
+    EXPECT_EQ(player.TextOf("Rect_Content/Rect_Contest/Item1/Name"), own);
+    EXPECT_EQ(player.TextOf("Rect_Content/Rect_Contest/Item2/Name"), enemy);
+  };
+  choose("de");
+  player.Back();
+  player.WaitForWindow(WindowType::Window_AllianceWarResults);
+  expect_names("Goldene Greifen", "Aschenkrähen");
+
+  choose("en");
+  expect_names("Golden Griffins", "Ashen Crows");
+  player.Click("GameButton_Confirm");
+  EXPECT_TRUE(player.WaitFor<msg::SCObtainCountReward>().getResult());
+  player.Settle();
+  player.Open(WindowType::WINDOW_BAG);
+  player.Back();
+  player.Settle();
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_AllianceWarResults));
+}
+
 // On the own side the player goes by their own face and frame, as in the member list, not by a
 // made-up member's.
 TEST_F(AllianceWarFlow, ThePlayerTakesPartUnderTheirOwnFace) {

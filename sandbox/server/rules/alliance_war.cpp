@@ -1025,6 +1025,8 @@ void RetellWars(Player& player, int64_t) {
       }
       member->Send(SidesUpdate(war));
       if (!renamed.empty()) member->Send(grids);
+      // A result not yet claimed still waits to be shown, under the names it was pushed with.
+      if (member->Number("war reward pending") != 0) member->Send(PendingReward(*member));
     }
   }
 }

@@ -9,6 +9,7 @@
 #include "config/config_extend.h"
 #include "config/global_constants.h"
 #include "config/lookups/arena_rows.h"
+#include "core/application_cmd.h"
 #include "core/application_model.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
@@ -138,6 +139,12 @@ void AllianceModel::SCDeleteWarGrid(const msg::SCDeleteWarGrid& push) {
 void AllianceModel::SCLeagueWarReward(const msg::SCLeagueWarReward& push) {
   HOTFIX(this, push);
   AllianceWarData().SCLeagueWarReward(push);
+  // The same result again, told anew (in another language): the window on the screen shows it, and
+  // it is not queued to come up a second time once claimed.
+  if (WindowManager::IsOpen(WindowType::Window_AllianceWarResults)) {
+    Notify(ApplicationCMD::AllianceWarResultUpdate);
+    return;
+  }
   MessageQueueManager::Instance().AddMessage(MessageQueueType::AllianceWarResults, true,
                                              Payload::List{push});
 }

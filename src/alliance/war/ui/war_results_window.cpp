@@ -3,6 +3,7 @@
 #include "alliance/model/alliance_model.h"
 #include "alliance/params.h"
 #include "common/icon_util.h"
+#include "core/application_cmd.h"
 #include "core/language_manager.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
@@ -55,6 +56,7 @@ void Window_AllianceWarResultsScript::OnOpen() {
   OnClick("Rect_Content/Rect_Contest/Item1/IconBg", [this] { OnItemClick(0); });
   OnClick("Rect_Content/Rect_Contest/Item2/IconBg", [this] { OnItemClick(1); });
   OnClick("GameButton_Confirm", &Window_AllianceWarResultsScript::HideWindow);
+  Listen(ApplicationCMD::AllianceWarResultUpdate, &Window_AllianceWarResultsScript::ShowSides);
   UpdateView();
 }
 
@@ -107,14 +109,20 @@ void Window_AllianceWarResultsScript::UpdateView() {
   HOTFIX(this);
   Child("FeedBackItem")->SetActive(CanReportBattle());
   Rect_ResultTitleEffect->SetActive(false);
+  ShowSides();
+  if (!m_AllianceWarResultData) return;
+  SetTitle(m_AllianceWarResultData->WinStatus);
+  if (m_AllianceWarResultData->DropInfo) Reveal(*m_AllianceWarResultData->DropInfo);
+}
+
+void Window_AllianceWarResultsScript::ShowSides() {
+  HOTFIX(this);
   for (const char* side : {"Item1", "Item2"}) {
     Child(std::string("Rect_Content/Rect_Players/") + side + "/Content")->SetActive(false);
     Child(std::string("Rect_Content/Rect_Players/") + side + "/Text_NoData")->SetActive(false);
   }
   if (!m_AllianceWarResultData) return;
-  const AllianceWarResultData& result = *m_AllianceWarResultData;
-  SetTitle(result.WinStatus);
-  const auto& infos = result.AllianceWarResultInfos();
+  const auto& infos = m_AllianceWarResultData->AllianceWarResultInfos();
   if (infos.size() >= kSides) {
     const auto sideOf = [](const AllianceWarResultInfo& info) {
       return WarContestBar::Side{info.AllianceIconBgSprite(), info.AllianceIconSprite(),
@@ -139,5 +147,4 @@ void Window_AllianceWarResultsScript::UpdateView() {
           ->SetText(NumHelper::WholeNumber(info.MemberPoint));
     }
   }
-  if (result.DropInfo) Reveal(*result.DropInfo);
 }

@@ -21,6 +21,8 @@ class Window_AllianceWarResultsScript final : public RewardBoxWindow {
   void OnData() override;
   void OnOpen() override;
   void UpdateView();
+  // Both alliances and the best member of each, as the result names them now.
+  void ShowSides();
   void SetTitle(int winStatus);
   void OnItemClick(size_t side) const;
   static void HideWindow();
