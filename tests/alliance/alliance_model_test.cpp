@@ -149,4 +149,28 @@ TEST_F(Alliances, AMemberOfLongStandingRecallsTheLeaderLongAway) {
   EXPECT_EQ(recall(leader).getErrorCode(), 7) << "the leader has changed";
 }
 
+// The sample alliances go by their names in the language the world speaks; a player's alliance
+// takes none of them, in no language and no capitals, so that its name is never retold.
+TEST_F(Alliances, APlayersAllianceTakesNoSampleAlliancesNameInAnyLanguage) {
+  const auto found = [&](const char* name) {
+    Model().CSCreateLeague({.name = name, .bannerBackgroud = 105, .banner = 215}, {});
+    return player.WaitFor<msg::SCCreateLeague>().getErrorCode();
+  };
+  for (const char* name : {"Silver Ravens", "Silberraben", "ashen crows", "AschenKrähen"})
+    EXPECT_EQ(found(name), 5) << name;
+  ASSERT_EQ(found("Owls"), 0);
+  player.Settle();
+
+  const AllianceInfo& now = Model().MyAllianceInfo();
+  Model().CSLeagueChangeSetting({.name = "Stahltal",
+                                 .desc = now.Desc,
+                                 .bannerBackgroud = now.IconBgId,
+                                 .banner = now.IconId,
+                                 .needRequest = now.Type == AllianceType::InviteOnly,
+                                 .requiredTrophies = now.RequiredTrophies,
+                                 .language = now.LanguageId},
+                                now.LeagueNotice, now.IsWar);
+  EXPECT_EQ(player.WaitFor<msg::SCLeagueChangeSetting>().getErrorCode(), 7);
+}
+
 }  // namespace

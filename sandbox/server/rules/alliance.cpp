@@ -469,6 +469,19 @@ void OfferAlliances(Player& player) {
   player.Send(offer);
 }
 
+// Whether another alliance than `own` goes by the name, or a sample alliance does in any language,
+// capitals aside: a player's alliance takes no such name, or the world would retell it in the
+// language it speaks.
+bool NameTaken(World& world, const std::string& name, int64_t own) {
+  const std::string wanted = Lower(name);
+  for (const int64_t id : Index(world).getLeagueIds()) {
+    if (id != own && Lower(LeagueOf(world, id).getLeagueInfo()->getName()) == wanted) return true;
+  }
+  return std::ranges::any_of(kSampleNames, [&](const SampleText& it) {
+    return Lower(it.english) == wanted || Lower(it.german) == wanted;
+  });
+}
+
 msg::SCCreateLeague Create(Player& player, const msg::CSCreateLeague& request) {
   msg::SCCreateLeague reply;
   World& world = player.GetWorld();
@@ -480,11 +493,7 @@ msg::SCCreateLeague Create(Player& player, const msg::CSCreateLeague& request) {
       ConfigExtend::GetIntegerArr("ALLIANCE_DESCRIPTION_CHARACTER_NUMBER");
   Refuse(player, reply, 4, WeightedLength(request.getDescription()) > desc.at(1) + 1,
          "a bad description");
-  for (const int64_t id : Index(world).getLeagueIds()) {
-    Refuse(player, reply, 5,
-           Lower(LeagueOf(world, id).getLeagueInfo()->getName()) == Lower(request.getName()),
-           "the name is taken");
-  }
+  Refuse(player, reply, 5, NameTaken(world, request.getName(), 0), "the name is taken");
   const GoodsList price = {Goods::Gems(ConfigExtend::GetInteger("ALLIANCE_CREATE_COST"))};
   Refuse(player, reply, 2, !player.Has(price), "too few gems");
   reply.setErrorCode(0);
@@ -750,12 +759,8 @@ msg::SCLeagueChangeSetting ChangeSetting(Player& player,
     const std::vector<int> limits = ConfigExtend::GetIntegerArr("ALLIANCE_NAME_CHARACTER_NUMBER");
     const int length = WeightedLength(request.getName());
     Refuse(player, reply, 5, length < limits.at(0) || length > limits.at(1) + 1, "a bad name");
-    for (const int64_t id : Index(world).getLeagueIds()) {
-      Refuse(player, reply, 7,
-             id != request.getLeagueId() &&
-                 Lower(LeagueOf(world, id).getLeagueInfo()->getName()) == Lower(request.getName()),
-             "the name is taken");
-    }
+    Refuse(player, reply, 7, NameTaken(world, request.getName(), request.getLeagueId()),
+           "the name is taken");
     info.setName(request.getName());
   }
   if (request.descriptionSpecified()) {
