@@ -74,6 +74,11 @@ TEST_F(Tarot, SixRewardsChosenFromTheHomeCityAreDealt) {
   Pick(player, 1, 3);
   Pick(player, 2, 0);
   EXPECT_FALSE(CanGenerate(player));
+  // The grey deal says what is missing, and sends nothing.
+  player.Wait(2);
+  player.Click("Rect_Bottom/GameButton");
+  EXPECT_TRUE(player.SeesText("Pick 1 more before you deal the cards."));
+  EXPECT_TRUE(player.Server().Requests<msg::CSActivityTarotSelectPool>().empty());
   Pick(player, 2, 1);
   ASSERT_TRUE(CanGenerate(player));
 

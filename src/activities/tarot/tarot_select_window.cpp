@@ -124,6 +124,7 @@ void Window_TarotSelect::OnInit() {
   OnClick(top_.GameButton_Tip, [this] { top_.OnClickTip(); });
   OnClick(GameButton_Close, &Window_TarotSelect::OnCloseUI);
   OnClick(GameButton_Generate, &Window_TarotSelect::OnClickGenerate);
+  On(GameButton_Generate->onUnEnableClick(), &Window_TarotSelect::OnGenerateLocked);
 }
 
 void Window_TarotSelect::OnOpen() {
@@ -189,6 +190,17 @@ void Window_TarotSelect::SelectCallback() {
       complete = false;
   }
   GameButton_Generate->SetButtonEnable(complete && sumSelectCount > 0);
+}
+
+// A deal waits for every suit's picks: a tap on the grey button says how many are missing.
+void Window_TarotSelect::OnGenerateLocked() {
+  HOTFIX(this);
+  int missing = 0;
+  for (const auto& [group, cell] : rewardPoolItemDict) {
+    if (cell)
+      missing += std::max(cell->maxSelectCount - static_cast<int>(cell->SelectedList().size()), 0);
+  }
+  if (missing > 0) TipManager::ShowErrorTip(Tr("tarot_suit_select_missing", missing), 0, false);
 }
 
 void Window_TarotSelect::OnClickGenerate() {

@@ -47,6 +47,7 @@ class Window_TarotSelect final : public UIWindow {
   void SetEndTime();
   void ClearTarotData();
   void OnClickGenerate();
+  void OnGenerateLocked();
   void OnCloseUI();
 
   TarotTopBar top_;
