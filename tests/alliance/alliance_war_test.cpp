@@ -802,6 +802,22 @@ TEST_F(AllianceWarTab, ADefenceTeamSavedInThePreparationClearsTheMarkerAndTheDot
   EXPECT_FALSE(player.Sees("Item2/Rect_Empty"));
 }
 
+// Once the war is over the way to an opponent is grey, and a tap says why.
+TEST_F(AllianceWarTab, AfterTheWarTheGreyFindSaysTheWarIsOver) {
+  player.Give([](sandbox::Player& account) {
+    sandbox::FoundSampleWarAlliance(account, true);
+    sandbox::SetSampleWarStage(account, static_cast<int>(AllianceWarStage::BattleEnd));
+  });
+  OpenWarTab(player);
+  player.Click("Item2/GameButton_Battlefield");
+  player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+  player.Wait(4);
+  ASSERT_FALSE(player.SeesText(Tr("alliance_war_finish_tips")));
+  EXPECT_FALSE(player.Find<GameButton>("GameButton_Find")->IsButtonEnable);
+  player.Click("GameButton_Find");
+  EXPECT_TRUE(player.SeesText(Tr("alliance_war_finish_tips")));
+}
+
 }  // namespace
 
 namespace {

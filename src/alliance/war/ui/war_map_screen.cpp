@@ -249,6 +249,7 @@ void Screen_AllianceWarMap::AddListener() {
     TipManager::HideErrorTip();
   });
   OnClick(GameButton_Find, &Screen_AllianceWarMap::OnFindClick);
+  On(GameButton_Find->onUnEnableClick(), &Screen_AllianceWarMap::OnFindLocked);
   RunTimer::Instance().OnUpdate.Add(WhileOpen(), [this] { OnTimerFrame(); });
 }
 
@@ -835,6 +836,18 @@ void Screen_AllianceWarMap::OnFindClick() {
   chosen->SetToggleState(WarTeamItemState::Select);
   m_ScreenMoveCtl->StopMove(true);
   LookPlayItem(chosen);
+}
+
+// Once the war is over the way to an opponent is grey, and a tap says why; a spectator's screen
+// says that it watches.
+void Screen_AllianceWarMap::OnFindLocked() {
+  HOTFIX(this);
+  const AllianceWarInfo* war = m_AllianceWarInfo;
+  if (!war || war->Spectator) return;
+  if (war->WarStage == Stage::BattleEnd ||
+      (war->WarStage == Stage::BattleBegan && war->IsEndTime())) {
+    TipManager::ShowErrorTip("alliance_war_finish_tips", kOpeningTipHeight, true);
+  }
 }
 
 void Screen_AllianceWarMap::OnWarAttackTargetMovie(const Payload& value) {

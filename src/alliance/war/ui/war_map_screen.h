@@ -87,6 +87,7 @@ class Screen_AllianceWarMap final : public UIScreen {
   void BeganAttack(const Slot& slot);
   bool AimsAtLivingEnemy() const;
   void OnFindClick();
+  void OnFindLocked();
   void OnScreenDown();
   void OnScreenMove();
   void OnWarGridUpdate(const WarMemberPtr& member);
