@@ -78,6 +78,50 @@ class TroopGrowthWindows : public PlayedGame {
   }
 };
 
+// The choice greys a button that can only refuse, a tap on it still saying why, and follows
+// the troop as it changes above it.
+TEST_F(TroopGrowthWindows, TheChoiceGreysWhatCanOnlyRefuseAndSaysWhy) {
+  const TroopPtr twin = Stored(5101, 1);
+  const ConfTroops& row = *twin->ConfTroops;
+  ASSERT_GT(row.unlockLevel, 1);
+  player.Open(WindowType::Window_TroopSelectItem, TroopParam{twin});
+  const auto lit = [&](const char* name) { return player.Find<GameButton>(name)->IsButtonEnable; };
+  const auto set = [&](int level, int grade) {
+    player.Give([&](sandbox::Player& account) {
+      msg::DTroop& troop = sandbox::Troops::Get(account, twin->ID);
+      troop.setLevel(level);
+      troop.setGrade(grade);
+      sandbox::Troops::Push(account, troop);
+    });
+  };
+  struct Case {
+    int level, grade;
+    bool level_up, grade_up;
+    const char* refusal;  // of the grey button, tapped
+  };
+  for (const Case& c : {
+           Case{1, 0, true, false, "This troop needs a higher level before it can evolve."},
+           Case{row.unlockLevel, 0, true, true, nullptr},
+           Case{row.unlockLevel, row.maxEvolveLevel, true, false,
+                "This is already at its highest level."},
+           Case{row.maxLevel, 0, false, true, "The level cap has been reached."},
+       }) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << ", grade " << c.grade);
+    if (c.level != 1) set(c.level, c.grade);
+    EXPECT_EQ(lit("GameButton_LevelUp"), c.level_up);
+    EXPECT_EQ(lit("GameButton_GradeUp"), c.grade_up);
+    if (!c.refusal) continue;
+    player.Click(c.level_up ? "GameButton_GradeUp" : "GameButton_LevelUp");
+    EXPECT_TRUE(player.SeesText(c.refusal));
+    EXPECT_FALSE(player.IsOpen(kEvolution));
+    EXPECT_FALSE(player.IsOpen(WindowType::Window_TroopLevelUp));
+    player.Wait(3);  // until the toast has gone
+  }
+  // Lit, the tap goes on.
+  player.Click("GameButton_GradeUp");
+  EXPECT_TRUE(player.IsOpen(kEvolution));
+}
+
 TEST_F(TroopGrowthWindows, EvolvesWithItsTwinAndComesBackForTheNextGrade) {
   const TroopPtr legend = OpenEvolution();
   const int twin = Stored(5101, 1)->ID;

@@ -1,6 +1,8 @@
 // Asks whether a legend troop is to gain levels or to evolve.
 #pragma once
 
+#include <string>
+
 #include "troops/params.h"
 #include "ui/framework/ui_window.h"
 
@@ -11,6 +13,14 @@ class Window_TroopSelectItem final : public UIWindow {
  private:
   void OnInit() override;
   void OnData() override;
+  void OnOpen() override;
+
+  void OnTroopUpdate(const TroopPtr& changed);
+  // Grey whichever button can only refuse.
+  void RefreshButtons();
+  // The key of the message a tap would meet, or empty when the tap goes on.
+  std::string LevelUpRefusal() const;
+  std::string GradeUpRefusal() const;
 
   void OnLevelUpClick();
   void OnGradeUpClick();
