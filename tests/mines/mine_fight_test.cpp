@@ -268,6 +268,11 @@ TEST_F(MineFights, AHolderIsNamedAlikeFromTheListToTheResult) {
     EXPECT_TRUE(player.SeesText("Edda"));
     EXPECT_FALSE(player.SeesText("#Edda"));
   }
+  // The log names the holder alike; the player's own attack is no new log to be flagged.
+  player.Settle();
+  player.Open(WindowType::Window_MineBattleLog);
+  EXPECT_EQ(player.TextOf("Window_MineBattleLog/name"), "Edda");
+  EXPECT_EQ(Mines().newAddLog, 0);
 }
 
 // A refused fight closes the window that prepared it and shows the list anew; goblins hold a poor

@@ -639,7 +639,7 @@ void PayFight(Player& player, const BattleRecord& started, const msg::DBattleRes
   entry.setMineSn(mineSn);
   for (const msg::DBonus& bonus : paid.getBonus()) *entry.mutableBonus().Add() = bonus;
   *War(player).mutableLogs().Add() = entry;
-  War(player).setNewLogAmount(War(player).getNewLogAmount() + 1);
+  // The player's own attack is no news to them: only a defence counts as a new log.
   update.addLogAdd(entry);
   update.addWarInfoMod(*team);
   update.setNewLogAmount(War(player).getNewLogAmount());

@@ -91,10 +91,11 @@ void MineBattleLogItemScript::SetData(std::shared_ptr<const msg::DMineBattleLog>
   loot->SetCount(static_cast<int>(entry.getBonus().size()));
 
   targetId = entry.getId();
+  // The opponent by name, without the markup that other windows leave out too.
+  const std::string shown = MineBattleModel::PlainName(entry.getTargetName());
   const auto name = row.Child<Label>("name");
-  name->SetText(entry.getTargetName());
-  name->SetFontSize(Utf16Length(entry.getTargetName()) > kLongestPlainName ? kLongNameSize
-                                                                           : kNameSize);
+  name->SetText(shown);
+  name->SetFontSize(Utf16Length(shown) > kLongestPlainName ? kLongNameSize : kNameSize);
   row.Child<AvatarItem>("AvatarItem")
       ->SetItemData({.AvatarInfo = entry.getAvatarInfo(),
                      .ImageId = entry.getImageId(),
