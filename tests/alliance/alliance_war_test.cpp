@@ -242,6 +242,63 @@ TEST_F(AllianceWarFlow, TheResultsWindowRevealsTheRewardsExplainsTheTugAndClaims
   EXPECT_FALSE(player.IsOpen(WindowType::Window_AllianceWarResults));
 }
 
+// The war's rewards as the language writes them: two draws' gems and food.
+struct WarEndLanguage {
+  const char* code;
+  const char* gems;
+  const char* food;
+};
+
+class AllianceWarEnd : public testing::TestWithParam<WarEndLanguage> {
+ protected:
+  void SetUp() override { player.LogIn(); }
+  Driver player{{}, GetParam().code};
+};
+
+// A result left unseen when the game closed comes back after it starts again; unclaimed at the next
+// war's end, it joins the new result: the counters move only when the window naming it all is
+// confirmed.
+TEST_P(AllianceWarEnd, AnUnclaimedResultIsNeverPaidUnseen) {
+  FoundWarAlliance(player);
+  Join(player, true);
+  MoveTo(player, AllianceWarStage::BattleBegan);
+  player.Open(WindowType::WINDOW_BAG);
+  MoveTo(player, AllianceWarStage::BattleEnd);
+  player.Settle();
+  ASSERT_FALSE(player.IsOpen(WindowType::Window_AllianceWarResults));
+  const int64_t gems = PlayerModel::Instance().Gem();
+  const int64_t food = PlayerModel::Instance().Food();
+
+  player.Restart();
+  const auto& results = AllianceModel::Instance().AllianceWarData().AllianceWarResultData;
+  ASSERT_TRUE(results.DropInfo);
+  EXPECT_EQ(results.DropInfo->getDiamond(), 60);
+
+  MoveTo(player, AllianceWarStage::MatchBefore);
+  MoveTo(player, AllianceWarStage::BattleBegan);
+  player.Open(WindowType::WINDOW_BAG);
+  MoveTo(player, AllianceWarStage::BattleEnd);
+  player.Settle();
+  EXPECT_EQ(PlayerModel::Instance().Gem(), gems);
+  EXPECT_EQ(PlayerModel::Instance().Food(), food);
+
+  player.Back();
+  player.WaitForWindow(WindowType::Window_AllianceWarResults);
+  player.Click("Rect_Rewards/GameButton_EffectBg");
+  EXPECT_TRUE(player.SeesText(GetParam().gems));
+  EXPECT_TRUE(player.SeesText(GetParam().food));
+  player.Click("GameButton_Confirm");
+  EXPECT_TRUE(player.WaitFor<msg::SCObtainCountReward>().getResult());
+  player.Settle();
+  EXPECT_EQ(PlayerModel::Instance().Gem(), gems + 120);
+  EXPECT_EQ(PlayerModel::Instance().Food(), food + 5000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AllianceWarEnd,
+                         testing::Values(WarEndLanguage{"en", "x120", "x5000"},
+                                         WarEndLanguage{"de", "x120", "x5.000"}),
+                         [](const auto& info) { return std::string(info.param.code); });
+
 }  // namespace
 
 namespace {

@@ -295,6 +295,12 @@ void SendWar(Player& player) {
   if (!BeganWar(player)) player.Send(InitFor(player));
 }
 
+// A result not yet claimed when the game closed comes up again once the player is back.
+void SendWarOnLogin(Player& player) {
+  SendWar(player);
+  if (player.Number("war reward pending") != 0) player.Send(PendingReward(player));
+}
+
 void BroadcastGrids(World& world, int64_t league, std::initializer_list<int64_t> ids) {
   msg::SCLeagueWarInit& war = War(world, league);
   msg::SCUpdateWarGrid push;
@@ -434,17 +440,20 @@ void EndWar(World& world, int64_t league) {
   for (Player* each : MembersOnline(world, league)) {
     if (!FindGrid(war, each->Id())) continue;
     msg::SCLeagueWarReward& reward = PendingReward(*each);
-    // A result the member never claimed is theirs all the same: it is paid before the new one.
+    // A result the member never claimed is theirs all the same: it joins the new one's rewards, so
+    // the window names it and the claim pays it, rather than the counters moving unseen.
+    int unclaimedGems = 0;
+    int unclaimedFood = 0;
     if (each->Number("war reward pending") != 0) {
-      const msg::DDropInfo& unclaimed = *reward.getDropInfo();
-      each->Grant({Goods::Gems(unclaimed.getDiamond()), Goods::Food(unclaimed.getFood())});
+      unclaimedGems = reward.getDropInfo()->getDiamond();
+      unclaimedFood = reward.getDropInfo()->getFood();
     }
     reward.Clear();
     reward.setWinStatus(result);
     // What the claim will grant.
     msg::DDropInfo& drop = *reward.mutable_dropinfo();
-    drop.setDiamond(result == kVictory ? 100 : result == kDraw ? 60 : 30);
-    drop.setFood(result == kVictory ? 5000 : result == kDraw ? 2500 : 1000);
+    drop.setDiamond(unclaimedGems + (result == kVictory ? 100 : result == kDraw ? 60 : 30));
+    drop.setFood(unclaimedFood + (result == kVictory ? 5000 : result == kDraw ? 2500 : 1000));
     for (const msg::DLeagueWarInfo& side : war.getWarInfos()) {
       msg::DLeagueWarRewardInfo& info = reward.addInfos();
       info.setLeagueId(side.getLeagueId());
@@ -1086,7 +1095,7 @@ void FillSampleWarChest(Player& player) {
 }
 
 void AddAllianceWarRules(Rules& rules) {
-  rules.OnLogin(SendWar, Stage::kLast);
+  rules.OnLogin(SendWarOnLogin, Stage::kLast);
   rules.OnTick(Tick);
   rules.OnEvent("alliance changed", [](Player& player, int64_t) { SendWar(player); });
   rules.OnEvent("team saved", OnTeamSaved);
