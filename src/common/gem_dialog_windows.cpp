@@ -6,6 +6,7 @@
 #include "core/player_facts.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
+#include "player/model/player_info_model.h"
 #include "script/hot_fix.h"
 #include "util/num_helper.h"
 
@@ -15,7 +16,19 @@ constexpr Color kShortColor = Color::FromBytes(246, 83, 86);
 constexpr std::string_view kGemSprite = "icon_resource_gem";
 constexpr int kHeroListLevel = 1;
 
+// A falling price changes only as a whole second turns, and on the server earlier than here: our
+// clock lags its by the time its last word took to come, and a request takes as long again. A
+// confirm this close (in milliseconds) to the turn is sent after it, at the new second's price.
+constexpr int64_t kTurnMargin = 300;
+
 bool CanPay(int64_t price) { return PlayerFacts::Instance().gem() >= price; }
+
+int64_t SecondNow() { return PlayerInfoModel::Instance().CurrentTimestampMiSecond() / 1000; }
+
+bool NearTurnOfSecond() {
+  const int64_t now = PlayerInfoModel::Instance().CurrentTimestampMiSecond();
+  return (now / 1000 + 1) * 1000 - now < kTurnMargin;
+}
 
 void ShowPrice(Label& label, int price) {
   label.SetText(NumHelper::WholeNumber(price));
@@ -35,7 +48,11 @@ void Window_TwiceTokenConfirmScript::Offer(const TwiceTokenConfirmParam& param) 
 
   CloseThenRunOnClick("Rect_Top/GameButton_Close", param.Action_Close);
   OnClick("GameButton_Confirm", [this, confirm = param.Action_Confirm] {
-    if (!confirm || (price_now_ && !MayConfirm())) return;
+    if (!confirm || sending_.IsRunning() || (price_now_ && !MayConfirm())) return;
+    if (price_now_ && NearTurnOfSecond()) {
+      sending_ = StartStepRoutine(ConfirmAfterTheTurn(confirm));
+      return;
+    }
     EventHelper::Do(confirm);
     Close();
   });
@@ -65,6 +82,16 @@ Routine Window_TwiceTokenConfirmScript::FollowPrice() {
     }
     if (price != shown_price_) ShowPriceNow(price);
   }
+}
+
+Routine Window_TwiceTokenConfirmScript::ConfirmAfterTheTurn(Action confirm) {
+  const int64_t second = SecondNow();
+  co_await Until([second] { return SecondNow() > second; });
+  if (!MayConfirm()) co_return;
+  // The price taken is the one on show as the request goes.
+  if (const int price = price_now_(); price != shown_price_) ShowPriceNow(price);
+  EventHelper::Do(confirm);
+  Close();
 }
 
 bool Window_TwiceTokenConfirmScript::MayConfirm() {

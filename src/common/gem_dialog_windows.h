@@ -27,11 +27,14 @@ class Window_TwiceTokenConfirmScript : public DialogWindow {
   // Whether a tap may confirm: the price now is never more than the one shown, and the server
   // takes the price of the moment. A risen price is shown first; one fallen to nothing closes.
   bool MayConfirm();
+  // A confirm tapped just before a second turns waits for the turn, then takes the price shown.
+  Routine ConfirmAfterTheTurn(Action confirm);
   void ShowPriceNow(int price);
 
   int shown_price_ = 0;
   Callback<int()> price_now_;  // Empty for a fixed price.
   RoutineHandle following_;
+  RoutineHandle sending_;
 };
 
 class Window_TwiceTokenConfirm1Script final : public Window_TwiceTokenConfirmScript {

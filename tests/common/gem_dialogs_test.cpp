@@ -1,6 +1,7 @@
 #include "common/gem_dialogs.h"
 
 #include "engine/text/label.h"
+#include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "tests/support/played_game.h"
 
@@ -54,6 +55,7 @@ TEST_F(GemDialogs, AFallingPriceIsFollowedOnEveryOpening) {
     EXPECT_EQ(shown(), "2") << opening;
     if (opening == 3) break;
     player.Click("Window_TwiceTokenConfirm/GameButton_Confirm");
+    player.Wait(0.5);  // A tap as a second turns is sent after it.
     EXPECT_EQ(paid_, opening);
     EXPECT_FALSE(player.IsOpen(WindowType::Window_TwiceTokenConfirm)) << opening;
   }
@@ -61,6 +63,36 @@ TEST_F(GemDialogs, AFallingPriceIsFollowedOnEveryOpening) {
   player.Settle();
   EXPECT_FALSE(player.IsOpen(WindowType::Window_TwiceTokenConfirm));
   EXPECT_EQ(paid_, 2);
+}
+
+// The server takes the price of the second in which a request reaches it, later than our clock
+// says: a tap just before a second turns must still be charged what the dialog shows.
+TEST_F(GemDialogs, AFallingPriceIsChargedAsShownWhenTheTapComesAsASecondTurns) {
+  constexpr int64_t kServerAhead = 200;  // ms
+  PlayerModel::Instance().SetGem(1000);
+  const PlayerInfoModel& clock = PlayerInfoModel::Instance();
+  const int64_t opened = clock.CurrentTimestamp();
+  // One gem less each second.
+  const auto price_at = [opened](int64_t second) {
+    return static_cast<int>(100 - (second - opened));
+  };
+  const Callback<int()> price_now(Owner::Forever(),
+                                  [&] { return price_at(clock.CurrentTimestamp()); });
+  int charged = 0;
+  std::string shown_when_sent;
+  ConfirmGemCost(price_now,
+                 {Owner::Forever(), [&] {
+                    charged = price_at((clock.CurrentTimestampMiSecond() + kServerAhead) / 1000);
+                    shown_when_sent = player.TextOf("Window_TwiceTokenConfirm/Text_NeedTokenNum");
+                  }});
+  player.WaitForWindow(WindowType::Window_TwiceTokenConfirm);
+  player.Wait(1);
+  while (clock.CurrentTimestampMiSecond() % 1000 < 1000 - kServerAhead / 2) player.Step();
+  player.Click("Window_TwiceTokenConfirm/GameButton_Confirm");
+  player.Wait(0.5);
+  ASSERT_GT(charged, 0);
+  EXPECT_EQ(std::to_string(charged), shown_when_sent);
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_TwiceTokenConfirm));
 }
 
 TEST_F(GemDialogs, TheCostQuestionTurnsIntoTheNoticeWhenGemsAreShort) {

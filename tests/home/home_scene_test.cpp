@@ -170,6 +170,21 @@ TEST_F(HomeScene, AnUpgradeCountsDownIsFinishedWithGemsAndClearsTheMist) {
   EXPECT_FALSE(player.IsOpen(kRing));
 }
 
+// The ring's finish button, like the question it opens, shows the price of now as the timer runs.
+TEST_F(HomeScene, TheRingsFinishButtonFollowsTheFallingPrice) {
+  Home().CSUpgradeBuilding(Home().StrongholdData()->buildingId);
+  player.Wait(1);
+  Select(kStronghold);
+  const auto shown = [this] { return player.TextOf("Btn_BuildingSpeedUp/CostBg/CostText"); };
+  const int at_first = Home().StrongholdData()->JumpCDGem();
+  EXPECT_THAT(shown(), testing::EndsWith(" " + std::to_string(at_first)));
+  player.Wait(300);
+  ASSERT_TRUE(player.IsOpen(kRing));
+  const int price = Home().StrongholdData()->JumpCDGem();
+  ASSERT_LT(price, at_first);
+  EXPECT_THAT(shown(), testing::EndsWith(" " + std::to_string(price)));
+}
+
 // The price falls as the upgrade runs; the question shows what its confirm will take.
 TEST_F(HomeScene, TheFinishQuestionFollowsTheFallingPrice) {
   Home().CSUpgradeBuilding(Home().StrongholdData()->buildingId);

@@ -123,21 +123,8 @@ void Window_BuildingOperate::OnData() {
   name_->SetSizeDelta(
       {std::clamp(name->PreferredWidth() + margins + kNameRoom, kNarrowestName, kWidestName),
        name_->SizeDelta().y});
-  Child<Label>("Btn_BuildingSpeedUp/CostBg/CostText")->SetText(PriceText(building.JumpCDGem()));
-  if (HasProduction(building.buildingType)) {
-    const bool forge = building.buildingType == eBuildingType::Forge ||
-                       building.buildingType == eBuildingType::HunterLodge;
-    const bool training = building.buildingType == eBuildingType::TrainingCamp;
-    const bool furnace = building.buildingType == eBuildingType::ArtifactFurnace;
-    const bool lab = building.buildingType == eBuildingType::AlchemyLab;
-    const int id = building.buildingId;
-    const int price = forge      ? CraftModel::Instance().GetBuildingSkipCost(id)
-                      : training ? TrainModel::Instance().GetBuildingSkipCost(id)
-                      : furnace  ? FurnaceModel::Instance().GetBuildingSkipCost(id)
-                      : lab      ? AlchemyLabModel::Instance().GetSkipResechingCost(id)
-                                 : 0;
-    Child<Label>("Btn_FunctionSpeedUp/CostBg/CostText")->SetText(GemsText(price));
-  }
+  shown_prices_ = {};
+  ShowPrices();
   SetIcon(Child<Image>("Btn_Collect/Icon"), IconType::Token, GetResIcon(building.buildingType));
 
   for (const auto& [action, name] : kButtons) Child(name)->SetActive(false);
@@ -148,6 +135,7 @@ void Window_BuildingOperate::OnData() {
 
   const auto follow = [this] {
     if (!param_.target) return Close();
+    ShowPrices();
     container_->SetCanvasPosition(param_.target->CanvasPosition());
     // The name stands on the foot of its own building, above the row and the building's level:
     // under its balloon or its count-down, and over no other building, whose rows lie farther off
@@ -168,6 +156,32 @@ void Window_BuildingOperate::OnClose() {
   HOTFIX(this);
   std::exchange(param_, {}).closeAction();
   for (const auto& [step, action] : kGuideTargets) GuideFacts::Instance().Remove(step);
+}
+
+// The prices of finishing at once fall as the timers run, and each button shows the one of now.
+void Window_BuildingOperate::ShowPrices() {
+  HOTFIX(this);
+  const HomeBuildingData& building = *param_.buildingData;
+  if (std::string text = PriceText(building.JumpCDGem()); text != shown_prices_.first) {
+    shown_prices_.first = std::move(text);
+    Child<Label>("Btn_BuildingSpeedUp/CostBg/CostText")->SetText(shown_prices_.first);
+  }
+  if (!HasProduction(building.buildingType)) return;
+  const bool forge = building.buildingType == eBuildingType::Forge ||
+                     building.buildingType == eBuildingType::HunterLodge;
+  const bool training = building.buildingType == eBuildingType::TrainingCamp;
+  const bool furnace = building.buildingType == eBuildingType::ArtifactFurnace;
+  const bool lab = building.buildingType == eBuildingType::AlchemyLab;
+  const int id = building.buildingId;
+  const int price = forge      ? CraftModel::Instance().GetBuildingSkipCost(id)
+                    : training ? TrainModel::Instance().GetBuildingSkipCost(id)
+                    : furnace  ? FurnaceModel::Instance().GetBuildingSkipCost(id)
+                    : lab      ? AlchemyLabModel::Instance().GetSkipResechingCost(id)
+                               : 0;
+  if (std::string text = GemsText(price); text != shown_prices_.second) {
+    shown_prices_.second = std::move(text);
+    Child<Label>("Btn_FunctionSpeedUp/CostBg/CostText")->SetText(shown_prices_.second);
+  }
 }
 
 void Window_BuildingOperate::ShowButton(eBuildSelect action, int index, int count) {

@@ -1,7 +1,10 @@
 // The row of actions under the selected building, which it follows across the screen.
 #pragma once
 
+#include <string>
+#include <utility>
 #include "home/ui/scene/building_operate.h"
+
 #include "ui/framework/ui_window.h"
 
 class Window_BuildingOperate final : public UIWindow {
@@ -19,8 +22,11 @@ class Window_BuildingOperate final : public UIWindow {
   void OnData() override;
   void OnClose() override;
   void ShowButton(eBuildSelect action, int index, int count);
+  void ShowPrices();
 
   Param param_;
   Ref<Node> container_;
   Ref<Node> name_;
+  // Of finishing the building's own work and its production, as the buttons show them.
+  std::pair<std::string, std::string> shown_prices_;
 };
