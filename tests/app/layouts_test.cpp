@@ -557,6 +557,35 @@ TEST_F(Layouts, ABeatenWarMembersCountDownStaysOnItsCard) {
   EXPECT_GT(shown, 0);
 }
 
+// A player's name is shown whole where its row has the room, its type a little smaller if need
+// be: in an alliance's member list, on the war map's cards and in the titan's damage list.
+TEST_F(Layouts, PlayersNamesAreShownWholeInTheirRows) {
+  const std::string war_card = "Rect_Down/Item1/AllianceWarMemberItem/NameRow/Text_Name";
+  const struct {
+    const char* entry;
+    std::string label;
+    const char* language;
+    const char* name;
+  } kCases[] = {
+      {"1803", "Texts/Text_Name", "en", "Aldric Stormbane"},
+      {"1803", "Texts/Text_Name", "de", "Aldric Sturmfluch"},
+      {"screen-7", war_card, "en", "Bryn Ironsong"},
+      {"screen-7", war_card, "de", "Lena Größe"},
+      {"1812", "Body/Text_Name", "en", "Aldric Stormbane"},
+      {"1812", "Body/Text_Name", "de", "Aldric Sturmfluch"},
+  };
+  for (const auto& [entry, label_path, language, name] : kCases) {
+    Driver in_language{{}, language};
+    ShowEntry(entry, in_language);
+    const Ref<Label> label = in_language.Find<Label>(label_path);
+    const float full_size = label->FontSize();
+    label->SetText(name);
+    in_language.Wait(0.2);
+    EXPECT_FALSE(label->Shown().truncated) << entry << " " << name;
+    EXPECT_GE(label->FontSize(), full_size * 0.8F) << entry << " " << name;
+  }
+}
+
 // A mining team's time held stands inside its bar with room at both ends, also where German
 // spells out hours and minutes.
 TEST_F(Layouts, AMiningTeamsTimeHeldStaysInsideItsBar) {

@@ -104,6 +104,7 @@ void RegisterFitters() {
   RegisterComponent<KeepOnScreen>("KeepOnScreen");
   RegisterComponent<LanguageRichTextLineSpacing>("LanguageRichTextLineSpacing");
   RegisterComponent<MedalNumAutoSize>("MedalNumAutoSize");
+  RegisterComponent<ShrinkToWidth>("ShrinkToWidth");
   RegisterComponent<TextCustomPreferredSize>("TextCustomPreferredSize");
   RegisterComponent<UIButtonResize>("UIButtonResize");
   RegisterComponent<UIItemListAdaption>("UIItemListAdaption");

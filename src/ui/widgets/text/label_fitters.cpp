@@ -61,3 +61,24 @@ void MedalNumAutoSize::ReSize() {
   label->GetNode().SetWidth(width);
   label->GetNode().GetOrAdd<LayoutElement>()->SetPreferredWidth(width);
 }
+
+void ShrinkToWidth::OnEnable() {
+  fitted_width_ = -1;
+  Fit();
+}
+
+void ShrinkToWidth::Fit() {
+  const Ref<Label> label = GetNode().Get<Label>();
+  if (!label) return;
+  if (full_size_ <= 0) full_size_ = label->FontSize();
+  const float width = GetNode().LocalRect().Width();
+  if (width == fitted_width_ && label->Text() == fitted_text_) return;
+  fitted_width_ = width;
+  fitted_text_ = label->Text();
+  // The width of a line grows with its font size.
+  const float needed = label->PreferredWidth() * full_size_ / std::max(label->FontSize(), 1.0F);
+  const float scale = needed > width && needed > 0 ? std::max(lowest_scale_, width / needed) : 1.0F;
+  label->SetFontSize(full_size_ * scale);
+}
+
+void ShrinkToWidth::Describe(Fields& fields) { fields("floor", lowest_scale_); }

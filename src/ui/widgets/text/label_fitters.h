@@ -1,6 +1,8 @@
 // Components that fit the label on their node to its text or to the language.
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 
 class Label;
@@ -39,4 +41,22 @@ class TextCustomPreferredSize final : public Component {
 class MedalNumAutoSize final : public Component {
  public:
   void ReSize();
+};
+
+// Makes a one-line text fit its node's width: its font gets smaller, down to "floor" times the
+// label's own size, before the label cuts it.
+class ShrinkToWidth final : public Component {
+ public:
+  void Fit();
+
+  void Describe(Fields& fields) override;
+
+ private:
+  void OnEnable() override;
+  void OnLateUpdate() override { Fit(); }
+
+  float lowest_scale_ = 0.8F;
+  float full_size_ = 0;
+  std::string fitted_text_;
+  float fitted_width_ = -1;
 };
