@@ -242,11 +242,12 @@ TEST_F(AllianceWarFlow, TheResultsWindowRevealsTheRewardsExplainsTheTugAndClaims
   EXPECT_FALSE(player.IsOpen(WindowType::Window_AllianceWarResults));
 }
 
-// The war's rewards as the language writes them: two draws' gems and food.
+// The war's rewards as the language names and writes them: two draws' gems and food.
 struct WarEndLanguage {
   const char* code;
   const char* gems;
   const char* food;
+  const char* names[2];
 };
 
 class AllianceWarEnd : public testing::TestWithParam<WarEndLanguage> {
@@ -287,6 +288,7 @@ TEST_P(AllianceWarEnd, AnUnclaimedResultIsNeverPaidUnseen) {
   player.Click("Rect_Rewards/GameButton_EffectBg");
   EXPECT_TRUE(player.SeesText(GetParam().gems));
   EXPECT_TRUE(player.SeesText(GetParam().food));
+  for (const char* name : GetParam().names) EXPECT_TRUE(player.SeesText(name)) << name;
   player.Click("GameButton_Confirm");
   EXPECT_TRUE(player.WaitFor<msg::SCObtainCountReward>().getResult());
   player.Settle();
@@ -295,8 +297,9 @@ TEST_P(AllianceWarEnd, AnUnclaimedResultIsNeverPaidUnseen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AllianceWarEnd,
-                         testing::Values(WarEndLanguage{"en", "x120", "x5000"},
-                                         WarEndLanguage{"de", "x120", "x5.000"}),
+                         testing::Values(WarEndLanguage{"en", "x120", "x5000", {"Gems", "Food"}},
+                                         WarEndLanguage{
+                                             "de", "x120", "x5.000", {"Edelsteine", "Nahrung"}}),
                          [](const auto& info) { return std::string(info.param.code); });
 
 }  // namespace
