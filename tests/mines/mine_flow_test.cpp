@@ -790,6 +790,13 @@ TEST_F(MineRanking, ARivalsRowOpensTheirCard) {
   player.WaitFor<msg::SCMineRanking>();
   player.Settle();
   ASSERT_EQ(player.TextOf("MineRankItem[0]/Text_Name"), "Brannoc");
+  // Names written with markup or a leading mark read as the names they are.
+  EXPECT_TRUE(player.SeesText("Rosalind"));
+  EXPECT_TRUE(player.SeesText("Edda"));
+  for (int row = 0; row < 6; ++row) {
+    const std::string name = player.TextOf(fmt::format("MineRankItem[{}]/Text_Name", row));
+    EXPECT_EQ(name.find_first_of("<#"), std::string::npos) << name;
+  }
   player.Click("MineRankItem[0]/Image_Bg");
   player.WaitForWindow(WindowType::WINDOW_PLAYERINFO);
   player.Wait(0.5);

@@ -98,7 +98,9 @@ void MineRankItem::SetItemData(const msg::DRankingInfo& itemData, int index) {
   SetIcon(mItemBg, IconType::Public, mine ? "Ui_rank_frame_001" : "Ui_raids_frame_019",
           &need_unload_);
   mPlayerNameText->SetFontSize(NameSize(itemData.getName()));
-  mPlayerNameText->SetText(EscapeMarkup(TextUtil::FilterFontSizeTag(itemData.getName(), true)));
+  // Colour tags and a leading mark are left out here as in the mine's other windows, never shown.
+  mPlayerNameText->SetText(EscapeMarkup(
+      MineBattleModel::PlainName(TextUtil::FilterFontSizeTag(itemData.getName(), true))));
   const std::string& league = itemData.getLeagueName();
   mAllianceNameText->SetText(EscapeMarkup(TextUtil::FilterFontSizeTag(league, true)));
   mAllianceNameText->GetNode().SetActive(!league.empty());
