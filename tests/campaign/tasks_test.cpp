@@ -7,6 +7,7 @@
 #include "config/tables/conf_chapter_task.h"
 #include "config/tables/conf_task.h"
 #include "core/language_manager.h"
+#include "engine/graphics/screen.h"
 #include "protocol/missions.pb.h"
 #include "sandbox/server/goods.h"
 #include "sandbox/server/rules/campaign.h"
@@ -242,3 +243,31 @@ TEST_F(Tasks, ARewardTipOpensBesideTheRewardItExplains) {
 }
 
 }  // namespace
+
+// The first row's rewards stand just under the window's title, with no room above them for the
+// German tip: it opens below the reward instead, wholly on the screen.
+TEST(TasksInAWindow, TheFirstRowsGemTipOpensBelowWhereThereIsNoRoomAbove) {
+  Driver player({}, "de");
+  player.UseWindow({720, 960});
+  player.LogIn();
+  // Wolf Run, done, heads the list.
+  player.Give([](sandbox::Player& account) {
+    for (const int level : {10101, 10102, 10201, 10202}) sandbox::PassLevel(account, level);
+  });
+  player.Restart();
+  player.Click("GameButton_tasks");
+  player.WaitForWindow(WindowType::Window_Mission);
+  const std::string gems = "MissionItem[0]/Rect_Reward/AwardForMission[0]/GameButton_Tips";
+  const Rect reward = player.Find(gems)->CanvasRect();
+  player.Click(gems);
+  player.Wait(0.5);  // The tip's pop-in.
+  ASSERT_TRUE(player.SeesText(Tr("ui_tips_content_Gems")));
+  EXPECT_THAT(Tr("ui_tips_content_Gems"), testing::HasSubstr("Helden"));
+  const Rect tip = TipManager::Panel(TipsType::CommonTips)->CanvasRect();
+  const Rect screen{-ScreenSize() * 0.5F, ScreenSize() * 0.5F};
+  constexpr float kRounding = 0.5F;
+  EXPECT_EQ(tip.Intersection(screen), tip) << "off the screen";
+  // Below the reward, clear of it, as far under its middle as the tip would point above it.
+  EXPECT_LE(tip.max.y, reward.min.y + kRounding);
+  EXPECT_NEAR(tip.max.y, reward.Center().y - 0.7F * kCanvasUnitsPerWorldUnit, 1);
+}

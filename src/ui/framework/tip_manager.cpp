@@ -11,28 +11,35 @@ namespace {
 
 TipPanels& Panels() { return TipPanels::Instance(); }
 
+}  // namespace
+
 // A tip that points at something lies wholly on the screen, clear of its notch: it moves in by as
 // much as it stands out and otherwise keeps the place its panel chose.
-void KeepWithinSafeArea(Node& panel) {
-  const Ref<Node> parent = panel.Parent();
-  if (!parent) return;
-  // At its full size, which a panel that pops in reaches a moment later.
-  const Vec2 scale = panel.Scale();
-  panel.SetScale(1);
-  const Rect rect = panel.CanvasRect();
-  panel.SetScale(scale);
+Rect TipManager::OnScreenArea() {
   const Notch& notch = Service<Notch>();
   Rect area{-ScreenSize() * 0.5F, ScreenSize() * 0.5F};
   if (notch.present) {
     area.min.y += notch.bottom;
     area.max.y -= notch.top;
   }
-  const Vec2 shift = ShiftInto(rect, area);
+  return area;
+}
+
+Rect TipManager::FullSizeRect(Node& panel) {
+  const Vec2 scale = panel.Scale();
+  panel.SetScale(1);
+  const Rect rect = panel.CanvasRect();
+  panel.SetScale(scale);
+  return rect;
+}
+
+void TipManager::KeepOnScreen(Node& panel) {
+  const Ref<Node> parent = panel.Parent();
+  if (!parent) return;
+  const Vec2 shift = ShiftInto(FullSizeRect(panel), OnScreenArea());
   if (shift == Vec2{}) return;
   panel.SetPosition(panel.Position() + parent->ToCanvas().Inverse().ApplyToVector(shift));
 }
-
-}  // namespace
 
 // --- Slots ---
 
@@ -81,7 +88,7 @@ Ref<Node> TipManager::ShowPivoted(int slot, float pivot, const auto& fill, const
   // First, so that a panel whose filling throws can still be tapped away.
   if (row.kind == TipRow::kPointing) ShowTipsPostEvent();
   fill(*panel, args...);
-  if (row.kind == TipRow::kPointing) KeepWithinSafeArea(*panel);
+  if (row.kind == TipRow::kPointing) KeepOnScreen(*panel);
   return panel;
 }
 
@@ -159,7 +166,7 @@ void TipManager::ShowBottomAnchorTip(Text title, Text info, Vec2 position) {
       Show(TipsType::BottomAnchorTips, Panels().item_text, title, info, position);
   if (!panel) return;
   panel->SetWorldPosition(position);
-  KeepWithinSafeArea(*panel);
+  KeepOnScreen(*panel);
 }
 
 void TipManager::ShowAllianceTip(Text title, Text desc, Vec2 position) {

@@ -46,6 +46,14 @@ class TipManager final : public SimpleSingleton<TipManager> {
   // The click catcher; empty until a tip first needs it.
   static Ref<Node> TipBack() { return Instance().catcher_; }
 
+  // Where a tip that points at something may lie: the screen, clear of its notch, in canvas units.
+  static Rect OnScreenArea();
+  // The panel's canvas rectangle at its full size, which a panel that pops in reaches a moment
+  // later.
+  static Rect FullSizeRect(Node& panel);
+  // Moves the panel in by as much as it stands out of that area.
+  static void KeepOnScreen(Node& panel);
+
   // Spares only a dialog that the player may not dismiss.
   static void HideAllTips();
 

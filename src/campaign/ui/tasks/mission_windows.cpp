@@ -55,11 +55,24 @@ void SetShown(const Ref<T>& part, bool shown) {
 
 // The common tip hangs from its point, which suits the controls that open it downwards. The row's
 // reward opens it upwards, and hanging from a point just above the reward it would cover it: lift
-// it so that its lower edge rests there instead. Only this tip moves; its pivot, which the next
-// tip keeps, stays as it was.
-void StandOnItsPoint(const Ref<Node>& tip) {
+// it so that its lower edge rests there instead. Where the screen leaves no room above, as for the
+// first row under the window's title, it hangs below the reward, as far under the reward's middle
+// as the point was above it. Only this tip moves; its pivot, which the next tip keeps, stays as it
+// was.
+// How far above a row's reward its gem tip points, in world units.
+constexpr float kGemTipLift = 0.7F;
+
+void StandOnItsPoint(const Ref<Node>& tip, Vec2 reward, float lift) {
   if (!tip) return;
   tip->SetPosition(tip->Position() + Vec2{0, tip->Size().y * tip->Pivot().y});
+  const Rect above = TipManager::FullSizeRect(*tip);
+  if (above.max.y <= TipManager::OnScreenArea().max.y) return;
+  const Ref<Node> parent = tip->Parent();
+  if (!parent) return;
+  const float top = (reward.y - lift) * kCanvasUnitsPerWorldUnit;
+  const Vec2 drop{0, top - above.max.y};
+  tip->SetPosition(tip->Position() + parent->ToCanvas().Inverse().ApplyToVector(drop));
+  TipManager::KeepOnScreen(*tip);
 }
 
 eJumpType MapJump(int map) {
@@ -119,8 +132,8 @@ void AwardForMission::ShowTip(Vec2 at) const {
   switch (reward.IconType) {
     case IconType::Token:
       TipManager::ShowCommonTip(Tr("ui_tips_title_Gems"), Tr("ui_tips_content_Gems"),
-                                at + Vec2{0, 0.7F}, 0.5F);
-      StandOnItsPoint(TipManager::Panel(TipsType::CommonTips));
+                                at + Vec2{0, kGemTipLift}, 0.5F);
+      StandOnItsPoint(TipManager::Panel(TipsType::CommonTips), at, kGemTipLift);
       break;
     case IconType::Item:
       TipManager::ShowItemTip(ItemModel::Instance()[reward.ListID], at - Vec2{0, 2.3F},
