@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "battle/model/raids_model.h"
+#include "core/language_manager.h"
+#include "engine/graphics/screen.h"
 #include "player/model/player_info_model.h"
 #include "protocol/pvp.pb.h"
 #include "sandbox/server/player.h"
 #include "tests/support/played_game.h"
+#include "tools/driver/target.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/framework/window_type.h"
 
 namespace {
@@ -95,6 +99,34 @@ TEST_F(RaidArena, TheDefenceCardsAndTheEditButtonOpenTheTeamEditor) {
     player.WaitForWindow(WindowType::Window_EditTeam);
     player.Back();
     player.Settle();
+  }
+}
+
+// A rank card's info badge is drawn smaller than a finger at the window's shape; a tap on it, or a
+// little beside what is drawn, opens the tip that names the player's rank, on the own card and on
+// one further along the ladder.
+TEST(RaidArenaInAWindow, ATapOnOrBesideARanksBadgeOpensItsTip) {
+  Driver player;
+  player.UseWindow({720, 960});
+  player.LogIn();
+  player.Open(WindowType::WINDOW_RADIS);
+  player.Settle();
+  // 19 window pixels down and in from the drawn badge's middle, past its drawn edge.
+  constexpr Vec2 kBeside{-38, -38};
+  for (const char* card : {"RaidRankItem[0]", "RaidRankItem[3]"}) {
+    for (const Vec2 off : {Vec2{}, kBeside}) {
+      const Ref<Node> badge = player.Find(std::string(card) + "/rank_icon/tip_btn/face");
+      ASSERT_TRUE(badge) << card;
+      const Rect drawn = badge->CanvasRect();
+      if (off != Vec2{}) ASSERT_FALSE(drawn.Contains(drawn.Center() + off)) << card;
+      player.ClickAt(ScreenCentreOf(*badge) + off);
+      player.Wait(0.5);  // The tip's pop-in.
+      EXPECT_TRUE(TipManager::IsShown(TipsType::CommonTips)) << card << " " << off.x;
+      EXPECT_TRUE(player.SeesText(Tr("ui_tips_title_RaidArena"))) << card << " " << off.x;
+      TipManager::HideAllTips();
+      if (TipManager::TipBack()) TipManager::TipBack()->SetActive(false);
+      player.Settle();
+    }
   }
 }
 
