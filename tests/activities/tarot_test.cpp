@@ -9,6 +9,7 @@
 #include "activities/model/activity_model.h"
 #include "activities/tarot/tarot_cells.h"
 #include "activities/tarot/tarot_draw_window.h"
+#include "engine/input/input.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "net/net.h"
@@ -407,14 +408,16 @@ TEST_F(Tarot, GemsWonBeforeTheDealCountUpEvenlyThroughEveryTask) {
   player.WaitUntil([&] { return CountedOnTheBar(player) > 0; }, "the count-up");
   // Four tasks take four seconds, a quarter of the way each second.
   std::vector<int> counted;
-  for (int step = 0; step < 4 && player.Sees("Lock"); ++step) {
+  for (int step = 0; step < 4; ++step) {
     counted.push_back(CountedOnTheBar(player));
     player.Wait(0.75);
   }
   ASSERT_EQ(counted.size(), 4U);
   for (size_t i = 1; i < counted.size(); ++i)
     EXPECT_NEAR(counted[i] - counted[i - 1], 500 * 0.75 / 4, 15) << "step " << i;
-  player.WaitUntil([&] { return !player.Sees("Lock"); }, "the end of the count-up");
+  player.WaitUntil(
+      [&] { return player.TextOf("Rect_Slider/Text_DiamondState") == "All tasks done"; },
+      "the end of the count-up");
   EXPECT_EQ(player.TextOf("Rect_Slider/Text_DiamondState"), "All tasks done");
   EXPECT_EQ(player.TextOf("GameButton_Flop/Count"), "x4");
 }
@@ -551,6 +554,55 @@ TEST_F(Tarot, AGemAmountStandsOnTheLadderOfTasks) {
     EXPECT_EQ(state.remainDiamond, each.remain) << each.gems;
     EXPECT_EQ(state.needDiamond, each.need) << each.gems;
     EXPECT_EQ(state.sumTaskNum, 3);
+  }
+}
+
+// The gems' window stays while they fly and the bar counts up, but the player is done with it: a
+// tap or the back key a moment after its OK goes to the cards beneath.
+TEST_F(Tarot, ATapWhileTheGemsFlyGoesToTheCardsBeneath) {
+  PassFirstChapter(player);
+  ChooseSix(player);
+  StartTheDraw(player);
+  player.WaitUntil([] { return AdManager::Instance().IsReady(); }, "a video");
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    std::function<bool()> answered;
+  };
+  const Case cases[] = {
+      {"a tap on the lit Watch",
+       [&] {
+         const Vec2 watch = ScreenCentreOf(*player.Find("GameButton_Play"));
+         Service<Input>().Feed(PointerInput{PointerInput::kDown, watch});
+         player.Step();
+         Service<Input>().Feed(PointerInput{PointerInput::kUp, watch});
+         player.Step();
+       },
+       [&] { return player.Sees("Button_CloseAd"); }},
+      {"Back",
+       [&] {
+         Service<Input>().Feed(KeyInput{Key::kBack});
+         player.Step();
+       },
+       [&] { return !player.IsOpen(W::Window_TarotDrawCard); }},
+  };
+  for (const Case& each : cases) {
+    player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Gems(100)}); });
+    if (player.IsOpen(W::Window_TarotDrawCard)) player.Click("Rect_Top/GameButton_Close");
+    player.Click("ActivityRow/GameButton_tarot");
+    player.WaitForWindow(W::Window_TarotGainDiamond);
+    player.Click("GameButton_OK");
+    player.Wait(0.6);
+    ASSERT_TRUE(player.IsOpen(W::Window_TarotGainDiamond)) << each.what << ": the gems still fly";
+    each.act();
+    player.WaitUntil(each.answered, each.what, 3);
+    if (player.Sees("Button_CloseAd")) {
+      player.WaitUntil([&] { return player.Sees("Text_Earned"); }, "the end of the video");
+      player.Click("Button_CloseAd");
+      player.WaitFor<msg::SCWatchAdverReward>();
+    }
+    player.Wait(4);
+    EXPECT_FALSE(player.IsOpen(W::Window_TarotGainDiamond)) << each.what;
   }
 }
 

@@ -326,6 +326,14 @@ TEST_F(ShopWindow, TheShopTakesTapsWhileClaimedGemsFly) {
   player.Click("Button_StoreBuy");
   player.WaitForWindow(WindowType::Window_GetDiamond);
   EXPECT_FALSE(player.CanClick("Toggle_RES"));
+  // Claimed, the back key meanwhile leaves the shop.
+  player.Click("Window_GetAward/GameButton_Claim");
+  player.Wait(0.5);
+  ASSERT_TRUE(player.IsOpen(WindowType::Window_GetDiamond));
+  player.Back();
+  EXPECT_FALSE(player.IsOpen(kShop));
+  player.Wait(3);
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_GetDiamond));
 }
 
 // The gems are the player's however the window is left.

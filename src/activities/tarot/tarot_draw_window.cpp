@@ -100,7 +100,8 @@ void Window_TarotGainDiamond::OnOpen() {
   flayCount = -1;
 }
 
-// A second tap while the gems fly starts nothing more.
+// A second tap while the gems fly starts nothing more. The window stays until the last one lands,
+// but the player is done with it: a tap or the back key meanwhile goes to the cards beneath.
 void Window_TarotGainDiamond::OnClickOK() {
   HOTFIX(this);
   if (flayCount >= 0) return;
@@ -109,6 +110,7 @@ void Window_TarotGainDiamond::OnClickOK() {
                                           IconType::Token, "icon_resource_gem", kFlyingGems,
                                           {this, &Window_TarotGainDiamond::FlyCallback},
                                           {this, &Window_TarotGainDiamond::FlyEndCallback});
+  Dismiss();
 }
 
 void Window_TarotGainDiamond::FlyCallback() {
@@ -225,6 +227,8 @@ void Window_TarotDrawCard::OnOpen() {
 
 void Window_TarotDrawCard::OnClose() {
   HOTFIX(this);
+  // Left while the gems still fly, their window goes with the cards.
+  WindowManager::HideWindow(WindowType::Window_TarotGainDiamond);
   ShowNode(transImg, false);
   ResetAnimToStart();
   ResetAdRewardTweener();
@@ -390,19 +394,20 @@ float Window_TarotDrawCard::GetDiamondTaskTweenDuration(int lastDiamond, int day
 
 void Window_TarotDrawCard::GainDiamondCallback(const Window_TarotGainDiamond::Param& param) {
   HOTFIX(this, param);
-  SetLock(true);
+  // Left while the gems flew, the count-up waits for the next visit.
+  if (!IsOpen()) return;
+  // The buttons answer meanwhile: a turn or a video first ends the count-up (see
+  // FinishCountUp), so no tap is lost to it.
   int target = 0;
   const float duration =
       GetDiamondTaskTweenDuration(param.lastDiamond, param.dayGainDiamond, target);
   const int day = param.dayGainDiamond;
   // At an even pace: each task passed takes its second, the last one as long as the first.
-  currentTweener = Tween::Value(static_cast<float>(param.lastDiamond), static_cast<float>(target),
-                                duration, {this, &Window_TarotDrawCard::SetDiamondTaskInfo})
-                       .SetEase(Ease::kLinear)
-                       .OnComplete(Action(this, [this, day] {
-                         SetLock(false);
-                         SetDiamondTaskInfo(static_cast<float>(day));
-                       }));
+  currentTweener =
+      Tween::Value(static_cast<float>(param.lastDiamond), static_cast<float>(target), duration,
+                   {this, &Window_TarotDrawCard::SetDiamondTaskInfo})
+          .SetEase(Ease::kLinear)
+          .OnComplete(Action(this, [this, day] { SetDiamondTaskInfo(static_cast<float>(day)); }));
   Activities().SetLastPlayAnimDiamond(day);
 }
 
@@ -497,8 +502,16 @@ void Window_TarotDrawCard::TarotShuffle() {
                          }));
 }
 
+// A tap on a button while the bar counts up or the big key flies ends that at once, with every
+// key it brings.
+void Window_TarotDrawCard::FinishCountUp() {
+  HOTFIX(this);
+  if (currentTweener.IsActive()) currentTweener.Complete();
+}
+
 void Window_TarotDrawCard::OnClickFlop() {
   HOTFIX(this);
+  FinishCountUp();
   if (remainFlopKeyCount < 1) return TipManager::ShowErrorTip("tarot_suit_item_not_enough");
   Net::Send(msg::CSActivityTarotOpen(), true);
 }
@@ -591,6 +604,7 @@ void Window_TarotDrawCard::OnClickRecord() {
 
 void Window_TarotDrawCard::OnClickPlay() {
   HOTFIX(this);
+  FinishCountUp();
   if (SecondsTo(Activities().tarotAdEndTime) >= 1)
     return TipManager::ShowErrorTip("video_lose_notice_desc_002");
   if (!AdManager::Instance().IsReady())

@@ -75,6 +75,7 @@ class Window_TarotDrawCard final : public UIWindow {
   void SetFlopKeyInfo(int finishTaskNum);
   void SetRewardItemList();
   void RefreshTarotInfo(bool checkGainDiamond);
+  void FinishCountUp();
   int GetItemKey(int pos) const { return pos + selectCount * 100; }
   void SetEndTime();
   void SetAdCDTime();

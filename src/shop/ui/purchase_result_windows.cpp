@@ -5,7 +5,6 @@
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
 #include "engine/base/numeric.h"
-#include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
 #include "home/ui/resource_harvest_manager.h"
@@ -65,7 +64,6 @@ void PurchaseResultWindow::OnData() {
 void PurchaseResultWindow::OnOpen() {
   HOTFIX(this);
   closing_ = false;
-  ViewRoot()->GetOrAdd<CanvasGroup>()->SetBlocksRaycasts(true);
   Child<Label>("Text_Title")->SetText(Tr("putchase_completed_txt"));
   const bool vouchers = kind_ == Kind::kVouchers;
   SetIcon(Image_Icon, vouchers ? IconType::Voucher : IconType::Token,
@@ -97,9 +95,9 @@ void PurchaseResultWindow::OnClickClamEvent() {
   const Ref<Window_ShopScript> shop = OpenShop();
   const bool vouchers = kind_ == Kind::kVouchers;
   if (vouchers && !shop) return closeUI();
-  // Claimed, the window stays until the last icon lands, but a tap meanwhile goes to what lies
-  // beneath it, such as another tab of the shop.
-  ViewRoot()->GetOrAdd<CanvasGroup>()->SetBlocksRaycasts(false);
+  // Claimed, the window stays until the last icon lands, but a tap or the back key meanwhile goes
+  // to what lies beneath it, such as another tab of the shop.
+  Dismiss();
   const auto& main_gem = GlobalConstants::Instance().MainGemPos;
   const Vec2 target = !shop      ? Vec2{main_gem[0], main_gem[1]}
                       : vouchers ? shop->GetVoucherPos()

@@ -3,6 +3,7 @@
 #include "core/log_util.h"
 #include "engine/animation/tween.h"
 #include "engine/base/format.h"
+#include "engine/graphics/canvas.h"
 
 void ScaleBackEffect::Show(Node& target, Action on_complete) {
   constexpr float kStartFraction = 0.75F;
@@ -20,6 +21,19 @@ void ScaleBackEffect::Show(Node& target, Action on_complete) {
 void ScaleBackEffect::Hide(Node& target, Action on_complete) { on_complete(); }
 
 void UIWindow::Close() { navigator_->HideWindow(id_); }
+
+void UIWindow::Dismiss() {
+  if (!TakesInput()) return;
+  dismissed_ = true;
+  LetTapsThrough(true);
+  navigator_->CheckWindowModal();
+}
+
+void UIWindow::LetTapsThrough(bool through) {
+  const Ref<Node> root = ViewRoot();
+  if (!root || std::exchange(taps_through_, through) == through) return;
+  root->GetOrAdd<CanvasGroup>()->SetBlocksRaycasts(!through);
+}
 
 void UIWindow::Enrol(int id, Ref<WindowNavigator> navigator) {
   id_ = id;
@@ -51,12 +65,18 @@ void UIWindow::Show(Ref<Node> parent) {
   UIView::Show(parent);
   if (!IsLoaded()) return;
   open_ = true;
+  dismissed_ = false;
+  LetTapsThrough(false);
   Effect ? Effect->Show(*ViewRoot(), {this, &UIWindow::FinishOpening}) : FinishOpening();
 }
 
 void UIWindow::Hide(bool dispose) {
   if (!std::exchange(open_, false)) return FinishClosing();
+  dismissed_ = false;
+  // A closing effect is only seen.
+  LetTapsThrough(true);
   const Action finish(this, [this, dispose] {
+    LetTapsThrough(false);
     UIView::Hide(false);
     FinishClosing();
     // Last, so that OnClose still finds its nodes; and not at all if it opened the window again.

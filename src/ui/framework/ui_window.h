@@ -30,9 +30,15 @@ class UIWindow : public UIView {
 
   int Id() const { return id_; }
   bool IsOpen() const { return open_; }
+  // Open, and neither dismissed nor on its way out.
+  bool TakesInput() const { return open_ && !dismissed_; }
 
   // Asks the navigator to close this window.
   void Close();
+  // The player is done with the window, which closes itself once what it set going has ended (its
+  // icons flying off, say). Until then it is only seen: taps go through it to what lies beneath,
+  // its blocker falls, and the back key goes to the window beneath.
+  void Dismiss();
 
   // Whether the back key closes it.
   virtual bool IsAutoClose() const { return true; }
@@ -71,12 +77,15 @@ class UIWindow : public UIView {
   void FinishOpening();
   void OpenGuarded();
   void FinishClosing();
+  void LetTapsThrough(bool through);
 
   int id_ = 0;
   Ref<WindowNavigator> navigator_;
   Action on_open_;
   Action on_close_;
   bool open_ = false;
+  bool dismissed_ = false;
+  bool taps_through_ = false;
 };
 
 // A whole-screen scene beneath the windows. It fills its layer, and the back key never closes it.

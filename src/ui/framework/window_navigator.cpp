@@ -170,8 +170,13 @@ void WindowNavigator::BackWindow(int id) {
 }
 
 bool WindowNavigator::HidePopWindow() {
-  if (active_.empty()) return false;
-  const int id = active_.back();
+  // A window that the player has done with, but that is still seen, passes the key on.
+  const auto taker = std::ranges::find_if(active_.rbegin(), active_.rend(), [this](int id) {
+    const Entry entry = Find(id);
+    return !entry->IsOpen() || !entry->Content || entry->Content->TakesInput();
+  });
+  if (taker == active_.rend()) return false;
+  const int id = *taker;
   BackWindow(id);
   if (GetRealWindowId(id) != id) BackWindow(GetRealWindowId(id));
   return true;
@@ -207,7 +212,7 @@ void WindowNavigator::CheckWindowModal() {
     const Entry entry = Find(*id);
     if (entry->LevelGroup != WindowData::kUngrouped) continue;
     const Ref<Node> root = entry->Content->ViewRoot();
-    if (!root || !entry->Content->IsOpen() || !DimsBeneath(*entry, *root)) continue;
+    if (!root || !entry->Content->TakesInput() || !DimsBeneath(*entry, *root)) continue;
 
     modal_id_ = *id;
     if (!blocker) {
