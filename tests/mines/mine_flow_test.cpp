@@ -796,6 +796,9 @@ TEST_F(MineRanking, ARivalsRowOpensTheirCard) {
   for (int row = 0; row < 6; ++row) {
     const std::string name = player.TextOf(fmt::format("MineRankItem[{}]/Text_Name", row));
     EXPECT_EQ(name.find_first_of("<#"), std::string::npos) << name;
+    if (name == "Rosalind")
+      EXPECT_EQ(player.Find<Label>(fmt::format("MineRankItem[{}]/Text_Name", row))->FontSize(),
+                MineRankItem::NameSize(name));
   }
   player.Click("MineRankItem[0]/Image_Bg");
   player.WaitForWindow(WindowType::WINDOW_PLAYERINFO);

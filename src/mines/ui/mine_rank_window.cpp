@@ -97,10 +97,12 @@ void MineRankItem::SetItemData(const msg::DRankingInfo& itemData, int index) {
   mAllianceNameText->SetTint(mine ? UIColor::green1 : UIColor::blue1);
   SetIcon(mItemBg, IconType::Public, mine ? "Ui_rank_frame_001" : "Ui_raids_frame_019",
           &need_unload_);
-  mPlayerNameText->SetFontSize(NameSize(itemData.getName()));
-  // Colour tags and a leading mark are left out here as in the mine's other windows, never shown.
-  mPlayerNameText->SetText(EscapeMarkup(
-      MineBattleModel::PlainName(TextUtil::FilterFontSizeTag(itemData.getName(), true))));
+  // Colour tags and a leading mark are left out here as in the mine's other windows, never shown,
+  // and the name is sized by what is shown of it.
+  const std::string shown =
+      MineBattleModel::PlainName(TextUtil::FilterFontSizeTag(itemData.getName(), true));
+  mPlayerNameText->SetFontSize(NameSize(shown));
+  mPlayerNameText->SetText(EscapeMarkup(shown));
   const std::string& league = itemData.getLeagueName();
   mAllianceNameText->SetText(EscapeMarkup(TextUtil::FilterFontSizeTag(league, true)));
   mAllianceNameText->GetNode().SetActive(!league.empty());
