@@ -270,4 +270,13 @@ TEST(TasksInAWindow, TheFirstRowsGemTipOpensBelowWhereThereIsNoRoomAbove) {
   // Below the reward, clear of it, as far under its middle as the tip would point above it.
   EXPECT_LE(tip.max.y, reward.min.y + kRounding);
   EXPECT_NEAR(tip.max.y, reward.Center().y - 0.7F * kCanvasUnitsPerWorldUnit, 1);
+  // The row's food and experience are explained as themselves, not as gems.
+  for (const auto& [cell, title] : {std::pair{1, "resource_name_2"}, {2, "resource_name_101"}}) {
+    player.Click("TipsPostEvent");
+    player.Click(
+        fmt::format("MissionItem[0]/Rect_Reward/AwardForMission[{}]/GameButton_Tips", cell));
+    player.Wait(0.5);
+    EXPECT_TRUE(player.SeesText(Tr(title))) << cell;
+    EXPECT_FALSE(player.SeesText(Tr("ui_tips_content_Gems"))) << cell;
+  }
 }

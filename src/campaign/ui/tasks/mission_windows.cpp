@@ -8,8 +8,10 @@
 #include "campaign/model/world_map_model.h"
 #include "common/gem_dialogs.h"
 #include "common/jump_manager.h"
+#include "config/tables/conf_game_resource.h"
 #include "config/tables/conf_level_info.h"
 #include "config/tables/conf_task.h"
+#include "config/tables/conf_ui_help.h"
 #include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "core/shown_numbers.h"
@@ -75,6 +77,20 @@ void StandOnItsPoint(const Ref<Node>& tip, Vec2 reward, float lift) {
   TipManager::KeepOnScreen(*tip);
 }
 
+// A resource reward's tip: the gems' for gems, and for food, iron or experience that resource's own
+// help, which the tip would otherwise call gems.
+constexpr int kGemResource = 1;
+
+std::pair<std::string, std::string> TokenTipTexts(int resource) {
+  if (resource != kGemResource) {
+    if (const auto row = ConfGameResource::Get(resource)) {
+      if (const auto help = ConfUiHelp::Get(row->tipsId))
+        return {Tr(help->title), Tr(help->content)};
+    }
+  }
+  return {Tr("ui_tips_title_Gems"), Tr("ui_tips_content_Gems")};
+}
+
 eJumpType MapJump(int map) {
   switch (map) {
     case 2: return eJumpType::MapS2Chapter;
@@ -130,11 +146,12 @@ void AwardForMission::ShowTip(Vec2 at) const {
   HOTFIX(this, at);
   const ReqBaseData& reward = *reqBaseData;
   switch (reward.IconType) {
-    case IconType::Token:
-      TipManager::ShowCommonTip(Tr("ui_tips_title_Gems"), Tr("ui_tips_content_Gems"),
-                                at + Vec2{0, kGemTipLift}, 0.5F);
+    case IconType::Token: {
+      const auto [title, text] = TokenTipTexts(reward.ListID);
+      TipManager::ShowCommonTip(title, text, at + Vec2{0, kGemTipLift}, 0.5F);
       StandOnItsPoint(TipManager::Panel(TipsType::CommonTips), at, kGemTipLift);
       break;
+    }
     case IconType::Item:
       TipManager::ShowItemTip(ItemModel::Instance()[reward.ListID], at - Vec2{0, 2.3F},
                               reward.ListID, true);
@@ -158,10 +175,11 @@ void ItemBoxForMission::ShowTip(Vec2 at) const {
   HOTFIX(this, at);
   const ReqBaseData& reward = *reqBaseData;
   switch (reward.IconType) {
-    case IconType::Token:
-      TipManager::ShowCommonTip(Tr("ui_tips_title_Gems"), Tr("ui_tips_content_Gems"),
-                                at - Vec2{0, 1}, 0.5F);
+    case IconType::Token: {
+      const auto [title, text] = TokenTipTexts(reward.ListID);
+      TipManager::ShowCommonTip(title, text, at - Vec2{0, 1}, 0.5F);
       break;
+    }
     case IconType::Item:
       TipManager::ShowItemTip(ItemModel::Instance()[reward.ListID], at - Vec2{0, 1});
       break;
