@@ -594,6 +594,7 @@ TEST_F(Tarot, ATapWhileTheGemsFlyGoesToTheCardsBeneath) {
     player.Click("GameButton_OK");
     player.Wait(0.6);
     ASSERT_TRUE(player.IsOpen(W::Window_TarotGainDiamond)) << each.what << ": the gems still fly";
+    EXPECT_FALSE(player.Sees("Window_TarotGainDiamond/GameButton_OK")) << "the window still seen";
     each.act();
     player.WaitUntil(each.answered, each.what, 3);
     if (player.Sees("Button_CloseAd")) {

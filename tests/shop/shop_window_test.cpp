@@ -312,6 +312,7 @@ TEST_F(ShopWindow, TheShopTakesTapsWhileClaimedGemsFly) {
   player.Click("Window_GetAward/GameButton_Claim");
   player.Wait(0.5);
   ASSERT_TRUE(player.IsOpen(WindowType::Window_GetDiamond));
+  EXPECT_FALSE(player.Sees("Window_GetAward/GameButton_Claim")) << "the claimed window still seen";
   ASSERT_TRUE(player.CanClick("Toggle_RES"));
   player.Click("Toggle_RES");
   EXPECT_TRUE(Tab(player, "Toggle_RES")->IsOn());
@@ -325,6 +326,7 @@ TEST_F(ShopWindow, TheShopTakesTapsWhileClaimedGemsFly) {
   player.Click("GemRow[0]/Gems1/payBtn");
   player.Click("Button_StoreBuy");
   player.WaitForWindow(WindowType::Window_GetDiamond);
+  EXPECT_TRUE(player.Sees("Window_GetAward/GameButton_Claim"));
   EXPECT_FALSE(player.CanClick("Toggle_RES"));
   // Claimed, the back key meanwhile leaves the shop.
   player.Click("Window_GetAward/GameButton_Claim");

@@ -1,6 +1,7 @@
 #include "ui/framework/ui_window.h"
 
 #include "core/log_util.h"
+#include "engine/animation/node_tweens.h"
 #include "engine/animation/tween.h"
 #include "engine/base/format.h"
 #include "engine/graphics/canvas.h"
@@ -27,6 +28,19 @@ void UIWindow::Dismiss() {
   dismissed_ = true;
   LetTapsThrough(true);
   navigator_->CheckWindowModal();
+  // What it set going flies above every window; the window itself fades from sight at once.
+  constexpr float kFadeSeconds = 0.15F;
+  if (const Ref<Node> root = ViewRoot()) {
+    faded_ = true;
+    TweenGroupAlpha(root, 0, kFadeSeconds).IgnoreTimeScale();
+  }
+}
+
+void UIWindow::Unfade() {
+  const Ref<Node> root = ViewRoot();
+  if (!root || !std::exchange(faded_, false)) return;
+  KillTweens(root);
+  root->GetOrAdd<CanvasGroup>()->SetAlpha(1);
 }
 
 void UIWindow::LetTapsThrough(bool through) {
@@ -66,6 +80,7 @@ void UIWindow::Show(Ref<Node> parent) {
   if (!IsLoaded()) return;
   open_ = true;
   dismissed_ = false;
+  Unfade();
   LetTapsThrough(false);
   Effect ? Effect->Show(*ViewRoot(), {this, &UIWindow::FinishOpening}) : FinishOpening();
 }

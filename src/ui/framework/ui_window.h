@@ -36,8 +36,8 @@ class UIWindow : public UIView {
   // Asks the navigator to close this window.
   void Close();
   // The player is done with the window, which closes itself once what it set going has ended (its
-  // icons flying off, say). Until then it is only seen: taps go through it to what lies beneath,
-  // its blocker falls, and the back key goes to the window beneath.
+  // icons flying off, say). Until then it fades from sight, taps go through it to what lies
+  // beneath, its blocker falls, and the back key goes to the window beneath.
   void Dismiss();
 
   // Whether the back key closes it.
@@ -78,6 +78,7 @@ class UIWindow : public UIView {
   void OpenGuarded();
   void FinishClosing();
   void LetTapsThrough(bool through);
+  void Unfade();
 
   int id_ = 0;
   Ref<WindowNavigator> navigator_;
@@ -86,6 +87,7 @@ class UIWindow : public UIView {
   bool open_ = false;
   bool dismissed_ = false;
   bool taps_through_ = false;
+  bool faded_ = false;
 };
 
 // A whole-screen scene beneath the windows. It fills its layer, and the back key never closes it.
