@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "alliance/model/alliance_model.h"
 #include "alliance/params.h"
@@ -611,6 +613,96 @@ TEST_F(AllianceWarMap, WithoutEnergyTheMapSaysWhyAndLocksNothing) {
   EXPECT_TRUE(player.Server().Requests<msg::CSLockTarget>().empty());
   EXPECT_FALSE(player.IsOpen(WindowType::Window_EditTeamAllianceWar));
 }
+
+// The main button is lit only while an enemy member stands and an attack is left; grey, a tap says
+// why, in the language spoken.
+struct FindLanguage {
+  const char* code;
+  const char* beaten;
+  const char* spent;
+  const char* fight;
+};
+
+class AllianceWarFind : public testing::TestWithParam<FindLanguage> {
+ protected:
+  void SetUp() override { player.LogIn(); }
+  Driver player{{}, GetParam().code};
+};
+
+msg::DWarGrid EnemyGrid(int64_t id, int hp) {
+  msg::DWarGrid grid;
+  grid.setHumanId(id);
+  grid.setHeroChange(true);
+  msg::DWarGridHero& hero = grid.addHeros();
+  msg::DMatchHero& match = *hero.mutable_hero();
+  match.setPosition(1);
+  match.setTroopSn(0);
+  match.setTroopLevel(1);
+  msg::DHero& record = *match.mutable_hero();
+  record.setId(1);
+  record.setConfId(1101);
+  record.setLevel(1);
+  record.setExp(0);
+  record.setRank(1);
+  record.setSkillLevel(1);
+  record.setLocked(false);
+  hero.setHp(hp);
+  if (hp == 0) {
+    grid.setStatus(WarMemberInfo::kReviving);
+    grid.setResurgenceTime(ClientNow() + 600'000);
+  }
+  return grid;
+}
+
+TEST_P(AllianceWarFind, TheFindButtonIsGreyWithNobodyToAttackOrNoAttackLeftAndSaysWhy) {
+  ReadyToAttack(player);
+  const std::vector<WarMemberPtr> enemies = War().EnemyWarButtleInfo.GetWarMemberInfos();
+  ASSERT_GT(enemies.size(), 1u);
+  msg::SCUpdateWarGrid beaten;
+  for (const WarMemberPtr& enemy : enemies) beaten.addGrids() = EnemyGrid(enemy->Id, 0);
+  msg::SCUpdateWarGrid revived;
+  revived.addGrids() = EnemyGrid(enemies.back()->Id, 100);
+  msg::SCLeagueWarUpdate spent;
+  spent.setEnergy(0);
+  msg::SCLeagueWarUpdate refilled;
+  refilled.setEnergy(1);
+
+  struct Step {
+    const char* what;
+    std::function<void()> push;
+    const char* said;  // by a tap on the grey button; none while it is lit
+  };
+  const std::vector<Step> steps = {
+      {"at the start", [] {}, nullptr},
+      {"all beaten", [&] { player.Push(beaten); }, GetParam().beaten},
+      {"one revived", [&] { player.Push(revived); }, nullptr},
+      {"no attack left", [&] { player.Push(spent); }, GetParam().spent},
+      {"an attack again", [&] { player.Push(refilled); }, nullptr},
+  };
+  for (const Step& step : steps) {
+    step.push();
+    player.Wait(0.3);
+    EXPECT_EQ(player.Find<GameButton>("GameButton_Find")->IsButtonEnable, step.said == nullptr)
+        << step.what;
+    if (!step.said) continue;
+    // A message within a second of the one before is not shown again: taps are a second apart.
+    player.Wait(1);
+    player.Click("GameButton_Find");
+    EXPECT_TRUE(player.SeesText(step.said)) << step.what;
+    EXPECT_TRUE(player.Server().Requests<msg::CSLockTarget>().empty()) << step.what;
+  }
+  // Lit again, the tap finds the one standing.
+  player.Click("GameButton_Find");
+  player.Wait(0.5);
+  EXPECT_EQ(player.TextOf("GameButton_Find/Text"), GetParam().fight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AllianceWarFind,
+                         testing::Values(FindLanguage{"en", "Every enemy member is beaten",
+                                                      "no war energy left", "Fight"},
+                                         FindLanguage{"de", "Alle Gegner sind besiegt",
+                                                      "keine Kriegsenergie mehr", "Kämpfen"}),
+                         [](const auto& info) { return std::string(info.param.code); });
 
 // A member who did not take part watches: no tip on the way in, a gray main button and the badge
 // that says so.

@@ -409,6 +409,7 @@ void Screen_AllianceWarMap::SetWarStage() {
                      war.WarStage == Stage::BattleBefore;
   if (known) Rect_Spectator->SetActive(war.Spectator);
   SetButtonUsable(GameButton_Find, usable);
+  SetFindUsable();
   SetGameButtonState();
 }
 
@@ -474,6 +475,7 @@ void Screen_AllianceWarMap::SetEnemyAllianceInfo() {
   HOTFIX(this);
   skill_icon_->SetSprite(m_AllianceWarInfo->SkillSprite());
   PlaceSide(false);
+  SetFindUsable();
 }
 
 void Screen_AllianceWarMap::PlaceSide(bool own) {
@@ -575,6 +577,8 @@ void Screen_AllianceWarMap::OnWarGridUpdate(const WarMemberPtr& member) {
     ShowDefenceWarning(*member);
   }
   if (slot == target_slot_) SetGameButtonState();
+  // A member beaten or revived may be the last one standing, or the first again.
+  SetFindUsable();
 }
 
 void Screen_AllianceWarMap::OnWarDeleteWarGrid(CampType camp) {
@@ -805,6 +809,25 @@ void Screen_AllianceWarMap::BeganAttack(const Slot& slot) {
   WindowManager::ShowWindow(WindowType::Window_EditTeamAllianceWar, std::move(param));
 }
 
+// During the war: why no opponent can be attacked now, or empty while one can.
+std::string Screen_AllianceWarMap::FindReason() const {
+  HOTFIX_RETURN(this);
+  const AllianceWarInfo& war = *m_AllianceWarInfo;
+  if (war.CurEnergy <= 0) return "alliance_war_no_energy_tips";
+  const bool alive = std::ranges::any_of(enemy_shown_, [](const auto& shown) {
+    return shown.second->WarMemberInfo() && !shown.second->WarMemberInfo()->IsDeath();
+  });
+  return alive ? "" : "alliance_war_all_defeated_tips";
+}
+
+// While the war runs the button follows the energy and the enemy members still standing.
+void Screen_AllianceWarMap::SetFindUsable() {
+  HOTFIX(this);
+  const AllianceWarInfo& war = *m_AllianceWarInfo;
+  if (war.Spectator || war.WarStage != Stage::BattleBegan || war.IsEndTime()) return;
+  SetButtonUsable(GameButton_Find, FindReason().empty());
+}
+
 // A beaten member cannot be attacked until it revives: the button then finds another.
 bool Screen_AllianceWarMap::AimsAtLivingEnemy() const {
   HOTFIX_RETURN(this);
@@ -838,8 +861,8 @@ void Screen_AllianceWarMap::OnFindClick() {
   LookPlayItem(chosen);
 }
 
-// Once the war is over the way to an opponent is grey, and a tap says why; a spectator's screen
-// says that it watches.
+// Once the war is over, or while no opponent can be attacked, the way to one is grey, and a tap
+// says why; a spectator's screen says that it watches.
 void Screen_AllianceWarMap::OnFindLocked() {
   HOTFIX(this);
   const AllianceWarInfo* war = m_AllianceWarInfo;
@@ -847,6 +870,9 @@ void Screen_AllianceWarMap::OnFindLocked() {
   if (war->WarStage == Stage::BattleEnd ||
       (war->WarStage == Stage::BattleBegan && war->IsEndTime())) {
     TipManager::ShowErrorTip("alliance_war_finish_tips", kOpeningTipHeight, true);
+  } else if (war->WarStage == Stage::BattleBegan) {
+    if (const std::string reason = FindReason(); !reason.empty())
+      TipManager::ShowErrorTip(reason, 0, true);
   }
 }
 

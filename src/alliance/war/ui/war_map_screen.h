@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "alliance/params.h"
@@ -86,6 +87,8 @@ class Screen_AllianceWarMap final : public UIScreen {
   void SetAttackTarget(const Slot& slot, Action callback);
   void BeganAttack(const Slot& slot);
   bool AimsAtLivingEnemy() const;
+  std::string FindReason() const;
+  void SetFindUsable();
   void OnFindClick();
   void OnFindLocked();
   void OnScreenDown();
