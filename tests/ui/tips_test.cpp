@@ -160,21 +160,25 @@ class Toasts : public PlayedGame {
   int Lines() const { return player.Count("Window_DriftMessage/MessageTra/Group_Message"); }
 };
 
-TEST_F(Toasts, EachKindShowsAtMostOneASecondAndThenGoesAway) {
+// A word repeated within a second is said once; another word, the answer to another tap, always.
+TEST_F(Toasts, EachKindSaysAWordAtMostOnceASecondAndThenGoesAway) {
   TipManager::ShowErrorTip("First");
   TipManager::ShowUseItemTip("icon_resource_gem", "+7");
   player.Wait(0.6);
+  TipManager::ShowErrorTip("First");
   TipManager::ShowErrorTip("Second");
   player.Wait(0.5);
   TipManager::ShowErrorTip(kCancelKey);
+  EXPECT_EQ(Lines(), 3);
   EXPECT_TRUE(player.SeesText("First"));
   EXPECT_TRUE(player.SeesText("+7"));
-  EXPECT_FALSE(player.SeesText("Second"));
+  EXPECT_TRUE(player.SeesText("Second"));
   EXPECT_TRUE(player.SeesText("Cancel"));
 
   player.Wait(3.3);
-  EXPECT_EQ(Lines(), 1);
-  player.Wait(1);
+  EXPECT_FALSE(player.SeesText("First"));
+  EXPECT_TRUE(player.SeesText("Cancel"));
+  player.Wait(1.5);
   EXPECT_FALSE(TipManager::IsShown(TipsType::ErrorTips));
 }
 

@@ -269,10 +269,13 @@ void ToastPanel::Describe(Fields& fields) {
   fields("Lift", Lift);
 }
 
-bool ToastPanel::Accept() {
+bool ToastPanel::Accept(const ToastContent& content) {
   const double now = Clock::RealTime();
-  if (std::llround((now - clickTime) * 1000) < kClickIntervalMillis) return false;
+  const bool again = content.message == last_said_.message && content.number == last_said_.number &&
+                     content.icon == last_said_.icon;
+  if (again && std::llround((now - clickTime) * 1000) < kClickIntervalMillis) return false;
   clickTime = now;
+  last_said_ = content;
   return true;
 }
 
@@ -335,19 +338,21 @@ void ToastPanel::OnDisable() {
 // --- The three kinds ---
 
 void Window_DriftMessageScript::OnOpen(const std::string& context, float tipHeight, bool isKey) {
-  if (Accept()) AddOneItem({.message = isKey ? Tr(context) : context}, tipHeight);
+  const ToastContent content{.message = isKey ? Tr(context) : context};
+  if (Accept(content)) AddOneItem(content, tipHeight);
 }
 
 void Window_DriftImageMessageScript::OnOpen(const std::string& context, const std::string& numtext,
                                             const std::string& img, float tipHeight, bool isKey) {
-  if (Accept()) AddOneItem({isKey ? Tr(context) : context, numtext, EnergyIcon(img)}, tipHeight);
+  const ToastContent content{isKey ? Tr(context) : context, numtext, EnergyIcon(img)};
+  if (Accept(content)) AddOneItem(content, tipHeight);
 }
 
 void Window_DriftItemMessageScript::OnOpen(const std::string& iconName, const std::string& numText,
                                            float tipHeight) {
-  if (!Accept()) return;
-  AddOneItem({.number = numText, .icon = Icons().GetIconSprite(IconType::Token, iconName)},
-             tipHeight);
+  const ToastContent content{.number = numText,
+                             .icon = Icons().GetIconSprite(IconType::Token, iconName)};
+  if (Accept(content)) AddOneItem(content, tipHeight);
 }
 
 // --- KeepClearOfWords ---

@@ -65,8 +65,9 @@ class ToastPanel : public Component {
   void Describe(Fields& fields) override;
 
  protected:
-  // False for a toast that follows the last one too closely.
-  bool Accept();
+  // False for a toast that repeats the last one too closely: a tap on a button hammered on says
+  // its word once a second, and a different word, the answer to another tap, is never dropped.
+  bool Accept(const ToastContent& content);
   void AddOneItem(const ToastContent& content, float tipHeight);
 
  private:
@@ -83,6 +84,7 @@ class ToastPanel : public Component {
   // MessageTra's parent, which makes way.
   Ref<Node> Lift;
   double clickTime = 0;
+  ToastContent last_said_;
 };
 
 // Moves its node up or down, gliding, to the nearest place where what it draws leaves the words of
