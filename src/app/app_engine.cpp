@@ -82,8 +82,10 @@ void AppEngine::GoBack() {
   if (GuideManager::Instance().IsGuide()) return CountDownAndExit();
   if (!WindowManager::IsOpen(WindowType::WINDOW_LOGIN)) TipManager::HideAllTips();
   if (WindowManager::HidePopWindow()) return;
+  // A screen that Back leaves for the city has had the press: only Back in the city warns.
+  const bool in_city = ScreenManager::CurrentScreen() == ScreenType::HOME_SCREEN;
   ScreenManager::HidePopScreen();
-  if (ScreenManager::CurrentScreen() == ScreenType::HOME_SCREEN) CountDownAndExit();
+  if (in_city && ScreenManager::CurrentScreen() == ScreenType::HOME_SCREEN) CountDownAndExit();
 }
 
 void AppEngine::CountDownAndExit() {

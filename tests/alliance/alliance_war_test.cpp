@@ -1151,3 +1151,51 @@ TEST_F(AllianceWarFights, TheLogStripLeavesTheEnemysNamesInSight) {
 }
 
 }  // namespace
+
+namespace {
+
+using AllianceWarMapBack = PlayedGame;
+
+// One Back on the war map leaves it for the alliance's war tab it was opened from, and says nothing
+// of quitting: the city is not what the player leaves. Only Back in the city itself warns.
+TEST_F(AllianceWarMapBack, LeavesForTheWarTabAndDoesNotWarnOfQuitting) {
+  player.Give([](sandbox::Player& account) {
+    sandbox::FoundSampleWarAlliance(account, true);
+    sandbox::SetSampleWarStage(account, static_cast<int>(AllianceWarStage::BattleBegan));
+  });
+  player.Open(WindowType::Window_Alliance, AllianceMenuParam{AllianceMenuType::War});
+  player.Click("GameButton_Battlefield");
+  player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+  player.Settle();
+
+  player.Back();
+  player.WaitForWindow(WindowType::Window_Alliance);
+  EXPECT_EQ(player.Screen(), ScreenType::HOME_SCREEN);
+  EXPECT_FALSE(player.SeesText("Press back again"));
+
+  player.Back();
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_Alliance));
+  EXPECT_FALSE(player.SeesText("Press back again"));
+  player.Back();
+  EXPECT_TRUE(player.SeesText("Press back again"));
+}
+
+// The other ways out of the alliance's tabs and of the city are windows, which Back closes alone.
+TEST_F(AllianceWarMapBack, TheWindowsOverTheCityCloseWithoutAWarning) {
+  player.Give([](sandbox::Player& account) { sandbox::FoundSampleWarAlliance(account, true); });
+  const std::pair<const char*, int> cases[] = {
+      {"the titan hunt", WindowType::Window_AllianceTitanHunt},
+      {"the raid", WindowType::Window_EnemyRaid},
+      {"the tournament", WindowType::WINDOW_TOURNAMENTBATTLELOG},
+      {"the mines", WindowType::Window_MineList},
+  };
+  for (const auto& [what, window] : cases) {
+    player.Open(window);
+    player.Back();
+    EXPECT_FALSE(player.IsOpen(window)) << what;
+    EXPECT_EQ(player.Screen(), ScreenType::HOME_SCREEN) << what;
+    EXPECT_FALSE(player.SeesText("Press back again")) << what;
+  }
+}
+
+}  // namespace
