@@ -918,6 +918,108 @@ TEST_F(AllianceWarTab, TheToggleOptsInAndTheConfirmationOptsOut) {
   EXPECT_FALSE(War().JoinWar);
 }
 
+// The chest's tip, after a draw, a victory and a defeat: what each result adds, and the player's
+// share of what the chest holds, which is what the player won of their side's points.
+struct ChestTip {
+  const char* code;
+  const char* gains;
+  const char* none;
+  const char* share;
+};
+
+class AllianceWarChest : public testing::TestWithParam<ChestTip> {
+ protected:
+  void SetUp() override { player.LogIn(); }
+
+  // Fights the war now matched to its end: each pair is an attacker that wins an attack on a
+  // defender.
+  void Fight(const std::vector<std::pair<int64_t, int64_t>>& wins) {
+    MoveTo(player, AllianceWarStage::BattleBegan);
+    player.Give([](sandbox::Player& account) { sandbox::HoldSampleWarStage(account); });
+    player.Settle();
+    for (const auto& [attacker, defender] : wins) {
+      player.Give([attacker, defender](sandbox::Player& account) {
+        sandbox::WinSampleWarAttack(account, attacker, defender);
+      });
+    }
+    MoveTo(player, AllianceWarStage::BattleEnd);
+    player.Settle();
+  }
+
+  void ExpectTip(const std::string& text) {
+    OpenWarTab(player);
+    player.Settle();
+    player.Click("Rect_Chest/Rect_Progress");
+    EXPECT_TRUE(player.SeesText(text)) << text;
+    // A tap on the title, where nothing lies beneath the tip's catcher, closes the tip.
+    player.ClickAt(player.Find("Rect_Top/Header/Text_Title")->WorldPosition());
+    player.Back();
+    player.Settle();
+  }
+
+  Driver player{{}, GetParam().code};
+};
+
+TEST_P(AllianceWarChest, TheTipNamesEachResultsGainAndTheSharePlayersWon) {
+  FoundWarAlliance(player);
+  Join(player, true);
+  const auto& data = AllianceModel::Instance().AllianceWarData();
+
+  // A draw, nobody having won an attack: the chest gains 3, and nobody has a share of it.
+  Fight({});
+  EXPECT_EQ(data.CurChestScore, 3);
+  ExpectTip(std::string(GetParam().gains) + GetParam().none);
+
+  // A victory with two members' points, each about half of them: the player's part of the gain's
+  // 5, rounded down.
+  MoveTo(player, AllianceWarStage::MatchBefore);
+  const int64_t me = PlayerModel::Instance().ID();
+  int64_t other = 0;
+  for (const WarMemberPtr& member : War().MyWarButtleInfo.GetWarMemberInfos()) {
+    if (member->Id != me && other == 0) other = member->Id;
+  }
+  std::vector<int64_t> enemies;
+  for (const WarMemberPtr& member : War().EnemyWarButtleInfo.GetWarMemberInfos())
+    enemies.push_back(member->Id);
+  ASSERT_NE(other, 0);
+  ASSERT_GE(enemies.size(), 4u);
+  Fight({{me, enemies[0]}, {other, enemies[1]}});
+  EXPECT_EQ(data.CurChestScore, 8);
+  EXPECT_EQ(data.JoinPoint, 2);
+  const int victory = data.JoinPoint;
+
+  // A defeat adds 1, all of it the player's, who alone won an attack of the side.
+  MoveTo(player, AllianceWarStage::MatchBefore);
+  Fight({{me, enemies[0]}, {enemies[1], other}, {enemies[2], me}, {enemies[3], other}});
+  EXPECT_EQ(data.CurChestScore, 9);
+  EXPECT_EQ(data.JoinPoint, victory + 1);
+  MoveTo(player, AllianceWarStage::MatchBefore);
+  ExpectTip(std::string(GetParam().gains) + GetParam().share);
+}
+
+// A share counted before as more than the chest holds is cut to the chest when the player is back.
+TEST_P(AllianceWarChest, AShareAboveTheChestIsCutToItAtLogin) {
+  FoundWarAlliance(player);
+  Join(player, true);
+  Fight({});
+  player.Give([](sandbox::Player& account) {
+    account.State<msg::SCLeagueWarUpdate>("war").setJoinPoint(9);
+  });
+  player.Restart();
+  EXPECT_EQ(AllianceModel::Instance().AllianceWarData().JoinPoint, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, AllianceWarChest,
+    testing::Values(ChestTip{"en", "A victory adds 5, a draw 3 and a defeat 1 to the chest. ",
+                             "You have not filled it yet.", "Your share: 33%"},
+                    ChestTip{"de",
+                             "Ein Sieg bringt der Truhe 5, ein Unentschieden 3 und eine "
+                             "Niederlage 1. ",
+                             // German sets the sign apart by a space that does not break.
+                             "Du hast noch nichts beigetragen.", "Dein Anteil: 33\u00a0%"}),
+    [](const auto& info) { return std::string(info.param.code); });
+
 TEST_F(AllianceWarTab, ADefenceTeamSavedInThePreparationClearsTheMarkerAndTheDot) {
   player.Give([](sandbox::Player& account) {
     sandbox::FoundSampleWarAlliance(account, true);

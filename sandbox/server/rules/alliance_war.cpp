@@ -295,8 +295,18 @@ void SendWar(Player& player) {
   if (!BeganWar(player)) player.Send(InitFor(player));
 }
 
+// A share of the chest is never more than the chest: a share counted otherwise before is cut to it.
+void MendShare(Player& player) {
+  const int64_t league = player.Number(kMyLeague);
+  if (!FightsWars(player.GetWorld(), league)) return;
+  msg::SCLeagueWarUpdate& mine = Mine(player);
+  const int chest = std::max(0, War(player.GetWorld(), league).getWarChestAmount());
+  mine.setJoinPoint(std::clamp(mine.getJoinPoint(), 0, chest));
+}
+
 // A result not yet claimed when the game closed comes up again once the player is back.
 void SendWarOnLogin(Player& player) {
+  MendShare(player);
   SendWar(player);
   if (player.Number("war reward pending") != 0) player.Send(PendingReward(player));
 }
@@ -384,6 +394,7 @@ void BeginWar(Player& player, int64_t league) {
   }
   // Taking part is a member's choice that holds from war to war, as does the share of the chest.
   for (Player* each : MembersOnline(world, league)) {
+    MendShare(*each);
     msg::SCLeagueWarUpdate& mine = Mine(*each);
     const bool joined = mine.getJoinWar();
     const int share = mine.getJoinPoint();
@@ -418,13 +429,27 @@ void EndWar(World& world, int64_t league) {
   war.setWinStatus(result);
   // The chest gains by the result: "victory, draw, defeat".
   const std::vector<int> gains = ConfigExtend::GetIntegerArr("ALLIANCE_WAR_CHEST_ADD_NUMBER");
-  const size_t gain = result == kVictory ? 0 : result == kDraw ? 1 : 2;
-  if (gain < gains.size()) war.setWarChestAmount(war.getWarChestAmount() + gains[gain]);
+  const size_t which = result == kVictory ? 0 : result == kDraw ? 1 : 2;
+  const int gain = which < gains.size() ? std::max(0, gains[which]) : 0;
+  war.setWarChestAmount(war.getWarChestAmount() + gain);
   if (war.getWarChestAmount() >= ConfigExtend::GetInteger("ALLIANCE_WAR_CHEST_MAX_NUMBER"))
     war.setWarChestComplete(true);
   // Each side's best is who won it the most points; nobody, when no attack of it was won.
   std::map<int64_t, float> scored;
   for (const msg::DWarLog& log : war.getLogs()) scored[log.getAttackerId()] += log.getPoint();
+  // The chest's gain is shared by what each member won of the side's points, rounded down, so
+  // that the shares never add up to more than the chest holds.
+  if (own > 0) {
+    for (Player* each : MembersOnline(world, league)) {
+      int side = -1;
+      if (!FindGrid(war, each->Id(), &side) || side != kOwnSide) continue;
+      const auto found = scored.find(each->Id());
+      if (found == scored.end() || found->second <= 0) continue;
+      const int share = static_cast<int>(static_cast<double>(gain) * found->second / own);
+      msg::SCLeagueWarUpdate& mine = Mine(*each);
+      mine.setJoinPoint(std::clamp(mine.getJoinPoint() + share, 0, war.getWarChestAmount()));
+    }
+  }
   const auto top = [&scored](const msg::DLeagueWarInfo& side) {
     const msg::DWarGrid* best = nullptr;
     float most = 0;
@@ -527,6 +552,7 @@ void EnterStage(Player& player, int stage) {
       update.setWinStatus(war.getWinStatus());
       update.setWarChestAmount(war.getWarChestAmount());
       update.setWarChestComplete(war.getWarChestComplete());
+      update.setJoinPoint(mine.getJoinPoint());
     }
     each->Send(update);
     if (stage == kBattleEnd && each->Number("war reward pending") != 0)
@@ -959,8 +985,6 @@ void PayWarBattle(Player& player, const BattleRecord& started, const msg::DBattl
     reply.setAttackerGetBonusPoint(defender->getBonusPoint());
     reply.setDefenderReducePoint(base / 2);
     point = Defeat(world, Side(war, kOwnSide), *attacker, *defender);
-    msg::SCLeagueWarUpdate& share = Mine(player);
-    share.setJoinPoint(share.getJoinPoint() + 1);
   }
   attacker->setStatus(kIdle);
   attacker->setTargetId(0);
@@ -980,7 +1004,8 @@ msg::SCObtainChestReward ClaimChest(Player& player, const msg::CSObtainChestRewa
   reply.setJoinPercent(Mine(player).getJoinPoint() * 100 / std::max(1, amount));
   war.setWarChestComplete(false);
   war.setWarChestAmount(0);
-  Mine(player).setJoinPoint(0);
+  // The chest is the alliance's: claimed, it begins again for every member.
+  for (Player* each : MembersOnline(player.GetWorld(), league)) Mine(*each).setJoinPoint(0);
   msg::SCLeagueWarUpdate update;
   update.setWarChestComplete(false);
   update.setWarChestAmount(0);
@@ -1078,6 +1103,18 @@ void HoldSampleWarStage(Player& player) {
   // The stand-ins' battles would add rows to the war's log.
   world.Number(Format("war/{0}/next strike", league)) = war.getNextTime();
   SendWar(player);
+}
+
+void WinSampleWarAttack(Player& player, int64_t attacker, int64_t defender) {
+  World& world = player.GetWorld();
+  const int64_t league = player.Number(kMyLeague);
+  if (!FightsWars(world, league)) return;
+  msg::SCLeagueWarInit& war = War(world, league);
+  int side = 0;
+  msg::DWarGrid* winner = FindGrid(war, attacker, &side);
+  msg::DWarGrid* loser = FindGrid(war, defender);
+  if (!winner || !loser) return;
+  Announce(world, league, attacker, defender, Defeat(world, Side(war, side), *winner, *loser));
 }
 
 void FillSampleWarChest(Player& player) {
