@@ -365,7 +365,12 @@ class Interpreter::Bridge {
       held.slots.push_back(luaL_ref(lua, LUA_REGISTRYINDEX));
       args.push_back(ScriptValue::OfHandle(TableInCall{lua, held.slots.back()}));
     }
-    Push(lua, Unbox(lua, lua_upvalueindex(1)).AsFunction()(args));
+    // What the client does for the script is not the script's running: the clock that stops a
+    // script gone astray waits while the client works.
+    const auto started = std::chrono::steady_clock::now();
+    ScriptValue result = Unbox(lua, lua_upvalueindex(1)).AsFunction()(args);
+    Of(lua).deadline_ += std::chrono::steady_clock::now() - started;
+    Push(lua, result);
     return 1;
   }
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "app/features.h"
 #include "engine/storage/files.h"
 #include "hotupdate/expose.h"
@@ -47,6 +50,22 @@ TEST_F(Scripts, ARunawayOrPryingScriptIsStoppedAndTheLayerGoesOn) {
     EXPECT_TRUE(CallScript("Bad").IsNil()) << body;
     EXPECT_EQ(CallScript("Good", 1).Integer(), 2) << body;
   }
+}
+
+// A slow device's client calls, however long they take together, do not stop the script that
+// makes them: only the script's own running is held to the clock.
+TEST_F(Scripts, TheClientsOwnWorkForAScriptDoesNotCountAgainstIt) {
+  Service<ScriptExports>().functions["Slow.Draw"] = ScriptValue::Function(Owner::Forever(), [] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return ScriptValue();
+  });
+  // The script's own steps after the calls are where the clock is read.
+  Start(
+      "function Refill() for _ = 1, 5 do Slow.Draw() end "
+      "local n = 0 for i = 1, 100000 do n = n + i end return 1 end");
+  EXPECT_EQ(CallScript("Refill").Integer(), 1);
+  EXPECT_TRUE(ScriptLayer::Instance().IsRunning());
+  Service<ScriptExports>().functions.erase("Slow.Draw");
 }
 
 // The string library's searches, as scripts rely on them.
