@@ -16,6 +16,7 @@
 #include "protocol/league.pb.h"
 #include "protocol/league_war.pb.h"
 #include "tests/support/played_game.h"
+#include "tests/support/war_heroes.h"
 #include "ui/widgets/badges/red_dot.h"
 
 namespace {
@@ -35,21 +36,7 @@ void JoinAlliance(Driver& player) {
 }
 
 msg::DWarGridHero Hero(int position, int hp, int sn = 1101) {
-  msg::DWarGridHero hero;
-  msg::DMatchHero& match = *hero.mutable_hero();
-  match.setPosition(position);
-  match.setTroopSn(0);
-  match.setTroopLevel(1);
-  msg::DHero& record = *match.mutable_hero();
-  record.setId(position);
-  record.setConfId(sn);
-  record.setLevel(1);
-  record.setExp(0);
-  record.setRank(1);
-  record.setSkillLevel(1);
-  record.setLocked(false);
-  hero.setHp(hp);
-  return hero;
+  return SampleWarHero(position, hp, sn);
 }
 
 msg::DWarGrid Grid(int64_t id, std::initializer_list<msg::DWarGridHero> heroes, int rank = 4) {

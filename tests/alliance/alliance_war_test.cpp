@@ -33,6 +33,7 @@
 #include "tests/alliance/alliance_list.h"
 #include "tests/support/chat_lines.h"
 #include "tests/support/played_game.h"
+#include "tests/support/war_heroes.h"
 #include "tools/gallery/checks.h"
 #include "troops/params.h"
 #include "ui/framework/tip_manager.h"
@@ -633,20 +634,7 @@ msg::DWarGrid EnemyGrid(int64_t id, int hp) {
   msg::DWarGrid grid;
   grid.setHumanId(id);
   grid.setHeroChange(true);
-  msg::DWarGridHero& hero = grid.addHeros();
-  msg::DMatchHero& match = *hero.mutable_hero();
-  match.setPosition(1);
-  match.setTroopSn(0);
-  match.setTroopLevel(1);
-  msg::DHero& record = *match.mutable_hero();
-  record.setId(1);
-  record.setConfId(1101);
-  record.setLevel(1);
-  record.setExp(0);
-  record.setRank(1);
-  record.setSkillLevel(1);
-  record.setLocked(false);
-  hero.setHp(hp);
+  grid.addHeros() = SampleWarHero(1, hp);
   if (hp == 0) {
     grid.setStatus(WarMemberInfo::kReviving);
     grid.setResurgenceTime(ClientNow() + 600'000);
