@@ -98,6 +98,9 @@ TEST_F(OfferWindows, AGemOfferBoughtOutSaysSoAtOnceAndReportsEveryClose) {
   EXPECT_EQ(player.TextOf("Offer/StockText"), Tr("sell_panel_in_stock_txt_001", 0));
   EXPECT_FALSE(player.Find<GameButton>("Offer/GameButton_Confirm")->IsButtonEnable);
   EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$0.99");
+  // The grey button, tapped, says why.
+  player.Click("Offer/GameButton_Confirm");
+  EXPECT_TRUE(player.SeesText(Tr("sell_error_002")));
   // A gem offer reports its close however it closes.
   const int closes = Sent(player).closes;
   WindowManager::HideAllWindow();
@@ -394,6 +397,9 @@ TEST_F(OfferWindows, TheFreeAnniversaryTierReportsItsClaimAndAStorePurchaseDoesN
   player.WaitForWindow(W::Window_SummonBoxGetReward);
   player.Wait(3);
   player.Click("GameButton_Ok");
+  player.Click("Slot1/GameButton_Confirm");
+  EXPECT_TRUE(player.SeesText(Tr("gift_offer_claimed_tips")));
+  EXPECT_EQ(Sent(player).buys, 1);
   PayInTheStore(player, "Slot2/GameButton_Confirm");
   EXPECT_EQ(Sent(player).pay_entries, 1);
   EXPECT_EQ(Sent(player).buys, 2);

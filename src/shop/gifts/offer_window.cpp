@@ -657,6 +657,7 @@ void GiftOfferWindow::OnInit() {
         LogHandler(count == 1 ? kConfirmHandler : kButtonHandlers[std::min<size_t>(i, 2)]);
       BuyCollection(i);
     });
+    On(views_[i].buy->onUnEnableClick(), [this, i] { SayWhyNotForSale(i); });
     if (views_[i].voucher) OnClick(views_[i].voucher, [this, i] { BuyWithVouchers(i); });
   }
   if (side_by_side) {
@@ -1086,6 +1087,16 @@ void GiftOfferWindow::OnUpdateGift() {
     Shown().offer = GiftOffer::Read(shown.Sn());
   UpdateView();
   SetEndTime();
+}
+
+// A grey buy button says why nothing can be bought: the offer is claimed or sold out.
+void GiftOfferWindow::SayWhyNotForSale(size_t index) const {
+  HOTFIX(this, index);
+  const OfferView& view = views_.at(index);
+  if (!view.offer.sell || view.offer.Stock() > 0) return;
+  const bool free = view.offer.package && view.offer.package->sellType == kFree;
+  TipManager::ShowErrorTip(free || view.reads_claimed ? "gift_offer_claimed_tips"
+                                                      : "sell_error_002");
 }
 
 void GiftOfferWindow::BuyCollection(size_t index) {

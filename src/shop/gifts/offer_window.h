@@ -267,6 +267,7 @@ class GiftOfferWindow : public UIWindow {
   void ReleaseModel();
   void OnUpdateGift();
   void BuyCollection(size_t view);
+  void SayWhyNotForSale(size_t view) const;
   void BuyTier(size_t view);
   void BuyWithVouchers(size_t view);
   void HideWindow();
