@@ -24,6 +24,7 @@
 #include "tests/support/sample_tables.h"
 #include "ui/framework/window_data.h"
 #include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
 
 namespace {
 
@@ -535,6 +536,25 @@ TEST_F(SummonPools, TheChoicePoolWaitsForTwoHeroesChosenThroughThePicker) {
   EXPECT_TRUE(player.Sees("FeatureHeros/FeatureHero2/HeroImage"));
   player.Click("Rect_Down/OneBtn");
   player.WaitForWindow(WindowType::Window_TwiceTokenConfirm);
+}
+
+// Until a hero is picked the picker's confirm button is grey, and a tap on it asks for one.
+TEST_F(SummonPools, ThePickersGreyConfirmAsksForAHeroFirst) {
+  OpenPoolFromHub(player, "Heroes of Your Choice");
+  player.WaitForWindow(WindowType::Window_SummonOptional);
+  for (const auto& [language, toast] :
+       {std::pair{"en", "Choose a hero first."}, {"de", "Wähle zuerst einen Helden."}}) {
+    PlayerModel::Instance().SetLanguageSetting(language);
+    player.Click("FeatureHeros/FeatureHero1/ClickGameBtn");
+    player.WaitForWindow(WindowType::Window_SummonOptionalHeros);
+    EXPECT_FALSE(player.Find<GameButton>("Rect_Top/GameButton_Confirm")->IsButtonEnable);
+    player.Click("Rect_Top/GameButton_Confirm");
+    EXPECT_TRUE(player.SeesText(toast)) << language;
+    player.Click("Rect_Top/GameButton_Close");
+    player.WaitForWindow(WindowType::Window_SummonOptional);
+  }
+  PlayerModel::Instance().SetLanguageSetting("en");
+  EXPECT_TRUE(player.Server().Requests<msg::CSSummonOptionalHero>().empty());
 }
 
 // The picker's question button is the script layer's: the sample layer's body explains the pool,

@@ -15,6 +15,7 @@
 #include "hotupdate/script.h"
 #include "script/hot_fix.h"
 #include "summon/ui/feature_cards.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
@@ -101,6 +102,7 @@ void Window_SummonOptionalHeros::OnInit() {
   OnClick(GameButton_Tip, &Window_SummonOptionalHeros::ShowTip);
   Bind(GameButton_ConFirm, "Rect_Top/GameButton_Confirm");
   OnClick(GameButton_ConFirm, &Window_SummonOptionalHeros::SelectConfirm);
+  On(GameButton_ConFirm->onUnEnableClick(), &Window_SummonOptionalHeros::SayPickFirst);
   Bind(scrollViewLoop_HeroLoopList, "scrollViewLoop_HeroLoopList");
   Bind(featureCard, "Rect_Top/FeatureHero");
 }
@@ -178,6 +180,12 @@ void Window_SummonOptionalHeros::SelectConfirm() {
   }
   if (param.heroData)
     model.CSSummonOptionalHero(pool, param.pos_Index, typeIDRemain, SnOf(param.heroData));
+}
+
+// The grey confirm button waits for a hero to be picked, and says so.
+void Window_SummonOptionalHeros::SayPickFirst() {
+  HOTFIX(this);
+  TipManager::ShowErrorTip("summon_optional_pick_first");
 }
 
 void Window_SummonOptionalHeros::closeUI() {

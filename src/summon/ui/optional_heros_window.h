@@ -61,6 +61,7 @@ class Window_SummonOptionalHeros final : public UIWindow {
   void UpdateHeroItemInfo(int index, HeroItemOptional& row);
   void ClickHeroItem(const OptionalHeroData& entry);
   void SelectConfirm();
+  void SayPickFirst();
   void closeUI();
   // Its body comes from the script layer, which is given the button; without a body the button is
   // not shown.
