@@ -92,6 +92,26 @@ TEST_F(Battles, TheTeamIsChangedRenamedSavedAndTakenIntoAWonBattle) {
 }
 
 // Short of a level's energy, its battle is not asked for: the window that offers more opens.
+// A hero tapped in its place is marked there and in the list, until it leaves that place.
+TEST_F(Battles, TheOperatedHerosMarkGoesWithItWhenItIsTakenDown) {
+  OpenForLevel(player, kFirstLevel);
+  const std::string slot = "Rect_Slots/HeroAndSoldierItem_New[1]";
+  const HeroPtr second = Teams().GetTeamData(1)->GetHeroData(2);
+  ASSERT_TRUE(second);
+  player.Click(slot + "/Rect_Hero/HeroItem_New");
+  EXPECT_EQ(Teams().OperatePosition, 2);
+  EXPECT_TRUE(player.Sees(slot + "/Rect_Hero/HeroItem_New/Rect_Effect"));
+  EXPECT_EQ(player.Count("Scroll_Pick/HeroItem_New/Rect_Effect"), 1);
+  player.Click(slot + "/GameButton_Down");
+  EXPECT_FALSE(Teams().GetShowTeamData(1)->GetHeroData(2));
+  EXPECT_TRUE(player.Sees(slot + "/Rect_Light"));  // The place stays the one the list fills.
+  EXPECT_EQ(Teams().OperateDataId, 0);
+  EXPECT_FALSE(player.Sees("Rect_Effect"));
+  // Put back from the list, it is marked again in its place.
+  player.Click("Scroll_Pick/text=" + second->Name);
+  EXPECT_EQ(Teams().GetShowTeamData(1)->GetHeroData(2), second);
+}
+
 TEST_F(Battles, ABattleWithoutItsEnergyOffersMoreInsteadOfStarting) {
   player.Settle();
   const int64_t spare =
