@@ -238,6 +238,84 @@ TEST_F(Toasts, AreDrawnAboveTheOpenWindowsAndTheirShade) {
   EXPECT_TRUE(player.SeesText("On top"));
 }
 
+// A line shown while another still rises, however many rows each has, never lies over it: both
+// stay whole and readable, a different word 0.2 s later as the same one 1.2 s later.
+TEST_F(Toasts, ANewLineNeverCoversOneStillShowing) {
+  const char* const full = "Das ist schon voll, hier gibt es nichts zu kaufen.";
+  const char* const other = "Du kannst diesen Helden erst ab Festungsstufe 10 stärken.";
+  const struct {
+    const char* first;
+    const char* second;
+    double apart;
+  } cases[] = {{other, full, 0.2}, {full, full, 1.2}};
+  const auto covered = [] {
+    Problems problems;
+    CheckCoveredTexts(Service<Scene>().Root(), problems);
+    return std::ranges::count_if(problems, [](const std::string& problem) {
+      return problem.find("Group_Message") != problem.npos;
+    });
+  };
+  for (const auto& [first, second, apart] : cases) {
+    SCOPED_TRACE(testing::Message() << apart << " s apart");
+    TipManager::ShowErrorTip(first, 0, false);
+    player.Wait(apart);
+    TipManager::ShowErrorTip(second, 0, false);
+    const Ref<Node> tra = player.Find("Window_DriftMessage/MessageTra");
+    ASSERT_EQ(tra->ChildCount(), 2);
+    const Ref<Node> older = tra->Children().front();
+    const Ref<Node> newer = tra->Children().back();
+    int frames_together = 0;
+    float tallest = 0;
+    for (int frame = 0; older && newer && frame < 600; ++frame) {
+      const Rect a = older->CanvasRect();
+      const Rect b = newer->CanvasRect();
+      const bool meet = a.min.y < b.max.y && b.min.y < a.max.y;
+      EXPECT_FALSE(meet) << "frame " << frame << ": " << a.min.y << ".." << a.max.y << " and "
+                         << b.min.y << ".." << b.max.y;
+      if (meet) break;
+      if (frame % 15 == 0) {
+        EXPECT_EQ(covered(), 0) << "frame " << frame;
+        const Rect screen = Service<Scene>().Root().CanvasRect();
+        EXPECT_GE(b.min.y, screen.min.y);
+      }
+      ++frames_together;
+      tallest = std::max({tallest, a.Size().y, b.Size().y});
+      player.Step();
+    }
+    EXPECT_GT(frames_together, 150);
+    // Of several rows each, taller than the way a line rises in 1.2 s.
+    EXPECT_GT(tallest, 300 / 4 * 1.2);
+    player.Wait(5);
+    EXPECT_EQ(Lines(), 0);
+  }
+}
+
+// A burst of toasts stacks down to the screen's edge; where no room is left, the lines a new one
+// would cover end, and no two lines showing ever meet.
+TEST_F(Toasts, ABurstStaysOnTheScreenWithoutLinesMeeting) {
+  const Rect screen = Service<Scene>().Root().CanvasRect();
+  for (int toast = 0; toast < 12; ++toast) {
+    TipManager::ShowErrorTip("Nachricht " + std::to_string(toast) +
+                                 ": das ist schon voll, hier gibt es nichts zu kaufen.",
+                             0, false);
+    for (int frame = 0; frame < 3; ++frame) {
+      const auto lines = player.Find("Window_DriftMessage/MessageTra")->Children();
+      for (size_t one = 0; one < lines.size(); ++one) {
+        const Rect a = lines[one]->CanvasRect();
+        EXPECT_GE(a.min.y, screen.min.y) << toast;
+        for (size_t two = one + 1; two < lines.size(); ++two) {
+          const Rect b = lines[two]->CanvasRect();
+          EXPECT_FALSE(a.min.y < b.max.y && b.min.y < a.max.y)
+              << toast << ": " << one << ", " << two;
+        }
+      }
+      player.Step();
+    }
+  }
+  EXPECT_LT(player.Find("Window_DriftMessage/MessageTra")->ChildCount(), 12);
+  EXPECT_TRUE(player.SeesText("Nachricht 11: das ist schon voll, hier gibt es nichts zu kaufen."));
+}
+
 // Each kind's line shows up near the middle of the screen, at the height asked for, and rises.
 TEST_F(Toasts, ShowUpNearTheMiddleOfTheScreenAtTheHeightAskedFor) {
   const struct {

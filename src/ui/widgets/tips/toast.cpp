@@ -34,6 +34,8 @@ constexpr float kEdgeRoom = 40;
 // How quickly the lines glide to a new place, per second: nearly there in a fifth of a second.
 constexpr float kGlide = 15;
 constexpr float kThere = 0.5F;
+// Room kept between two lines, one below the other.
+constexpr float kLineRoom = 8;
 // A text as faint as this is not read.
 constexpr float kReadable = 0.5F;
 
@@ -236,6 +238,19 @@ Rect ToastLine::AtStart() const {
   return GetNode().Parent()->ToCanvas().Apply(Rect{own.min + startPos, own.max + startPos});
 }
 
+void ToastLine::Lower(float by) {
+  if (by <= 0) return;
+  KillTweens(GetNode());
+  startPos.y -= by;
+  end_position_.y -= by;
+  MoveToEnd();
+}
+
+void ToastLine::Finish() {
+  KillTweens(GetNode());
+  OnFinish();
+}
+
 void ToastLine::InitInfo(const ToastContent& content, Action callBack) {
   if (Text_MessageInfo) Text_MessageInfo->SetText(content.message);
   if (Text_Num) Text_Num->SetText(content.number);
@@ -285,8 +300,35 @@ void ToastPanel::AddOneItem(const ToastContent& content, float tipHeight) {
   const Ref<Node> line = Group_Message->GetNode().Clone(MessageTra);
   line->Require<ToastLine>()->InitInfo(content, {this, &ToastPanel::RemoveOne});
   line->SetActive(true);
+  MakeRoom(*line->Require<ToastLine>());
   // A first line starts where it keeps clear; later ones join the others, which glide.
   if (first) Lift->SetLocalPosition({0, ClearLift()});
+}
+
+void ToastPanel::MakeRoom(ToastLine& line) {
+  FlushLayout();
+  const Rect start = line.AtStart();
+  std::vector<Ref<ToastLine>> showing;
+  float by = 0;
+  for (const Ref<ToastLine>& other : MessageTra->GetAllInChildren<ToastLine>()) {
+    if (other.Get() == &line || !other->GetNode().IsActive()) continue;
+    const Rect at = other->GetNode().CanvasRect();
+    if (Beside(at, start)) continue;
+    showing.push_back(other);
+    by = std::max(by, start.max.y + kLineRoom - at.min.y);
+  }
+  if (by <= 0) return;
+  // The lowest place on the screen, above the room kept at its edge.
+  const float room = std::max(0.0F, start.min.y - (Screen().min.y + kEdgeRoom));
+  by = std::min(by, room);
+  line.Lower(by);
+  const Rect lowered = Moved(start, -by);
+  for (const Ref<ToastLine>& other : showing) {
+    const Rect at = other->GetNode().CanvasRect();
+    if (lowered.max.y + kLineRoom > at.min.y && at.max.y > lowered.min.y - kLineRoom) {
+      other->Finish();
+    }
+  }
 }
 
 void ToastPanel::OnLateUpdate() {

@@ -37,6 +37,11 @@ class ToastLine final : public Component {
   Rect Sweep() const;
   // In canvas space, where the line started.
   Rect AtStart() const;
+  // Starts the line again `by` lower, where it also ends: it rises as far, as fast, and fades
+  // alike.
+  void Lower(float by);
+  // Ends the line now, as at the end of its way.
+  void Finish();
 
  private:
   void MoveToEnd();
@@ -73,6 +78,10 @@ class ToastPanel : public Component {
  private:
   void OnDisable() override;
   void OnLateUpdate() override;
+  // Moves a new line's way down below the lines still showing that it would cover, so that they
+  // rise together and never meet, as far as the screen leaves room; a line it would still cover
+  // there, as in a burst of toasts, ends at once.
+  void MakeRoom(ToastLine& line);
   void RemoveOne();
   Routine HideWhenEmpty();
   // How far from its own place, up or down, the lines must rise to keep clear of the words of the
