@@ -12,6 +12,7 @@
 #include "battle/raid_params.h"
 #include "campaign/map_params.h"
 #include "config/config_extend.h"
+#include "core/language_manager.h"
 #include "core/notification_manager.h"
 #include "engine/base/service.h"
 #include "engine/controls/toggle.h"
@@ -231,7 +232,10 @@ TEST_F(AllianceWindows, AppliesOnlyWithEnoughTrophies) {
   SetTrophies(player, 150);
   ViewAlliance(player, "Iron Wolves");
   ASSERT_FALSE(player.Sees("Rect_JoinButtons/GameButton_Join"));
+  EXPECT_FALSE(player.Find<GameButton>("Rect_JoinButtons/GameButton_Apply")->IsButtonEnable);
+  EXPECT_FALSE(player.SeesText(Tr("alliance_join_error_tips_001")));
   player.Click("Rect_JoinButtons/GameButton_Apply");
+  EXPECT_TRUE(player.SeesText(Tr("alliance_join_error_tips_001")));  // Grey, it says why.
   EXPECT_TRUE(player.Server().Requests<msg::CSCanRequest>().empty());
 
   SetTrophies(player, 200);  // Exactly as many as needed.

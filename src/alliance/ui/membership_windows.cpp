@@ -226,6 +226,9 @@ void Window_AllianceInfoScript::OnOpen() {
   OnClick("GameButton_Confirm", &Window_AllianceInfoScript::HideWindow);
   OnClick(GameButton_Join, &Window_AllianceInfoScript::Join);
   OnClick(GameButton_Apply, &Window_AllianceInfoScript::Apply);
+  // Grey for want of trophies, they still say so.
+  On(GameButton_Join->onUnEnableClick(), &Window_AllianceInfoScript::Join);
+  On(GameButton_Apply->onUnEnableClick(), &Window_AllianceInfoScript::Apply);
   Listen(ApplicationCMD::GET_ALLIANCE_INFO, &Window_AllianceInfoScript::OnInfo);
   Listen(ApplicationCMD::ALLIANCE_CAN_REQUEST, [this] {
     WindowMemoryManager::ShowWindow(WindowType::Window_AllianceInfo, Data(),
