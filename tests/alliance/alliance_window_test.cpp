@@ -159,6 +159,12 @@ TEST_F(RecommendedAlliances, ComeWhenAlliancesOpenAndAreBrowsedAndJoined) {
 
   player.Click("Window_AllianceRecommend/GameButton_Next");
   EXPECT_EQ(Offered(player), "Iron Wolves");
+  // It wants more trophies than the player has: Join is grey, says why and leaves the offer open.
+  EXPECT_FALSE(player.Find<GameButton>("Window_AllianceRecommend/GameButton_Join")->IsButtonEnable);
+  player.Click("Window_AllianceRecommend/GameButton_Join");
+  EXPECT_TRUE(player.SeesText(Tr("alliance_join_error_tips_001")));
+  EXPECT_TRUE(player.IsOpen(W::Window_AllianceRecommend));
+  EXPECT_TRUE(player.Server().Requests<msg::CSLeagueRequest>().empty());
   // With the list used up the server is asked for others, and without others it begins again.
   player.Click("Window_AllianceRecommend/GameButton_Next");
   EXPECT_EQ(player.Server().Requests<msg::CSRecommendLeague>().back().getLeagueIds().size(), 2);

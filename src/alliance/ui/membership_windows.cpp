@@ -367,6 +367,10 @@ void Window_AllianceRecommend::OnOpen() {
   if (Model().HasLeague()) return WindowManager::HideWindow(WindowType::Window_AllianceRecommend);
   ShowNext();
   OnClick("GameButton_Join", &Window_AllianceRecommend::Join);
+  // Grey for an alliance that wants more trophies, it says so and stays.
+  On(Child<GameButton>("GameButton_Join")->onUnEnableClick(), [this] {
+    if (info) TooFewTrophies(*info);
+  });
   OnClick("GameButton_Info", [this] {
     if (info) {
       WindowManager::ShowWindow(WindowType::Window_AllianceInfo,
@@ -394,6 +398,8 @@ void Window_AllianceRecommend::ShowNext() {
   if (!next) return Rect_Searching->SetActive(true);
   info = next;
   Rect_Searching->SetActive(false);
+  Child<GameButton>("GameButton_Join")
+      ->SetButtonEnable(PlayerModel::Instance().MedalNum() >= info->RequiredTrophies);
   Text_Desc->SetText(info->Desc);
   Text_Name->SetText(info->Name);
   const auto background = info->IconBgSprite();
