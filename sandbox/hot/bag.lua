@@ -26,12 +26,14 @@ local USES = {
 }
 local OTHER_USE = Dialog(3109)
 
--- The client leaves the layer the answer to a use; a refusal is said.
+-- The client leaves the layer the answer to a use; a refusal is said, and a use taken is confirmed
+-- by the window that sent it.
 local replaces = {}
 Hot_Project.ItemFixes = { replaces = replaces }
 
 function replaces.SCItemUse(reply)
   if not reply.result then TipManager.Instance.ShowErrorTip("use_item_refused") end
+  Items.AnswerUse(reply.result)
 end
 
 function Bag.Register()

@@ -6,6 +6,7 @@
 #include "hotupdate/expose.h"
 #include "hotupdate/expose_store.h"
 #include "items/model/item_model.h"
+#include "items/model/item_use.h"
 #include "items/model/reward_record_model.h"
 #include "items/model/sc_item_handler.h"
 #include "items/params.h"
@@ -27,6 +28,7 @@ void WatchItems(UIView& view, const Action& on_change) {
 void ExposeToScripts() {
   Expose("Items.OpenUseDialog",
          [](int window, int sn) { WindowManager::ShowWindow(window, UseItemParam{.itemId = sn}); });
+  Expose("Items.AnswerUse", &AnswerItemUse);
   Expose("ItemModel.Watch", &WatchItems);
   ExposeStore<ItemModel>("ItemModel");
   Expose("ItemModel.GetNumByID", &ItemModel::GetNumByID);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "assets/icons/icon_dictionaries.h"
 #include "config/tables/conf_human.h"
 #include "core/language_manager.h"
 #include "engine/controls/edit_box.h"
@@ -231,6 +232,52 @@ TEST_F(Profile, AFlaskRefillsEnergyButIsNotWastedOnAFullStore) {
   player.Click("GameButton_Use");
   EXPECT_GE(Me().PveEnergy(), Me().Max_PveEnergy());
   EXPECT_EQ(ItemModel::Instance().GetNumByID(kFlask), flasks - 1);
+}
+
+// A flask's use is confirmed where it was made, by the energy it gave beside that energy's token;
+// a use the server refuses is only said to be refused.
+TEST_F(Profile, AFlaskTakenSaysWhatItGaveAndARefusedOneDoesNot) {
+  struct Case {
+    int flask;
+    const char* token;
+    void (msg::DHuman::*set)(int32_t);
+    int (PlayerModel::*most)() const;
+  };
+  for (const Case& c :
+       {Case{4001, "icon_token_pve", &msg::DHuman::setPveEnergy, &PlayerModel::Max_PveEnergy},
+        Case{4002, "icon_token_pvp", &msg::DHuman::setRaidEnergy, &PlayerModel::Max_RaidEnergy}}) {
+    SCOPED_TRACE(c.flask);
+    player.Wait(4);  // The toasts of the case before are gone.
+    player.Give([&](sandbox::Player& account) {
+      account.Grant({Goods::Item(c.flask, 2)});
+      (account.Human().*c.set)(4);
+    });
+    const int most = (Me().*c.most)();
+    ASSERT_GT(most, 4);
+
+    // Refused: no word of a gain.
+    player.Server().Script<msg::CSItemUse>(msg::SCItemUse{});
+    player.Open(W::Window_AddVit, AddVitParam{c.flask});
+    player.Click("GameButton_Use");
+    player.Settle();
+    EXPECT_TRUE(player.SeesText(Tr("use_item_refused")));
+    EXPECT_FALSE(player.SeesText(fmt::format("+{}", most - 4)));
+    EXPECT_EQ(player.Count("Window_DriftItemMessage"), 0);
+
+    // Taken: the toast beside the window's own token.
+    player.Wait(1);
+    player.Open(W::Window_AddVit, AddVitParam{c.flask});
+    player.Click("GameButton_Use");
+    player.Settle();
+    EXPECT_FALSE(player.IsOpen(W::Window_AddVit));
+    EXPECT_TRUE(player.SeesText(fmt::format("+{}", most - 4)));
+    const auto icon = player.Find<Image>("Window_DriftItemMessage/Image_Icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->GetSprite(), Icons().GetIconSprite(IconType::Token, c.token));
+    EXPECT_EQ((Me().*c.most)(), most);
+  }
+  EXPECT_EQ(Me().PveEnergy(), Me().Max_PveEnergy());
+  EXPECT_EQ(Me().RaidEnergy(), Me().Max_RaidEnergy());
 }
 
 TEST_F(Profile, ALevelUpShowsWhatRoseAndGoesOnOnce) {

@@ -1,6 +1,7 @@
 #include "items/model/item_use.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/common_util.h"
 #include "config/tables/conf_building.h"
@@ -87,9 +88,24 @@ std::string WhyWastedNow(const ConfItem& item) {
   }
 }
 
-void SendItemUse(int sn, int count) {
+namespace {
+
+std::function<void()>& OnUsed() {
+  static std::function<void()> on_used;
+  return on_used;
+}
+
+}  // namespace
+
+void SendItemUse(int sn, int count, std::function<void()> on_used) {
+  OnUsed() = std::move(on_used);
   msg::CSItemUse request;
   request.setSn(sn);
   request.setCount(count);
   Net::Send(request, true);
+}
+
+void AnswerItemUse(bool used) {
+  const std::function<void()> on_used = std::exchange(OnUsed(), {});
+  if (used && on_used) on_used();
 }

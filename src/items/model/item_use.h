@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -43,5 +44,9 @@ int TalentOrbCount();
 // full store, nor a pass on a tournament with every attack left.
 std::string WhyWastedNow(const ConfItem& item);
 
-// The server pushes whatever changes.
-void SendItemUse(int sn, int count);
+// The server pushes whatever changes. `on_used` is run once the server answers that it took the
+// use; a use sent after it, or a refusal, drops it.
+void SendItemUse(int sn, int count, std::function<void()> on_used = {});
+
+// The server's answer to the last use sent.
+void AnswerItemUse(bool used);

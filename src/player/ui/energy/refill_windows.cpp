@@ -1,5 +1,6 @@
 #include "player/ui/energy/refill_windows.h"
 
+#include <functional>
 #include <optional>
 
 #include "assets/icons/icon_dictionaries.h"
@@ -12,7 +13,6 @@
 #include "net/net.h"
 #include "player/model/mode_energy.h"
 #include "player/model/player_model.h"
-#include "protocol/items.pb.h"
 #include "protocol/mines.pb.h"
 #include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
@@ -81,6 +81,24 @@ std::string WhyNotUsable(const ConfItem& item) {
   return item.useType == ItemUseType::kMineEnergy ? "" : WhyWastedNow(item);
 }
 
+// Once the server takes the flask, the player is told what it refilled: the energy gained beside
+// the energy's token or, where no gain shows yet, the energy's name.
+std::function<void()> ConfirmRefill(const AddVitParam& param) {
+  const Ptr<const ConfItem> item = ConfItem::Get(param.itemId);
+  std::optional<Refill> before = item ? RefillOf(*item, param.mineTeamId) : std::nullopt;
+  if (!before) return {};
+  return [param, before = *std::move(before)] {
+    const Ptr<const ConfItem> item = ConfItem::Get(param.itemId);
+    const std::optional<Refill> after = item ? RefillOf(*item, param.mineTeamId) : std::nullopt;
+    const int gain =
+        before.gauge && after && after->gauge ? after->gauge->amount - before.gauge->amount : 0;
+    if (gain > 0 && before.icon_type == IconType::Token) {
+      return TipManager::ShowUseItemTip(before.icon, "+" + NumHelper::WholeNumber(gain));
+    }
+    TipManager::ShowErrorTip(Tr("refill_done", Tr(before.title)), 0, /*isKey=*/false);
+  };
+}
+
 }  // namespace
 
 void Window_AddVitScript::OnInit() {
@@ -122,10 +140,7 @@ void Window_AddVitScript::Use() {
     request.setTeamId(param.mineTeamId);
     Net::Send(request, true);
   } else {
-    msg::CSItemUse request;
-    request.setSn(param.itemId);
-    request.setCount(1);
-    Net::Send(request, true);
+    SendItemUse(param.itemId, 1, ConfirmRefill(param));
   }
   Close();
 }
