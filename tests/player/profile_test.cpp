@@ -278,6 +278,18 @@ TEST_F(Profile, AFlaskTakenSaysWhatItGaveAndARefusedOneDoesNot) {
   }
   EXPECT_EQ(Me().PveEnergy(), Me().Max_PveEnergy());
   EXPECT_EQ(Me().RaidEnergy(), Me().Max_RaidEnergy());
+
+  // Taken, but with no gain shown yet: the energy is named instead.
+  player.Wait(4);
+  player.Give([](sandbox::Player& account) { account.Human().setPveEnergy(4); });
+  msg::SCItemUse taken;
+  taken.setResult(true);
+  player.Server().Script<msg::CSItemUse>(taken);
+  player.Open(W::Window_AddVit, AddVitParam{4001});
+  player.Click("GameButton_Use");
+  player.Settle();
+  EXPECT_TRUE(player.SeesText("World Energy refilled."));
+  EXPECT_EQ(player.Count("Window_DriftItemMessage"), 0);
 }
 
 TEST_F(Profile, ALevelUpShowsWhatRoseAndGoesOnOnce) {
