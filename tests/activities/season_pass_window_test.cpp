@@ -5,6 +5,7 @@
 #include "activities/season_pass/pass_cells.h"
 #include "activities/season_pass/pass_window.h"
 #include "activities/season_pass/pass_windows.h"
+#include "core/language_manager.h"
 #include "engine/animation/clip_player.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/scene/node.h"
@@ -16,6 +17,7 @@
 #include "tests/activities/first_chapter.h"
 #include "tests/support/played_game.h"
 #include "tests/support/store_lists.h"
+#include "ui/framework/window_manager.h"
 #include "ui/widgets/badges/red_dot.h"
 #include "ui/widgets/badges/red_dot_type.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -355,6 +357,8 @@ TEST_F(SeasonPassWindow, BeforeThePaidTierIsOfferedItsWindowSaysSo) {
   EXPECT_EQ(player.TextOf("GameButton_Confirm/Text"), "Not on sale yet");
   EXPECT_FALSE(player.Find<GameButton>("GameButton_Confirm")->IsButtonEnable);
   EXPECT_FALSE(player.Sees("Rect_Reward"));
+  player.Click("GameButton_Confirm");  // Grey, it says why.
+  EXPECT_TRUE(player.SeesText("The Valor Pass is not on sale yet."));
   player.Click("GameButton_Close");
   EXPECT_FALSE(player.IsOpen(W::Window_BattlePassGift));
 }
@@ -376,6 +380,13 @@ TEST_F(SeasonPassWindow, ThePaidTierIsOfferedAsSoonAsThePassOpens) {
   player.WaitFor<msg::SCRechargeSuccessVipAndGift>();
   player.Settle();
   EXPECT_TRUE(BattlePassModel::Instance().IsPayFlag());
+  // Bought, the offer reads as owned, and its grey button says so when tapped.
+  WindowManager::HideAllWindow();
+  player.Settle();
+  player.Open(W::Window_BattlePassGift);
+  EXPECT_EQ(player.TextOf("GameButton_Confirm/Text"), "Owned");
+  player.Click("GameButton_Confirm");
+  EXPECT_TRUE(player.SeesText(Tr("ui_battlepass_buy_valorpass_owned_tips")));
 }
 
 // An offer whose package the store list lacks cannot be bought: its button says so, greyed, while

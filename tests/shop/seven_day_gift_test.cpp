@@ -63,6 +63,8 @@ TEST_F(SevenDayGift, TheGiftIsBoughtAndItsDaysAreClaimedAsTheyUnlock) {
   EXPECT_TRUE(player.Sees("Root/Button_Buy"));
   EXPECT_EQ(player.TextOf("ListView/Item[0]/Button_Receive"), Tr("UI_gift_btn_unlock"));
   EXPECT_FALSE(player.Find<GameButton>("ListView/Item[0]/Button_Receive")->IsButtonEnable);
+  player.Click("ListView/Item[0]/Button_Receive");  // Grey, it says why.
+  EXPECT_TRUE(player.SeesText(Tr("seven_day_gift_locked_tips")));
 
   // The purchase pays only what its days show, and no empty reward window comes of it.
   const int64_t before = PlayerModel::Instance().Gem();
@@ -75,6 +77,9 @@ TEST_F(SevenDayGift, TheGiftIsBoughtAndItsDaysAreClaimedAsTheyUnlock) {
   EXPECT_EQ(player.TextOf("ListView/Item[0]/Button_Receive"), Tr("reward_box_btn_001"));
   EXPECT_FALSE(
       player.Find<GameButton>("ListView/Item[1]/Button_Receive")->IsButtonEnable);  // Tomorrow.
+  player.Click("ListView/Item[1]/Button_Receive");
+  EXPECT_TRUE(player.SeesText("This day's gift can be claimed in "));
+  EXPECT_TRUE(player.Server().Requests<msg::CSObtainGiftSignInReward>().empty());
   EXPECT_TRUE(Gift().GetCanFetchDailyInfo());
 
   const int64_t gems = PlayerModel::Instance().Gem();

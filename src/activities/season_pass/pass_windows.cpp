@@ -76,6 +76,8 @@ void Window_BattlePassGift::OnOpen() {
   OnClick("GameButton_Close", &Window_BattlePassGift::OnCloseClick);
   OnClick("GameButton_Help", &Window_BattlePassGift::OnHelpClick);
   OnClick("GameButton_Confirm", &Window_BattlePassGift::OnConfirmClick);
+  On(Child<GameButton>("GameButton_Confirm")->onUnEnableClick(),
+     &Window_BattlePassGift::SayWhyNotSold);
   OnClick("VoucherPayItem/GameButton_VoucherBuy", &Window_BattlePassGift::OnClickVoucherPay);
   // A purchase made here shows here: the offer gives way to the bought pass.
   const auto refresh = [this] {
@@ -124,6 +126,14 @@ void Window_BattlePassGift::UpdateView() {
       ->SetText(package ? package->uiPrice : Tr("ui_battlepass_buy_valorpass_unavailable"));
   UpdateVoucherView();
   SetAwardItems();
+}
+
+// The grey button says why it sells nothing: the pass is the player's, or not on sale yet.
+void Window_BattlePassGift::SayWhyNotSold() {
+  HOTFIX(this);
+  TipManager::ShowErrorTip(BattlePassModel::Instance().IsPayFlag()
+                               ? "ui_battlepass_buy_valorpass_owned_tips"
+                               : "ui_battlepass_buy_valorpass_unavailable_tips");
 }
 
 void Window_BattlePassGift::UpdateVoucherView() {

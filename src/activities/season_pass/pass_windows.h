@@ -31,6 +31,7 @@ class Window_BattlePassGift final : public UIWindow {
 
   void UpdateView();
   void UpdateVoucherView();
+  void SayWhyNotSold();
   void SetAwardItems();
   void OnCloseClick();
   void OnHelpClick();

@@ -24,6 +24,7 @@
 #include "shop/model/shop_net_manager.h"
 #include "ui/framework/canvas_ui_helper.h"
 #include "ui/framework/message_queue_manager.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "util/time_helper.h"
 
@@ -75,6 +76,8 @@ void SevenDayGiftItem::SetData(const msg::DSevenDailyInfo& day, int index) {
   }
   btnGetReward->on_click.Clear();
   btnGetReward->on_click.Add(this, &SevenDayGiftItem::OnBtnGetRewardClick);
+  btnGetReward->onUnEnableClick().Clear();
+  btnGetReward->onUnEnableClick().Add(this, &SevenDayGiftItem::SayWhyNotYet);
   UpdateAwardList();
 }
 
@@ -91,6 +94,19 @@ void SevenDayGiftItem::UpdateTimeButton() {
     return txtGetReward->SetText(TimeHelper::ToTimeText4(SaturateCast<int>(seconds)));
   txtGetReward->SetText(Tr("reward_box_btn_001"));
   counting_ = false;
+}
+
+// A grey day says why it cannot be claimed yet: the gift is not bought, or its day has not come.
+void SevenDayGiftItem::SayWhyNotYet() {
+  HOTFIX(this);
+  if (info.getStatus() == SevenDayGiftModel::kLocked) {
+    return TipManager::ShowErrorTip("seven_day_gift_locked_tips");
+  }
+  const int64_t seconds = info.getParam() / 1000 - PlayerInfoModel::Instance().CurrentTimestamp();
+  if (seconds <= 0) return;
+  TipManager::ShowErrorTip(
+      Tr("seven_day_gift_wait_tips", TimeHelper::ToTimeText4(SaturateCast<int>(seconds))), 0,
+      /*isKey=*/false);
 }
 
 void SevenDayGiftItem::UpdateAwardList() {

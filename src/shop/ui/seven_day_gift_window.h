@@ -24,6 +24,7 @@ class SevenDayGiftItem final : public Component {
   void UpdateTimeButton();
   void UpdateAwardList();
   void OnBtnGetRewardClick();
+  void SayWhyNotYet();
 
   Ref<Label> txtIndex;
   Ref<Label> txtFetched;
