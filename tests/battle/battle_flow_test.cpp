@@ -107,6 +107,7 @@ TEST_F(Battles, TheOperatedHerosMarkGoesWithItWhenItIsTakenDown) {
   EXPECT_TRUE(player.Sees(slot + "/Rect_Light"));  // The place stays the one the list fills.
   EXPECT_EQ(Teams().OperateDataId, 0);
   EXPECT_FALSE(player.Sees("Rect_Effect"));
+  EXPECT_FALSE(player.Sees("Rect_Slots/HeroAndSoldierItem_New/Tick"));  // Nor over the empty place.
   // Put back from the list, it is marked again in its place.
   player.Click("Scroll_Pick/text=" + second->Name);
   EXPECT_EQ(Teams().GetShowTeamData(1)->GetHeroData(2), second);
