@@ -139,10 +139,10 @@ end
 
 function EditTeam:Refresh()
   local team = self:Team()
-  -- The operated hero is the one on the operated position: a hero taken down or replaced is no
+  -- A hero tapped in its place stays marked while it is there: taken down or replaced, it is no
   -- longer marked, in the list or in its place.
   local operated = team:GetHeroData(Teams().OperatePosition())
-  Teams().SetOperateDataId(operated and operated:ID() or 0)
+  if not operated or operated:ID() ~= Teams().OperateDataId() then Teams().SetOperateDataId(0) end
   local slot_mode = self.mode == SHOW_TROOP and SHOW_TROOP or SHOW_HERO
   for position, slot in ipairs(self.slots) do
     slot:initUI(team:GetHeroData(position), team:GetTroopData(position), team:GetArtifactData(position),
