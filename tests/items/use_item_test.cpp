@@ -1,7 +1,9 @@
+#include "assets/icons/icon_dictionaries.h"
 #include "config/config_extend.h"
 #include "config/tables/conf_building.h"
 #include "config/tables/conf_item.h"
 #include "engine/controls/slider.h"
+#include "engine/graphics/image.h"
 #include "home/model/building_types.h"
 #include "items/model/item_model.h"
 #include "items/model/item_use.h"
@@ -212,6 +214,32 @@ TEST_F(UseDialogs, OnlyAFlaskThatCanFillSomethingHereIsLit) {
   EXPECT_TRUE(lit(kRaidFlask));
   EXPECT_EQ(Requests(), 1);
   EXPECT_EQ(Me().RaidEnergy(), Me().Max_RaidEnergy());
+}
+
+// A flask used from the bag is confirmed as from its refill window: the energy it gave beside the
+// energy's token, whether it was used at once or after the question a running boost asks.
+TEST_F(UseDialogs, AFlaskUsedFromTheBagSaysWhatItGave) {
+  constexpr int kFlask = 4001;
+  player.Give([](sandbox::Player& account) { account.Grant({Goods::Item(kFlask, 2)}); });
+  for (const bool boosted : {false, true}) {
+    SCOPED_TRACE(boosted);
+    player.Wait(4);  // The toasts of the round before are gone.
+    player.Give([](sandbox::Player& account) { account.Human().setPveEnergy(12); });
+    if (boosted) PushBoost(79, 0, std::chrono::milliseconds(std::chrono::hours(1)).count());
+    const int most = Me().Max_PveEnergy();
+    ASSERT_GT(most, 12);
+
+    PickFromBag(kFlask);
+    player.Click("GameButton_Use");
+    if (boosted) player.Click("text=Use");
+    player.Settle();
+    EXPECT_FALSE(player.IsOpen(W::Window_AddItem));
+    EXPECT_TRUE(player.SeesText(fmt::format("+{}", most - 12)));
+    const auto icon = player.Find<Image>("Window_DriftItemMessage/Image_Icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->GetSprite(), Icons().GetIconSprite(IconType::Token, "icon_token_pve"));
+    EXPECT_EQ(Me().PveEnergy(), most);
+  }
 }
 
 TEST_F(UseDialogs, ABoostAsksBeforeItIsReplacedAndShowsUntilItRunsOut) {

@@ -12,6 +12,7 @@
 #include "hotupdate/script.h"
 #include "items/model/item_model.h"
 #include "items/ui/boost_badge.h"
+#include "items/ui/energy_refill.h"
 #include "protocol/player.pb.h"
 #include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
@@ -52,7 +53,7 @@ void AskWhileBoosted(int sn, const msg::DHumanBuff& boost) {
   const auto running = ConfItem::Get(boost.getSn());
   const auto close = [] { WindowManager::HideWindow(WindowType::Window_TwiceNotarize); };
   const auto use = [=] {
-    SendItemUse(sn, 1);
+    SendItemUse(sn, 1, ConfirmRefill(sn));
     close();
   };
   WindowManager::ShowWindow(
@@ -266,7 +267,7 @@ void Window_AddItemScript::OnClickButtonUse() {
   if (const ItemModel::Boost boost = ItemModel::Instance().GetAddItemRes()) {
     AskWhileBoosted(sn, *boost);
   } else {
-    SendItemUse(sn, 1);
+    SendItemUse(sn, 1, ConfirmRefill(sn));
   }
   Close();
 }
