@@ -52,6 +52,8 @@ TEST_F(Calendars, TodaysFreeGiftIsClaimedAndOtherDaysSayWhenTheyAre) {
   player.Open(W::Window_CalendarGift);
   EXPECT_EQ(player.TextOf("GameButton_Buy/price"), "Claimed");
   EXPECT_FALSE(player.Find<GameButton>("GameButton_Buy")->IsButtonEnable);
+  player.Click("GameButton_Buy");  // Grey, it says why.
+  EXPECT_TRUE(player.SeesText("You have already claimed this offer."));
   EXPECT_EQ(Model().TodayGrid(ActivityType::CommonCalendarGift)->getStatus(),
             ActivityModel::TodayTaken);
 

@@ -4,6 +4,7 @@
 #include "campaign/model/world_map_model.h"
 #include "core/application_cmd.h"
 #include "core/application_model.h"
+#include "core/language_manager.h"
 #include "core/notification_manager.h"
 #include "net/message_handler.h"
 #include "player/model/player_info_model.h"
@@ -168,6 +169,11 @@ TEST_F(DailySignIn, ClaimingTheOpenDayShowsTheRewardAndTheNextDayOpensAtMidnight
   EXPECT_TRUE(second->IsButtonEnable);
   EXPECT_EQ(player.TextOf(CellOf(1) + "/Text_State"), "Claim");
   EXPECT_EQ(player.TextOf(CellOf(3) + "/Text_State"), "Opens in 2d");
+  // A day not open yet is grey; tapped, it says why and claims nothing.
+  player.ScrollTo("ScrollView", CellOf(3) + "/GameButton_Fetch");
+  player.Click(CellOf(3) + "/GameButton_Fetch");
+  EXPECT_TRUE(player.SeesText(Tr("signIn7_19")));
+  EXPECT_EQ(player.Server().Requests<msg::CSObtainSevenDailyReward>().size(), 1);
 }
 
 TEST_F(DailySignIn, ThePopUpCountsTheClaimedDaysAndLeadsToTheList) {

@@ -33,6 +33,7 @@
 #include "shop/model/shop_net_manager.h"
 #include "ui/framework/canvas_ui_helper.h"
 #include "ui/framework/message_queue_manager.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/framework/window_navigator.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -156,6 +157,7 @@ void CalendarGiftWindow::OnOpen() {
   HOTFIX(this);
   OnClick(Part<GameButton>("GameButton_Close"), &CalendarGiftWindow::CloseUI);
   OnClick(Part<GameButton>("GameButton_Buy"), &CalendarGiftWindow::PayEvent);
+  On(Part<GameButton>("GameButton_Buy")->onUnEnableClick(), &CalendarGiftWindow::SayWhyNotForSale);
   OnClick(Part<GameButton>("GameButton_DiamondBuy"), &CalendarGiftWindow::PayEvent);
   if (design_.secondOffer)
     OnClick(Child<GameButton>("Bottom/GameButton_BottomBuy"), &CalendarGiftWindow::PayEventBottom);
@@ -463,6 +465,14 @@ void CalendarGiftWindow::SetPriceText() {
 void CalendarGiftWindow::PayEvent() {
   HOTFIX(this);
   if (today_.sell && today_.instock > 0) Pay(*today_.sell);
+}
+
+// A grey offer says why it sells nothing: today's gift is claimed, or sold out.
+void CalendarGiftWindow::SayWhyNotForSale() {
+  HOTFIX(this);
+  const ShopPackage entry = today_.sell ? EntryOf(today_.sell->sn) : nullptr;
+  if (!entry || today_.instock > 0) return;
+  TipManager::ShowErrorTip(entry->sellType == kFree ? "gift_offer_claimed_tips" : "sell_error_002");
 }
 
 void CalendarGiftWindow::PayEventBottom() {

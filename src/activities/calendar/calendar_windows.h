@@ -70,6 +70,7 @@ class CalendarGiftWindow : public UIWindow {
   void SetBottomAward();
   void PayEvent();
   void PayEventBottom();
+  void SayWhyNotForSale();
   void Pay(const ConfSell& sell);
   void OnClickGift() const;
   void CloseUI();

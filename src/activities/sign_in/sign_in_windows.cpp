@@ -165,6 +165,9 @@ void SignInDailyItem::BindEventListener() {
   HOTFIX(this);
   _btnFetch->onEnableClick().Clear();
   _btnFetch->onEnableClick().Add(this, [] { Net::Send(msg::CSObtainSevenDailyReward(), true); });
+  // A day not yet open says so when its grey button is tapped.
+  _btnFetch->onUnEnableClick().Clear();
+  _btnFetch->onUnEnableClick().Add(this, [] { TipManager::ShowErrorTip("signIn7_19"); });
 }
 
 void SignInDailyItem::OnCountDown() {
