@@ -158,6 +158,22 @@ TEST_F(SevenDayGift, BoughtFromItsStartPopUpItIsConfirmedThereAndReadsAsBought) 
   EXPECT_TRUE(player.Find<GameButton>("ListView/Item[0]/Button_Receive")->IsButtonEnable);
 }
 
+// Before the purchase the days stop above the buy button; once bought they take its room, down to
+// the panel's inner edge, which lies as far from its bottom as from its sides.
+TEST_F(SevenDayGift, BoughtItsDaysFillTheRoomTheBuyButtonLeaves) {
+  BuyGems(player);
+  player.Open(kWindow);
+  player.Settle();
+  const auto list = [&] { return player.Find("Root/ListView")->CanvasRect(); };
+  EXPECT_GE(list().min.y, player.Find("Root/Button_Buy")->CanvasRect().max.y);
+
+  BuyAndConfirm(player);
+  const Rect panel = player.Find("Root")->CanvasRect();
+  const float inner_bottom = panel.min.y + (list().min.x - panel.min.x);
+  EXPECT_NEAR(list().min.y, inner_bottom, 4);
+  EXPECT_GT(list().min.y, panel.min.y);
+}
+
 // Without its package in the store's list the gift cannot be bought, and its button says nothing.
 TEST_F(SevenDayGift, AGiftTheStoreDoesNotListHasNoBuyButtonLit) {
   BuyGems(player);

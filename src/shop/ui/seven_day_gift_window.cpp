@@ -156,6 +156,7 @@ void Window_SevenDayGift::OnInit() {
   Bind(heroDisplayHandle, "Root/Rect_Top/Mask/Picture");
   Bind(goTimeRoot, "Root/Rect_Top/Time");
   Bind(listView, "Root/ListView");
+  listBottomWithBuy_ = listView->GetNode().OffsetMin().y;
   OnClick("Root/GameButton_Close", [this] { WindowManager::HideWindow(Id()); });
   OnClick(btnBuy, &Window_SevenDayGift::OnBtnBuyClick);
   OnClick("Root/Rect_Top/GameButton_HeroInfo", &Window_SevenDayGift::OnHeroInfoClick);
@@ -190,6 +191,11 @@ void Window_SevenDayGift::FillContent() {
   ticking_.End();
   btnBuy->GetNode().SetActive(!Gift().HaveBuyed);
   goTimeRoot->SetActive(!Gift().HaveBuyed);
+  // Bought, the days take the room of the buy button, as far from the panel's bottom as from its
+  // sides.
+  Node& list = listView->GetNode();
+  const float bottom = Gift().HaveBuyed ? list.OffsetMin().x : listBottomWithBuy_;
+  list.SetOffsets({list.OffsetMin().x, bottom}, list.OffsetMax());
   if (!Gift().HaveBuyed) RunTimer::Instance().OnUpdate.Add(Owner(ticking_), [this] { OnUpdate(); });
 }
 

@@ -57,5 +57,7 @@ class Window_SevenDayGift final : public UIWindow {
   Ref<HeroDisplayHandle> heroDisplayHandle;
   Ref<VirtualList> listView;
   Ptr<const ConfSell> confSell;
+  // The list's bottom as the template sets it, above the buy button.
+  float listBottomWithBuy_ = 0;
   Scope ticking_;
 };

@@ -135,6 +135,21 @@ void AddShopWindowsEntries(Gallery& gallery) {
       .Given(BuyTheFirstGems)
       .Variant("seven-day-gift")
       .Once();  // A second showing finds the gift bought.
+  // Bought: no buy button or count-down, the days down to the panel's bottom.
+  gallery
+      .Window(WindowType::WINDOW_SEVENDAYGIFT,
+              [](Driver& player) {
+                player.Open(WindowType::WINDOW_SEVENDAYGIFT);
+                if (SevenDayGiftModel::Instance().HaveBuyed) return;
+                player.Click("Root/Button_Buy");
+                player.Click("Button_StoreBuy");
+                player.WaitForWindow(WindowType::Window_GetAward);
+                player.Wait(1);
+                player.Click("Window_GetAward/GameButton_Claim");
+                player.Settle();
+              })
+      .Given(BuyTheFirstGems)
+      .Variant("bought");
   gallery.Window(WindowType::WINDOW_CUSTOMGIFT);
   gallery.Window(WindowType::WINDOW_NEWCUSTOMGIFT);
   for (const auto& [window, kind] :
