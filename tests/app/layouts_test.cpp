@@ -586,6 +586,26 @@ TEST_F(Layouts, PlayersNamesAreShownWholeInTheirRows) {
   }
 }
 
+// The picked hero's card keeps its name whole, also the longest, and its gold mark stops above the
+// name rather than running through it.
+TEST_F(Layouts, ThePickedHerosNameStandsWholeBelowItsMark) {
+  const std::string card = "scrollViewLoop_HeroLoopList/Item[0]";
+  for (const auto& [language, name] :
+       {std::pair{"en", "Tilly the Bellringer"}, std::pair{"de", "Nyxara die Verschleierte"}}) {
+    Driver in_language{{}, language};
+    ShowEntry("6202-picked", in_language);
+    ASSERT_TRUE(in_language.Sees(card + "/obj_TouchShow")) << language;
+    const Ref<Label> label = in_language.Find<Label>(card + "/Text_HeroName");
+    const float full_size = label->FontSize();
+    label->SetText(name);
+    in_language.Wait(0.2);
+    EXPECT_FALSE(label->Shown().truncated) << name;
+    EXPECT_GE(label->FontSize(), full_size * 0.8F) << name;
+    const Rect mark = in_language.Find(card + "/obj_TouchShow")->CanvasRect();
+    EXPECT_GE(mark.min.y, DrawnText(*label).max.y) << name;
+  }
+}
+
 // A mining team's time held stands inside its bar with room at both ends, also where German
 // spells out hours and minutes.
 TEST_F(Layouts, AMiningTeamsTimeHeldStaysInsideItsBar) {

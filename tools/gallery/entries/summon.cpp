@@ -209,12 +209,21 @@ void AddSummonEntries(Gallery& gallery) {
     OpenPool(7001)(player);
     player.Open(WindowType::Window_SummonFirst);
   });
-  gallery.Window(WindowType::Window_SummonOptionalHeros, [](Driver& player) {
+  const auto open_picker = [](Driver& player) {
     player.Open(WindowType::Window_SummonOptionalHeros,
                 SummonOptionalHerosParam{.pos_Index = 1,
                                          .confSummonGroups = ConfSummonGroups::Get(10001),
                                          .OpenHeroInfoType = OpenHeroInfoType::FromSummonNormal});
-  });
+  };
+  gallery.Window(WindowType::Window_SummonOptionalHeros, open_picker);
+  // The first hero tapped: its card marked and shown above the list.
+  gallery
+      .Window(WindowType::Window_SummonOptionalHeros,
+              [open_picker](Driver& player) {
+                open_picker(player);
+                player.Click("scrollViewLoop_HeroLoopList/Item[0]/GameButton_HeroInfo");
+              })
+      .Variant("picked");
   gallery
       .Window(WindowType::Window_Summon,
               [](Driver& player) {
