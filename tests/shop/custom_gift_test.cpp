@@ -115,6 +115,10 @@ TEST_F(CustomPackages, TheFreePackShowsWhatItPaid) {
   EXPECT_FALSE(player.IsOpen(WindowType::Window_SummonBoxGetReward));
   EXPECT_TRUE(player.IsOpen(kList));
   EXPECT_EQ(player.TextOf(cell + "/txtPrice"), Tr("custom_gift_got"));
+  // Grey now, it says why and asks for nothing.
+  player.Click(cell + "/GameButton_Buy");
+  EXPECT_TRUE(player.SeesText(Tr("gift_offer_claimed_tips")));
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_SummonBoxGetReward));
 }
 
 // The city's hero pack button opens the other family's list, under the button's own name and

@@ -91,6 +91,7 @@ void CustomGiftItem::InitComponent() {
   mUILayoutResize4Voucher = node.Child<UILayoutResize>("VoucherPayItem");
   itemFixed = node.Child("ItemGem")->Child<AwardItemScript1>("MainItem");
   GameButton_VoucherBuy->on_click.Add(this, &CustomGiftItem::OnClickVoucherPay);
+  GameButton_VoucherBuy->onUnEnableClick().Add(this, &CustomGiftItem::SayWhyNotForSale);
 }
 
 void CustomGiftItem::SetData(CustomGiftPtr shown, const CustomGiftFamily& family) {
@@ -115,6 +116,8 @@ void CustomGiftItem::SetData(CustomGiftPtr shown, const CustomGiftFamily& family
   btnBuy->GetNode().SetActive(gift->AllFilled());
   btnBuy->on_click.Clear();
   btnBuy->on_click.Add(this, &CustomGiftItem::OnBuyClick);
+  btnBuy->onUnEnableClick().Clear();
+  btnBuy->onUnEnableClick().Add(this, &CustomGiftItem::SayWhyNotForSale);
   btnBuy->SetButtonEnable(gift->LimitBuyCount > 0);
   txtPriceLabel->SetText(gift->LimitBuyCount != 0 ? gift->Price() : SoldText());
   const std::string count = gift->LimitBuyCount >= 1
@@ -165,6 +168,15 @@ void CustomGiftItem::OnBuyClick() {
     return LogError("shop gems item is null , stage sn = {}", gift->conf ? gift->conf->sellSn : 0);
   }
   ShopNetManager::RequestRechargeOrder(*m_ShopGemsItem);
+}
+
+// A grey row says why it sells nothing more: it was received, or bought as often as it may be.
+void CustomGiftItem::SayWhyNotForSale() {
+  HOTFIX(this);
+  if (gift->LimitBuyCount > 0) return;
+  TipManager::ShowErrorTip(gift->conf && gift->conf->priority == kReceivedPriority
+                               ? "gift_offer_claimed_tips"
+                               : "sell_error_002");
 }
 
 void CustomGiftItem::OnClickVoucherPay() {

@@ -58,6 +58,7 @@ class CustomGiftItem : public Component {
   void UpdateVoucherView();
   void OnBuyClick();
   void OnClickVoucherPay();
+  void SayWhyNotForSale();
   void OnClickPoolItem(int i);
   std::string SoldText() const;
 
