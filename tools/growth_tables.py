@@ -234,11 +234,17 @@ def troop_evolutions():
                        penetrateUP=grade if group == 5 else 0)
 
 
+def troop_level_cap(star, top, barracks):
+    """A higher star starts further ahead and reaches its top at the last barracks level it did
+    before; no cap is below 2 + 3 x the barracks level, so no troop grown under those loses it."""
+    return min(top, max(2 + 3 * barracks, 2 * (star + barracks)))
+
+
 def troop_level_caps():
     tops = highest(read("Troops"), "star", "maxLevel")
     for level in range(1, BASIC_LEVELS + 1):
         yield dict(sn=level, level=level,
-                   **{f"star{star}MaxLevel": min(top, 2 + 3 * level) for star, top in tops})
+                   **{f"star{star}MaxLevel": troop_level_cap(star, top, level) for star, top in tops})
 
 
 def artifact_levels():

@@ -23,14 +23,14 @@ using TroopLevelUpResultWindow = PlayedGame;
 TEST_F(TroopLevelUpResultWindow, ShowsTheGainAndGoesOnWhileBelowTheCap) {
   const WindowSpy level_up(WindowType::Window_TroopLevelUp);
   TroopSelection::Instance().level_up.ReturnTroopDatas = {Troop(4690, 1), Troop(2690, 1)};
-  // The starting barracks caps every troop at level 5.
+  // The starting barracks caps a three-star troop at level 8.
   player.Open(kResult, TroopResultParam{Troop(3101, 1), Troop(3101, 3)});
   EXPECT_EQ(player.TextOf("Image_Bg/Text_AddLevel"), "(+2)");
   EXPECT_EQ(player.TextOf("Image_Bg/Text_AddExp"), "(+2000)");
   player.Click("GameButton_OK");
   EXPECT_EQ(level_up.Param<TroopParam>().TroopData->Level, 3);
 
-  player.Open(kResult, TroopResultParam{Troop(3101, 1), Troop(3101, 5)});
+  player.Open(kResult, TroopResultParam{Troop(3101, 1), Troop(3101, 8)});
   player.Click("GameButton_OK");
   EXPECT_TRUE(player.IsOpen(WindowType::Window_TroopList));
 }

@@ -1,7 +1,9 @@
 #include "troops/ui/troop_level_up_window.h"
 
+#include "config/lookups/troop_rows.h"
 #include "config/tables/conf_troops.h"
 #include "config/tables/conf_troops_up_level.h"
+#include "core/language_manager.h"
 #include "home/params.h"
 #include "player/model/player_model.h"
 #include "protocol/troops.pb.h"
@@ -107,8 +109,30 @@ TEST_F(TroopLevelUpWindow, TheBackKeyLeadsBackToTheBarracksAsTheCloseButtonDoes)
   }
 }
 
+// A new account's troops may stand where their barracks lets them grow, and no higher: each one's
+// training says a cap it has not passed.
+TEST_F(TroopLevelUpWindow, NoStartingTroopStandsAboveTheCapOfItsBarracks) {
+  const struct {
+    int sn, level;
+  } starting[] = {{5101, 12}, {4201, 8}, {4301, 10}, {3401, 6}, {3501, 4}, {4401, 10}, {3101, 1}};
+  const int barracks = BarracksLevel();
+  for (const auto& each : starting) {
+    const TroopPtr troop = Stored(each.sn, each.level);
+    ASSERT_TRUE(troop) << each.sn;
+    const auto cap = TroopLevelCap(barracks, troop->Star);
+    ASSERT_TRUE(cap) << each.sn;
+    EXPECT_LE(troop->Level, *cap) << each.sn << " at barracks " << barracks;
+    player.Open(kLevelUp, TroopParam{troop});
+    EXPECT_EQ(player.TextOf("Text_Info"), Tr("barracks_level_up_panel_desc_001", *cap, barracks))
+        << each.sn;
+    player.Click("Window_TroopLevelUp/Rect_Top/gameButton_Close");
+    player.Settle();
+  }
+}
+
+// The starting three-star 3501 of level 4 is four levels short of its cap at the first barracks.
 TEST_F(TroopLevelUpWindow, FeedsTheChosenTroopsAndTheServerLevelsTheTarget) {
-  const TroopPtr target = Stored(3101);
+  const TroopPtr target = Stored(3501, 4);
   const int64_t food = PlayerModel::Instance().Food();
   player.Open(kLevelUp, TroopParam{target});
   EXPECT_FALSE(player.Find<GameButton>("GameButton_LevelUp")->IsButtonEnable);
@@ -118,7 +142,7 @@ TEST_F(TroopLevelUpWindow, FeedsTheChosenTroopsAndTheServerLevelsTheTarget) {
   EXPECT_EQ(player.TextOf("Text_AddLevel"), "(+4)");
   EXPECT_TRUE(TroopSelection::Instance().level_up.IsMax);
   // Past the cap a pick would be wasted.
-  Pick(2101);
+  Pick(2690);
   EXPECT_EQ(TroopSelection::Instance().level_up.ReturnTroopDatas.size(), 1);
 
   const int trainer = Stored(4690)->ID;
@@ -126,7 +150,7 @@ TEST_F(TroopLevelUpWindow, FeedsTheChosenTroopsAndTheServerLevelsTheTarget) {
   player.Click("GameButton_Yes");  // The trainer has four stars.
   player.WaitFor<msg::SCTroopUpdate>();
   player.Settle();
-  EXPECT_EQ(TroopModel::Instance()[target->ID]->Level, 5);
+  EXPECT_EQ(TroopModel::Instance()[target->ID]->Level, 8);
   EXPECT_FALSE(TroopModel::Instance().ContainsKey(trainer));
   EXPECT_EQ(PlayerModel::Instance().Food(), food - target->ConfTroopsUpLevel->cardFood);
   // The handler read the choice after the window had gone, and the show came before the result.
