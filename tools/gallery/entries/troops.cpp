@@ -127,11 +127,11 @@ void AddLevelUp(Gallery& gallery) {
   gallery.Other("troop-bag-cards", ShowBagCards).Once();
   gallery.Window(WindowType::Window_TroopAnimation, ShowAnimation);
   constexpr int kResult = WindowType::Window_TroopLevelUpResult;
-  gallery.Window(kResult, Result(3101, 1, 5));
+  gallery.Window(kResult, Result(3101, 1, 8));
   gallery.Window(kResult, Result(5301, 12, 16)).Variant("legend");
   gallery.Window(kResult, Result(4201, 8, 8)).Variant("no-level");
   constexpr int kLevelUp = WindowType::Window_TroopLevelUp;
-  // The starting barracks lets troops reach level 5.
+  // The starting barracks lets a three-star troop reach level 8.
   gallery.Window(kLevelUp, LevelUp(3101, 1, 0)).Given(GiveMaterials);
   gallery.Window(kLevelUp, LevelUp(3101, 1, 2)).Given(GiveMaterials).Variant("picked");
   gallery.Window(kLevelUp, LevelUp(5101, 1, 1)).Given(GiveMaterials).Variant("legend");
