@@ -79,6 +79,7 @@ TEST_F(SevenDayGift, TheGiftIsBoughtAndItsDaysAreClaimedAsTheyUnlock) {
       player.Find<GameButton>("ListView/Item[1]/Button_Receive")->IsButtonEnable);  // Tomorrow.
   player.Click("ListView/Item[1]/Button_Receive");
   EXPECT_TRUE(player.SeesText("This day's gift can be claimed in "));
+  EXPECT_FALSE(player.SeesText(" ."));  // The count-down's trailing blank is not kept.
   EXPECT_TRUE(player.Server().Requests<msg::CSObtainGiftSignInReward>().empty());
   EXPECT_TRUE(Gift().GetCanFetchDailyInfo());
 

@@ -8,6 +8,7 @@
 #include "core/run_timer.h"
 #include "engine/base/clock.h"
 #include "engine/base/numeric.h"
+#include "engine/base/strings.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
@@ -104,9 +105,9 @@ void SevenDayGiftItem::SayWhyNotYet() {
   }
   const int64_t seconds = info.getParam() / 1000 - PlayerInfoModel::Instance().CurrentTimestamp();
   if (seconds <= 0) return;
-  TipManager::ShowErrorTip(
-      Tr("seven_day_gift_wait_tips", TimeHelper::ToTimeText4(SaturateCast<int>(seconds))), 0,
-      /*isKey=*/false);
+  // The count-down text ends in a blank, made to stand before the next word on its button.
+  const std::string wait(Trim(TimeHelper::ToTimeText4(SaturateCast<int>(seconds))));
+  TipManager::ShowErrorTip(Tr("seven_day_gift_wait_tips", wait), 0, /*isKey=*/false);
 }
 
 void SevenDayGiftItem::UpdateAwardList() {
