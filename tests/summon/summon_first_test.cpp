@@ -7,6 +7,7 @@
 #include "protocol/summon.pb.h"
 #include "summon/model/summon_model.h"
 #include "tests/support/played_game.h"
+#include "tools/driver/target.h"
 #include "ui/framework/window_type.h"
 
 namespace {
@@ -60,6 +61,24 @@ TEST_F(SummonFirst, ItsCloseButtonOpensNothingMoreAndTheNextTapGoesToTheHub) {
   // With the pool info already here, nothing is asked before the hub opens.
   player.Click("GameButton_summon");
   EXPECT_TRUE(player.IsOpen(WindowType::Window_Summon));
+}
+
+// A quick second tap lands on the card that the first tap brought up: the card holds it, and only a
+// tap beside the card closes the window.
+TEST_F(SummonFirst, ATapOnTheCardKeepsItAndATapBesideItClosesIt) {
+  const Vec2 beside = ScreenCentreOf(*player.Find("GameButton_summon"));
+  player.Click("GameButton_summon");
+  player.WaitForWindow(WindowType::Window_SummonFirst);
+  player.Settle();
+  for (const char* part : {"HeroBodyPos", "NameText", "DescText"}) {
+    player.ClickAt(ScreenCentreOf(*player.Find(part)));
+    player.Settle();
+    EXPECT_TRUE(player.IsOpen(WindowType::Window_SummonFirst)) << part;
+  }
+  player.ClickAt(beside);
+  player.Settle();
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_SummonFirst));
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_Summon));
 }
 
 // The title of the unit's element is the shadow of the upper title: the card reads its title once,
