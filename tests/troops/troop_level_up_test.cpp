@@ -125,6 +125,12 @@ TEST_F(TroopLevelUpWindow, NoStartingTroopStandsAboveTheCapOfItsBarracks) {
     player.Open(kLevelUp, TroopParam{troop});
     EXPECT_EQ(player.TextOf("Text_Info"), Tr("barracks_level_up_panel_desc_001", *cap, barracks))
         << each.sn;
+    // Grey with nothing chosen; tapped, it names the cap to a troop that stands at it.
+    player.Click("Window_TroopLevelUp/GameButton_LevelUp");
+    EXPECT_TRUE(player.SeesText(
+        Tr(troop->Level >= *cap ? "UI_Window_HeroLevelUp_15" : "troop_feed_choose_first")))
+        << each.sn;
+    player.Wait(4);  // The toast goes.
     player.Click("Window_TroopLevelUp/Rect_Top/gameButton_Close");
     player.Settle();
   }

@@ -86,9 +86,9 @@ void Window_TroopLevelUpScript::OnInit() {
       Handle<void(int, Ref<Node>)>(&Window_TroopLevelUpScript::UpdateHeroItemInfo);
   OnClick("Rect_Top/gameButton_Close", &Window_TroopLevelUpScript::closeUI);
   OnClick(GameButton_LevelUp, &Window_TroopLevelUpScript::OnClickTroopUpgrade);
-  // Grey while no troop is chosen to be fed; a tap then says to choose. At the cap the window says
-  // what the cap is.
-  On(GameButton_LevelUp->onUnEnableClick(), [] {
+  // Grey at the cap, or while no troop is chosen to be fed; a tap says which.
+  On(GameButton_LevelUp->onUnEnableClick(), [this] {
+    if (maxAddLevel < 1) return TipManager::ShowErrorTip("UI_Window_HeroLevelUp_15");
     if (Selection().ReturnTroopDatas.empty()) TipManager::ShowErrorTip("troop_feed_choose_first");
   });
   OnClick("Rect_Top/Rect_Tok", [this] {
