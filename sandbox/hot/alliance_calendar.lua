@@ -32,6 +32,12 @@ function Calendar:OnInit()
   local view = self.view
   view:OnClick("GameButton_Close", function() view:Close() end)
   view:OnClick("GameButton_Buy", function() self:Buy() end)
+  -- Grey once today's gift is taken, it says so.
+  view:OnUnEnableClick("GameButton_Buy", function()
+    if self.today and self.today.status == TODAY_TAKEN then
+      TipManager.Instance.ShowErrorTip("gift_offer_claimed_tips")
+    end
+  end)
   self.cells = {}
 end
 

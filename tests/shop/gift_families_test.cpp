@@ -712,6 +712,9 @@ TEST_F(GiftFamilies, TheAllianceCalendarShowsItsDaysAndGivesTodaysGift) {
   EXPECT_EQ(player.TextOf("GameButton_Buy/Text"), Tr("rewards_Claimed"));
   EXPECT_FALSE(Enabled(player, "GameButton_Buy"));
   EXPECT_FALSE(player.Sees("Days/AllianceCalendarGiftItem[0]/FreeImg"));
+  player.Click("GameButton_Buy");  // Grey, it says why and asks for nothing.
+  EXPECT_TRUE(player.SeesText(Tr("gift_offer_claimed_tips")));
+  EXPECT_EQ(player.Server().Requests<msg::CSBuyNoRechargeGift>().size(), 1);
 }
 
 // Each offer colours its title and the second title beneath it as its own rows say.
