@@ -46,6 +46,14 @@ namespace {
 
 using AllianceWarFlow = PlayedGame;
 
+// A player logged in, speaking the language of the case, whose `code` names it.
+template <class Language>
+class LoggedInSpeaking : public testing::TestWithParam<Language> {
+ protected:
+  void SetUp() override { player.LogIn(); }
+  Driver player{{}, this->GetParam().code};
+};
+
 AllianceWarInfo& War() { return AllianceModel::Instance().AllianceWarInfo(); }
 
 void FoundWarAlliance(Driver& player) {
@@ -253,11 +261,7 @@ struct WarEndLanguage {
   const char* names[2];
 };
 
-class AllianceWarEnd : public testing::TestWithParam<WarEndLanguage> {
- protected:
-  void SetUp() override { player.LogIn(); }
-  Driver player{{}, GetParam().code};
-};
+using AllianceWarEnd = LoggedInSpeaking<WarEndLanguage>;
 
 // A result left unseen when the game closed comes back after it starts again; unclaimed at the next
 // war's end, it joins the new result: the counters move only when the window naming it all is
@@ -624,11 +628,7 @@ struct FindLanguage {
   const char* fight;
 };
 
-class AllianceWarFind : public testing::TestWithParam<FindLanguage> {
- protected:
-  void SetUp() override { player.LogIn(); }
-  Driver player{{}, GetParam().code};
-};
+using AllianceWarFind = LoggedInSpeaking<FindLanguage>;
 
 msg::DWarGrid EnemyGrid(int64_t id, int hp) {
   msg::DWarGrid grid;
@@ -915,10 +915,8 @@ struct ChestTip {
   const char* share;
 };
 
-class AllianceWarChest : public testing::TestWithParam<ChestTip> {
+class AllianceWarChest : public LoggedInSpeaking<ChestTip> {
  protected:
-  void SetUp() override { player.LogIn(); }
-
   // Fights the war now matched to its end: each pair is an attacker that wins an attack on a
   // defender.
   void Fight(const std::vector<std::pair<int64_t, int64_t>>& wins) {
@@ -944,8 +942,6 @@ class AllianceWarChest : public testing::TestWithParam<ChestTip> {
     player.Back();
     player.Settle();
   }
-
-  Driver player{{}, GetParam().code};
 };
 
 TEST_P(AllianceWarChest, TheTipNamesEachResultsGainAndTheSharePlayersWon) {
