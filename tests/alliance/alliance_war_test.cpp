@@ -66,6 +66,14 @@ void MoveTo(Driver& player, AllianceWarStage stage) {
   });
 }
 
+// The player's alliance, with the player joined, at a stage of a war against the sample enemy.
+void EnterWarAt(Driver& player, AllianceWarStage stage) {
+  player.Give([stage](sandbox::Player& account) {
+    sandbox::FoundSampleWarAlliance(account, true);
+    sandbox::SetSampleWarStage(account, static_cast<int>(stage));
+  });
+}
+
 int64_t FirstEnemy() { return War().EnemyWarButtleInfo.GetWarMemberInfos().at(0)->Id; }
 
 void Join(Driver& player, bool join) {
@@ -317,10 +325,7 @@ using AllianceWarMap = PlayedGame;
 
 // A player in a war who has set a defence team and may attack.
 void ReadyToAttack(Driver& player) {
-  player.Give([](sandbox::Player& account) {
-    sandbox::FoundSampleWarAlliance(account, true);
-    sandbox::SetSampleWarStage(account, static_cast<int>(AllianceWarStage::BattleBegan));
-  });
+  EnterWarAt(player, AllianceWarStage::BattleBegan);
   player.OpenScreen(ScreenType::SCREEN_ALLIANCE_WAR, AllianceWarMapParam{.ScreenId = 3});
   player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
 }
@@ -527,10 +532,7 @@ TEST_F(AllianceWarMap, TheGroundCoversTheScreenWhereverTheMapRests) {
 // is missing, and the message that opens the war floats over the river, clear of the bars and of
 // the members, and goes once the player looks at an enemy.
 TEST_F(AllianceWarMap, TheMessagesOfTheMapLeaveItsBarsClear) {
-  player.Give([](sandbox::Player& account) {
-    sandbox::FoundSampleWarAlliance(account, true);
-    sandbox::SetSampleWarStage(account, static_cast<int>(AllianceWarStage::BattleBefore));
-  });
+  EnterWarAt(player, AllianceWarStage::BattleBefore);
   player.OpenScreen(ScreenType::SCREEN_ALLIANCE_WAR, AllianceWarMapParam{.ScreenId = 3});
   player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
   const Rect screen = player.Find("Screen_AllianceWarMap")->CanvasRect();
@@ -764,10 +766,7 @@ namespace {
 using AllianceWarSlots = PlayedGame;
 
 TEST_F(AllianceWarSlots, DamagedSavedSlotsArePlacedAgainInSideOrder) {
-  player.Give([](sandbox::Player& account) {
-    sandbox::FoundSampleWarAlliance(account, true);
-    sandbox::SetSampleWarStage(account, static_cast<int>(AllianceWarStage::BattleBegan));
-  });
+  EnterWarAt(player, AllianceWarStage::BattleBegan);
   player.Settle();
   const auto enemies = War().EnemyWarButtleInfo.GetWarMemberInfos();
   ASSERT_GE(enemies.size(), 2u);
@@ -1005,10 +1004,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.code); });
 
 TEST_F(AllianceWarTab, ADefenceTeamSavedInThePreparationClearsTheMarkerAndTheDot) {
-  player.Give([](sandbox::Player& account) {
-    sandbox::FoundSampleWarAlliance(account, true);
-    sandbox::SetSampleWarStage(account, static_cast<int>(AllianceWarStage::BattleBefore));
-  });
+  EnterWarAt(player, AllianceWarStage::BattleBefore);
   OpenWarTab(player);
   EXPECT_TRUE(player.Sees("Item2/Rect_Empty"));
   EXPECT_EQ(RedDotManager::Instance().GetPoint(RedDotType::AllianceWar), 1);
@@ -1042,10 +1038,7 @@ TEST_F(AllianceWarTab, ADefenceTeamSavedInThePreparationClearsTheMarkerAndTheDot
 
 // Once the war is over the way to an opponent is grey, and a tap says why.
 TEST_F(AllianceWarTab, AfterTheWarTheGreyFindSaysTheWarIsOver) {
-  player.Give([](sandbox::Player& account) {
-    sandbox::FoundSampleWarAlliance(account, true);
-    sandbox::SetSampleWarStage(account, static_cast<int>(AllianceWarStage::BattleEnd));
-  });
+  EnterWarAt(player, AllianceWarStage::BattleEnd);
   OpenWarTab(player);
   player.Click("Item2/GameButton_Battlefield");
   player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
@@ -1063,10 +1056,7 @@ namespace {
 using AllianceWarWindows = PlayedGame;
 
 TEST_F(AllianceWarWindows, ARankingRowOpensThePlayerAndClosingItComesBack) {
-  player.Give([](sandbox::Player& account) {
-    sandbox::FoundSampleWarAlliance(account, true);
-    sandbox::SetSampleWarStage(account, static_cast<int>(AllianceWarStage::BattleBegan));
-  });
+  EnterWarAt(player, AllianceWarStage::BattleBegan);
   player.Open(WindowType::Window_AllianceWarAttackInfo);
   player.Click("Toggle_Menu/Content/Item2");
   EXPECT_TRUE(player.Sees("Rect_TopAttackers"));
@@ -1103,10 +1093,7 @@ TEST_F(AllianceWarWindows, AHeroOrTroopOfAMemberOpensAsAnotherPlayersDoes) {
 }
 
 TEST_F(AllianceWarWindows, AMemberWhoCannotBeAttackedSaysSo) {
-  player.Give([](sandbox::Player& account) {
-    sandbox::FoundSampleWarAlliance(account, true);
-    sandbox::SetSampleWarStage(account, static_cast<int>(AllianceWarStage::BattleBefore));
-  });
+  EnterWarAt(player, AllianceWarStage::BattleBefore);
   const WarMemberPtr enemy = War().EnemyWarButtleInfo.GetWarMemberInfos().at(0);
   player.Open(WindowType::Window_AllianceWarPlayerInfo, enemy);
   player.WaitFor<msg::SCCanAttackTarget>();
@@ -1208,10 +1195,7 @@ TEST_F(AllianceWarFights, ABeatenMemberIsNotOfferedToFightAndShowsItsPowerBeside
 }
 
 TEST_F(AllianceWarFights, TheEnergyLeftLapsesWithTheWarTime) {
-  player.Give([](sandbox::Player& account) {
-    sandbox::FoundSampleWarAlliance(account, true);
-    sandbox::SetSampleWarStage(account, static_cast<int>(AllianceWarStage::BattleBegan));
-  });
+  EnterWarAt(player, AllianceWarStage::BattleBegan);
   OpenWarTab(player);
   EXPECT_EQ(player.TextOf("Text_BossEnergyNum"), "3/3");
   MoveTo(player, AllianceWarStage::BattleEnd);
@@ -1245,10 +1229,7 @@ using AllianceWarMapBack = PlayedGame;
 // One Back on the war map leaves it for the alliance's war tab it was opened from, and says nothing
 // of quitting: the city is not what the player leaves. Only Back in the city itself warns.
 TEST_F(AllianceWarMapBack, LeavesForTheWarTabAndDoesNotWarnOfQuitting) {
-  player.Give([](sandbox::Player& account) {
-    sandbox::FoundSampleWarAlliance(account, true);
-    sandbox::SetSampleWarStage(account, static_cast<int>(AllianceWarStage::BattleBegan));
-  });
+  EnterWarAt(player, AllianceWarStage::BattleBegan);
   player.Open(WindowType::Window_Alliance, AllianceMenuParam{AllianceMenuType::War});
   player.Click("GameButton_Battlefield");
   player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
