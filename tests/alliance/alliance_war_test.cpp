@@ -1194,6 +1194,36 @@ TEST_F(AllianceWarFights, ABeatenMemberIsNotOfferedToFightAndShowsItsPowerBeside
   EXPECT_EQ(player.TextOf("GameButton_Find/Text"), "Fight");
 }
 
+// A beaten member's revival means nothing once the war is over, whether its time ran out on the
+// map or the war moved on to its result.
+void EndTheWarWhileTheFirstEnemyRevives(Driver& player, bool toResult) {
+  ReadyToAttack(player);
+  Attack(player, "Item1", true);
+  player.Click("GameButton_OK");
+  player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+  const std::string time = "Rect_Up/Item1/AllianceWarMemberItem/Rect_Time";
+  ASSERT_TRUE(player.Sees(time));
+  if (toResult) {
+    MoveTo(player, AllianceWarStage::BattleEnd);
+  } else {
+    msg::SCLeagueWarUpdate update;
+    update.setNextTime(ClientNow() + 1'000);
+    player.Push(update);
+  }
+  player.Wait(2);
+  ASSERT_TRUE(War().IsEndTime() || War().WarStage == AllianceWarStage::BattleEnd);
+  EXPECT_TRUE(War().EnemyWarButtleInfo.GetWarMemberInfo(FirstEnemy())->IsDeath());
+  EXPECT_FALSE(player.Sees(time));
+}
+
+TEST_F(AllianceWarFights, NoRevivalIsCountedDownOnceTheWarTimeHasRunOut) {
+  EndTheWarWhileTheFirstEnemyRevives(player, false);
+}
+
+TEST_F(AllianceWarFights, NoRevivalIsCountedDownOnceTheWarHasItsResult) {
+  EndTheWarWhileTheFirstEnemyRevives(player, true);
+}
+
 TEST_F(AllianceWarFights, TheEnergyLeftLapsesWithTheWarTime) {
   EnterWarAt(player, AllianceWarStage::BattleBegan);
   OpenWarTab(player);

@@ -263,9 +263,13 @@ void AllianceWarMemberItemScript::SetStatus() {
   }
 }
 
+// Once the war is over nobody comes back to fight again, so nothing is counted down.
 void AllianceWarMemberItemScript::SetEndTime() {
   HOTFIX(this);
-  const bool waiting = m_WarMemberInfo && m_WarMemberInfo->Status == ::WarMemberInfo::kReviving &&
+  const AllianceWarInfo* war = m_AllianceWarInfo;
+  const bool atWar = war && war->WarStage == Stage::BattleBegan && !war->IsEndTime();
+  const bool waiting = atWar && m_WarMemberInfo &&
+                       m_WarMemberInfo->Status == ::WarMemberInfo::kReviving &&
                        m_WarMemberInfo->ResurgenceTime > ServerNow();
   Rect_Time->SetActive(waiting);
   if (waiting) Text_Time->SetText(WarTimeLeftText(m_WarMemberInfo->ResurgenceTime));
