@@ -931,13 +931,17 @@ class AllianceWarChest : public LoggedInSpeaking<ChestTip> {
     player.Settle();
   }
 
+  // The chest answers alike on its bar and on its picture beside the bar.
   void ExpectTip(const std::string& text) {
     OpenWarTab(player);
     player.Settle();
-    player.Click("Rect_Chest/Rect_Progress");
-    EXPECT_TRUE(player.SeesText(text)) << text;
-    // A tap on the title, where nothing lies beneath the tip's catcher, closes the tip.
-    player.ClickAt(player.Find("Rect_Top/Header/Text_Title")->WorldPosition());
+    for (const char* place : {"Rect_Chest/Rect_Progress", "Rect_Chest/Image_Chest"}) {
+      ASSERT_FALSE(player.SeesText(text)) << place;
+      player.Click(place);
+      EXPECT_TRUE(player.SeesText(text)) << place << ": " << text;
+      // A tap on the title, where nothing lies beneath the tip's catcher, closes the tip.
+      player.ClickAt(player.Find("Rect_Top/Header/Text_Title")->WorldPosition());
+    }
     player.Back();
     player.Settle();
   }
