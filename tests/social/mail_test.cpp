@@ -133,7 +133,8 @@ TEST_F(Mail, ReopeningAMailHoldsItsCardTemplateOnce) {
 }
 
 // Goods come as item cards with their counts, then each unit as it was sent: the welcome mail's
-// hero opens at the level and rank that the mail gives it.
+// hero opens at the level and rank that the mail gives it. The goods' cards name them in capitals,
+// as every result list does; a unit's card names it as it is written.
 TEST_F(Mail, AGiftedHeroOpensAtTheLevelAndRankOfTheMail) {
   player.Click("GameButton_mail");
   player.WaitForWindow(WindowType::Window_Email);
@@ -141,6 +142,9 @@ TEST_F(Mail, AGiftedHeroOpensAtTheLevelAndRankOfTheMail) {
   player.WaitForWindow(WindowType::Window_AwardEmail);
   EXPECT_EQ(player.Count("ItemForBattleResult"), 2);  // The gems and the item.
   ASSERT_EQ(player.Count("HeroOrTroopForBattleResult"), 1);
+  EXPECT_EQ(player.TextOf("ItemForBattleResult[0]/Text_Name"), "GEMS");
+  EXPECT_EQ(player.TextOf("ItemForBattleResult[1]/Text_Name"), "HERO TOKEN");
+  EXPECT_EQ(player.TextOf("HeroOrTroopForBattleResult/Text_Name"), "Isolde Rime");
   player.Click("HeroOrTroopForBattleResult/Rect_HeroInfo");
   player.WaitForWindow(WindowType::WINDOW_HEROINFO);
   const auto& shown = WindowManager::GetWindowData(WindowType::WINDOW_HEROINFO)
