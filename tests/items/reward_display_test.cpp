@@ -207,51 +207,72 @@ TEST_F(Rewards, AChestsLastRewardIsSeenBeforeTheStripGoesBack) {
 // drags the strip while the rewards come in, or closes the chest mid-reveal and opens the next:
 // each time the chest's list ends on its first reward.
 TEST_F(Rewards, AChestEndsOnItsFirstRewardWhateverTheFramesAndTouches) {
-  player.Give([](sandbox::Player& account) { PassLevel(account, 10106); });
-  player.Open(W::Window_ChapterBox,
-              ChapterBoxParam{WorldMapModel::Instance().GetChapterInfo(1), true});
-  player.Click("GameButton_Get");
-  const msg::DDropInfo drop = *player.WaitFor<msg::SCObtainChapterBoxReward>().getDropInfo();
-  player.Back();
+  player.Give([](sandbox::Player& account) { sandbox::PassChapters(account, 1, 3); });
+  // The chests of the first three chapters: seven rewards with a hero, seven, and six.
+  std::vector<msg::DDropInfo> drops;
+  for (const int chapter : {1, 2, 3}) {
+    player.Open(W::Window_ChapterBox,
+                ChapterBoxParam{WorldMapModel::Instance().GetChapterInfo(chapter), true});
+    player.Click("GameButton_Get");
+    drops.push_back(*player.WaitFor<msg::SCObtainChapterBoxReward>().getDropInfo());
+    player.WaitForWindow(W::Window_ChapterBoxGetReward);
+    player.Back();
+  }
   enum class Touch { kNone, kTap, kDrag, kOkAndReopen };
+  // 0 stands for a loaded desktop's uneven frames.
+  constexpr double kUneven = 0;
+  const double uneven[] = {0.02, 0.06, 0.035, 0.045, 0.025, 0.05};
   const struct {
+    int chapter;
     double frame;
     Touch touch;
     int when;  // Once that many rewards are in, and the strip slides to follow the last.
-  } cases[] = {{1.0 / 30, Touch::kNone, 0},  {0.1, Touch::kNone, 0}, {0.25, Touch::kNone, 0},
-               {0.1, Touch::kTap, 5},        {0.1, Touch::kTap, 7},  {1.0 / 30, Touch::kDrag, 6},
-               {0.1, Touch::kOkAndReopen, 6}};
-  const auto open = [&] {
-    player.Open(W::Window_ChapterBoxGetReward,
-                RewardBoxParam{.FromType = FromType::FROM_STAGE_LEVEL, .DDropInfo = drop});
-  };
-  const auto press = [&](Vec2 from, Vec2 to, double frame) {
-    Service<Input>().Feed(PointerInput{PointerInput::kDown, from});
-    player.Step(frame);
-    Service<Input>().Feed(PointerInput{PointerInput::kMove, to});
-    player.Step(frame);
-    Service<Input>().Feed(PointerInput{PointerInput::kUp, to});
-  };
-  for (const auto& [frame, touch, when] : cases) {
-    SCOPED_TRACE(testing::Message() << frame << " s frames, touch " << static_cast<int>(touch));
+    int icons;
+  } cases[] = {{1, 1.0 / 30, Touch::kNone, 0, 7},   {1, 0.1, Touch::kNone, 0, 7},
+               {1, 0.25, Touch::kNone, 0, 7},       {1, 0.1, Touch::kTap, 5, 7},
+               {1, 0.1, Touch::kTap, 7, 7},         {1, 1.0 / 30, Touch::kDrag, 6, 7},
+               {1, 0.1, Touch::kOkAndReopen, 6, 7}, {2, kUneven, Touch::kNone, 0, 7},
+               {2, kUneven, Touch::kTap, 6, 7},     {3, kUneven, Touch::kNone, 0, 6},
+               {3, 0.05, Touch::kDrag, 5, 6},       {3, kUneven, Touch::kOkAndReopen, 5, 6}};
+  for (const auto& [chapter, frame_time, touch, when, icons] : cases) {
+    SCOPED_TRACE(testing::Message() << "chapter " << chapter << ", " << frame_time
+                                    << " s frames, touch " << static_cast<int>(touch));
+    const auto open = [&] {
+      player.Open(
+          W::Window_ChapterBoxGetReward,
+          RewardBoxParam{.FromType = FromType::FROM_STAGE_LEVEL, .DDropInfo = drops[chapter - 1]});
+    };
+    size_t frames = 0;
+    const auto next_frame = [&] {
+      return frame_time == kUneven ? uneven[frames++ % std::size(uneven)] : frame_time;
+    };
+    const auto press = [&](Vec2 from, Vec2 to) {
+      Service<Input>().Feed(PointerInput{PointerInput::kDown, from});
+      player.Step(next_frame());
+      Service<Input>().Feed(PointerInput{PointerInput::kMove, to});
+      player.Step(next_frame());
+      Service<Input>().Feed(PointerInput{PointerInput::kUp, to});
+    };
     open();
     const Vec2 chest = ScreenCentreOf(*player.Find("Chest"));
     const Vec2 strip = ScreenCentreOf(*player.Find("Rect_Rewards"));
     bool touched = touch == Touch::kNone;
-    for (double played = 0; played < 10; played += frame) {
+    for (double played = 0; played < 10;) {
       if (!touched && Icons() == when) {
         touched = true;
-        if (touch == Touch::kTap) press(chest, chest, frame);
-        if (touch == Touch::kDrag) press(strip, strip + Vec2{-300, 0}, frame);
+        if (touch == Touch::kTap) press(chest, chest);
+        if (touch == Touch::kDrag) press(strip, strip + Vec2{-300, 0});
         if (touch == Touch::kOkAndReopen) {
           player.Click("GameButton_Ok");
           open();
         }
       }
+      const double frame = next_frame();
       player.Step(frame);
+      played += frame;
     }
     EXPECT_TRUE(touched);
-    EXPECT_EQ(Icons(), 7);
+    EXPECT_EQ(Icons(), icons);
     EXPECT_NEAR(StripX(), kFirst, 1);
     EXPECT_EQ(WholeAndCut(), std::make_pair(4, 0));
     player.Back();

@@ -111,6 +111,15 @@ void AddBoxEntries(Gallery& gallery) {
               OpenBox(W::Window_ChapterBoxGetReward, FromType::FROM_STAGE_LEVEL, first_chest))
       .Variant("first-chest")
       .ShotAfter(10);
+  // A later chapter's chest: six rewards, the last of them an item.
+  const sandbox::GoodsList third_chest = {Goods::Gems(100),     Goods::Food(4000),
+                                          Goods::Iron(4000),    Goods::Exp(100),
+                                          Goods::Item(5001, 2), Goods::Item(4001, 1)};
+  gallery
+      .Window(W::Window_ChapterBoxGetReward,
+              OpenBox(W::Window_ChapterBoxGetReward, FromType::FROM_STAGE_LEVEL, third_chest))
+      .Variant("third-chest")
+      .ShotAfter(10);
   gallery.Window(W::Window_GetAward, [](Driver& player) {
     player.Open(W::Window_GetAward, GetAwardParam{Tr("putchase_completed_txt"), IconType::Item,
                                                   "icon_item_5001", "10"});
