@@ -6,6 +6,7 @@
 #include "home/model/watchtower_model.h"
 #include "platform/ads/ad_model.h"
 #include "player/model/player_model.h"
+#include "protocol/buildings.pb.h"
 #include "protocol/player_services.pb.h"
 #include "protocol/pvp.pb.h"
 #include "sandbox/server/goods.h"
@@ -23,7 +24,23 @@ using Watchtower = PlayedGame;
 constexpr char kFoodCounter[] = "Window_WatchTower/Rect_Food/Text_FoodNums";
 
 int64_t Food() { return PlayerModel::Instance().Food(); }
+int64_t Iron() { return PlayerModel::Instance().Mineral(); }
 int Gathered() { return WatchtowerModel::Instance().CurrentCollectFood(); }
+
+bool Lit(Driver& player, const char* button) {
+  return player.Find<GameButton>(button)->IsButtonEnable;
+}
+
+void FillStores(Driver& player, bool food, bool iron) {
+  const PlayerModel& stock = PlayerModel::Instance();
+  const int64_t food_room = food ? stock.Max_Food() - stock.Food() : 0;
+  const int64_t iron_room = iron ? stock.Max_Mineral() - stock.Mineral() : 0;
+  player.Give([=](sandbox::Player& account) {
+    account.Grant({sandbox::Goods::Food(food_room), sandbox::Goods::Iron(iron_room)});
+  });
+  ASSERT_EQ(stock.IsFoodMax(), food);
+  ASSERT_EQ(stock.IsMineralMax(), iron);
+}
 
 void AddDefence(msg::SCBattleLogUpdate& update, int id, int medals, int revenges) {
   msg::DBattleLog& log = *update.add_adds();
@@ -128,6 +145,61 @@ TEST_F(Watchtower, WithTheFoodStoreFullTheAdPromisesAndPaysOnlyIron) {
   player.WaitUntil([&] { return !player.IsOpen(W::Window_WatchTowerAd); });
   EXPECT_EQ(Food(), food);
   EXPECT_EQ(PlayerModel::Instance().Mineral() - iron, promised);
+}
+
+// With no room for food or iron a collect can only be refused: the buttons are grey and a tap
+// says why, without sending anything or offering the video.
+TEST_F(Watchtower, WithBothStoresFullTheCollectButtonsAreGreyAndSayWhy) {
+  player.Open(W::Window_WatchTower);
+  player.Click("GameButton_Collect");
+  player.WaitForWindow(W::Window_WatchTowerAd);
+  EXPECT_TRUE(Lit(player, "Window_WatchTowerAd/GameButton_Collect"));
+  EXPECT_TRUE(Lit(player, "Window_WatchTowerAd/GameButton_OK"));
+  FillStores(player, true, true);
+  const int64_t food = Food();
+  const int64_t iron = Iron();
+  player.Wait(1);
+  for (const char* button : {"Window_WatchTowerAd/GameButton_Collect", "GameButton_OK"}) {
+    SCOPED_TRACE(button);
+    EXPECT_FALSE(Lit(player, button));
+    player.Click(button);
+    EXPECT_TRUE(player.SeesText("Your food storage is full."));
+    EXPECT_TRUE(player.IsOpen(W::Window_WatchTowerAd));
+    player.Wait(5);
+  }
+  player.Click("Window_WatchTowerAd/GameButton_Close");
+  player.WaitUntil([&] { return !player.IsOpen(W::Window_WatchTowerAd); });
+
+  EXPECT_FALSE(Lit(player, "Window_WatchTower/GameButton_Collect"));
+  player.Click("Window_WatchTower/GameButton_Collect");
+  EXPECT_TRUE(player.SeesText("Your food storage is full."));
+  EXPECT_FALSE(player.IsOpen(W::Window_WatchTowerAd));
+  player.Wait(5);
+  EXPECT_THAT(player.Server().Requests<msg::CSCollectBuilding>(), testing::IsEmpty());
+  EXPECT_THAT(player.Server().Requests<msg::CSWatchAdverRewardStart>(), testing::IsEmpty());
+  EXPECT_EQ(Food(), food);
+  EXPECT_EQ(Iron(), iron);
+}
+
+// One store with room is enough: the collect takes what fits and the rest stays in the tower.
+TEST_F(Watchtower, WithOnlyTheFoodStoreFullTheTributeIsStillCollected) {
+  FillStores(player, true, false);
+  player.Open(W::Window_WatchTower);
+  EXPECT_TRUE(Lit(player, "Window_WatchTower/GameButton_Collect"));
+  player.Click("GameButton_Collect");
+  player.WaitForWindow(W::Window_WatchTowerAd);
+  EXPECT_TRUE(Lit(player, "Window_WatchTowerAd/GameButton_Collect"));
+  const int64_t food = Food();
+  const int64_t iron = Iron();
+  const int gathered_iron = WatchtowerModel::Instance().CurrentCollectIron();
+  ASSERT_GT(gathered_iron, 0);
+  player.Click("Window_WatchTowerAd/GameButton_Collect");
+  player.WaitUntil([&] { return !player.IsOpen(W::Window_WatchTowerAd); });
+  player.WaitUntil([&] { return Iron() > iron; });
+  EXPECT_GE(Iron() - iron, gathered_iron);
+  EXPECT_EQ(Food(), food);
+  EXPECT_GT(Gathered(), 0);
+  EXPECT_THAT(player.Server().Requests<msg::CSCollectBuilding>(), testing::SizeIs(1));
 }
 
 TEST_F(Watchtower, RaidsAreReportedAndOnlyALostOneWithARevengeLeftCanBeAvenged) {

@@ -4,6 +4,7 @@
 #include "home/model/build_queue_model.h"
 #include "home/model/home_model.h"
 #include "home/params.h"
+#include "player/model/player_model.h"
 #include "protocol/player.pb.h"
 #include "protocol/pvp.pb.h"
 #include "sandbox/server/player.h"
@@ -61,6 +62,15 @@ void ConvertTheFarm(Driver& player) {
 void BuildFurnace(Driver& player) {
   player.Give(
       [](sandbox::Player& account) { PlaceBuilding(account, kEmptyTownSlot, kFurnaceRow); });
+}
+
+// No room for food or iron, so that nothing can be collected.
+void FillStores(Driver& player) {
+  const PlayerModel& me = PlayerModel::Instance();
+  player.Give([&me](sandbox::Player& account) {
+    account.Human().setFood(me.Max_Food());
+    account.Human().setIron(me.Max_Mineral());
+  });
 }
 
 // Raids by the rivals whom the player meets in the arena, as the report lists them.
@@ -128,5 +138,7 @@ void AddHomeWindowsEntries(Gallery& gallery) {
   gallery.Window(W::Window_EnemyRaid).Given(SufferRaids);
   gallery.Window(W::Window_WatchTower).Given(SufferRaids);
   gallery.Window(W::Window_WatchTower).Variant("quiet");
+  gallery.Window(W::Window_WatchTower).Given(FillStores).Variant("full");
   gallery.Window(W::Window_WatchTowerAd);
+  gallery.Window(W::Window_WatchTowerAd).Given(FillStores).Variant("full");
 }

@@ -6,8 +6,10 @@
 #include "engine/base/log.h"
 #include "home/model/home_model.h"
 #include "home/model/watchtower_model.h"
+#include "home/ui/windows/watchtower_window.h"
 #include "platform/ads/ad_manager.h"
 #include "script/hot_fix.h"
+#include "ui/widgets/buttons/game_button.h"
 #include "util/num_helper.h"
 
 namespace {
@@ -19,6 +21,8 @@ std::string YieldText(eHarvestType type, int gathered) {
   return FormatShown("{0}   {1}", gathered,
                      Tr("tower_add_number_txt_001", WatchtowerModel::AdPayout(type, gathered)));
 }
+
+void SayStoresFull() { HomeModel::CheckResourceFullTip(eHarvestType::All, false); }
 
 void AdPlayFinish(int) {
   LogInfo("AdPlayFinish============Window_WatchTowerAd");
@@ -33,6 +37,9 @@ void Window_WatchTowerAd::OnInit() {
   CloseOnClick("GameButton_Close");
   OnClick("GameButton_Collect", &Window_WatchTowerAd::OnCollectClick);
   OnClick("GameButton_OK", &Window_WatchTowerAd::OnWatchClick);
+  // Grey while the stores have no room for any of it; a tap says so.
+  for (const char* button : {"GameButton_Collect", "GameButton_OK"})
+    On(Child<GameButton>(button)->onUnEnableClick(), SayStoresFull);
 }
 
 void Window_WatchTowerAd::OnOpen() {
@@ -63,6 +70,9 @@ void Window_WatchTowerAd::SetResourceInfo() {
   SetText("Production/foodNum", YieldText(eHarvestType::Food, tower.CurrentCollectFood()));
   SetText("Production/ironNum", YieldText(eHarvestType::Iron, tower.CurrentCollectIron()));
   SetText("GameButton_OK/num", "x" + NumHelper::WholeNumber(WatchtowerModel::AdBonus()));
+  const bool room = !TowerStoresFull();
+  for (const char* button : {"GameButton_Collect", "GameButton_OK"})
+    Child<GameButton>(button)->SetButtonEnable(room);
 }
 
 void Window_WatchTowerAd::CheckWatchBtnState() {

@@ -41,13 +41,19 @@ void ShowStock(const Node& group, int gathered, int limit) {
 
 }  // namespace
 
+bool TowerStoresFull() {
+  HOTFIX_RETURN(nullptr);
+  const PlayerModel& player = PlayerModel::Instance();
+  return player.IsFoodMax() && player.IsMineralMax();
+}
+
 void TowerWindow::OnInit() {
   HOTFIX(this);
   Bind(food_, "ResourceGroup/Rect_Food");
   Bind(iron_, "ResourceGroup/Rect_Mineral");
   CloseOnClick("gameButton_Close");
   OnClick("GameButton_Collect", &TowerWindow::ClickCollect);
-  // Grey until the next collection is due; a tap then says when that is.
+  // Grey until the next collection is due, or while the stores have no room; a tap says why.
   On(Child<GameButton>("GameButton_Collect")->onUnEnableClick(), &TowerWindow::ClickCollect);
   ExplainOnClick("Rect_RaidEnergy", "ui_tips_title_RaidEnergy", "ui_tips_content_RaidEnergy",
                  {0, -0.8F});
@@ -130,7 +136,7 @@ void TowerWindow::SetResourceInfo() {
   const Ref<Label> wait = Child<Label>("CountDown");
   wait->GetNode().SetActive(left > 0);
   if (left > 0) wait->SetText(Tr("raid_land_report_desc_011", TimeHelper::ToTimeText4(left)));
-  Child<GameButton>("GameButton_Collect")->SetButtonEnable(left < 1);
+  Child<GameButton>("GameButton_Collect")->SetButtonEnable(left < 1 && !TowerStoresFull());
 }
 
 void TowerWindow::refreshTokenUI() {
@@ -150,6 +156,7 @@ void TowerWindow::ClickCollect() {
     return TipManager::ShowErrorTip(Tr("watchtower_collect_wait", TimeHelper::ToTimeText4(left)), 0,
                                     false);
   }
+  if (HomeModel::CheckResourceFullTip(eHarvestType::All, false)) return;
   if (WatchtowerModel::IsAdOffered()) {
     return WindowManager::ShowWindow(WindowType::Window_WatchTowerAd);
   }

@@ -6,6 +6,10 @@
 
 class StoreCounter;
 
+// With both the player's food and iron at their limits a collect can only be refused: its buttons
+// are grey then.
+bool TowerStoresFull();
+
 class Window_WatchTowerScript final : public UIWindow {
  public:
   bool IsFullScreen() const override { return true; }
