@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "campaign/map_params.h"
+#include "config/tables/conf_hero.h"
 #include "core/language_manager.h"
 #include "engine/animation/particle_effect.h"
 #include "engine/base/geometry.h"
@@ -603,6 +604,25 @@ TEST_F(Layouts, ThePickedHerosNameStandsWholeBelowItsMark) {
     EXPECT_GE(label->FontSize(), full_size * 0.8F) << name;
     const Rect mark = in_language.Find(card + "/obj_TouchShow")->CanvasRect();
     EXPECT_GE(mark.min.y, DrawnText(*label).max.y) << name;
+  }
+}
+
+// On the card of a revealed hero, every hero's name, also the longest, stands clear of the element
+// badge at its left, whole and readable.
+TEST_F(Layouts, ARevealedHerosNameKeepsClearOfItsElementBadge) {
+  for (const char* language : {"en", "de"}) {
+    Driver in_language{{}, language};
+    ShowEntry("2103", in_language);
+    const Ref<Label> label = in_language.Find<Label>("PropertyUI/Obj/NameText");
+    const Rect badge = DrawnPicture(*in_language.Find("PropertyUI/Obj/RalutionImage"));
+    for (const ConfHero& hero : ConfHero::array()) {
+      const std::string name = Tr(hero.name);
+      label->SetText(name);
+      in_language.Wait(0.2);
+      EXPECT_GE(Gap(DrawnText(*label), badge), kLeastGap) << language << " " << name;
+      EXPECT_FALSE(label->Shown().truncated) << language << " " << name;
+      EXPECT_GE(label->Shown().scale, 0.8F) << language << " " << name;
+    }
   }
 }
 
