@@ -66,6 +66,33 @@ TEST_F(HeadShop, AHeadPhotoIsBoughtFromTheFeaturedOfferOnceTheGemsAreConfirmed) 
   EXPECT_FALSE(player.Find<GameButton>("Item1/GameButton_Buy")->IsButtonEnable);
 }
 
+// The stall's pin and head are each confirmed by name where they were bought; a tap on the grey
+// button of one then owned says so, and neither asks nor charges again.
+TEST_F(HeadShop, EachPurchaseIsConfirmedByNameAndAnOwnedOneSaysSoAndBuysNothing) {
+  SetGems(player, 1000);
+  player.Open(kHeadShop);
+  const std::pair<const char*, const char*> bought[] = {{"Item2/Cell3", "avatar_name_304"},
+                                                        {"Item2/Cell4", "avatar_name_208"}};
+  for (const auto& [cell, name] : bought) {
+    player.Click(std::string(cell) + "/GameButton_Buy");
+    player.WaitForWindow(WindowType::Window_TwiceTokenConfirm);
+    player.Click("GameButton_Confirm");
+    player.WaitFor<msg::SCBuyAvatarGift>();
+    player.Settle();
+    EXPECT_TRUE(player.SeesText(Tr("avater_shop_bought_tips", Tr(name)))) << name;
+    EXPECT_TRUE(player.Sees(std::string(cell) + "/Text_Owned")) << name;
+  }
+
+  const int64_t gems = PlayerModel::Instance().Gem();
+  const std::size_t asked = player.Server().Requests<msg::CSBuyAvatarGift>().size();
+  player.Click("Item2/Cell4/GameButton_Buy");
+  player.Settle();
+  EXPECT_TRUE(player.SeesText(Tr("avater_shop_owned_tips", Tr("avatar_name_208"))));
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_TwiceTokenConfirm));
+  EXPECT_EQ(player.Server().Requests<msg::CSBuyAvatarGift>().size(), asked);
+  EXPECT_EQ(PlayerModel::Instance().Gem(), gems);
+}
+
 TEST_F(HeadShop, OneGemShortLeadsToTheGemsOrBackWithoutARequest) {
   SetGems(player, GiftModel::Instance().AvatarGiftInfo1()->getPrice() - 1);
   player.Open(kHeadShop);

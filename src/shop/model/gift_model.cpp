@@ -7,6 +7,7 @@
 #include "config/tables/conf_drops.h"
 #include "config/tables/conf_head_photo.h"
 #include "config/tables/conf_sell.h"
+#include "core/language_manager.h"
 #include "core/notification_manager.h"
 #include "core/player_facts.h"
 #include "engine/base/format.h"
@@ -17,6 +18,7 @@
 #include "shop/model/offer_pop_ups.h"
 #include "shop/model/shop_model.h"
 #include "ui/framework/message_queue_manager.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/widgets/badges/red_dot.h"
 
 namespace {
@@ -219,6 +221,8 @@ void GiftModel::OnSCBuyAvatarGift(const msg::SCBuyAvatarGift& reply) const {
   const auto stall = AvatarGift(&msg::DAvatarGiftInfo::getSn, reply.getSn());
   const auto photo = stall ? ConfHeadPhoto::Get(stall->getGoodsSn()) : nullptr;
   if (reply.getRet() != 0 || !photo) return;
+  // Confirmed where it was bought, by name: the offer's button only turns grey.
+  TipManager::ShowErrorTip(Tr("avater_shop_bought_tips", Tr(photo->name)), 0, false);
   const auto raise = [](int dot) {
     RedDotManager::Instance().SetPoint(dot, 1, RedDotManager::kAdd);
   };

@@ -98,6 +98,7 @@ void BuyHeadItemScript::OnStart() {
   HOTFIX(this);
   GameButton_Look->on_click.Add(this, &BuyHeadItemScript::OnLookClick);
   GameButton_Buy->on_click.Add(this, &BuyHeadItemScript::OnBuyClick);
+  GameButton_Buy->onUnEnableClick().Add(this, &BuyHeadItemScript::OnOwnedClick);
 }
 
 void BuyHeadItemScript::SetData(const msg::DAvatarGiftInfo& offer) {
@@ -143,6 +144,15 @@ void BuyHeadItemScript::OnBuyClick() {
   const int price = m_DAvatarGiftInfo->getPrice();
   ConfirmGemCost(price, {Owner::Forever(), [sn, price] { Buy(sn, price); }},
                  {Owner::Forever(), &ReopenHeadShop});
+}
+
+// The grey button of an owned item buys nothing and says why.
+void BuyHeadItemScript::OnOwnedClick() {
+  HOTFIX(this);
+  if (!m_DAvatarGiftInfo) return;
+  const auto row = ConfHeadPhoto::Get(m_DAvatarGiftInfo->getGoodsSn());
+  TipManager::ShowErrorTip(
+      row ? Tr("avater_shop_owned_tips", Tr(row->name)) : Tr("avater_shop_owned"), 0, false);
 }
 
 void BuyHeadItemScript1::Describe(Fields& fields) {

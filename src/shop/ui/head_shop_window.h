@@ -31,6 +31,7 @@ class BuyHeadItemScript : public Component {
  private:
   void OnLookClick();
   void OnBuyClick();
+  void OnOwnedClick();
 
   Ref<Label> Text_Title;
   Ref<AvatarItem> avatarItem;
