@@ -121,6 +121,19 @@ void AddShopWindowsEntries(Gallery& gallery) {
       .Variant("pass");
   gallery.Window(WindowType::Window_BuyGiftBag, OpenFeaturedGiftBag);
   gallery.Window(WindowType::Window_BuyHead);
+  gallery
+      .Window(WindowType::Window_BuyHead,
+              [](Driver& player) {
+                player.Open(WindowType::Window_BuyHead);
+                player.Click("Item1/GameButton_Buy");
+                player.Click("GameButton_Confirm");
+                player.WaitFor<msg::SCBuyAvatarGift>();
+                player.Settle();
+                player.Click("Item1/GameButton_Buy");
+                player.Wait(0.3);
+              })
+      .Variant("bought")
+      .Once();
   gallery.Window(WindowType::Window_CustomizedGiftPackage);
   gallery.Window(WindowType::WINDOW_SEVENDAYGIFT).Given(BuyTheFirstGems);
   // Its purchase confirmed over it, the days to come not yet paid.
