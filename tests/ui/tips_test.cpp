@@ -214,14 +214,8 @@ TEST_F(Toasts, HiddenLinesDoNotComeBackWithTheNext) {
   EXPECT_EQ(Lines(), 1);
 }
 
-TEST_F(Toasts, AreDrawnAboveTheOpenWindowsAndTheirShade) {
-  player.Open(WindowType::Window_TwiceNotarize2, TwiceNotarize2Param{});
-  AskToConfirm("Title", "Question", Action{});
-  player.Wait(1);
-  TipManager::ShowErrorTip("On top", 0, false);
-  player.Wait(0.2);
-
-  // The order in which the frame is drawn: nothing of the window layer may follow the toast.
+// Whether the words are drawn, and nothing of the window layer after them in the frame's order.
+bool DrawnAboveTheWindows(std::string_view words) {
   DrawOrder order;
   const Node& windows = *LayerManager::GetLayerContainer(LayerType::WindowLayer);
   std::optional<size_t> toast;
@@ -231,11 +225,32 @@ TEST_F(Toasts, AreDrawnAboveTheOpenWindowsAndTheirShade) {
     const Node& node = entries[index].graphic->GetNode();
     if (node.IsWithin(windows)) last_window = index;
     const Label* label = node.Peek<Label>();
-    if (label && label->Text() == "On top") toast = index;
+    if (label && label->Text() == words) toast = index;
   }
-  ASSERT_TRUE(toast);
-  EXPECT_GT(*toast, last_window);
+  return toast && *toast > last_window;
+}
+
+TEST_F(Toasts, AreDrawnAboveTheOpenWindowsAndTheirShade) {
+  player.Open(WindowType::Window_TwiceNotarize2, TwiceNotarize2Param{});
+  AskToConfirm("Title", "Question", Action{});
+  player.Wait(1);
+  TipManager::ShowErrorTip("On top", 0, false);
+  player.Wait(0.2);
+  EXPECT_TRUE(DrawnAboveTheWindows("On top"));
   EXPECT_TRUE(player.SeesText("On top"));
+}
+
+// A toast that still rises as a page opens over the city, as the watchtower's does after a tap on
+// a full store's bubble, stays in front of the page's panels into its fade.
+TEST_F(Toasts, StayAboveAPageOpenedAfterThem) {
+  TipManager::ShowErrorTip("Your iron storage is full.", 0, false);
+  player.Wait(0.3);
+  player.Open(WindowType::Window_WatchTower);
+  for (const double wait : {0.2, 2.8}) {
+    player.Wait(wait);
+    EXPECT_TRUE(DrawnAboveTheWindows("Your iron storage is full.")) << "after " << wait << " s";
+  }
+  EXPECT_TRUE(player.Find("Window_WatchTower/Rect_Top/BuildingInfo/Plate")->IsActiveInTree());
 }
 
 // A line shown while another still rises, however many rows each has, never lies over it: both
