@@ -13,6 +13,8 @@
 #include "config/tables/conf_human.h"
 #include "config/tables/conf_level_info.h"
 #include "core/language_manager.h"
+#include "engine/controls/toggle.h"
+#include "engine/input/input.h"
 #include "engine/input/input_event.h"
 #include "home/model/building_types.h"
 #include "net/net.h"
@@ -30,6 +32,7 @@
 #include "tests/support/log_check.h"
 #include "tests/support/played_game.h"
 #include "tests/support/refused_result.h"
+#include "tools/driver/target.h"
 #include "troops/ui/troop_item.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -127,6 +130,39 @@ TEST_F(Battles, ABattleWithoutItsEnergyOffersMoreInsteadOfStarting) {
   player.WaitForWindow(WindowType::Window_OutOfPveEnergy);
   EXPECT_TRUE(player.Server().Requests<msg::CSStageLevelBattle>().empty());
   EXPECT_TRUE(player.IsOpen(WindowType::Window_EditTeam));
+}
+
+// The offer of more energy, closed by a tap beside it and brought back by the battle button, may
+// then stay up a while; a tap on its use button, down and up within one frame as a mouse gives
+// it, opens the flask window, and the editor's tab beneath the button keeps its place.
+TEST_F(Battles, TheFlaskOfferedInTheEditorOpensOnTheFirstTapAfterAWhile) {
+  player.Settle();
+  const int64_t spare =
+      PlayerModel::Instance().PveEnergy() - ConfLevelInfo::Get(kFirstLevel)->energy + 2;
+  ASSERT_GT(spare, 0);
+  player.Give([spare](sandbox::Player& account) {
+    account.Charge({sandbox::Goods::Energy(sandbox::kPveEnergy, spare)});
+  });
+  player.Settle();
+  OpenForLevel(player, kFirstLevel);
+  const auto tap = [&](const char* target, double then) {
+    const Vec2 at = ScreenCentreOf(*player.Find(target));
+    for (const auto action : {PointerInput::kMove, PointerInput::kDown, PointerInput::kUp})
+      Service<Input>().Feed(PointerInput{action, at});
+    player.Wait(then);
+  };
+  player.Click("GameButton_Battle");
+  player.WaitForWindow(WindowType::Window_OutOfPveEnergy);
+  player.Wait(20);
+  tap("Rect_Slots/HeroAndSoldierItem_New[3]", 1.4);  // Beside the window: it closes.
+  ASSERT_FALSE(player.IsOpen(WindowType::Window_OutOfPveEnergy));
+  tap("GameButton_Battle", 1.6);
+  ASSERT_TRUE(player.IsOpen(WindowType::Window_OutOfPveEnergy));
+  player.Wait(38);
+  tap("GameButton_Use", 0.4);
+  EXPECT_TRUE(player.IsOpen(WindowType::Window_AddVit));
+  EXPECT_TRUE(player.Find<Toggle>("Toggle_Heroes")->IsOn());
+  EXPECT_FALSE(player.Find<Toggle>("Toggle_Troops")->IsOn());
 }
 
 TEST_F(Battles, AutoFillPutsTheStrongestFreeHeroInAnEmptyPositionAndBackLeavesTheTeam) {
