@@ -69,6 +69,7 @@ struct GetAwardParam {
   std::string IconName;
   std::string Count;
   Action Action_Confirm;  // Takes the place of closing, for both buttons.
+  std::string Name;       // What was received, under its count; no line when empty.
 };
 
 // For the window that buys one diamond gift bag.

@@ -45,6 +45,9 @@ void BuyAndConfirm(Driver& player) {
   EXPECT_EQ(player.TextOf("Window_GetAward/Image_Bg/Text_Nums"), "x1");
   EXPECT_EQ(player.Find<Image>("Window_GetAward/Image_Bg/Image_Icon")->GetSprite()->name,
             "icon_recharge_seven_day");
+  // The calendar alone does not say what was bought.
+  EXPECT_TRUE(player.Sees("Window_GetAward/Image_Bg/Text_Name"));
+  EXPECT_EQ(player.TextOf("Window_GetAward/Image_Bg/Text_Name"), "Seven-Day Gift");
   EXPECT_TRUE(player.IsOpen(kWindow));
   player.Wait(1);
   player.Click("Window_GetAward/GameButton_Claim");

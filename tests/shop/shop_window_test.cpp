@@ -292,6 +292,7 @@ TEST_F(ShopWindow, BoughtGemsShowAndFlyIntoTheCounter) {
   ASSERT_GT(bought, 0);
   EXPECT_EQ(player.TextOf("Window_GetAward/Image_Bg/Text_Nums"), fmt::format("x{}", bought));
   EXPECT_EQ(player.TextOf("Window_GetAward/Text_Title"), "Purchase Complete");
+  EXPECT_FALSE(player.Sees("Window_GetAward/Image_Bg/Text_Name"));  // The gems' icon says it.
   // The counter waits for the gems to land, also when other tokens change meanwhile.
   EXPECT_EQ(player.TextOf("Text_GemNum"), "500");
   player.Give([](sandbox::Player& account) { account.Grant({Goods::Food(10)}); });
@@ -513,6 +514,8 @@ TEST_F(ShopWindow, EnergyIsSoldAsAWholeBarOnTopOfWhatIsHeld) {
     // The shop shows no energy bar: the purchase is confirmed with what it brought.
     ASSERT_TRUE(player.IsOpen(WindowType::Window_GetAward));
     EXPECT_EQ(player.TextOf("Window_GetAward/Image_Bg/Text_Nums"), "x" + std::to_string(bar));
+    EXPECT_TRUE(player.Sees("Window_GetAward/Image_Bg/Text_Name"));
+    EXPECT_EQ(player.TextOf("Window_GetAward/Image_Bg/Text_Name"), Tr(entry.shopName));
     player.Click("Window_GetAward/GameButton_Claim");
     player.Click("gameButton_Close");
   }

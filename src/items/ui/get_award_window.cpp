@@ -10,6 +10,9 @@ void Window_GetAwardScript::OnData() {
   SetText("Text_Title", param.Title);
   SetIcon(Child<Image>("Image_Bg/Image_Icon"), param.IconType, param.IconName, &NeedUnload());
   SetText("Image_Bg/Text_Nums", "x" + param.Count);
+  // A picture alone, such as a calendar, does not say what was bought.
+  SetText("Image_Bg/Text_Name", param.Name);
+  SetShown("Image_Bg/Text_Name", !param.Name.empty());
   RunOrCloseOnClick("Rect_Top/GameButton_Close", param.Action_Confirm);
   RunOrCloseOnClick("GameButton_Claim", param.Action_Confirm);
 }

@@ -241,10 +241,12 @@ void ShopModel::SCBuyShopItemResult() {
   } else {
     // Items and resources alike: each purchase is confirmed where it was made, with what it
     // brought, energy included, whose bar the shop does not show.
-    WindowManager::ShowWindow(
-        WindowType::Window_GetAward,
-        GetAwardParam{Tr("putchase_completed_txt"), pending_.iconType, pending_.iconName,
-                      NumHelper::ToNumberString(pending_.count)});
+    WindowManager::ShowWindow(WindowType::Window_GetAward,
+                              GetAwardParam{.Title = Tr("putchase_completed_txt"),
+                                            .IconType = pending_.iconType,
+                                            .IconName = pending_.iconName,
+                                            .Count = NumHelper::ToNumberString(pending_.count),
+                                            .Name = Tr(goods)});
   }
 }
 

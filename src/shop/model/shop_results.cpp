@@ -217,8 +217,12 @@ void ShopModel::ShowBoughtPackage(int sn) {
     ShowNextResultAfter(WindowType::Window_GetAward);
   });
   WindowManager::ShowWindow(WindowType::Window_GetAward,
-                            GetAwardParam{Tr("putchase_completed_txt"), IconType::Shop, picture,
-                                          NumHelper::ToNumberString(1), done},
+                            GetAwardParam{.Title = Tr("putchase_completed_txt"),
+                                          .IconType = IconType::Shop,
+                                          .IconName = picture,
+                                          .Count = NumHelper::ToNumberString(1),
+                                          .Action_Confirm = done,
+                                          .Name = package ? package->GoodsName() : std::string()},
                             nullptr, WindowNavigator::kOverOthers);
 }
 
