@@ -168,6 +168,34 @@ TEST_F(TroopLevelUpWindow, FeedsTheChosenTroopsAndTheServerLevelsTheTarget) {
   EXPECT_EQ(player.TextOf("Image_Bg/Text_AddLevel"), "(+4)");
 }
 
+// OK on the result returns to the troop's training, drawn at its new level, while the troop can
+// still grow; once it stands at its cap there is nothing left to train, and OK leads to the
+// barracks.
+TEST_F(TroopLevelUpWindow, OkOnTheResultReturnsToTheTroopWhileItCanStillGrow) {
+  const TroopPtr target = Stored(3501, 4);
+  const auto level_up_once = [&](int material) {
+    Pick(material);
+    player.Click("GameButton_LevelUp");
+    if (player.IsOpen(WindowType::Window_RedTwiceNotarize)) player.Click("GameButton_Yes");
+    player.WaitForWindow(WindowType::Window_TroopLevelUpResult);
+    player.Click("GameButton_OK");
+    player.Settle();
+    return TroopModel::Instance()[target->ID]->Level;
+  };
+  player.Open(kLevelUp, TroopParam{target});
+  const int grown = level_up_once(2690);
+  ASSERT_GT(grown, 4);
+  ASSERT_LT(grown, 8);
+  ASSERT_TRUE(player.IsOpen(kLevelUp));
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_TroopList));
+  EXPECT_EQ(player.TextOf("Window_TroopLevelUp/Text_TroopLevel"), std::to_string(grown));
+  EXPECT_TRUE(TroopSelection::Instance().level_up.ReturnTroopDatas.empty());
+
+  EXPECT_EQ(level_up_once(4690), 8);
+  EXPECT_FALSE(player.IsOpen(kLevelUp));
+  EXPECT_TRUE(player.IsOpen(WindowType::Window_TroopList));
+}
+
 TEST_F(TroopLevelUpWindow, TheShowCanBeCutShortAndThenRunsItsCallbackOnce) {
   int calls = 0;
   player.Open(WindowType::Window_TroopAnimation,
