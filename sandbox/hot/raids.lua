@@ -123,8 +123,10 @@ function Ready:OnInit()
   view:OnClick("GameButton_Close", function() view:Close() end)
   view:OnClick("GameButton_Fight", function() self:Fight() end)
   view:OnClick("GameButton_Another", function() self:Another() end)
+  -- The editor comes back to this sheet with the rival it shows now.
   view:OnClick("GameButton_EditTeam", function()
-    EditTeam.ShowFrom(READY_WINDOW, view:Data(), EditTeamNewModel.LastPvpAttackTeamId())
+    self.kept = self.shown
+    EditTeam.ShowFromRaidSheet(view:Data(), EditTeamNewModel.LastPvpAttackTeamId())
   end)
 end
 
@@ -141,6 +143,13 @@ function Ready:OnOpen()
   end
   self.kind = (opened == OPEN_REVENGE_REPORT or opened == OPEN_REVENGE_TOWER) and REVENGE or RAID
   self.shown = nil
+  local kept = self.kept
+  self.kept = nil
+  if kept and param:keepMatch() then
+    -- Back from the team editor: the rival found before is still the one to fight.
+    match = kept
+    return self:Show()
+  end
   self:Waiting()
   Net.Request("CSPvpMatch", { pvpBattleType = self.kind, pvpBattleParam = param and param:logId() or 0 }, false)
 end

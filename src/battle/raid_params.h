@@ -40,6 +40,8 @@ struct Window_RaidReadyToBattleScriptParam {
 
   int OpenRaidReadyToBattleType = 0;
   int logId = 0;
+  // Back from the team editor: the rival shown before is shown again, and nothing is searched.
+  bool keepMatch = false;
 };
 
 // For Window_Rank, which the script layer supplies: which ranking it opens on.

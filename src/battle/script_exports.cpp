@@ -173,7 +173,20 @@ void ExposeContests() {
   ExposeMethod("OpenRaidReadyToBattleType",
                &Window_RaidReadyToBattleScriptParam::OpenRaidReadyToBattleType);
   ExposeMethod("logId", &Window_RaidReadyToBattleScriptParam::logId);
-  // The attack team of a raid, edited from the ready window, which comes back afterwards.
+  ExposeMethod("keepMatch", &Window_RaidReadyToBattleScriptParam::keepMatch);
+  // The attack team, edited from the raid sheet. The sheet comes back with the rival it showed,
+  // and over the arena when it lay over the arena, since the editor's opening closes both.
+  Expose("EditTeam.ShowFromRaidSheet", [](const Payload& sheet_data, int team) {
+    const auto* shown = sheet_data.If<Window_RaidReadyToBattleScriptParam>();
+    Window_RaidReadyToBattleScriptParam sheet =
+        shown ? *shown : Window_RaidReadyToBattleScriptParam{};
+    sheet.keepMatch = true;
+    const bool over_arena = WindowManager::IsOpen(WindowType::WINDOW_RADIS);
+    WindowMemoryManager::ShowWindow(
+        over_arena ? WindowType::WINDOW_RADIS : WindowType::WINDOW_RAIDSREADYTOBATTLE, sheet,
+        WindowType::Window_EditTeam, EditTeamParamMain{.teamId = team});
+  });
+  // A team edited from a tournament window, which comes back afterwards.
   Expose("EditTeam.ShowFrom", [](int back, const Payload& back_data, int team) {
     WindowMemoryManager::ShowWindow(back, back_data, WindowType::Window_EditTeam,
                                     EditTeamParamMain{.teamId = team});

@@ -348,6 +348,38 @@ TEST_F(RaidFlow, TheReadyWindowShowsTheRivalsTroops) {
 
 // The window stays built while hidden: what the last rival brought goes with the closing, and the
 // next opening matches and shows a rival again.
+// The team edited from the sheet, the sheet comes back as it was left: the same rival, over the
+// arena, which the sheet's close and the back key lead back to.
+TEST_F(RaidFlow, TheSheetComesBackFromTheTeamEditorWithItsRivalOverTheArena) {
+  for (const bool by_back : {false, true}) {
+    player.Open(W::WINDOW_RADIS);
+    FindARival(player);
+    const std::string rival = player.TextOf("Text_Name");
+    ASSERT_FALSE(rival.empty());
+    player.Click("GameButton_EditTeam");
+    player.WaitForWindow(W::Window_EditTeam);
+    player.Click("GameButton_AutoFill");
+    player.Click("GameButton_Save");
+    player.WaitForWindow(W::WINDOW_RAIDSREADYTOBATTLE);
+    player.Settle();
+    EXPECT_EQ(player.TextOf("Text_Name"), rival);
+    EXPECT_TRUE(player.Sees("GameButton_Fight"));
+    EXPECT_TRUE(player.IsOpen(W::WINDOW_RADIS));
+    by_back ? player.Back() : player.Click("GameButton_Close");
+    player.Settle();
+    EXPECT_FALSE(player.IsOpen(W::WINDOW_RAIDSREADYTOBATTLE)) << by_back;
+    EXPECT_TRUE(player.IsOpen(W::WINDOW_RADIS)) << by_back;
+    EXPECT_TRUE(player.Sees("Rect_Bottom/gameButton_Find")) << by_back;
+    // A search after the return finds anew.
+    FindARival(player);
+    EXPECT_NE(player.TextOf("Text_Name"), rival) << by_back;
+    player.Click("GameButton_Close");
+    player.Settle();
+    WindowManager::HideWindow(W::WINDOW_RADIS);
+    player.Settle();
+  }
+}
+
 TEST_F(RaidFlow, AClosedReadyWindowLetsGoOfTheRivalItMatched) {
   player.Open(W::WINDOW_RAIDSREADYTOBATTLE, Window_RaidReadyToBattleScriptParam{});
   player.Settle();

@@ -112,6 +112,11 @@ void Window_RaidsScript::OnOpen() {
   Listen(ApplicationCMD::PvpBox, &Window_RaidsScript::PvpBox);
   Listen(ApplicationCMD::REFRESH_TOKEN, [this] { mPlayerEnergyScript->UpdateEnergy(); });
   mPlayerEnergyScript->UpdateEnergy();
+  // Given a raid sheet, the arena comes back with that sheet over it, as it was left for the team
+  // editor.
+  if (const auto* sheet = Data().If<Window_RaidReadyToBattleScriptParam>()) {
+    WindowManager::ShowWindow(WindowType::WINDOW_RAIDSREADYTOBATTLE, *sheet);
+  }
 }
 
 void Window_RaidsScript::OnClose() {
