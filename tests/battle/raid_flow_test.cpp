@@ -433,26 +433,37 @@ TEST_F(RaidFlow, TheProfileRecordsTheRaidsWonAndTheMostMedals) {
   EXPECT_EQ(player.TextOf("Rect_Record12/Text_Info"), "2");
 }
 
+// The chest answers alike on its picture and on its bar.
 TEST_F(RaidFlow, AFullChestPaysItsRanksDropAndOtherwiseShowsEveryRank) {
   player.Open(W::WINDOW_RADIS);
-  player.Click("Rect_RaidArenaList/box");
-  player.WaitForWindow(W::Window_RaidBoxReward);
-  EXPECT_TRUE(player.Sees("RaidBoxRewardItem/goldBg"));
-  player.Click("gameButton_ok");
+  for (const char* place : {"Rect_RaidArenaList/box", "Rect_RaidArenaList/Image_RaidEnergyBg"}) {
+    player.Give([](sandbox::Player& account) {
+      auto& box = account.State<msg::SCPvpBattleBoxUpdate>();
+      box.setStatus(PvpBoxModel::kFilling);
+      box.setProgress(1);
+      account.Send(box);
+    });
+    player.Settle();
+    player.Click(place);
+    player.WaitForWindow(W::Window_RaidBoxReward);
+    EXPECT_TRUE(player.Sees("RaidBoxRewardItem/goldBg")) << place;
+    player.Click("gameButton_ok");
 
-  player.Give([](sandbox::Player& account) {
-    auto& box = account.State<msg::SCPvpBattleBoxUpdate>();
-    box.setStatus(PvpBoxModel::kReady);
-    box.setProgress(5);
-    account.Send(box);
-  });
-  player.Settle();
-  const int64_t gems = PlayerModel::Instance().Gem();
-  player.Click("Rect_RaidArenaList/box");
-  player.WaitForWindow(W::Window_SummonBoxGetReward);
-  EXPECT_EQ(PlayerModel::Instance().Gem(), gems + 20) << "the recruit's chest";
-  WindowManager::HideWindow(W::Window_SummonBoxGetReward);
-  EXPECT_EQ(PvpBoxModel::Instance().status, PvpBoxModel::kWaiting);
+    player.Give([](sandbox::Player& account) {
+      auto& box = account.State<msg::SCPvpBattleBoxUpdate>();
+      box.setStatus(PvpBoxModel::kReady);
+      box.setProgress(5);
+      account.Send(box);
+    });
+    player.Settle();
+    const int64_t gems = PlayerModel::Instance().Gem();
+    player.Click(place);
+    player.WaitForWindow(W::Window_SummonBoxGetReward);
+    EXPECT_EQ(PlayerModel::Instance().Gem(), gems + 20) << place << ": the recruit's chest";
+    WindowManager::HideWindow(W::Window_SummonBoxGetReward);
+    player.Settle();
+    EXPECT_EQ(PvpBoxModel::Instance().status, PvpBoxModel::kWaiting) << place;
+  }
 
   // Once its rest is over, the chest fills again from nothing.
   player.Server().MoveClock(4h);

@@ -95,7 +95,9 @@ void Window_RaidsScript::OnInit() {
   OnClick("Rect_Player/edit_team_btn", &Window_RaidsScript::showEditTeam);
   OnClick("Rect_Bottom/gameButton_Find", &Window_RaidsScript::onFind);
   OnClick("Rect_RaidArenaList/gameButton_LeaderBoard", &Window_RaidsScript::onLeaderBoard);
+  // The chest's bar answers a tap as the chest does.
   OnClick(box, &Window_RaidsScript::onPvpBoxShow);
+  OnClick(boxBar, &Window_RaidsScript::onPvpBoxShow);
   On(rankPages->OnPageChanged, &Window_RaidsScript::UpdateRaidsRank);
 }
 
