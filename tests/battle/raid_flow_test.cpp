@@ -378,6 +378,20 @@ TEST_F(RaidFlow, TheSheetComesBackFromTheTeamEditorWithItsRivalOverTheArena) {
     WindowManager::HideWindow(W::WINDOW_RADIS);
     player.Settle();
   }
+  // The kept rival fought: the battle's end leads to the arena alone, the sheet not brought back.
+  player.Open(W::WINDOW_RADIS);
+  FindARival(player);
+  player.Click("GameButton_EditTeam");
+  player.WaitForWindow(W::Window_EditTeam);
+  player.Click("GameButton_Save");
+  player.WaitForWindow(W::WINDOW_RAIDSREADYTOBATTLE);
+  player.Settle();
+  Fight(player, "GameButton_Win");
+  player.Click("GameButton_OK");
+  player.WaitForWindow(W::WINDOW_RADIS);
+  player.Settle();
+  EXPECT_FALSE(player.IsOpen(W::WINDOW_RAIDSREADYTOBATTLE));
+  EXPECT_TRUE(player.Sees("Rect_Bottom/gameButton_Find"));
 }
 
 TEST_F(RaidFlow, AClosedReadyWindowLetsGoOfTheRivalItMatched) {
