@@ -1,6 +1,7 @@
 #include "troops/ui/troop_level_up_result_window.h"
 
 #include "common/stat_colors.h"
+#include "engine/controls/slider.h"
 #include "engine/text/label.h"
 #include "sandbox/server/units.h"
 #include "tests/support/played_game.h"
@@ -27,10 +28,16 @@ TEST_F(TroopLevelUpResultWindow, ShowsTheGainAndGoesOnWhileBelowTheCap) {
   player.Open(kResult, TroopResultParam{Troop(3101, 1), Troop(3101, 3)});
   EXPECT_EQ(player.TextOf("Image_Bg/Text_AddLevel"), "(+2)");
   EXPECT_EQ(player.TextOf("Image_Bg/Text_AddExp"), "(+2000)");
+  EXPECT_EQ(player.TextOf("Image_Bg/Text_SliderExp"), "0/240");
+  EXPECT_EQ(player.Find<Slider>("Image_Bg/Slider_SliderExp")->Value(), 0);
   player.Click("GameButton_OK");
   EXPECT_EQ(level_up.Param<TroopParam>().TroopData->Level, 3);
 
-  player.Open(kResult, TroopResultParam{Troop(3101, 1), Troop(3101, 8)});
+  // Level 8 has a row for troops that a bigger barracks lets go further; at the cap the bar is
+  // full and names no experience to gather.
+  player.Open(kResult, TroopResultParam{Troop(3101, 6), Troop(3101, 8)});
+  EXPECT_EQ(player.TextOf("Image_Bg/Text_SliderExp"), "Max Level");
+  EXPECT_EQ(player.Find<Slider>("Image_Bg/Slider_SliderExp")->Value(), 1);
   player.Click("GameButton_OK");
   EXPECT_TRUE(player.IsOpen(WindowType::Window_TroopList));
 }

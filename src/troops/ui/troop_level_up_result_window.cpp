@@ -29,6 +29,11 @@ constexpr float kPanelHeightWithSkill = 660;
 constexpr float kLegendRowScale = 0.9F;
 constexpr Color kGreen1{173 / 255.0F, 1, 49 / 255.0F};
 
+// Whether the barracks lets the troop rise no further.
+bool AtLevelCap(const TroopData& troop) {
+  return TroopLevelCap(BarracksLevel(), troop.Star).value_or(troop.Level) - troop.Level < 1;
+}
+
 }  // namespace
 
 void Window_TroopLevelUpResultScript::OnInit() {
@@ -69,10 +74,13 @@ void Window_TroopLevelUpResultScript::initUI() {
 
   const int exp = grown.DTroop ? grown.DTroop->getExp() : grown.Exp;
   const int need = grown.ConfTroopsUpLevel ? grown.ConfTroopsUpLevel->upgradeExp : 0;
+  // At the cap the level's row still names the experience of a next level that cannot be
+  // reached: the bar is full, as on the table's last level.
+  const bool full = need == 0 || AtLevelCap(grown);
   Child<Label>("Rect_HeroInfo/Image_Bg/Text_SliderExp")
-      ->SetText(need == 0 ? Tr("UI_Window_HeroLevelUp_13") : FormatShown("{0}/{1}", exp, need));
+      ->SetText(full ? Tr("UI_Window_HeroLevelUp_13") : FormatShown("{0}/{1}", exp, need));
   Child<Slider>("Rect_HeroInfo/Image_Bg/Slider_SliderExp")
-      ->SetValueSilently(need == 0 ? 1 : static_cast<float>(exp) / need);
+      ->SetValueSilently(full ? 1 : static_cast<float>(exp) / need);
 
   const Ref<Node> panel = Child("Rect_HeroInfo/Image_Bg");
   const Ref<Node> skill = Child("Rect_SkillInfo");
@@ -139,8 +147,7 @@ void Window_TroopLevelUpResultScript::closeUI() {
   HOTFIX(this);
   Close();
   const TroopPtr& grown = param.NewTroopData;
-  const int cap = TroopLevelCap(BarracksLevel(), grown->Star).value_or(grown->Level);
-  if (cap - grown->Level < 1) {
+  if (AtLevelCap(*grown)) {
     return WindowManager::ShowWindow(
         WindowType::Window_TroopList,
         TroopListParam{TroopListFromType::LevelUp, TroopSelection::Instance().list.IsShowConvert});
