@@ -515,6 +515,36 @@ TEST_F(MineFlow, ANewPlayersCarOffersNothingUntilItHasOre) {
   EXPECT_EQ(PlayerModel::Instance().Ore(), ore + reply.getCollectAmount());
 }
 
+// A grey collect button, in either window that shows the car, says why when tapped: the wait that
+// is left, or that the car holds nothing yet. It claims nothing.
+TEST_F(MineFlow, AGreyCarSaysWhyAndClaimsNothing) {
+  struct Case {
+    int window;
+    int stored;
+    int64_t wait;
+    const char* said;
+  };
+  for (const Case& c :
+       {Case{WindowType::Window_MineWarReady, 300, 10 * kMinute,
+             "The mine car can be emptied again in 9"},
+        Case{WindowType::Window_MineCar, 0, -kMinute, "The mine car holds no ore yet."}}) {
+    player.Give([](sandbox::Player& account) {
+      account.State<msg::SCMineInit>().mutableCarInfo().setSpeed(0);
+    });
+    FillCar(player, c.stored, c.wait);
+    player.Open(c.window);
+    player.Settle();
+    const int64_t ore = PlayerModel::Instance().Ore();
+    ASSERT_FALSE(player.Find<GameButton>("GameButton_Collect")->IsButtonEnable) << c.said;
+    player.Click("GameButton_Collect");
+    EXPECT_TRUE(player.SeesText(c.said)) << c.said;
+    player.Settle();
+    EXPECT_TRUE(player.Server().Requests<msg::CSObtainCarReward>().empty()) << c.said;
+    EXPECT_EQ(PlayerModel::Instance().Ore(), ore);
+    WindowManager::HideWindow(c.window);
+  }
+}
+
 // The war-ready window, the car window and the server agree on what the car holds at most.
 TEST_F(MineFlow, BothCarWindowsShowTheServersCapacity) {
   FillCar(player, 2000, 10 * kMinute);

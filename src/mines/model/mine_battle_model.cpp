@@ -1,5 +1,6 @@
 #include "mines/model/mine_battle_model.h"
 
+#include <algorithm>
 #include <limits>
 #include <unordered_map>
 
@@ -16,15 +17,19 @@
 #include "engine/base/strings.h"
 #include "engine/storage/preferences.h"
 #include "home/model/home_model.h"
+#include "mines/model/mine_car.h"
 #include "net/net.h"
+#include "player/model/player_info_model.h"
 #include "protocol/mines.pb.h"
 #include "script/hot_fix.h"
 #include "ui/framework/message_queue_manager.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/framework/window_type.h"
 #include "ui/widgets/badges/red_dot.h"
 #include "ui/widgets/dialogs/dialogs.h"
 #include "util/regex.h"
+#include "util/time_helper.h"
 
 namespace {
 
@@ -79,6 +84,23 @@ bool MineBattleModel::IsMineWarClose() {
   HOTFIX_RETURN(nullptr);
   if (!IsMineWarSwitch()) return false;
   ShowFunctionClosed();
+  return true;
+}
+
+bool MineBattleModel::SayWhyTheCarWaits() const {
+  HOTFIX_RETURN(this);
+  if (!mMineCarInfo) return false;
+  const MineCarState state = MineCarAt(
+      *mMineCarInfo, PlayerInfoModel::Instance().CurrentTimestampMiSecond(), MineCarCapacity());
+  if (state.CanCollect()) return false;
+  if (state.waitMs > 0) {
+    TipManager::ShowErrorTip(
+        Tr("mine_car_collect_wait",
+           TimeHelper::ToTimeText4(static_cast<int>(std::max<int64_t>(1000, state.waitMs) / 1000))),
+        0, false);
+  } else {
+    TipManager::ShowErrorTip(Tr("mine_car_empty"), 0, false);
+  }
   return true;
 }
 

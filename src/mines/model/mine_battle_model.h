@@ -71,6 +71,9 @@ class MineBattleModel final : public Singleton<MineBattleModel> {
   bool AreAttacksClosed() const;
   // The same, and says so to the player.
   bool SayAttacksAreClosed() const;
+  // While the mine car cannot be emptied, says why (the wait left, or that it holds nothing) and
+  // gives true; false once it may be emptied.
+  bool SayWhyTheCarWaits() const;
 
   void SetRedDot() const;
   // Forgets the session's list and teams; the selection and the car stay until the next login.

@@ -146,6 +146,8 @@ void Window_MineCar::OnInit() {
   Bind(Image_Icon, "foodIcon");
   OnClick("GameButton_Close", &Window_MineCar::OnCloseClick);
   OnClick(GameButton_Collect, &Window_MineCar::OnCollectClick);
+  On(GameButton_Collect->onUnEnableClick(),
+     [] { MineBattleModel::Instance().SayWhyTheCarWaits(); });
 }
 
 void Window_MineCar::OnOpen() {

@@ -263,6 +263,8 @@ void Window_MineWarReadyScript::OnInit() {
   OnClick("GameButton_Fight", &Window_MineWarReadyScript::Fight);
   On(Child<GameButton>("GameButton_Fight")->onUnEnableClick(), [this] { Fight(); });
   OnClick(GameButton_Collect, [] { Net::Send(msg::CSObtainCarReward(), true); });
+  // Grey while the car waits or is empty; a tap then says which, and claims nothing.
+  On(GameButton_Collect->onUnEnableClick(), [] { Mines().SayWhyTheCarWaits(); });
   OnClick("GameButton_Add", [this] {
     OpenRemembered(WindowType::Window_Shop, ShopParam{.OpenShopType = OpenShopType::Gems});
     DataCollectionManager::Instance().EnterPayDataCollection(kPayEntry, "", "");
