@@ -549,9 +549,11 @@ TEST_F(TitanHunt, WithoutEnergyTheAttacksAreGreyAndATapSaysWhy) {
   player.Click("GameButton_Win");
   player.WaitForWindow(W::Window_AllianceTitanHuntResult);
   ASSERT_EQ(PlayerModel::Instance().BossEnergy(), 0);
+  // The line above the button says what is so, and asks no question.
+  EXPECT_EQ(player.TextOf("AttackTitle"), "No titan energy is left for an attack.");
   EXPECT_FALSE(player.Find<GameButton>("GameButton_AttackAgain")->IsButtonEnable);
   player.Click("GameButton_AttackAgain");
-  EXPECT_TRUE(player.SeesText("No titan energy"));
+  EXPECT_TRUE(TipManager::IsShown(TipsType::ErrorTips));
   EXPECT_TRUE(player.IsOpen(W::Window_AllianceTitanHuntResult));
 
   player.Click("Rect_Top/GameButton_Close");

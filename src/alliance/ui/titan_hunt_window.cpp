@@ -418,9 +418,12 @@ void Window_AllianceTitanHuntResultScript::UpdateView() {
   Child<Label>("Rect_Results/TopPlayer")
       ->SetText(Tr("titan_battle_result_desc_003") + result.TopName);
   const bool again = result.CurTitanHp >= 1 && Titans().State == kTitanActive;
+  const bool energy = HasTitanEnergy();
   Child("AttackTitle")->SetActive(again);
+  // Without energy the line says so rather than ask a question that cannot be answered yes.
+  Child<Label>("AttackTitle")->SetText(Tr(energy ? "titan_attack_again_txt" : "titan_no_energy"));
   Child("GameButton_AttackAgain")->SetActive(again);
-  Child<GameButton>("GameButton_AttackAgain")->SetButtonEnable(HasTitanEnergy());
+  Child<GameButton>("GameButton_AttackAgain")->SetButtonEnable(energy);
 }
 
 void Window_AllianceTitanHuntResultScript::BackToHunt() {

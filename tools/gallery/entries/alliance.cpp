@@ -7,6 +7,7 @@
 #include "protocol/battle_result.pb.h"
 #include "protocol/common.pb.h"
 #include "protocol/league_boss.pb.h"
+#include "protocol/player.pb.h"
 #include "sandbox/server/player.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/tip_manager.h"
@@ -136,6 +137,19 @@ void AddAllianceEntries(Gallery& gallery) {
               })
       .Given(FoundAlliance)
       .Variant("fought")
+      .Once();
+  // The last energy spent: the line above the grey button says so.
+  gallery
+      .Window(W::Window_AllianceTitanHuntResult,
+              [](Driver& player) {
+                FightTheTitan(player);
+                player.Click("GameButton_Win");
+                player.WaitForWindow(W::Window_AllianceTitanHuntResult);
+                player.Give([](sandbox::Player& account) { account.Human().setBossEnergy(0); });
+                player.Settle();
+              })
+      .Given(FoundAlliance)
+      .Variant("no-energy")
       .Once();
   gallery.Window(W::Window_AllianceTitanHuntResults).Given(FinishHunt);
   gallery.Other("tip-alliance", [](Driver&) {
