@@ -290,6 +290,18 @@ void AddMinesEntries(Gallery& gallery) {
       .Variant("collected")
       .Given(GiveMineWar)
       .ShotAfter(0.4);
+  // Emptied, the car waits: a tap on its grey button says how long.
+  gallery
+      .Window(WindowType::Window_MineWarReady,
+              [](Driver& player) {
+                OpenMineWar(player);
+                Collect(player);
+                player.Settle();
+                player.Click("GameButton_Collect");
+              })
+      .Variant("waiting")
+      .Given(GiveMineWar)
+      .ShotAfter(0.4);
   gallery
       .Window(WindowType::Window_MineTeamInfo,
               [](Driver& player) {
