@@ -96,10 +96,22 @@ TEST_F(TrainingWindow, ShortTraineesAreReportedBeforeMissingItems) {
                                      TrainModel::Instance().GetBuildingTrain(GroundId()),
                                      ConfTrainningFormula::Get(kVeteran)});
   EXPECT_EQ(player.TextOf("Rect_Consume/Rect_Resource/Items/Item[0]/Num"), "0/2");
+  EXPECT_FALSE(player.Sees("Rect_Consume/Rect_Resource/NoRequired"));
   player.Click("Window_BuildTrainConsume/GameButton_Confirm");
   EXPECT_TRUE(player.SeesText(Tr("not_enough_trainee_desc_001")));
   EXPECT_FALSE(player.SeesText(Tr("insufficient_resources_desc_001")));
   EXPECT_THAT(player.Server().Requests<msg::CSTrainTrainHero>(), IsEmpty());
+}
+
+// A training that takes no items says so where the items would stand, as a research does.
+TEST_F(TrainingWindow, ATrainingWithoutItemsSaysItNeedsNone) {
+  player.Open(W::Window_BuildTrainConsume,
+              BuildTrainConsumeParam{ConsumeType::Train,
+                                     TrainModel::Instance().GetBuildingTrain(GroundId()),
+                                     ConfTrainningFormula::Get(kRecruit)});
+  EXPECT_TRUE(player.Sees("Rect_Consume/Rect_Resource/NoRequired"));
+  EXPECT_TRUE(player.SeesText(Tr("blacksmith_research_panel_desc_004")));
+  EXPECT_EQ(player.Count("Rect_Consume/Rect_Resource/Items/Item"), 0);
 }
 
 TEST_F(TrainingWindow, TheQueueChangesAtOnceAndStopsOnlyWhenAsked) {

@@ -84,7 +84,8 @@ void Consume::UpdateView() {
     time->SetText(Tr("training_ground_train_panel_desc_003",
                      TimeHelper::ToTimeText4(formula.produceCostTime)));
     confirm->SetText(Tr("Btn_Name_Train"));
-    none->SetActive(false);
+    // A training that takes no items says so, where its items would stand.
+    none->SetActive(formula.produceCostItem.empty());
     items->SetActive(true);
     cells_->ShowWhatIsOwned(formula.produceCostItem, formula.produceCostItemNum);
     cells_->ResourceCell(formula.produce1Resource)
