@@ -6,6 +6,7 @@
 #include "engine/controls/virtual_list.h"
 #include "engine/text/label.h"
 #include "engine/text/rich_text.h"
+#include "player/model/player_model.h"
 #include "protocol/chat.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/social.pb.h"
@@ -18,6 +19,7 @@
 #include "tests/support/chat_lines.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/window_type.h"
+#include "ui/widgets/buttons/game_button.h"
 
 namespace {
 
@@ -337,6 +339,31 @@ TEST_F(Chat, TheSettingsPopUpsStayOnTheScreen) {
   whole("AllianceChatSetTip");
   player.Click("AllianceChatSetTip/blockPlayerBtn");
   player.WaitForWindow(WindowType::Window_ChatBlockList);
+}
+
+// With nothing typed the send button is grey, and a tap on it asks for a message and sends
+// nothing; a typed line lights it and goes out.
+TEST_F(Chat, TheGreySendButtonAsksForAMessageFirst) {
+  player.Open(WindowType::Window_Chat);
+  const auto send = [&] { return player.Find<GameButton>("bottom/gameButton_Send"); };
+  for (const auto& [language, toast] :
+       {std::pair{"en", "Write a message first."}, {"de", "Schreib zuerst eine Nachricht."}}) {
+    PlayerModel::Instance().SetLanguageSetting(language);
+    EXPECT_FALSE(send()->IsButtonEnable) << language;
+    player.Click("bottom/gameButton_Send");
+    EXPECT_TRUE(player.SeesText(toast)) << language;
+    player.Wait(1.5);
+  }
+  PlayerModel::Instance().SetLanguageSetting("en");
+  EXPECT_THAT(player.Server().Requests<msg::CSPelChatSendMessage>(), testing::IsEmpty());
+
+  player.Type("bottom/inputField", "hello");
+  EXPECT_TRUE(send()->IsButtonEnable);
+  player.Click("bottom/gameButton_Send");
+  player.Settle();
+  const auto sent = player.Server().Requests<msg::CSPelChatSendMessage>();
+  ASSERT_THAT(sent, testing::SizeIs(1));
+  EXPECT_EQ(sent[0].getContent(), "hello");
 }
 
 TEST_F(Chat, ALowLevelPlayerIsMutedInTheWorldRoom) {

@@ -126,6 +126,7 @@ void Window_ChatScript::OnInit() {
 
   OnClick("GameButton_Close", &Window_ChatScript::closeUI);
   OnClick(gameButton_Send, &Window_ChatScript::onSendChatMsg);
+  On(gameButton_Send->onUnEnableClick(), &Window_ChatScript::OnSendBtnLocked);
   OnClick(gameButton_Setting, &Window_ChatScript::OnClickSetting);
   OnClick(roomLabel, &Window_ChatScript::OnClickLanguageSelect);
   OnClick(emoji, &Window_ChatScript::OnClickEmojiBtn);
@@ -448,6 +449,13 @@ void Window_ChatScript::onSendChatMsg() {
   }
   ChatNetManager::RequestSendChatMessage(Chat().roomType, ChatText::RegexContent(text));
   chatSend->StartInvoke(text);
+}
+
+// The grey send button says why when there is nothing to send; during the second after a send it
+// keeps still, as the line is on its way.
+void Window_ChatScript::OnSendBtnLocked() {
+  HOTFIX(this);
+  if (inputField->Text().empty()) TipManager::ShowErrorTip("chat_main_panel_desc_003");
 }
 
 void Window_ChatScript::OnSubmitMsg(std::string text) {

@@ -51,6 +51,7 @@ class Window_ChatScript final : public UIWindow {
   void OnUpdate();
   void closeUI();
   void onSendChatMsg();
+  void OnSendBtnLocked();
   void OnSubmitMsg(std::string text);
   void SendGetChatMsg();
   void OnClickSetting();
