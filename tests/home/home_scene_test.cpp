@@ -24,7 +24,9 @@
 #include "home/ui/scene/person_path_export.h"
 #include "home/ui/scene/scene_overlay.h"
 #include "player/model/player_model.h"
+#include "production/model/train_model.h"
 #include "protocol/mines.pb.h"
+#include "protocol/player.pb.h"
 #include "protocol/player_services.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/home.h"
@@ -234,6 +236,40 @@ TEST_F(HomeScene, ATimerKeepsToTheScreenBesideItsBuilding) {
   ASSERT_LT(castle->CanvasPosition().x, screen.min.x + 150);
   const Rect bar = player.Find("CoolTime")->Parent()->Child("Back")->CanvasRect();
   EXPECT_GE(bar.min.x, screen.min.x);
+}
+
+// The VIP pet's count-down stands under it, just where the training camp's bar comes: the bar,
+// shown later, moves off it; the camp's builder's bar, later again, moves off both.
+TEST_F(HomeScene, ACityTimerMovesOffTheCountDownsShownBeforeIt) {
+  player.Give([](sandbox::Player& account) {
+    constexpr int64_t kTwentyDays = 20LL * 24 * 60 * 60 * 1000;
+    account.Human().setVipExpireTime(account.Now() + kTwentyDays);
+    account.Human().setVipSn(201);
+  });
+  player.Wait(1);
+  const Ref<Node> pet = player.Find("VipPet/Time");
+  ASSERT_TRUE(pet->IsActiveInTree());
+  const int camp = Home().GetBuildingByGId(1010)->buildingId;
+  TrainModel::CSTrainResearch(camp, 1);
+  player.Settle();
+  player.Wait(1);
+  const auto bars = [this] {
+    std::vector<Rect> shown;
+    for (const auto& bar : player.Find("BuildingTimeContainer")->PeekChildren())
+      shown.push_back(bar->Child("Back")->CanvasRect());
+    return shown;
+  };
+  ASSERT_EQ(bars().size(), 1U);
+  EXPECT_FALSE(bars()[0].Overlaps(pet->CanvasRect()));
+
+  Home().CSUpgradeBuilding(camp);
+  player.Settle();
+  player.Wait(1);
+  const std::vector<Rect> both = bars();
+  ASSERT_EQ(both.size(), 2U);
+  EXPECT_FALSE(both[1].Overlaps(both[0]));
+  EXPECT_FALSE(both[1].Overlaps(pet->CanvasRect()));
+  EXPECT_FALSE(both[0].Overlaps(pet->CanvasRect()));
 }
 
 TEST_F(HomeScene, TheCameraMovesToABuildingOnlyAsFarAsItsActionsNeed) {

@@ -1,6 +1,7 @@
 #include "common/jump_manager.h"
 #include "config/tables/conf_building.h"
 #include "home/model/home_model.h"
+#include "production/model/train_model.h"
 #include "protocol/player.pb.h"
 #include "sandbox/server/player.h"
 #include "tools/gallery/gallery.h"
@@ -36,6 +37,20 @@ void GiveVip(Driver& player) {
   });
 }
 
+// With the pet, the training camp beside it researches and goes up a level: three count-downs.
+void GiveVipAndBusyCamp(Driver& player) {
+  constexpr int kCamp = 1010;
+  constexpr int kFirstFormula = 1;
+  GiveVip(player);
+  player.Wait(1);
+  const int camp = HomeModel::Instance().GetBuildingByGId(kCamp)->buildingId;
+  TrainModel::CSTrainResearch(camp, kFirstFormula);
+  player.Settle();
+  player.Wait(1);
+  HomeModel::Instance().CSUpgradeBuilding(camp);
+  player.Settle();
+}
+
 GalleryEntry::Steps Select(const char* building) {
   return [=](Driver& player) {
     player.Click(building);
@@ -50,6 +65,10 @@ void AddHomeSceneEntries(Gallery& gallery) {
   gallery.Screen(ScreenType::HOME_SCREEN, LookEast).Variant("east");
   gallery.Screen(ScreenType::HOME_SCREEN).Given(BuildAFarm).Variant("building").Allow(kScaffolding);
   gallery.Screen(ScreenType::HOME_SCREEN).Given(GiveVip).Variant("vip");
+  gallery.Screen(ScreenType::HOME_SCREEN)
+      .Given(GiveVipAndBusyCamp)
+      .Variant("vip-busy")
+      .Allow("Pos1010/HomeBuilding/Icon/");
   gallery.Window(WindowType::Window_BuildingOperate, Select("Pos1005/HomeBuilding/Icon"));
   gallery.Window(WindowType::Window_BuildingOperate, Select("Pos1013/HomeBuilding/Icon"))
       .Given(BuildAFarm)

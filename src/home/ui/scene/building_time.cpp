@@ -1,6 +1,8 @@
 #include "home/ui/scene/building_time.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "assets/asset_resource_manager.h"
 #include "assets/icons/icon_dictionaries.h"
@@ -19,6 +21,7 @@
 #include "protocol/production.pb.h"
 #include "script/hot_fix.h"
 #include "ui/framework/game_ui_names.h"
+#include "ui/framework/layer_manager.h"
 #include "util/time_helper.h"
 
 namespace {
@@ -37,6 +40,24 @@ int SlotsInUse(int buildingId) {
   return static_cast<int>(std::ranges::distance(ids.begin(), std::ranges::unique(ids).begin()));
 }
 
+// What a bar keeps clear of: the count-downs drawn in the city itself, as the VIP pet's, and the
+// bars shown before it, as its building's other one or a neighbour's, which stay where they stand.
+// Each shows its time in a label named as the bar's own.
+std::vector<Ref<Node>> CountDownsBefore(const Node& bar) {
+  constexpr std::string_view kTimeText = "CoolTime";
+  std::vector<Ref<Node>> found;
+  const Ref<Node> bars = SceneOverlay::Bars();
+  bool after = false;
+  LayerManager::GetLayerContainer(LayerType::ScreenLayer)->Walk([&](Node& node) {
+    if (&node == &bar) after = true;
+    Node* const holder = node.PeekParent();
+    if (node.Name() != kTimeText || !node.Peek<Label>() || !holder || holder == &bar) return;
+    const bool is_bar = holder->PeekParent() == bars.Get();
+    if (!is_bar || !after) found.emplace_back(*holder);
+  });
+  return found;
+}
+
 }  // namespace
 
 void BuildingTime::SetData(const BuildingTimeData& timer, Node& building, const std::string& queue,
@@ -45,6 +66,7 @@ void BuildingTime::SetData(const BuildingTimeData& timer, Node& building, const 
   constexpr Vec2 kOffset{0, 0.5F};
   if (!root_) root_ = InstantiateUI(GameUINames::BuildingTime, SceneOverlay::Bars());
   SceneFollower::Attach(*root_, building, kOffset, false, true);
+  SceneFollower::KeepClearOf(*root_, CountDownsBefore(*root_));
   const int left = SaturateCast<int>(timer.endTime - Now());
   if (left < 1) return timer.callBack();
 

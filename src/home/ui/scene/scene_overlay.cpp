@@ -32,6 +32,18 @@ Ref<Node> Container(std::string_view name) {
   return overlay->FindPath(name);
 }
 
+// In canvas space, what a node and its shown children draw: a follower is often a point that holds
+// its pictures.
+Rect DrawnBox(Node& node) {
+  Rect box = node.CanvasRect();
+  for (const auto& child : node.PeekChildren()) {
+    if (!child->IsActive()) continue;
+    const Rect part = child->CanvasRect();
+    box = {glm::min(box.min, part.min), glm::max(box.max, part.max)};
+  }
+  return box;
+}
+
 }  // namespace
 
 Ref<Node> SceneOverlay::Bars() {
@@ -64,22 +76,35 @@ void SceneFollower::Attach(Node& follower, Ref<Node> target, Vec2 offset, bool z
   self->OnLateUpdate();
 }
 
+void SceneFollower::KeepClearOf(Node& follower, std::vector<Ref<Node>> others) {
+  HOTFIX(nullptr, follower, others);
+  const Ref<SceneFollower> self = follower.GetOrAdd<SceneFollower>();
+  self->clear_of_ = std::move(others);
+  if (self->target_) self->OnLateUpdate();
+}
+
 void SceneFollower::OnLateUpdate() {
   HOTFIX(this);
   if (!target_) return GetNode().Destroy();
   GetNode().SetWorldPosition(target_->WorldPosition() + offset_ * (zooms_ ? SceneZoom() : 1));
-  if (!keeps_in_view_) return;
-  const Rect screen = LayerManager::GetLayerContainer(LayerType::ScreenLayer)->CanvasRect();
-  const float at = target_->CanvasPosition().x;
-  if (at < screen.min.x || at > screen.max.x) return;
-  // A follower is often a point that holds its pictures.
-  Rect box = GetNode().CanvasRect();
-  for (const auto& child : GetNode().PeekChildren()) {
-    if (!child->IsActive()) continue;
-    const Rect part = child->CanvasRect();
-    box = {glm::min(box.min, part.min), glm::max(box.max, part.max)};
+  if (keeps_in_view_) {
+    const Rect screen = LayerManager::GetLayerContainer(LayerType::ScreenLayer)->CanvasRect();
+    const float at = target_->CanvasPosition().x;
+    if (at >= screen.min.x && at <= screen.max.x) {
+      const Rect box = DrawnBox(GetNode());
+      const float shift =
+          std::max(screen.min.x - box.min.x, 0.0F) - std::max(box.max.x - screen.max.x, 0.0F);
+      if (shift != 0) GetNode().SetCanvasPosition(GetNode().CanvasPosition() + Vec2{shift, 0});
+    }
   }
-  const float shift =
-      std::max(screen.min.x - box.min.x, 0.0F) - std::max(box.max.x - screen.max.x, 0.0F);
-  if (shift != 0) GetNode().SetCanvasPosition(GetNode().CanvasPosition() + Vec2{shift, 0});
+  for (const Ref<Node>& other : clear_of_) {
+    if (!other || !other->IsActiveInTree()) continue;
+    const Rect box = DrawnBox(GetNode());
+    const Rect theirs = DrawnBox(*other);
+    if (!box.Overlaps(theirs)) continue;
+    const float up = theirs.max.y - box.min.y;
+    const float down = theirs.min.y - box.max.y;
+    const float shift = up < -down ? up : down;
+    GetNode().SetCanvasPosition(GetNode().CanvasPosition() + Vec2{0, shift});
+  }
 }

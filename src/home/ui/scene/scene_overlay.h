@@ -1,6 +1,8 @@
 // Bars, balloons and flying icons lie over the scene and not in it, so the zoom leaves their size.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/node.h"
 
 struct SceneOverlay {
@@ -19,11 +21,15 @@ class SceneFollower final : public Component {
   // whose target stands on the screen is moved sideways so that all of it stays there.
   static void Attach(Node& follower, Ref<Node> target, Vec2 offset, bool zooms,
                      bool keeps_in_view = false);
+  // Where it meets one of `others` that is shown, it moves up or down, the shorter way, off it;
+  // those gone or hidden are passed over. A later call replaces the list.
+  static void KeepClearOf(Node& follower, std::vector<Ref<Node>> others);
 
  private:
   void OnLateUpdate() override;
 
   Ref<Node> target_;
+  std::vector<Ref<Node>> clear_of_;
   Vec2 offset_{};
   bool zooms_ = false;
   bool keeps_in_view_ = false;
