@@ -74,6 +74,13 @@ GalleryEntry::Steps OpenFoundAlliance(AllianceInfoType type) {
 }  // namespace
 
 // The hunt's result as the server tells it, and the player's last titan battle.
+// A titan fought and won: its hunt's result comes up.
+void WinAgainstTheTitan(Driver& player) {
+  FightTheTitan(player);
+  player.Click("GameButton_Win");
+  player.WaitForWindow(WindowType::Window_AllianceTitanHuntResult);
+}
+
 void FinishHunt(Driver& player) {
   LeadAlliance(player);
   msg::SCLeagueBossResultMsg result;
@@ -128,13 +135,7 @@ void AddAllianceEntries(Gallery& gallery) {
       .Given(FoundAlliance)
       .Variant("titan")
       .Once();
-  gallery
-      .Window(W::Window_AllianceTitanHuntResult,
-              [](Driver& player) {
-                FightTheTitan(player);
-                player.Click("GameButton_Win");
-                player.WaitForWindow(W::Window_AllianceTitanHuntResult);
-              })
+  gallery.Window(W::Window_AllianceTitanHuntResult, WinAgainstTheTitan)
       .Given(FoundAlliance)
       .Variant("fought")
       .Once();
@@ -142,9 +143,7 @@ void AddAllianceEntries(Gallery& gallery) {
   gallery
       .Window(W::Window_AllianceTitanHuntResult,
               [](Driver& player) {
-                FightTheTitan(player);
-                player.Click("GameButton_Win");
-                player.WaitForWindow(W::Window_AllianceTitanHuntResult);
+                WinAgainstTheTitan(player);
                 player.Give([](sandbox::Player& account) { account.Human().setBossEnergy(0); });
                 player.Settle();
               })
