@@ -116,16 +116,21 @@ TEST_F(Battles, TheOperatedHerosMarkGoesWithItWhenItIsTakenDown) {
   EXPECT_EQ(Teams().GetShowTeamData(1)->GetHeroData(2), second);
 }
 
-TEST_F(Battles, ABattleWithoutItsEnergyOffersMoreInsteadOfStarting) {
+// The first level's team editor, opened with `short_by` less energy than the level takes.
+void OpenShortOfEnergy(Driver& player, int short_by) {
   player.Settle();
   const int64_t spare =
-      PlayerModel::Instance().PveEnergy() - ConfLevelInfo::Get(kFirstLevel)->energy + 1;
+      PlayerModel::Instance().PveEnergy() - ConfLevelInfo::Get(kFirstLevel)->energy + short_by;
   ASSERT_GT(spare, 0);
   player.Give([spare](sandbox::Player& account) {
     account.Charge({sandbox::Goods::Energy(sandbox::kPveEnergy, spare)});
   });
   player.Settle();
   OpenForLevel(player, kFirstLevel);
+}
+
+TEST_F(Battles, ABattleWithoutItsEnergyOffersMoreInsteadOfStarting) {
+  OpenShortOfEnergy(player, 1);
   player.Click("GameButton_Battle");
   player.WaitForWindow(WindowType::Window_OutOfPveEnergy);
   EXPECT_TRUE(player.Server().Requests<msg::CSStageLevelBattle>().empty());
@@ -136,15 +141,7 @@ TEST_F(Battles, ABattleWithoutItsEnergyOffersMoreInsteadOfStarting) {
 // then stay up a while; a tap on its use button, down and up within one frame as a mouse gives
 // it, opens the flask window, and the editor's tab beneath the button keeps its place.
 TEST_F(Battles, TheFlaskOfferedInTheEditorOpensOnTheFirstTapAfterAWhile) {
-  player.Settle();
-  const int64_t spare =
-      PlayerModel::Instance().PveEnergy() - ConfLevelInfo::Get(kFirstLevel)->energy + 2;
-  ASSERT_GT(spare, 0);
-  player.Give([spare](sandbox::Player& account) {
-    account.Charge({sandbox::Goods::Energy(sandbox::kPveEnergy, spare)});
-  });
-  player.Settle();
-  OpenForLevel(player, kFirstLevel);
+  OpenShortOfEnergy(player, 2);
   const auto tap = [&](const char* target, double then) {
     const Vec2 at = ScreenCentreOf(*player.Find(target));
     for (const auto action : {PointerInput::kMove, PointerInput::kDown, PointerInput::kUp})

@@ -449,27 +449,24 @@ TEST_F(RaidFlow, TheProfileRecordsTheRaidsWonAndTheMostMedals) {
 
 // The chest answers alike on its picture and on its bar.
 TEST_F(RaidFlow, AFullChestPaysItsRanksDropAndOtherwiseShowsEveryRank) {
-  player.Open(W::WINDOW_RADIS);
-  for (const char* place : {"Rect_RaidArenaList/box", "Rect_RaidArenaList/Image_RaidEnergyBg"}) {
-    player.Give([](sandbox::Player& account) {
+  const auto SetBox = [&](int status, int progress) {
+    player.Give([status, progress](sandbox::Player& account) {
       auto& box = account.State<msg::SCPvpBattleBoxUpdate>();
-      box.setStatus(PvpBoxModel::kFilling);
-      box.setProgress(1);
+      box.setStatus(status);
+      box.setProgress(progress);
       account.Send(box);
     });
     player.Settle();
+  };
+  player.Open(W::WINDOW_RADIS);
+  for (const char* place : {"Rect_RaidArenaList/box", "Rect_RaidArenaList/Image_RaidEnergyBg"}) {
+    SetBox(PvpBoxModel::kFilling, 1);
     player.Click(place);
     player.WaitForWindow(W::Window_RaidBoxReward);
     EXPECT_TRUE(player.Sees("RaidBoxRewardItem/goldBg")) << place;
     player.Click("gameButton_ok");
 
-    player.Give([](sandbox::Player& account) {
-      auto& box = account.State<msg::SCPvpBattleBoxUpdate>();
-      box.setStatus(PvpBoxModel::kReady);
-      box.setProgress(5);
-      account.Send(box);
-    });
-    player.Settle();
+    SetBox(PvpBoxModel::kReady, 5);
     const int64_t gems = PlayerModel::Instance().Gem();
     player.Click(place);
     player.WaitForWindow(W::Window_SummonBoxGetReward);
