@@ -312,7 +312,7 @@ function Hub:OnInit()
   view:OnClick("GameButton_Rewards", function() WindowManager.ShowWindow(TIERS_WINDOW) end)
   view:OnClick("GameButton_SignUp", function() Net.Request("CSRaidContestSignUp", {}, true) end)
   view:OnClick("GameButton_Defence", function()
-    EditTeam.ShowFrom(HUB_WINDOW, view:Data(), TOURNAMENT_TEAM)
+    EditTeam.ShowFrom(HUB_WINDOW, {}, TOURNAMENT_TEAM)
   end)
   view:OnClick("GameButton_Attack", function() self:Attack() end)
   view:Child("List"):InitList("Item", function(row, index)
@@ -328,6 +328,12 @@ end
 function Hub:OnOpen()
   raids.hub = self
   self:Refresh()
+  -- Given a sheet's data, the tournament comes back with that sheet over it, as it was left for
+  -- the team editor.
+  local sheet = self.view:Data()
+  if type(sheet) == "table" and sheet.opponent then
+    WindowManager.ShowWindow(CONTEST_READY_WINDOW, sheet)
+  end
 end
 
 function Hub:OnClose() raids.hub = nil end
@@ -336,7 +342,7 @@ function Hub:Attack()
   if (Contest().energy or 0) <= 0 then return WindowManager.ShowWindow(ENERGY_WINDOW) end
   if not TeamHasHeroes(TOURNAMENT_TEAM) then
     TipManager.Instance.ShowErrorTip("raids_tournament_no_defence")
-    return EditTeam.ShowFrom(HUB_WINDOW, self.view:Data(), TOURNAMENT_TEAM)
+    return EditTeam.ShowFrom(HUB_WINDOW, {}, TOURNAMENT_TEAM)
   end
   Net.Request("CSRaidContestMatch", {}, true)
 end
@@ -368,8 +374,9 @@ function ContestReady:OnInit()
   local view = self.view
   view:OnClick("GameButton_Close", function() view:Close() end)
   view:OnClick("GameButton_Fight", function() self:Fight() end)
+  -- The editor comes back to this sheet, with its rival, over the tournament it lay on.
   view:OnClick("GameButton_EditTeam", function()
-    EditTeam.ShowFrom(CONTEST_READY_WINDOW, view:Data(), TOURNAMENT_TEAM)
+    EditTeam.ShowFromSheet(HUB_WINDOW, CONTEST_READY_WINDOW, view:Data(), TOURNAMENT_TEAM)
   end)
 end
 

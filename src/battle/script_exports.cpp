@@ -39,6 +39,14 @@
 
 namespace {
 
+// The team editor opened from a sheet that lies over another window. The editor's opening closes
+// both, so its return opens the window beneath with the sheet's data, or the sheet alone when
+// nothing lay beneath.
+void ShowTeamEditorFromSheet(int under, int sheet, const Payload& sheet_data, int team) {
+  WindowMemoryManager::ShowWindow(WindowManager::IsOpen(under) ? under : sheet, sheet_data,
+                                  WindowType::Window_EditTeam, EditTeamParamMain{.teamId = team});
+}
+
 void ExposeTeamRecord() {
   ExposeMethod("teamId", &TeamData::teamId);
   ExposeMethod("TeamName", &TeamData::TeamName);
@@ -181,10 +189,13 @@ void ExposeContests() {
     Window_RaidReadyToBattleScriptParam sheet =
         shown ? *shown : Window_RaidReadyToBattleScriptParam{};
     sheet.keepMatch = true;
-    const bool over_arena = WindowManager::IsOpen(WindowType::WINDOW_RADIS);
-    WindowMemoryManager::ShowWindow(
-        over_arena ? WindowType::WINDOW_RADIS : WindowType::WINDOW_RAIDSREADYTOBATTLE, sheet,
-        WindowType::Window_EditTeam, EditTeamParamMain{.teamId = team});
+    ShowTeamEditorFromSheet(WindowType::WINDOW_RADIS, WindowType::WINDOW_RAIDSREADYTOBATTLE, sheet,
+                            team);
+  });
+  // The same for another sheet over the window it was opened from; that window, given the sheet's
+  // data, opens the sheet again over itself.
+  Expose("EditTeam.ShowFromSheet", [](int under, int sheet, const Payload& sheet_data, int team) {
+    ShowTeamEditorFromSheet(under, sheet, sheet_data, team);
   });
   // A team edited from a tournament window, which comes back afterwards.
   Expose("EditTeam.ShowFrom", [](int back, const Payload& back_data, int team) {

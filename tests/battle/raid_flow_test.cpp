@@ -823,6 +823,53 @@ TEST_F(RaidFlow, TheTournamentCoversTheMapItLeadsBackToFromItsFirstFrame) {
                                  "GameButton_Attack");
 }
 
+// The team edited from the tournament's sheet, saved or left by its back button, the sheet comes
+// back as it was left: the same rival, over the tournament, which its close leads back to; and a
+// fight from there is a fight against that rival.
+TEST_F(RaidFlow, TheTournamentSheetComesBackFromTheTeamEditorWithItsRivalOverTheTournament) {
+  OpenATournamentBattle(player);
+  std::string rival;
+  for (const char* leave : {"GameButton_Save", "GameButton_Back"}) {
+    rival = player.TextOf("Text_Name");
+    ASSERT_FALSE(rival.empty());
+    player.Click("GameButton_EditTeam");
+    player.WaitForWindow(W::Window_EditTeam);
+    player.Click(leave);
+    player.WaitForWindow(W::WINDOW_TOURNAMENTREADYTOBATTLE);
+    player.Settle();
+    EXPECT_EQ(player.TextOf("Text_Name"), rival) << leave;
+    EXPECT_TRUE(player.Sees("GameButton_Fight")) << leave;
+    EXPECT_TRUE(player.IsOpen(W::WINDOW_TOURNAMENTBATTLELOG)) << leave;
+    player.Click("GameButton_Close");
+    player.Settle();
+    EXPECT_FALSE(player.IsOpen(W::WINDOW_TOURNAMENTREADYTOBATTLE)) << leave;
+    EXPECT_TRUE(player.Sees("GameButton_Attack")) << leave;
+    // The closed sheet stays closed when the defence is edited from the tournament afterwards.
+    player.Click("GameButton_Defence");
+    player.WaitForWindow(W::Window_EditTeam);
+    player.Click("GameButton_Back");
+    player.WaitForWindow(W::WINDOW_TOURNAMENTBATTLELOG);
+    player.Settle();
+    EXPECT_FALSE(player.IsOpen(W::WINDOW_TOURNAMENTREADYTOBATTLE)) << leave;
+    player.Click("GameButton_Attack");
+    player.WaitForWindow(W::WINDOW_TOURNAMENTREADYTOBATTLE);
+    player.Settle();
+  }
+  rival = player.TextOf("Text_Name");
+  player.Click("GameButton_EditTeam");
+  player.WaitForWindow(W::Window_EditTeam);
+  player.Click("GameButton_Save");
+  player.WaitForWindow(W::WINDOW_TOURNAMENTREADYTOBATTLE);
+  player.Settle();
+  Fight(player, "GameButton_Win");
+  player.Click("GameButton_OK");
+  player.WaitForWindow(W::WINDOW_TOURNAMENTBATTLELOG);
+  player.Settle();
+  EXPECT_FALSE(player.IsOpen(W::WINDOW_TOURNAMENTREADYTOBATTLE));
+  ASSERT_EQ(player.Count("List/Item"), 1);
+  EXPECT_EQ(player.TextOf("List/Item[0]/name"), rival);
+}
+
 // A tournament team that was attacked while the player was away holds or falls, and says so.
 TEST_F(RaidFlow, TheTournamentTeamIsAttackedWhileThePlayerIsAway) {
   SignUpForTheTournamentAndEditItsDefence(player);
