@@ -366,6 +366,29 @@ TEST_F(Chat, TheGreySendButtonAsksForAMessageFirst) {
   EXPECT_EQ(sent[0].getContent(), "hello");
 }
 
+// For a second after a send the button is grey, even with a new line typed: a tap says why, sends
+// nothing and keeps the line, which goes out once the second is over.
+TEST_F(Chat, TheSendButtonAsksToWaitInTheSecondAfterASend) {
+  player.Open(WindowType::Window_Chat);
+  const auto send = [&] { return player.Find<GameButton>("bottom/gameButton_Send"); };
+  player.Type("bottom/inputField", "first");
+  player.Click("bottom/gameButton_Send");
+  EXPECT_EQ(player.TextOf("bottom/inputField/Text"), "");  // Back from the server.
+  player.Type("bottom/inputField", "second");
+  EXPECT_FALSE(send()->IsButtonEnable);
+  player.Click("bottom/gameButton_Send");
+  EXPECT_TRUE(player.SeesText("Wait a moment before sending again."));
+  EXPECT_THAT(player.Server().Requests<msg::CSPelChatSendMessage>(), testing::SizeIs(1));
+  EXPECT_EQ(player.TextOf("bottom/inputField/Text"), "second");
+
+  player.Wait(1);
+  EXPECT_TRUE(send()->IsButtonEnable);
+  player.Click("bottom/gameButton_Send");
+  const auto sent = player.Server().Requests<msg::CSPelChatSendMessage>();
+  ASSERT_THAT(sent, testing::SizeIs(2));
+  EXPECT_EQ(sent[1].getContent(), "second");
+}
+
 TEST_F(Chat, ALowLevelPlayerIsMutedInTheWorldRoom) {
   player.Give([](sandbox::Player& account) { account.Human().setLevel(1); });
   player.Open(WindowType::Window_Chat);

@@ -78,16 +78,21 @@ void ChatSendScript::StartInvoke(std::string text) {
   if (!sendBtn) sendBtn = GetNode().Require<GameButton>();
   inputStr = std::move(text);
   sendBtn->SetButtonEnable(false);
+  locked_ = true;
+  enablePending_ = true;
   pending_.End();
   ::StartRoutine(Owner(pending_), [this]() -> Routine {
     co_await Seconds(kLockSeconds);
-    EnableBtn();
+    locked_ = false;
+    if (enablePending_) EnableBtn();
+    on_unlocked.Emit();
   });
 }
 
+// The button stays locked for the rest of the second; only its re-enable is called off.
 void ChatSendScript::StopInvoke() {
   HOTFIX(this);
-  pending_.End();
+  enablePending_ = false;
 }
 
 void ChatSendScript::EnableBtn() {
@@ -127,6 +132,7 @@ void Window_ChatScript::OnInit() {
   OnClick("GameButton_Close", &Window_ChatScript::closeUI);
   OnClick(gameButton_Send, &Window_ChatScript::onSendChatMsg);
   On(gameButton_Send->onUnEnableClick(), &Window_ChatScript::OnSendBtnLocked);
+  On(chatSend->on_unlocked, &Window_ChatScript::UpdateSendBtn);
   OnClick(gameButton_Setting, &Window_ChatScript::OnClickSetting);
   OnClick(roomLabel, &Window_ChatScript::OnClickLanguageSelect);
   OnClick(emoji, &Window_ChatScript::OnClickEmojiBtn);
@@ -160,7 +166,7 @@ void Window_ChatScript::OnOpen() {
 
   charLength = ConfigExtend::GetInteger("CHAT_CHARACTER_NUMBER");
   inputField->SetCharacterLimit(charLength);
-  gameButton_Send->SetButtonEnable(!inputField->Text().empty());
+  UpdateSendBtn();
   Toggle_Alliance->SetInteractable(AllianceModel::Instance().HasLeague());
   // The alliance's room only for a member: one who has left comes back to the world's.
   if (Chat().roomType == ChatType::ALLIANCECHAT && AllianceModel::Instance().HasLeague()) {
@@ -410,7 +416,7 @@ void Window_ChatScript::OnChatInputValueChanged(const std::string& text) {
   const int left = charLength - Utf16Length(text);
   char_left->GetNode().SetActive(left < kFewCharactersLeft);
   if (left < kFewCharactersLeft) char_left->SetText(Tr("alliance_creat_panel_desc_001", left));
-  gameButton_Send->SetButtonEnable(!text.empty());
+  UpdateSendBtn();
 }
 
 void Window_ChatScript::OnChatInputSelect() {
@@ -423,7 +429,7 @@ void Window_ChatScript::OnChatInputEndEdit() {
   HOTFIX(this);
   inputField->SetRich(true);
   inputField->SetTextSilently(ChatText::FromInput(inputField->Text()));
-  gameButton_Send->SetButtonEnable(!inputField->Text().empty());
+  UpdateSendBtn();
 }
 
 void Window_ChatScript::OnClickEmoji(int sn) {
@@ -432,13 +438,13 @@ void Window_ChatScript::OnClickEmoji(int sn) {
   if (!row) return;
   inputField->SetRich(true);
   inputField->SetTextSilently(inputField->Text() + row->spriteCode);
-  gameButton_Send->SetButtonEnable(true);
+  UpdateSendBtn();
 }
 
 void Window_ChatScript::onSendChatMsg() {
   HOTFIX(this);
   const std::string text = inputField->Text();
-  if (text.empty()) return;
+  if (text.empty() || chatSend->IsLocked()) return;
   const BanModel& bans = BanModel::Instance();
   if (bans.IsBan(BanType::CHAT)) {
     return TipManager::ShowErrorTip(bans.GetBanReason(BanType::CHAT), 0, false);
@@ -451,17 +457,24 @@ void Window_ChatScript::onSendChatMsg() {
   chatSend->StartInvoke(text);
 }
 
-// The grey send button says why when there is nothing to send; during the second after a send it
-// keeps still, as the line is on its way.
+// The grey send button says why: there is nothing to send, or a line went out less than a second
+// ago. The line typed stays.
 void Window_ChatScript::OnSendBtnLocked() {
   HOTFIX(this);
-  if (inputField->Text().empty()) TipManager::ShowErrorTip("chat_main_panel_desc_003");
+  if (inputField->Text().empty()) return TipManager::ShowErrorTip("chat_main_panel_desc_003");
+  if (chatSend->IsLocked()) TipManager::ShowErrorTip("chat_main_panel_desc_004");
+}
+
+// Lit with a line typed, but not within the second after a send.
+void Window_ChatScript::UpdateSendBtn() {
+  HOTFIX(this);
+  gameButton_Send->SetButtonEnable(!inputField->Text().empty() && !chatSend->IsLocked());
 }
 
 void Window_ChatScript::OnSubmitMsg(std::string text) {
   HOTFIX(this, text);
   inputField->SetTextSilently(ChatText::FromInput(text));
-  gameButton_Send->SetButtonEnable(!inputField->Text().empty());
+  UpdateSendBtn();
   onSendChatMsg();
 }
 

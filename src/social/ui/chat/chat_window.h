@@ -2,6 +2,7 @@
 // low-level players, and the way to the rooms, the block list and the rules.
 #pragma once
 
+#include "engine/base/signal.h"
 #include "engine/scene/node.h"
 #include "protocol/chat.pb.h"
 #include "ui/framework/ui_window.h"
@@ -22,6 +23,11 @@ class ChatSendScript final : public Component {
   void StartInvoke(std::string text);
   void StopInvoke();
   void EnableBtn();
+  // Within the second after a send, whether or not the re-enable was cancelled.
+  bool IsLocked() const { return locked_; }
+
+  // When that second is over.
+  Signal<> on_unlocked;
 
  protected:
   void OnStart() override;
@@ -29,6 +35,8 @@ class ChatSendScript final : public Component {
  private:
   Ref<GameButton> sendBtn;
   std::string inputStr;
+  bool locked_ = false;
+  bool enablePending_ = false;
   Scope pending_;
 };
 
@@ -52,6 +60,7 @@ class Window_ChatScript final : public UIWindow {
   void closeUI();
   void onSendChatMsg();
   void OnSendBtnLocked();
+  void UpdateSendBtn();
   void OnSubmitMsg(std::string text);
   void SendGetChatMsg();
   void OnClickSetting();
