@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/player_facts.h"
 #include "engine/base/geometry.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/text/label.h"
@@ -387,6 +388,20 @@ TEST_F(Chat, TheSendButtonAsksToWaitInTheSecondAfterASend) {
   const auto sent = player.Server().Requests<msg::CSPelChatSendMessage>();
   ASSERT_THAT(sent, testing::SizeIs(2));
   EXPECT_EQ(sent[1].getContent(), "second");
+}
+
+// A slow answer to a send clears the field of the line sent, never of one typed since.
+TEST_F(Chat, TheOwnLineComingBackLateKeepsALineTypedSince) {
+  player.Open(WindowType::Window_Chat);
+  player.Server().Script<msg::CSPelChatSendMessage>();  // No answer yet.
+  player.Type("bottom/inputField", "first");
+  player.Click("bottom/gameButton_Send");
+  player.Wait(1);
+  player.Type("bottom/inputField", "second");
+
+  Hear(player, PlayerFacts::Instance().id(), "me", "first");
+  EXPECT_EQ(player.TextOf("bottom/inputField/Text"), "second");
+  EXPECT_TRUE(player.Find<GameButton>("bottom/gameButton_Send")->IsButtonEnable);
 }
 
 TEST_F(Chat, ALowLevelPlayerIsMutedInTheWorldRoom) {

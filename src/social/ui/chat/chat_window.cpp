@@ -484,11 +484,13 @@ void Window_ChatScript::SendGetChatMsg() {
   gameButton_Send->SetButtonEnable(false);
 }
 
+// The player's own line is back: the field is cleared of it, but a line typed since it was sent
+// stays, as a slow answer may come after the player has begun the next.
 void Window_ChatScript::OnClearChatInput() {
   HOTFIX(this);
-  inputField->SetTextSilently("");
   chatSend->StopInvoke();
-  gameButton_Send->SetButtonEnable(false);
+  if (inputField->Text() == chatSend->SentText()) inputField->SetTextSilently("");
+  UpdateSendBtn();
 }
 
 // --- Buttons ---

@@ -25,6 +25,8 @@ class ChatSendScript final : public Component {
   void EnableBtn();
   // Within the second after a send, whether or not the re-enable was cancelled.
   bool IsLocked() const { return locked_; }
+  // The text of the last send.
+  const std::string& SentText() const { return inputStr; }
 
   // When that second is over.
   Signal<> on_unlocked;
