@@ -480,4 +480,36 @@ TEST_F(FirstTutorial, TheFirstDialogsSkipCompletesIt) {
   EXPECT_FALSE(Guide().IsGuide());
 }
 
+// From the tap on Ascend until its result is up, something stays over the city every frame: the
+// animation hands over to the result, so a tap in between is not left for a window that comes
+// later.
+void AscendsWithNothingBareBetween(Driver& player, FunctionRef<void()> play) {
+  while (Guide().IsGuide() && Guide().Id() != kAscendButton) play();
+  ASSERT_EQ(Guide().Id(), kAscendButton);
+  player.WaitUntil([] { return static_cast<bool>(Guide().GetGuideTf()); }, "the hand on Ascend");
+  player.Click(Guide().GetGuideTf());
+  ASSERT_TRUE(player.IsOpen(WindowType::Window_HeroAnimation));
+  int bare = 0;
+  for (int frame = 0; frame < 1200 && !player.IsOpen(WindowType::Window_HeroAscendResult);
+       ++frame) {
+    player.Step();
+    if (!player.IsOpen(WindowType::Window_HeroAnimation) &&
+        !player.IsOpen(WindowType::Window_HeroAscendResult))
+      ++bare;
+  }
+  ASSERT_TRUE(player.IsOpen(WindowType::Window_HeroAscendResult));
+  EXPECT_EQ(bare, 0);
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_HeroAnimation));
+  player.WaitUntil([] { return Guide().Id() != kAscendButton + 1; }, "the step of the result");
+  player.WaitUntil([] { return static_cast<bool>(Guide().GetGuideTf()); }, "the hand on OK");
+  EXPECT_TRUE(player.IsOpen(WindowType::Window_HeroAscendResult));
+}
+
+TEST_F(FirstTutorial, TheAscensionsResultFollowsItsAnimationWithNothingBareBetween) {
+  AscendsWithNothingBareBetween(player, [this] { Play(); });
+}
+
+TEST_F(FirstTutorialInGerman, TheAscensionsResultFollowsItsAnimationWithNothingBareBetween) {
+  AscendsWithNothingBareBetween(player, [this] { Play(); });
+}
 }  // namespace

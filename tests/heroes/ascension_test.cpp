@@ -135,6 +135,32 @@ TEST_F(Ascension, TheResultShowsTheNewRankAndLeadsBackToTheHero) {
   EXPECT_FALSE(player.IsOpen(WindowType::Window_HeroAscendResult));
 }
 
+// The animation stays until the result is up, whether it ends by itself or is skipped, so nothing
+// shows bare between them.
+TEST_F(Ascension, TheAnimationHandsOverToTheResultWithNothingBareBetween) {
+  for (const bool skip : {false, true}) {
+    const HeroPtr queen = GiveHero(1, 30, 3);
+    Hold(kFood, 5);
+    player.Open(kWindow, HeroParam{queen});
+    player.Click("GameButton_Ascend");
+    player.WaitForWindow(WindowType::Window_HeroAnimation);
+    if (skip) player.Click("GameButton_Close");
+    int bare = 0;
+    for (int frame = 0; frame < 1200 && !player.IsOpen(WindowType::Window_HeroAscendResult);
+         ++frame) {
+      player.Step();
+      if (!player.IsOpen(WindowType::Window_HeroAnimation) &&
+          !player.IsOpen(WindowType::Window_HeroAscendResult))
+        ++bare;
+    }
+    ASSERT_TRUE(player.IsOpen(WindowType::Window_HeroAscendResult)) << skip;
+    EXPECT_EQ(bare, 0) << skip;
+    EXPECT_FALSE(player.IsOpen(WindowType::Window_HeroAnimation)) << skip;
+    player.Click("GameButton_OK");
+    player.WaitForWindow(WindowType::WINDOW_HEROINFO);
+  }
+}
+
 // The side of the hero as it is shows what the hero costs in a team now, as its own window does;
 // above rank 1 that is no longer the table's first cost. The by-item windows share that side.
 TEST_F(Ascension, TheHeroAsItIsCostsWhatItsOwnWindowSays) {

@@ -16,6 +16,8 @@
 #include "engine/graphics/image.h"
 #include "script/hot_fix.h"
 #include "summon/ui/color_controls.h"
+#include "ui/framework/window_data.h"
+#include "ui/framework/window_manager.h"
 #include "util/engine_util.h"
 
 namespace {
@@ -206,12 +208,28 @@ void Window_HeroAnimationScriptNew::closeUI() {
   OnHandlePos();
   const Action done = std::move(param.CallBack);
   if (done) done();
+  HandOver();
+}
+
+// The window that the callback opens may take some frames to load. The show stays over the screen
+// until that window is up, whose opening closes this one, so that the screen behind never shows
+// bare in between and a tap meanwhile is not taken by a window that comes later.
+void Window_HeroAnimationScriptNew::HandOver() {
+  HOTFIX(this);
+  if (!IsOpen()) return;
+  const int next = WindowManager::CurrentWindow();
+  const Ptr<WindowData> coming =
+      next == WindowType::Window_HeroAnimation ? nullptr : WindowManager::GetWindowData(next);
+  if (coming && (coming->IsLoading() || coming->IsPreparing())) {
+    return EngineUtil::SetFrameOut(1, {handover_, [this] { HandOver(); }});
+  }
   Close();
 }
 
 void Window_HeroAnimationScriptNew::OnClose() {
   HOTFIX(this);
   sequence_.End();
+  handover_.End();
   StopAllStepRoutines();
   GuideFacts::Instance().NextIfGuide();
   Notify(ApplicationCMD::PLAT_HEROANIMATION_FINISH);

@@ -38,6 +38,8 @@ class Window_HeroAnimationScriptNew final : public UIWindow {
   void FadeToken();
   void OnHandlePos();
   void closeUI();
+  // Closes the window once the window opened by the callback is up.
+  void HandOver();
   // Runs `action` later, unless the show has ended by then.
   void Later(float seconds, std::function<void()> action);
   void NextFrame(std::function<void()> action);
@@ -50,5 +52,6 @@ class Window_HeroAnimationScriptNew final : public UIWindow {
   Vec2 token_target_{};
   Ref<SummonHeroColorControl> colour_;
   Scope sequence_;
+  Scope handover_;
   bool closing_ = false;
 };
