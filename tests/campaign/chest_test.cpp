@@ -3,9 +3,13 @@
 #include "campaign/params.h"
 #include "campaign/ui/tasks/mission_windows.h"
 #include "config/tables/conf_human.h"
+#include "engine/graphics/image.h"
 #include "engine/input/input.h"
+#include "engine/text/label.h"
 #include "items/model/drop_helper.h"
+#include "items/model/reward.h"
 #include "player/model/player_model.h"
+#include "protocol/campaign.pb.h"
 #include "protocol/common.pb.h"
 #include "protocol/player.pb.h"
 #include "sandbox/server/player.h"
@@ -130,6 +134,39 @@ TEST_F(CampaignChests, ATasksRewardsAreAllSeenWholeBeforeTheClaim) {
   EXPECT_EQ(whole(), 5);
   player.Drag("ScrollViewLoop", {-300, 0});
   EXPECT_EQ(whole(), 5) << "after a drag";
+}
+
+// Every reward the first chest pays, its hero among them, is in view long enough to be read:
+// whole, its flash over and the strip still, for a second at least, before the strip rests.
+TEST_F(CampaignChests, TheChestsRewardWindowShowsEveryRewardItPaidItsHeroToo) {
+  WinTheFirstChapter(player, 0);
+  player.OpenScreen(ScreenType::SELECT_GATE,
+                    WorldMapParam{.WorldMapState = WorldMapState::ChapterLevel, .ChapterId = 1});
+  player.WaitForWindow(W::Window_ChapterInfo);
+  player.Click("Item[5]/GameButton_BossBoxUnlock");
+  player.WaitForWindow(W::Window_ChapterBox);
+  player.Click("GameButton_Get");
+  const msg::SCObtainChapterBoxReward reply = player.WaitFor<msg::SCObtainChapterBoxReward>();
+  player.WaitForWindow(W::Window_ChapterBoxGetReward);
+  const Ref<Node> content = player.Find("Rect_Rewards/Content");
+  std::map<std::string, double> seen;
+  float last_x = content->Position().x;
+  for (double played = 0; played < 10; played += Driver::kFrame) {
+    for (const Ref<Node>& icon : content->Children()) {
+      const bool clear = UnclippedPart(*icon) == icon->CanvasRect() &&
+                         icon->Child<Image>("Image_ItemIcon1")->Alpha() < 0.05F;
+      if (clear && last_x == content->Position().x) {
+        seen[icon->Child<Label>("Text_Name")->Text()] += Driver::kFrame;
+      }
+    }
+    last_x = content->Position().x;
+    player.Step();
+  }
+  EXPECT_EQ(content->ChildCount(), RewardsOf(*reply.getDropInfo()).size());
+  for (const std::string name :
+       {"Gems", "Food", "Iron", "Experience", "Hero Token", "World Energy Flask", "Isolde Rime"}) {
+    EXPECT_GE(seen[name], 1.0) << name;
+  }
 }
 
 }  // namespace

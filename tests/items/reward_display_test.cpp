@@ -83,7 +83,7 @@ TEST_F(Rewards, ABoxRevealsThemOneByOneAndExplainsEachWhenTapped) {
     return !player.Sees("GameButton_EffectBg");
   });
   EXPECT_NEAR(furthest, -713.5, 4);
-  player.Wait(1.6);
+  player.Wait(2.6);
   EXPECT_NEAR(StripX(), kFirst, 1);
   EXPECT_TRUE(player.SeesText("x150K"));
 

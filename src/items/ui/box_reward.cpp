@@ -32,8 +32,9 @@ constexpr float kSettleSeconds = 0.25F;
 constexpr float kAtAStop = 0.01F;
 // How far a fling carries the strip before it settles, in seconds of its speed.
 constexpr float kFlingCarry = 0.2F;
-// The last reward to come in stays in view until its flash is over.
-constexpr float kLastLook = 1;
+// The last reward to come in stays in view, its flash over, as long as this before the strip goes
+// back: it is often the rarest, and the others have been in view longer as it came.
+constexpr float kLastLook = 1.5F;
 
 constexpr float kPause = 0.5F;
 constexpr int kRevealSound = 2016;
@@ -85,22 +86,30 @@ Routine BoxRewardScript::RefreshAllContent(msg::DDropInfo dropInfo) {
   const Ref<BoxRewardScript> self = this;
   Reset(RewardsOf(dropInfo).size());
   int shown = 0;
+  // Since the last reward came in.
+  float waited = 0;
   for (const RewardEntry& token : TokensOf(dropInfo)) {
     if (token.id != GameResourceID::ORE) co_await Seconds(TokenPause());
     self->Reveal(token);
     ++shown;
+    waited = 0;
   }
   self->OnTweenToPos(shown);
   for (const RewardEntry& bonus : BonusesOf(dropInfo)) {
     co_await Seconds(kPause);
+    waited += kPause;
     const bool revealed = self->Reveal(bonus);
     self->OnTweenToPos(++shown);
-    if (revealed) co_await Seconds(PauseAfter(bonus));
+    if (!revealed) continue;
+    waited = PauseAfter(bonus);
+    co_await Seconds(waited);
   }
   if (self->GameButton_EffectBg) self->GameButton_EffectBg->SetActive(false);
   // The strip followed each reward in; the list they make is read from its first, once the last
-  // has been seen.
-  if (shown > kIconsInView) co_await Seconds(kLastLook);
+  // has been seen, its flash over.
+  if (shown > kIconsInView) {
+    co_await Seconds(std::max(0.0F, UIItem::kFlashSeconds - waited) + kLastLook);
+  }
   self->SlideToStart();
 }
 

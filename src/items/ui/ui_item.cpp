@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr float kFlashSeconds = 1;
 constexpr int kGlowingStar = 3;
 constexpr float kLoneHeroStarsY = -34;
 constexpr float kAvatarTipY = 0.4F;

@@ -16,6 +16,9 @@ struct Sprite;
 
 class UIItem : public Component {
  public:
+  // How long an icon shown with its effect takes to fade in from white.
+  static constexpr float kFlashSeconds = 1;
+
   // A reward without a row hides the icon. With `showEffect` it fades in from white.
   void FillData(int id, int num, bool showEffect);
   // For something that is in no table; `name` is a key.

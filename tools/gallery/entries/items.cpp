@@ -111,6 +111,12 @@ void AddBoxEntries(Gallery& gallery) {
               OpenBox(W::Window_ChapterBoxGetReward, FromType::FROM_STAGE_LEVEL, first_chest))
       .Variant("first-chest")
       .ShotAfter(10);
+  // The same chest as its hero, the last to come in, is in view with its flash over.
+  gallery
+      .Window(W::Window_ChapterBoxGetReward,
+              OpenBox(W::Window_ChapterBoxGetReward, FromType::FROM_STAGE_LEVEL, first_chest))
+      .Variant("first-chest-hero")
+      .ShotAfter(5.5);
   // A later chapter's chest: six rewards, the last of them an item.
   const sandbox::GoodsList third_chest = {Goods::Gems(100),     Goods::Food(4000),
                                           Goods::Iron(4000),    Goods::Exp(100),
