@@ -24,6 +24,7 @@
 #include "home/ui/scene/person_path_export.h"
 #include "home/ui/scene/scene_overlay.h"
 #include "player/model/player_model.h"
+#include "production/model/craft_model.h"
 #include "production/model/train_model.h"
 #include "protocol/mines.pb.h"
 #include "protocol/player.pb.h"
@@ -270,6 +271,60 @@ TEST_F(HomeScene, ACityTimerMovesOffTheCountDownsShownBeforeIt) {
   EXPECT_FALSE(both[1].Overlaps(both[0]));
   EXPECT_FALSE(both[1].Overlaps(pet->CanvasRect()));
   EXPECT_FALSE(both[0].Overlaps(pet->CanvasRect()));
+}
+
+// A selected building's name stands where it always does; its count-downs, of research, of
+// training and of the builder, move off it, in either language.
+TEST_F(HomeScene, ASelectedBuildingsCountDownsMoveOffItsName) {
+  constexpr char kCamp[] = "Pos1010/HomeBuilding/Icon";
+  const int camp = Home().GetBuildingByGId(1010)->buildingId;
+  const int forge = Home().GetBuildingByGId(1011)->buildingId;
+  TrainModel::CSTrainResearch(camp, 1);
+  CraftModel::CSCraftResearchItem(forge, 1);
+  player.Settle();
+  player.Wait(1);
+  const auto expect_clear = [this](const char* building, size_t bars, const char* language) {
+    Select(building);
+    const Rect name = player.Find("Window_BuildingOperate/Container/NameBg")->CanvasRect();
+    const Ref<Node> shown = player.Find("BuildingTimeContainer");
+    size_t met = 0;
+    for (const auto& bar : shown->PeekChildren()) {
+      const Rect back = bar->Child("Back")->CanvasRect();
+      const Rect time = bar->Child("CoolTime")->CanvasRect();
+      const bool near = back.max.x > name.min.x && back.min.x < name.max.x;
+      met += near ? 1 : 0;
+      EXPECT_FALSE(back.Overlaps(name) || time.Overlaps(name)) << building << ' ' << language;
+    }
+    EXPECT_GE(met, bars) << building << ' ' << language;
+  };
+  for (const char* language : {"en", "de"}) {
+    PlayerModel::Instance().SetLanguageSetting(language);
+    player.Step();
+    expect_clear(kCamp, 1, language);
+    expect_clear(kForge, 1, language);
+  }
+  player.Wait(61);
+  TrainModel::Instance().CSTrainCollect(camp, false);
+  player.WaitForWindow(WindowType::Window_BuildTrainResearchDone);
+  player.Click("Window_BuildTrainResearchDone/GameButton_Confirm");
+  player.Settle();
+  TrainModel::CSTrainTrainHero(camp, 1);
+  player.Settle();
+  player.Wait(1);
+  ASSERT_TRUE(BuildingTipModel::Instance().IsCountDown(camp));
+  for (const char* language : {"en", "de"}) {
+    PlayerModel::Instance().SetLanguageSetting(language);
+    player.Step();
+    expect_clear(kCamp, 1, language);
+  }
+  Home().CSUpgradeBuilding(camp);
+  player.Settle();
+  player.Wait(1);
+  for (const char* language : {"en", "de"}) {
+    PlayerModel::Instance().SetLanguageSetting(language);
+    player.Step();
+    expect_clear(kCamp, 2, language);
+  }
 }
 
 TEST_F(HomeScene, TheCameraMovesToABuildingOnlyAsFarAsItsActionsNeed) {

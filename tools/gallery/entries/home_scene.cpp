@@ -1,6 +1,7 @@
 #include "common/jump_manager.h"
 #include "config/tables/conf_building.h"
 #include "home/model/home_model.h"
+#include "production/model/craft_model.h"
 #include "production/model/train_model.h"
 #include "protocol/player.pb.h"
 #include "sandbox/server/player.h"
@@ -51,6 +52,16 @@ void GiveVipAndBusyCamp(Driver& player) {
   player.Settle();
 }
 
+// The forge researches its first formula.
+void GiveBusyForge(Driver& player) {
+  constexpr int kForge = 1011;
+  constexpr int kFirstFormula = 1;
+  CraftModel::CSCraftResearchItem(HomeModel::Instance().GetBuildingByGId(kForge)->buildingId,
+                                  kFirstFormula);
+  player.Settle();
+  player.Wait(1);
+}
+
 GalleryEntry::Steps Select(const char* building) {
   return [=](Driver& player) {
     player.Click(building);
@@ -74,4 +85,11 @@ void AddHomeSceneEntries(Gallery& gallery) {
       .Given(BuildAFarm)
       .Variant("busy")
       .Allow(kScaffolding);
+  gallery.Window(WindowType::Window_BuildingOperate, Select("Pos1010/HomeBuilding/Icon"))
+      .Given(GiveVipAndBusyCamp)
+      .Variant("busy-camp")
+      .Allow("Pos1010/HomeBuilding/Icon/");
+  gallery.Window(WindowType::Window_BuildingOperate, Select("Pos1011/HomeBuilding/Icon"))
+      .Given(GiveBusyForge)
+      .Variant("busy-forge");
 }

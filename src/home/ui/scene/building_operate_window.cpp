@@ -15,6 +15,7 @@
 #include "engine/text/label.h"
 #include "home/model/home_building_data.h"
 #include "home/ui/scene/building_balloon.h"
+#include "home/ui/scene/scene_overlay.h"
 #include "production/model/alchemy_lab_model.h"
 #include "production/model/craft_model.h"
 #include "production/model/furnace_model.h"
@@ -150,6 +151,8 @@ void Window_BuildingOperate::OnData() {
   };
   follow();
   On(RunTimer::Instance().OnLateUpdate, follow);
+  // The count-downs over the city move off the name, which stays where it stands.
+  SceneFollower::KeepAllClearOf(name_);
 }
 
 void Window_BuildingOperate::OnClose() {

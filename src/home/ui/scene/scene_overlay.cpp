@@ -1,6 +1,9 @@
 #include "home/ui/scene/scene_overlay.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
 
 #include "config/global_constants.h"
 #include "script/hot_fix.h"
@@ -44,6 +47,12 @@ Rect DrawnBox(Node& node) {
   return box;
 }
 
+// What every follower that keeps clear of others keeps clear of as well.
+Ref<Node>& SharedObstacle() {
+  static Ref<Node> node;
+  return node;
+}
+
 }  // namespace
 
 Ref<Node> SceneOverlay::Bars() {
@@ -80,7 +89,13 @@ void SceneFollower::KeepClearOf(Node& follower, std::vector<Ref<Node>> others) {
   HOTFIX(nullptr, follower, others);
   const Ref<SceneFollower> self = follower.GetOrAdd<SceneFollower>();
   self->clear_of_ = std::move(others);
+  self->keeps_clear_ = true;
   if (self->target_) self->OnLateUpdate();
+}
+
+void SceneFollower::KeepAllClearOf(Ref<Node> node) {
+  HOTFIX(nullptr, node);
+  SharedObstacle() = std::move(node);
 }
 
 void SceneFollower::OnLateUpdate() {
@@ -97,14 +112,31 @@ void SceneFollower::OnLateUpdate() {
       if (shift != 0) GetNode().SetCanvasPosition(GetNode().CanvasPosition() + Vec2{shift, 0});
     }
   }
+  if (!keeps_clear_) return;
+  std::vector<Rect> in_way;
   for (const Ref<Node>& other : clear_of_) {
-    if (!other || !other->IsActiveInTree()) continue;
-    const Rect box = DrawnBox(GetNode());
-    const Rect theirs = DrawnBox(*other);
-    if (!box.Overlaps(theirs)) continue;
-    const float up = theirs.max.y - box.min.y;
-    const float down = theirs.min.y - box.max.y;
-    const float shift = up < -down ? up : down;
-    GetNode().SetCanvasPosition(GetNode().CanvasPosition() + Vec2{0, shift});
+    if (other && other->IsActiveInTree()) in_way.push_back(DrawnBox(*other));
   }
+  if (const Ref<Node>& shared = SharedObstacle(); shared && shared->IsActiveInTree())
+    in_way.push_back(DrawnBox(*shared));
+  // A hair of room, so that one laid edge to edge on another does not count as meeting it.
+  constexpr float kTouch = 0.01F;
+  const Rect box = DrawnBox(GetNode());
+  const auto meets_one = [&](float shift) {
+    const Rect moved{box.min + Vec2{kTouch, shift + kTouch},
+                     box.max + Vec2{-kTouch, shift - kTouch}};
+    return std::ranges::any_of(in_way, [&](const Rect& theirs) { return moved.Overlaps(theirs); });
+  };
+  if (!meets_one(0)) return;
+  // Each place it may go lies just over or just under one of them; above them all there is always
+  // room. The nearer wins, and of two as near the higher, away from the building under it.
+  float best = std::numeric_limits<float>::infinity();
+  for (const Rect& theirs : in_way) {
+    for (const float shift : {theirs.max.y - box.min.y, theirs.min.y - box.max.y}) {
+      const bool nearer =
+          std::abs(shift) < std::abs(best) || (std::abs(shift) == std::abs(best) && shift > best);
+      if (nearer && !meets_one(shift)) best = shift;
+    }
+  }
+  GetNode().SetCanvasPosition(GetNode().CanvasPosition() + Vec2{0, best});
 }

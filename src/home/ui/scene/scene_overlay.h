@@ -21,15 +21,19 @@ class SceneFollower final : public Component {
   // whose target stands on the screen is moved sideways so that all of it stays there.
   static void Attach(Node& follower, Ref<Node> target, Vec2 offset, bool zooms,
                      bool keeps_in_view = false);
-  // Where it meets one of `others` that is shown, it moves up or down, the shorter way, off it;
-  // those gone or hidden are passed over. A later call replaces the list.
+  // Where it meets one of `others` that is shown, it moves up or down, the shorter way, to where it
+  // meets none of them; those gone or hidden are passed over. A later call replaces the list.
   static void KeepClearOf(Node& follower, std::vector<Ref<Node>> others);
+  // Those that keep clear of others keep clear of `node` too while it is shown, as the selected
+  // building's name; a later call replaces it.
+  static void KeepAllClearOf(Ref<Node> node);
 
  private:
   void OnLateUpdate() override;
 
   Ref<Node> target_;
   std::vector<Ref<Node>> clear_of_;
+  bool keeps_clear_ = false;
   Vec2 offset_{};
   bool zooms_ = false;
   bool keeps_in_view_ = false;
