@@ -285,7 +285,7 @@ TEST_F(AlchemyLab, ASecondResearchLooksLockedAndSaysWhy) {
   EXPECT_FALSE(player.Find<GameButton>(second)->IsButtonEnable);
   player.Click(second);
   EXPECT_FALSE(player.IsOpen(W::Window_AlchemyLabReseach));
-  EXPECT_TRUE(player.SeesText("Another formula is being researched here."));
+  EXPECT_TRUE(player.SeesText("Something else is being researched here."));
 }
 
 // The bar over the lab counts a research as a slot in use, like each line it produces.

@@ -273,7 +273,7 @@ TEST_F(ForgeWindow, ASecondResearchLooksLockedAndIsRefusedWithItsReason) {
   EXPECT_FALSE(live(2));
   player.Click("Item[1]/GameButton_Research");
   EXPECT_FALSE(player.IsOpen(W::Window_BuildCraftConsume));
-  EXPECT_TRUE(player.SeesText("Another formula is being researched here."));
+  EXPECT_TRUE(player.SeesText("Something else is being researched here."));
   EXPECT_THAT(player.Server().Requests<msg::CSCraftResearchItem>(), testing::SizeIs(1));
 
   player.Wait(ConfCraftFormula::Get(kDraught)->researchCostTime + 1);

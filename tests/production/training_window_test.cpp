@@ -77,7 +77,7 @@ TEST_F(TrainingWindow, AResearchIsPaidTimedCollectedAndKeepsOthersWaiting) {
   EXPECT_TRUE(player.Sees("Item[1]/Image_Lock"));  // The camp is busy.
   EXPECT_FALSE(player.Find<GameButton>("Item[1]/GameButton_Research")->IsButtonEnable);
   player.Click("Item[1]/GameButton_Research");
-  EXPECT_TRUE(player.SeesText("Another formula is being researched here."));
+  EXPECT_TRUE(player.SeesText("Something else is being researched here."));
   EXPECT_FALSE(player.IsOpen(W::Window_BuildTrainConsume));
   player.Wait(61);
   player.Click("Item[0]/GameButton_ResearchDone");
