@@ -607,4 +607,34 @@ TEST_F(Tarot, ATapWhileTheGemsFlyGoesToTheCardsBeneath) {
   }
 }
 
+// A turn's reward comes up over the cards once the walk and the flip are done; the back key a
+// few seconds after the turn closes that reward, and the next one the cards: nothing unseen is
+// left to take a press.
+TEST_F(Tarot, BackAfterATurnClosesTheRewardThenTheCards) {
+  PassFirstChapter(player);
+  ChooseSix(player);
+  StartTheDraw(player);
+  player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Gems(1060)}); });
+  player.Click("Rect_Top/GameButton_Close");
+  player.Click("ActivityRow/GameButton_tarot");
+  player.WaitForWindow(W::Window_TarotGainDiamond);
+  player.Click("GameButton_OK");
+  player.WaitUntil([&] { return !player.IsOpen(W::Window_TarotGainDiamond); }, "the gems");
+  player.Wait(6);
+  for (const int turned : {1, 2}) {
+    player.Click("GameButton_Flop");
+    ASSERT_EQ(player.WaitFor<msg::SCActivityTarotOpen>().getRet(), 0);
+    player.Wait(3);
+    EXPECT_EQ(Activities().currentFlopCount, turned);
+    ASSERT_TRUE(player.CanClick("Window_SummonBoxGetReward/GameButton_Ok")) << "turn " << turned;
+    player.Back();
+    EXPECT_FALSE(player.IsOpen(W::Window_SummonBoxGetReward)) << "turn " << turned;
+    ASSERT_TRUE(player.CanClick("GameButton_Flop")) << "turn " << turned;
+    player.Back();
+    EXPECT_FALSE(player.IsOpen(W::Window_TarotDrawCard)) << "turn " << turned;
+    player.Click("ActivityRow/GameButton_tarot");
+    player.WaitForWindow(W::Window_TarotDrawCard);
+  }
+}
+
 }  // namespace
