@@ -243,6 +243,52 @@ TEST_F(SeasonPassWindow, TheCirclesLevelIsTheOneBoughtAndThePanelMovesPastItOnce
   EXPECT_THAT(player.TextOf(panel), testing::StartsWith("Level 10:"));
 }
 
+// Each level bought is confirmed in the pass, by its experience and its level, as soon as the
+// reply comes; once the unlock has played, the rows stand at the new level, the first purchase
+// as much as the next.
+TEST_F(SeasonPassWindow, EachLevelBoughtIsConfirmedAndTheRowsFollowIt) {
+  player.Give([](sandbox::Player& account) {
+    auto& pass = account.State<msg::DActivityBattlepass>("season pass");
+    pass.setLevel(2);
+    pass.setExp(60);
+  });
+  player.Restart();
+  CloseLoginPopUps(player);
+  player.Open(W::Window_BattlePass, BattlePassParam{.MenuType = BattlePassMenuType::MT_Rewards});
+  if (player.IsOpen(W::Window_BattlePassTwiceNotarize)) player.Click("GameButton_Close");
+  player.Wait(1);
+  // As in play: the reward of the level reached is claimed, and the next bought right after.
+  player.Click(RowOf(player, "2") + "/Rect_Claim/GameButton_Claim");
+  player.WaitForWindow(W::Window_SummonBoxGetReward);
+  player.Wait(3);
+  player.Click("GameButton_Ok");
+  player.Wait(0.5F);
+  const struct {
+    std::string from, to, circle;
+    int exp, gems;
+  } purchases[] = {{"2", "3", "4", 40, 20}, {"3", "4", "5", 100, 50}};
+  for (const auto& bought : purchases) {
+    const int64_t gems = PlayerModel::Instance().Gem();
+    player.Click(RowOf(player, bought.from) + "/Rect_Bottom/Group_Bottom/GameButton_Buy");
+    player.WaitForWindow(W::Window_TwiceTokenConfirm1);
+    player.Click("GameButton_Confirm");
+    player.WaitFor<msg::SCActivityBattlepassBuyLevelExp>();
+    player.Wait(0.3F);
+    EXPECT_TRUE(player.SeesText(Tr("ui_battlepass_buylevel_done", bought.exp, bought.to)))
+        << bought.to;
+    EXPECT_EQ(PlayerModel::Instance().Gem(), gems - bought.gems) << bought.to;
+    player.Wait(3);
+    EXPECT_EQ(player.TextOf("Rect_Level/Image_Level/Text_Level"), bought.circle);
+    const std::string row = RowOf(player, bought.to);
+    ASSERT_FALSE(row.empty()) << bought.to;
+    EXPECT_TRUE(player.Sees(row + "/Rect_Claim/GameButton_Claim")) << bought.to;
+    player.Wait(1);  // The marker's luck has played.
+    EXPECT_TRUE(player.Sees(row + "/Rect_Bottom/Group_Bottom/GameButton_Buy")) << bought.to;
+    EXPECT_FALSE(player.Sees(RowOf(player, bought.from) + "/Rect_Bottom")) << bought.to;
+    EXPECT_FALSE(player.Sees("Rect_ModalBlocker"));
+  }
+}
+
 void OpenThePass(Driver& player, BattlePassMenuType menu) {
   PassFirstChapter(player);
   player.Open(W::Window_BattlePass, BattlePassParam{.MenuType = menu});

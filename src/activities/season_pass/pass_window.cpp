@@ -156,6 +156,7 @@ void Window_BattlePassScript::OnData() {
   m_IsLuckEffect = false;
   m_RewardsListViewItem = nullptr;
   m_NextSnapNearestItemIndex = 0;
+  m_BoughtLevel = 0;
 }
 
 void Window_BattlePassScript::UpdateData() {
@@ -561,6 +562,8 @@ void Window_BattlePassScript::BuyLevel(Ref<Node> row) {
   const BattlePassData::LevelRecord next = season.GetBattlepassLevelInfo(season.Level + 1);
   const int missing = std::max(0, next->ReqExp - season.Exp);
   const int price = *cost;
+  m_BoughtExp = missing;
+  m_BoughtLevel = next->Level;
   WindowManager::ShowWindow(
       WindowType::Window_TwiceTokenConfirm1,
       TwiceTokenConfirm1Param{
@@ -579,9 +582,14 @@ void Window_BattlePassScript::BuyLevel(Ref<Node> row) {
           .NeedGemNum = price});
 }
 
-// The unlock plays over the bought row, then the list moves on to the new level.
+// The purchase is confirmed at once, by what it bought; the unlock plays over the bought row, then
+// the list moves on to the new level.
 void Window_BattlePassScript::PlayUnlock() {
   HOTFIX(this);
+  if (m_BoughtLevel > 0) {
+    TipManager::ShowErrorTip(Tr("ui_battlepass_buylevel_done", m_BoughtExp, m_BoughtLevel), 0,
+                             false);
+  }
   const Ref<Node> unlock = Child("effect_UI_unlock_2");
   unlock->SetActive(false);
   unlock->SetActive(true);
@@ -601,8 +609,11 @@ void Window_BattlePassScript::PlayUnlock() {
         unlock->SetActive(false);
         const int nearest = rewardsList_->Nearest();
         if (m_BattlePassData && m_BattlePassData->Level >= 3) {
-          m_NextSnapNearestItemIndex = nearest + 1;
-          rewardsList_->SnapTo(nearest + 1);
+          // The list rests where it would open at the new level, its row and marker in full
+          // view: one row on from where it stood falls short when it stood above that place.
+          const int target = std::max(nearest + 1, m_BattlePassData->Level - 1);
+          m_NextSnapNearestItemIndex = target;
+          rewardsList_->SnapTo(target);
         } else {
           m_NextSnapNearestItemIndex = nearest;
           SetTimeout([this] { PlayLuckEffect(); }, kLuckDelay);

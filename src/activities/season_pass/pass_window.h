@@ -87,6 +87,8 @@ class Window_BattlePassScript final : public UIWindow {
   Ref<Node> m_RewardsListViewItem;
   int m_NextSnapNearestItemIndex = 0;  // The row a purchase moves the list to, or 0.
   int m_ReceivedLevel = 0;
+  int m_BoughtExp = 0;  // What the purchase awaiting its reply buys: experience and level.
+  int m_BoughtLevel = 0;
   bool m_IsFinish = false;
   bool playing_luck_ = false;
 
