@@ -19,6 +19,7 @@
 #include "protocol/player_services.pb.h"
 #include "sandbox/server/goods.h"
 #include "sandbox/server/player.h"
+#include "sandbox/server/rules/home.h"
 #include "sandbox/server/rules/tarot.h"
 #include "tests/activities/first_chapter.h"
 #include "tests/support/log_check.h"
@@ -635,6 +636,54 @@ TEST_F(Tarot, BackAfterATurnClosesTheRewardThenTheCards) {
     player.Click("ActivityRow/GameButton_tarot");
     player.WaitForWindow(W::Window_TarotDrawCard);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Food won over a full granary is lost, as the pick warned: the store stays at its limit.
+TEST_F(Tarot, FoodTurnedOverAFullGranaryIsLost) {
+  PassFirstChapter(player);
+  player.Give([](sandbox::Player& account) {
+    // Only the food can be won.
+    auto& tarot = account.State<msg::SCActivityTarotInit>("tarot");
+    for (auto& pool : *tarot.mutable_tarotconf()->mutable_poolconfs()) {
+      for (auto& item : *pool.mutable_items()) item.setWeight(item.getSn() == 201 ? 1 : 0);
+    }
+    account.Send(tarot);
+    account.Grant({sandbox::Goods::Food(sandbox::RoomFor(account, sandbox::kFood))});
+  });
+  PlayerModel& model = PlayerModel::Instance();
+  const int64_t limit = model.Max_Food();
+  ASSERT_EQ(model.Food(), limit);
+  player.Click("ActivityRow/GameButton_tarot");
+  player.WaitForWindow(W::Window_TarotSelect);
+  for (const auto& [suit, index] : {std::pair{0, 0}, {0, 1}, {1, 0}, {1, 2}, {2, 0}, {2, 1}}) {
+    Pick(player, suit, index);
+    if (suit != 1 || index != 0) continue;
+    player.WaitForWindow(W::Window_TwiceNotarize);
+    EXPECT_TRUE(player.SeesText("what does not fit is lost"));
+    player.Click("GameButton_Cancel");
+  }
+  player.Click("Rect_Bottom/GameButton");
+  player.WaitForWindow(W::Window_TarotDrawCard);
+  StartTheDraw(player);
+  player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Gems(150)}); });
+  player.Click("Rect_Top/GameButton_Close");
+  player.Click("ActivityRow/GameButton_tarot");
+  player.WaitForWindow(W::Window_TarotGainDiamond);
+  player.Click("GameButton_OK");
+  player.WaitUntil([&] { return !player.IsOpen(W::Window_TarotGainDiamond); }, "the gems");
+  player.Wait(3);
+  player.Click("GameButton_Flop");
+  const auto turn = player.WaitFor<msg::SCActivityTarotOpen>();
+  ASSERT_EQ(turn.getRet(), 0);
+  EXPECT_EQ(turn.getOpenSn(), 201);
+  player.WaitForWindow(W::Window_SummonBoxGetReward);
+  EXPECT_EQ(model.Food(), limit);
+  player.Give(
+      [](sandbox::Player& account) { EXPECT_EQ(sandbox::RoomFor(account, sandbox::kFood), 0); });
 }
 
 }  // namespace

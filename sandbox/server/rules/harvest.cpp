@@ -26,16 +26,11 @@ constexpr char kTowerCollectedAt[] = "watchtower collected at";
 struct Product {
   eHarvestType type;
   Resource resource;
-  const char* base_storage;
-  std::array<eBuildingType, 2> stores;
 };
 
-constexpr Product kFoodCrop{
-    eHarvestType::Food, kFood, "INIT_FOOD_LIMIT", {FoodStorage, AdvancedFoodStorage}};
-constexpr Product kIronOre{
-    eHarvestType::Iron, kIron, "INIT_IRON_LIMIT", {IronStorage, AdvancedIronStorage}};
-constexpr Product kPeople{
-    eHarvestType::People, kRecruits, "INIT_PEOPLE_LIMIT", {House, AdvancedHouse}};
+constexpr Product kFoodCrop{eHarvestType::Food, kFood};
+constexpr Product kIronOre{eHarvestType::Iron, kIron};
+constexpr Product kPeople{eHarvestType::People, kRecruits};
 
 struct Output {
   const Product& product;
@@ -87,16 +82,6 @@ int Stock(Player& player, const DCommonBuilding& building, const Output& output)
       std::clamp<int64_t>(Stored(player, building, output) + gathered, 0, output.capacity));
 }
 
-int64_t RoomFor(Player& player, const Product& product) {
-  int64_t storage = ConfigExtend::GetInteger(product.base_storage);
-  for (const DCommonBuilding& building : City(player).building()) {
-    if (std::ranges::count(product.stores, static_cast<eBuildingType>(building.getTypeId())) > 0) {
-      storage += RowOf(building).maxStoredResource1;
-    }
-  }
-  return std::max<int64_t>(storage - player.Count(Kind::kResource, product.resource), 0);
-}
-
 // What a collection takes from a stock, and what the player gets for it.
 struct Take {
   int64_t taken;
@@ -115,7 +100,7 @@ void Collect(Player& player, const DCommonBuilding& building,
   SettleStock(player, building);
   for (const Output& output : OutputsOf(player, building)) {
     int64_t& stock = Stored(player, building, output);
-    const Take take = yield(output.product, stock, RoomFor(player, output.product));
+    const Take take = yield(output.product, stock, RoomFor(player, output.product.resource));
     const int64_t amount = take.granted;
     stock -= std::clamp<int64_t>(take.taken, 0, stock);
 

@@ -2,7 +2,9 @@
 #include "sandbox/server/rules/guide.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "config/config_extend.h"
 #include "config/lookups/home_rows.h"
 #include "config/tables/conf_building.h"
 #include "config/tables/conf_building_class.h"
@@ -227,6 +229,24 @@ DCommonBuilding& BuildingOf(Player& player, int building_id) {
   DCommonBuilding* building = FindIn(City(player), &DCommonBuilding::getBuildingId, building_id);
   Require(building, "no such building");
   return *building;
+}
+
+int64_t RoomFor(Player& player, Resource resource) {
+  using enum eBuildingType;
+  const auto room = [&](const char* base, eBuildingType basic, eBuildingType advanced) {
+    int64_t capacity = ConfigExtend::GetInteger(base);
+    for (const DCommonBuilding& building : City(player).building()) {
+      const auto type = static_cast<eBuildingType>(building.getTypeId());
+      if (type == basic || type == advanced) capacity += RowOf(building).maxStoredResource1;
+    }
+    return std::max<int64_t>(capacity - player.Count(Kind::kResource, resource), 0);
+  };
+  switch (resource) {
+    case kFood: return room("INIT_FOOD_LIMIT", FoodStorage, AdvancedFoodStorage);
+    case kIron: return room("INIT_IRON_LIMIT", IronStorage, AdvancedIronStorage);
+    case kRecruits: return room("INIT_PEOPLE_LIMIT", House, AdvancedHouse);
+    default: return std::numeric_limits<int64_t>::max();
+  }
 }
 
 const ConfBuilding& RowOf(const DCommonBuilding& building) {

@@ -24,6 +24,9 @@ int PlaceBuilding(Player& player, int slot, int row_sn);
 msg::DCommonBuilding& BuildingOf(Player& player, int building_id);
 const ConfBuilding& RowOf(const msg::DCommonBuilding& building);
 msg::SCBackupBuildingInit& City(Player& player);
+// What the storages of food, iron or recruits take on top of what is held; 0 when they are full,
+// or when more is held than they take. Any other resource has no store and takes all.
+int64_t RoomFor(Player& player, Resource resource);
 // What finishing the builder's job on it takes now.
 int GemsToFinish(Player& player, const msg::DCommonBuilding& building);
 

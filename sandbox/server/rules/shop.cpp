@@ -38,29 +38,9 @@ enum Entry { kFoodRefill = 1, kIronRefill, kPveRefill, kRaidRefill, kHeroBag, kE
 constexpr int kBattleItem = 8;
 constexpr int kFullRefill = 100;  // A `value` that fills the store; any other fills half the room.
 
-struct Store {
-  Resource resource;
-  const char* base_key;
-  eBuildingType basic;
-  eBuildingType advanced;
-};
-
-constexpr Store kGranary{kFood, "INIT_FOOD_LIMIT", FoodStorage, AdvancedFoodStorage};
-constexpr Store kIronworks{kIron, "INIT_IRON_LIMIT", IronStorage, AdvancedIronStorage};
-
-int64_t Room(Player& player, const Store& store) {
-  int64_t capacity = ConfigExtend::GetInteger(store.base_key);
-  for (const msg::DCommonBuilding& building : City(player).building()) {
-    const auto type = static_cast<eBuildingType>(building.getTypeId());
-    if (type == store.basic || type == store.advanced)
-      capacity += RowOf(building).maxStoredResource1;
-  }
-  return capacity - player.Count(Kind::kResource, store.resource);
-}
-
 template <class PriceTable>
-void Refill(Player& player, const ConfShop& entry, const Store& store) {
-  const int64_t room = Room(player, store);
+void Refill(Player& player, const ConfShop& entry, Resource resource) {
+  const int64_t room = RoomFor(player, resource);
   Require(room > 0, "the store is full");
   const int64_t amount = entry.value == kFullRefill ? room : room / 2;
   Require(amount > 0, "too little room to fill");
@@ -69,7 +49,7 @@ void Refill(Player& player, const ConfShop& entry, const Store& store) {
   const int gems = PlayerModel::GetLackTokForGem(amount, prices);
   Require(gems >= 0, "the price table is out of order");
   player.Charge({Goods::Gems(gems)});
-  player.Grant({{Kind::kResource, store.resource, amount}});
+  player.Grant({{Kind::kResource, resource, amount}});
 }
 
 void RefillEnergy(Player& player, const ConfShop& entry, Energy energy, int64_t limit) {
@@ -141,8 +121,8 @@ void BuyShopItem(Player& player, const msg::CSBuyShopItem& request) {
   const auto entry = ConfShop::Get(request.getSn());
   Require(entry && entry->sell != 0, "no such entry on sale");
   switch (entry->typeId) {
-    case kFoodRefill: Refill<ConfFoodPrice>(player, *entry, kGranary); break;
-    case kIronRefill: Refill<ConfIronPrice>(player, *entry, kIronworks); break;
+    case kFoodRefill: Refill<ConfFoodPrice>(player, *entry, kFood); break;
+    case kIronRefill: Refill<ConfIronPrice>(player, *entry, kIron); break;
     case kPveRefill: AddPveEnergy(player, *entry); break;
     case kRaidRefill:
       RefillEnergy(player, *entry, kRaidEnergy, ConfigExtend::GetInteger("INIT_TOKEN_PVP_PRE"));

@@ -9,6 +9,7 @@
 #include "protocol/system.pb.h"
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/events.h"
+#include "sandbox/server/rules/home.h"
 #include "sandbox/server/rules/switches.h"
 #include "sandbox/server/rules/tarot.h"
 
@@ -274,7 +275,14 @@ msg::SCActivityTarotOpen Turn(Player& player, const msg::CSActivityTarotOpen&) {
   day.setCostKeys(day.getUseFlopCount());
   const Goods goods{static_cast<Kind>(won->getBonusType()), won->getBonusSn(),
                     won->getBonusAmount()};
-  *reply.mutable_dropinfo() = player.Grant({goods});
+  // The card shows its whole reward; of food and iron the storage takes what it has room for, and
+  // the rest is lost, as the player was told when picking it.
+  Goods paid = goods;
+  if (paid.kind == Kind::kResource) {
+    paid.amount = std::min(paid.amount, RoomFor(player, static_cast<Resource>(paid.sn)));
+  }
+  player.Grant({paid});
+  *reply.mutable_dropinfo() = ToDropInfo({goods});
   reply.setOpenSn(won->getSn());
   reply.setPos(index + 1);
   SendUpdate(player);
