@@ -2,6 +2,7 @@
 // takes its pictures.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/language_manager.h"
@@ -88,6 +89,19 @@ TEST_P(TarotLooks, TheNewCardsCountDownIsNotShrunk) {
     EXPECT_GE(drawn.min.x, pill.min.x);
     EXPECT_LE(drawn.max.x, pill.max.x);
   }
+}
+
+// The turn button's caption stands clear of its key and count, in either language.
+TEST_P(TarotLooks, TheTurnButtonsKeyCoversNoneOfItsCaption) {
+  ShowEntry("3002-dealt", player);
+  const std::string button = "Rect_Bottom/FlopGroup/GameButton_Flop";
+  const Rect caption = DrawnText(*player.Find<Label>(button + "/Text"));
+  const Rect key = player.Find(button + "/Icon")->CanvasRect();
+  const Rect count = DrawnText(*player.Find<Label>(button + "/Count"));
+  SCOPED_TRACE(player.TextOf(button + "/Text"));
+  // Up is the larger y: the caption above both, the key left of its count.
+  EXPECT_GE(caption.min.y, std::max(key.max.y, count.max.y));
+  EXPECT_LE(key.max.x, count.min.x);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TarotLooks,
