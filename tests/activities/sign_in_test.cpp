@@ -176,6 +176,16 @@ TEST_F(DailySignIn, ClaimingTheOpenDayShowsTheRewardAndTheNextDayOpensAtMidnight
   EXPECT_EQ(player.Server().Requests<msg::CSObtainSevenDailyReward>().size(), 1);
 }
 
+// A claimed day shows a label in its button's place; tapped, it says so and claims nothing.
+TEST_F(DailySignIn, AClaimedDaysLabelSaysItIsClaimed) {
+  Model().SetSevenDailyInfos(Week({Day(1, Status::Got), Day(2, Status::Ready)}));
+  player.Open(kList);
+  EXPECT_EQ(player.TextOf(CellOf(0) + "/Text_Got"), "Claimed");
+  player.Click(CellOf(0) + "/Text_Got");
+  EXPECT_TRUE(player.SeesText("You have already claimed this day's gift."));
+  EXPECT_TRUE(player.Server().Requests<msg::CSObtainSevenDailyReward>().empty());
+}
+
 TEST_F(DailySignIn, ThePopUpCountsTheClaimedDaysAndLeadsToTheList) {
   Model().SetSevenDailyInfos(
       Week({Day(1, Status::Got), Day(2, Status::Got), Day(3, Status::Ready)}));

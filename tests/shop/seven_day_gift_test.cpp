@@ -98,6 +98,10 @@ TEST_F(SevenDayGift, TheGiftIsBoughtAndItsDaysAreClaimedAsTheyUnlock) {
   player.Click("GameButton_Ok");
   EXPECT_EQ(player.TextOf("ListView/Item[0]/Text_Receive"), Tr("signIn7_12"));
   EXPECT_FALSE(player.Sees("ListView/Item[0]/Button_Receive"));
+  // The claimed day's label, in the button's place, says so when tapped, and claims nothing.
+  player.Click("ListView/Item[0]/Text_Receive");
+  EXPECT_TRUE(player.SeesText("You have already claimed this day's gift."));
+  EXPECT_EQ(player.Server().Requests<msg::CSObtainGiftSignInReward>().size(), 1);
 }
 
 // The city's entry is lit while a bought day can be claimed, and goes dark once it is.

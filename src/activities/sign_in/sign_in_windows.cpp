@@ -27,6 +27,7 @@
 #include "ui/framework/canvas_ui_helper.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/tip_manager.h"
+#include "ui/framework/ui_event_listener.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "util/time_helper.h"
 
@@ -168,6 +169,9 @@ void SignInDailyItem::BindEventListener() {
   // A day not yet open says so when its grey button is tapped.
   _btnFetch->onUnEnableClick().Clear();
   _btnFetch->onUnEnableClick().Add(this, [] { TipManager::ShowErrorTip("signIn7_19"); });
+  // A claimed day shows a label in the button's place; tapped, it says the day is claimed.
+  UIEventListener::Get(Ref<Node>(&_txtGot->GetNode()))->onClick = {
+      this, [] { TipManager::ShowErrorTip("seven_day_claimed_tips"); }};
 }
 
 void SignInDailyItem::OnCountDown() {

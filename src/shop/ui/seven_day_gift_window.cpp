@@ -26,6 +26,7 @@
 #include "ui/framework/canvas_ui_helper.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/tip_manager.h"
+#include "ui/framework/ui_event_listener.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "util/time_helper.h"
 
@@ -79,6 +80,9 @@ void SevenDayGiftItem::SetData(const msg::DSevenDailyInfo& day, int index) {
   btnGetReward->on_click.Add(this, &SevenDayGiftItem::OnBtnGetRewardClick);
   btnGetReward->onUnEnableClick().Clear();
   btnGetReward->onUnEnableClick().Add(this, &SevenDayGiftItem::SayWhyNotYet);
+  // A claimed day shows a label in the button's place; tapped, it says the day is claimed.
+  UIEventListener::Get(Ref<Node>(&txtFetched->GetNode()))->onClick = {
+      this, [] { TipManager::ShowErrorTip("seven_day_claimed_tips"); }};
   UpdateAwardList();
 }
 
