@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "config/tables/conf_building.h"
+#include "config/tables/conf_recharge_package.h"
 #include "core/session_reset.h"
 #include "home/model/build_queue_model.h"
 #include "home/model/building_tip_model.h"
@@ -15,7 +16,10 @@
 #include "protocol/common.pb.h"
 #include "protocol/exchange.pb.h"
 #include "sandbox/server/rules/home.h"
+#include "sandbox/server/rules/store.h"
 #include "tests/support/played_game.h"
+#include "ui/framework/window_manager.h"
+#include "ui/framework/window_type.h"
 
 namespace {
 
@@ -61,6 +65,49 @@ TEST_F(HomeCity, ABuildingIsPaidForAndFinishesByTheServersClock) {
   player.Wait(farm->upgradeTime + 1);
   EXPECT_FALSE(built->IsBusy());
   EXPECT_EQ(built->level, 1);
+}
+
+// A bought VIP pass brings the second builder at once and over a restart; with both at work the
+// question says so and offers no VIP.
+TEST_F(HomeCity, TheVipPassBringsASecondBuilder) {
+  constexpr int kVipPass = 201;
+  player.Give([](sandbox::Player& account) {
+    account.Grant({sandbox::Goods::Iron(1'000'000), sandbox::Goods::Food(1'000'000)});
+  });
+  const BuildingRecord farm = Home().GetBuildingByGId(kBigFarmSlot);
+  const BuildingRecord small_farm = Home().GetBuildingByGId(kSmallFarmSlot);
+  Home().CSUpgradeBuilding(Home().StrongholdData()->buildingId);
+  player.Settle();
+  Home().CSUpgradeBuilding(farm->buildingId);
+  player.Settle();
+  ASSERT_TRUE(WindowManager::IsOpen(WindowType::Window_BuildQueueNotEnough));
+  WindowManager::HideWindow(WindowType::Window_BuildQueueNotEnough);
+
+  player.Give([](sandbox::Player& account) {
+    sandbox::Deliver(account, *ConfRechargePackage::Get(kVipPass));
+  });
+  player.Wait(1.5);
+  Home().CSUpgradeBuilding(farm->buildingId);
+  player.Settle();
+  EXPECT_FALSE(WindowManager::IsOpen(WindowType::Window_BuildQueueNotEnough));
+  EXPECT_EQ(farm->State, eBuildingState::Upgrade);
+
+  player.Restart();
+  EXPECT_EQ(Home().GetBuildingByGId(kBigFarmSlot)->State, eBuildingState::Upgrade);
+  Home().CSUpgradeBuilding(small_farm->buildingId);
+  player.Settle();
+  EXPECT_FALSE(WindowManager::IsOpen(WindowType::Window_BuildQueueNotEnough));
+  EXPECT_TRUE(WindowManager::IsOpen(WindowType::Window_TokTwiceNotarize));
+  WindowManager::HideWindow(WindowType::Window_TokTwiceNotarize);
+
+  // Its job finished, the second builder takes the next one.
+  const int level = Home().GetBuildingByGId(kBigFarmSlot)->level;
+  FinishWithGems(*Home().GetBuildingByGId(kBigFarmSlot));
+  EXPECT_EQ(Home().GetBuildingByGId(kBigFarmSlot)->level, level + 1);
+  Home().CSUpgradeBuilding(Home().GetBuildingByGId(kSmallFarmSlot)->buildingId);
+  player.Settle();
+  EXPECT_EQ(Home().GetBuildingByGId(kSmallFarmSlot)->State, eBuildingState::Upgrade);
+  EXPECT_EQ(Home().StrongholdData()->State, eBuildingState::Upgrade);
 }
 
 TEST_F(HomeCity, AnUpgradeSurvivesARestartAndOpensAnArea) {

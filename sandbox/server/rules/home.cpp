@@ -14,6 +14,7 @@
 #include "engine/base/numeric.h"
 #include "home/model/home_model.h"
 #include "protocol/buildings.pb.h"
+#include "protocol/player.pb.h"
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/harvest.h"
 
@@ -25,6 +26,7 @@ using Buildings = msg::SCBackupBuildingInit;
 
 constexpr int kIdle = static_cast<int>(eBuildingState::Idle);
 constexpr int kBuilderId = 1;
+constexpr int kVipBuilderId = 2;
 constexpr int kStrongholdSlot = 1001;
 
 // Slots and building rows. Hundreds of a row are its kind, the rest its level.
@@ -47,6 +49,21 @@ Buildings& Parked(Player& player) { return player.State<Buildings>("parked"); }
 
 // Its leftTime holds the time at which the job ends.
 msg::DBuildingWorker& Builder(Player& player) { return player.State<msg::DBuildingWorker>(); }
+// The second builder works while the VIP pass runs; its lifeTime holds the end of the pass that
+// the client was last told of.
+msg::DBuildingWorker& VipBuilder(Player& player) {
+  return player.State<msg::DBuildingWorker>("vip builder");
+}
+
+bool VipRuns(Player& player) { return player.Human().getVipExpireTime() > player.Now(); }
+
+// The builder at work on that building, if any.
+msg::DBuildingWorker* BuilderOf(Player& player, int building_id) {
+  for (msg::DBuildingWorker* builder : {&Builder(player), &VipBuilder(player)}) {
+    if (builder->getStatus() != kIdle && builder->getBuildingId() == building_id) return builder;
+  }
+  return nullptr;
+}
 
 DCommonBuilding* FindIn(Buildings& buildings, int (DCommonBuilding::*field)() const, int value) {
   const auto found = std::ranges::find(*buildings.mutable_building(), value, field);
@@ -87,17 +104,40 @@ void RequireRoomFor(Player& player, const ConfBuilding& row, int also_owned = 0)
           "no more of this kind");
 }
 
-msg::DBuildingWorker BuilderNow(Player& player) {
-  msg::DBuildingWorker builder = Builder(player);
-  builder.setId(kBuilderId);
+bool IsVip(const msg::DBuildingWorker& builder) { return builder.getLifeTime() != 0; }
+
+msg::DBuildingWorker BuilderNow(Player& player, const msg::DBuildingWorker& stored) {
+  msg::DBuildingWorker builder = stored;
+  builder.setId(IsVip(stored) ? kVipBuilderId : kBuilderId);
   builder.setLeftTime(std::max<int64_t>(builder.getLeftTime() - player.Now(), 0));
+  if (IsVip(stored))
+    builder.setLeftLifeTime(std::max<int64_t>(stored.getLifeTime() - player.Now(), 0));
   return builder;
+}
+
+// A pass bought, lengthened or set tells the client of the second builder within the second.
+void TellOfVipBuilder(Player& player) {
+  const int64_t pass_ends = player.Human().getVipExpireTime();
+  msg::DBuildingWorker& builder = VipBuilder(player);
+  if (pass_ends <= 0 || builder.getLifeTime() == pass_ends) return;
+  builder.setLifeTime(pass_ends);
+  msg::SCBuildingWorker update;
+  update.setWorkers(BuilderNow(player, builder));
+  player.Send(update);
+}
+
+// The free builder first; the VIP's while the pass runs.
+msg::DBuildingWorker& IdleBuilder(Player& player) {
+  if (IsIdle(Builder(player))) return Builder(player);
+  Require(VipRuns(player), "the builder is busy");
+  TellOfVipBuilder(player);
+  Require(IsIdle(VipBuilder(player)), "both builders are busy");
+  return VipBuilder(player);
 }
 
 void BeginJob(Player& player, DCommonBuilding& building, eBuildingState job, int seconds,
               int target = 0) {
-  msg::DBuildingWorker& builder = Builder(player);
-  Require(IsIdle(builder), "the builder is busy");
+  msg::DBuildingWorker& builder = IdleBuilder(player);
   SettleStock(player, building);
   building.setStatus(static_cast<int>(job));
   builder.setStatus(static_cast<int>(job));
@@ -107,7 +147,7 @@ void BeginJob(Player& player, DCommonBuilding& building, eBuildingState job, int
 
   SendSnapshot(player, building);
   msg::SCBuildingWorker update;
-  update.setWorkers(BuilderNow(player));
+  update.setWorkers(BuilderNow(player, builder));
   player.Send(update);
 }
 
@@ -128,8 +168,11 @@ void FinishConversion(Player& player, DCommonBuilding& building, int parked_id) 
   SendSnapshot(player, building);
 }
 
-void FinishJob(Player& player) {
-  const msg::DBuildingWorker job = std::exchange(Builder(player), {});
+void FinishJob(Player& player, msg::DBuildingWorker& builder) {
+  const msg::DBuildingWorker job = builder;
+  const bool vip = IsVip(job);
+  builder.Clear();
+  if (vip) builder.setLifeTime(job.getLifeTime());
   const auto kind = static_cast<eBuildingState>(job.getStatus());
   DCommonBuilding& building = BuildingOf(player, job.getBuildingId());
   if (kind == eBuildingState::Upgrade) SetRow(building, RowOf(building).nextLevelSn);
@@ -138,15 +181,22 @@ void FinishJob(Player& player) {
   SendSnapshot(player, building);
 
   msg::SCRemoveBuildingWorker freed;
-  freed.add_ids(kBuilderId);
+  freed.add_ids(vip ? kVipBuilderId : kBuilderId);
   player.Send(freed);
   if (kind == eBuildingState::Convert)
     FinishConversion(player, building, job.getTargetBuildingId());
   player.Raise("building finished", building.getConfId());
 }
 
-void FinishExpiredJob(Player& player) {
-  if (!IsIdle(Builder(player)) && BuilderNow(player).getLeftTime() == 0) FinishJob(player);
+void FinishExpiredJobs(Player& player) {
+  for (msg::DBuildingWorker* builder : {&Builder(player), &VipBuilder(player)}) {
+    if (!IsIdle(*builder) && builder->getLeftTime() <= player.Now()) FinishJob(player, *builder);
+  }
+}
+
+void OnTick(Player& player) {
+  FinishExpiredJobs(player);
+  TellOfVipBuilder(player);
 }
 
 msg::SCCompleteBuildingWorker FinishWithGems(Player& player,
@@ -154,12 +204,13 @@ msg::SCCompleteBuildingWorker FinishWithGems(Player& player,
   msg::SCCompleteBuildingWorker reply;
   reply.setBuildingId(request.getBuildingId());
   player.IfRefused(reply);
-  FinishExpiredJob(player);
+  FinishExpiredJobs(player);
   const DCommonBuilding& building = BuildingOf(player, request.getBuildingId());
-  Require(!IsIdle(building), "nothing to finish");
+  msg::DBuildingWorker* builder = BuilderOf(player, building.getBuildingId());
+  Require(!IsIdle(building) && builder, "nothing to finish");
   // The tutorial offers its speed-up for free.
   if (!InFirstTutorial(player)) player.Charge({Goods::Gems(GemsToFinish(player, building))});
-  FinishJob(player);
+  FinishJob(player, *builder);
   reply.setSuccess(true);
   return reply;
 }
@@ -203,7 +254,8 @@ void SendCity(Player& player) {
   // Before the builder, whose conversion names a parked building.
   player.Send(Parked(player));
   msg::SCBuildingQueue builders;
-  *builders.add_workers() = BuilderNow(player);
+  *builders.add_workers() = BuilderNow(player, Builder(player));
+  if (IsVip(VipBuilder(player))) *builders.add_workers() = BuilderNow(player, VipBuilder(player));
   player.Send(builders);
 }
 
@@ -211,15 +263,17 @@ void SendCity(Player& player) {
 
 int GemsToFinish(Player& player, const DCommonBuilding& building) {
   const ConfBuilding& row = RowOf(building);
+  const msg::DBuildingWorker* at_work = BuilderOf(player, building.getBuildingId());
+  const msg::DBuildingWorker& builder = at_work ? *at_work : Builder(player);
   if (building.getStatus() == static_cast<int>(eBuildingState::Convert)) {
-    const int target = Builder(player).getTargetBuildingId();
+    const int target = builder.getTargetBuildingId();
     const int kind = FindIn(Parked(player), &DCommonBuilding::getBuildingId, target)->getTypeId();
     return HomeModel::GetConfConvertBuilding(static_cast<eBuildingType>(row.buildingClass), kind)
         ->skipCost;
   }
   // Whole seconds from this one to the one in which the job ends, as the client counts them.
-  const auto seconds_left = SaturateCast<int>(
-      std::max<int64_t>(Builder(player).getLeftTime() / 1000 - player.Now() / 1000, 0));
+  const auto seconds_left =
+      SaturateCast<int>(std::max<int64_t>(builder.getLeftTime() / 1000 - player.Now() / 1000, 0));
   return HomeBuildingData::SkipPrice(row.skipCost, seconds_left, row.upgradeTime);
 }
 
@@ -263,7 +317,7 @@ int PlaceBuilding(Player& player, int slot, int row_sn) {
 }
 
 void Build(Player& player, int slot, int row_sn, Shortfall shortfall) {
-  FinishExpiredJob(player);
+  FinishExpiredJobs(player);
   const auto space = ConfBuildingDefaultSpace::Get(slot);
   const auto row = ConfBuilding::Get(row_sn);
   Require(space && row, "no such slot or building");
@@ -286,7 +340,7 @@ void Build(Player& player, int slot, int row_sn, Shortfall shortfall) {
 }
 
 void Upgrade(Player& player, int building_id, Shortfall shortfall) {
-  FinishExpiredJob(player);
+  FinishExpiredJobs(player);
   DCommonBuilding& building = BuildingOf(player, building_id);
   const ConfBuilding& row = RowOf(building);
   Require(ConfBuilding::Get(row.nextLevelSn), "it is at its top level");
@@ -302,7 +356,7 @@ void Upgrade(Player& player, int building_id, Shortfall shortfall) {
 
 void Convert(Player& player, int building_id, int row_sn, std::optional<int> parked_id,
              Shortfall shortfall) {
-  FinishExpiredJob(player);
+  FinishExpiredJobs(player);
   DCommonBuilding& building = BuildingOf(player, building_id);
   const auto row = ConfBuilding::Get(row_sn);
   Require(row, "no such building row");
@@ -342,7 +396,7 @@ void AddHomeRules(Rules& rules) {
   rules.OnNewAccount(FoundCity);
   // Early, since what other features may do depends on the stronghold.
   rules.OnLogin(SendCity, Stage::kCollections);
-  rules.OnTick(FinishExpiredJob);
+  rules.OnTick(OnTick);
   rules.On(FinishWithGems);
   rules.On(Relocate);
   rules.On<msg::CSBuyBuilding>([](Player& player, const auto& request) {

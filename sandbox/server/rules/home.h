@@ -1,4 +1,4 @@
-// The home city. The sandbox has the free builder only.
+// The home city, with the free builder and, while the VIP pass runs, a second one.
 #pragma once
 
 #include <optional>
@@ -27,7 +27,7 @@ msg::SCBackupBuildingInit& City(Player& player);
 // What the storages of food, iron or recruits take on top of what is held; 0 when they are full,
 // or when more is held than they take. Any other resource has no store and takes all.
 int64_t RoomFor(Player& player, Resource resource);
-// What finishing the builder's job on it takes now.
+// What finishing the job of the builder at work on it takes now.
 int GemsToFinish(Player& player, const msg::DCommonBuilding& building);
 
 }  // namespace sandbox
