@@ -165,7 +165,13 @@ TEST_F(DailySignIn, ClaimingTheOpenDayShowsTheRewardAndTheNextDayOpensAtMidnight
   *soon.add_mods() = Day(2, Status::Ready, (Now() + kSecondsLeft) * 1000);
   player.Push(soon);
   EXPECT_THAT(player.TextOf(CellOf(1) + "/Text_State"), testing::StartsWith("1h 01m"));
-  player.Wait(kSecondsLeft + 2);
+  // A tip in between changes nothing: tapped, the grey day only says it is not open yet.
+  player.Click(CellOf(1) + "/GameButton_Fetch");
+  EXPECT_TRUE(player.SeesText(Tr("signIn7_19")));
+  // The cells look at the clock on every 30th frame, and a long wait plays long frames, so the
+  // opening second is followed by 30 short frames.
+  player.Wait(kSecondsLeft + 1);
+  for (int frame = 0; frame < 30; ++frame) player.Step();
   EXPECT_TRUE(second->IsButtonEnable);
   EXPECT_EQ(player.TextOf(CellOf(1) + "/Text_State"), "Claim");
   EXPECT_EQ(player.TextOf(CellOf(3) + "/Text_State"), "Opens in 2d");
