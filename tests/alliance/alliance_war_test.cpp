@@ -710,6 +710,10 @@ TEST_F(AllianceWarMap, ASpectatorOnlyWatches) {
   EXPECT_EQ(player.TextOf("GameButton_Find/Text"), "Find opponent");
   player.Click("Rect_Up/Item1");
   EXPECT_EQ(player.TextOf("GameButton_Find/Text"), "Find opponent");
+  // The gray button, tapped, says why and opens nothing.
+  player.Click("GameButton_Find");
+  EXPECT_TRUE(player.SeesText("You are only watching this war."));
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_EditTeam));
 }
 
 TEST_F(AllianceWarMap, AFullChestIsClaimedFromTheTab) {

@@ -866,7 +866,9 @@ void Screen_AllianceWarMap::OnFindClick() {
 void Screen_AllianceWarMap::OnFindLocked() {
   HOTFIX(this);
   const AllianceWarInfo* war = m_AllianceWarInfo;
-  if (!war || war->Spectator) return;
+  if (!war) return;
+  // One who did not take part only watches this war.
+  if (war->Spectator) return TipManager::ShowErrorTip("alliance_war_spectator_tips");
   if (war->WarStage == Stage::BattleEnd ||
       (war->WarStage == Stage::BattleBegan && war->IsEndTime())) {
     TipManager::ShowErrorTip("alliance_war_finish_tips", kOpeningTipHeight, true);
