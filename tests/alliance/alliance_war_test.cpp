@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "alliance/war/model/alliance_war_data.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
+#include "engine/backend/window_pixels.h"
 #include "engine/controls/toggle.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
@@ -694,6 +696,74 @@ INSTANTIATE_TEST_SUITE_P(Languages, AllianceWarFind,
                                                       "keine Kriegsenergie mehr", "Kämpfen"}),
                          [](const auto& info) { return std::string(info.param.code); });
 
+// The own side of the war with the player, whose defence team is still missing, and `others`
+// more members, who have theirs.
+void OwnSideOf(Driver& player, int others) {
+  msg::SCLeagueWarUpdate update;
+  update.setWarInfoChange(true);
+  msg::DLeagueWarInfo& own = update.addWarInfos();
+  own.setLeagueId(AllianceModel::Instance().MyAllianceInfo().Id);
+  own.setGridChange(true);
+  msg::DWarGrid& mine = own.addGrids();
+  mine.setHumanId(PlayerModel::Instance().ID());
+  mine.setName(PlayerModel::Instance().Name());
+  for (int other = 1; other <= others; ++other) {
+    msg::DWarGrid& grid = own.addGrids();
+    grid.setHumanId(970000 + other);
+    grid.setName(fmt::format("Member {}", other));
+    grid.setHeroChange(true);
+    for (int hero = 1; hero <= 5; ++hero) grid.addHeros() = SampleWarHero(hero, 100);
+  }
+  player.Push(update);
+  player.Settle();
+}
+
+// A language and a window: the phone's tall one the tests draw by default, or a wider one.
+struct SpeakingIn {
+  const char* code;
+  std::optional<WindowPixels> window;
+};
+
+class AllianceWarPreparation : public testing::TestWithParam<SpeakingIn> {
+ protected:
+  void SetUp() override {
+    if (GetParam().window) player.UseWindow(*GetParam().window);
+    player.LogIn();
+  }
+  Driver player{{}, GetParam().code};
+};
+
+// However many members the side has, the warning that the defence team is missing stays clear of
+// every card shown, the second row's as well as the first's, and holds its whole text.
+TEST_P(AllianceWarPreparation, TheTeamWarningCoversNoCard) {
+  EnterWarAt(player, AllianceWarStage::BattleBefore);
+  player.OpenScreen(ScreenType::SCREEN_ALLIANCE_WAR, AllianceWarMapParam{.ScreenId = 3});
+  player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+  for (const int members : {1, 6, 11, AllianceInfo::MaxMemberNum}) {
+    OwnSideOf(player, members - 1);
+    EXPECT_EQ(std::ssize(War().MyWarButtleInfo.GetWarMemberInfos()), members);
+    ASSERT_TRUE(player.Sees("Rect_TeamWarning")) << members;
+    const Rect warning = player.Find("Rect_TeamWarning")->CanvasRect();
+    const Rect text = DrawnText(*player.Find<Label>("Rect_TeamWarning/Text"));
+    EXPECT_EQ(warning.Intersection(text), text) << members;
+    const std::vector<std::string> cards = CardsOf(player, "Rect_Down");
+    EXPECT_GE(std::ssize(cards), std::min(members, 10)) << members;
+    for (const std::string& card : cards)
+      EXPECT_FALSE(warning.Overlaps(player.Find(card)->CanvasRect())) << members << ": " << card;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguagesAndWindows, AllianceWarPreparation,
+                         testing::Values(SpeakingIn{"en", {}}, SpeakingIn{"de", {}},
+                                         SpeakingIn{"en", {{720, 960}}},
+                                         SpeakingIn{"de", {{720, 960}}}),
+                         [](const auto& info) {
+                           const auto& window = info.param.window;
+                           return std::string(info.param.code) +
+                                  (window ? fmt::format("_{}x{}", window->width, window->height)
+                                          : "");
+                         });
+
 // A member who did not take part watches: no tip on the way in, a gray main button and the badge
 // that says so.
 TEST_F(AllianceWarMap, ASpectatorOnlyWatches) {
@@ -706,6 +776,10 @@ TEST_F(AllianceWarMap, ASpectatorOnlyWatches) {
   ASSERT_TRUE(War().Spectator);
   EXPECT_FALSE(TipManager::IsShown(TipsType::ErrorTips));
   EXPECT_TRUE(player.Sees("Rect_Spectator"));
+  const Rect badge = player.Find("Rect_Spectator")->CanvasRect();
+  for (const std::string_view side : {"Rect_Down", "Rect_Up"})
+    for (const std::string& card : CardsOf(player, side))
+      EXPECT_FALSE(badge.Overlaps(player.Find(card)->CanvasRect())) << card;
   EXPECT_FALSE(player.Find<GameButton>("GameButton_Find")->IsButtonEnable);
   EXPECT_EQ(player.TextOf("GameButton_Find/Text"), "Find opponent");
   player.Click("Rect_Up/Item1");

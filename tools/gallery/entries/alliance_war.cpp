@@ -7,8 +7,10 @@
 #include "alliance/war/model/war_types.h"
 #include "battle/model/team_data.h"
 #include "battle/model/team_type.h"
+#include "protocol/league.pb.h"
 #include "protocol/league_war.pb.h"
 #include "sandbox/server/player.h"
+#include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/sandbox.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/tip_manager.h"
@@ -52,6 +54,26 @@ void WarWithAnAttackOfEachSide(Driver& player) {
   }
 }
 
+// The same in the larger sample alliance, whose six members fill more than the front row.
+GalleryEntry::Steps WarOfSixIn(AllianceWarStage stage) {
+  return [stage](Driver& player) {
+    player.Give([](sandbox::Player& account) {
+      for (const sandbox::StandInMember& member : sandbox::StandInMembers(account.GetWorld())) {
+        if (member.member.getName() != "Rowena") continue;
+        sandbox::JoinSampleAlliance(account, member.league.getName());
+        break;
+      }
+    });
+    // The alliance joined on the server is the client's from its next start.
+    player.Restart();
+    AllianceModel::CSSetJoinWar(true);
+    player.WaitFor<msg::SCSetJoinWar>();
+    player.Give([stage](sandbox::Player& account) {
+      sandbox::SetSampleWarStage(account, static_cast<int>(stage));
+    });
+  };
+}
+
 GalleryEntry::Steps OpenWarTab() {
   return [](Driver& player) {
     player.Open(W::Window_Alliance, AllianceMenuParam{AllianceMenuType::War});
@@ -78,6 +100,9 @@ void AddAllianceWarEntries(Gallery& gallery) {
   };
   gallery.Screen(ScreenType::SCREEN_ALLIANCE_WAR, openMap)
       .Given(WarIn(AllianceWarStage::BattleBefore));
+  gallery.Screen(ScreenType::SCREEN_ALLIANCE_WAR, openMap)
+      .Given(WarOfSixIn(AllianceWarStage::BattleBefore))
+      .Variant("six-members");
   gallery.Screen(ScreenType::SCREEN_ALLIANCE_WAR, openMap)
       .Given(WarIn(AllianceWarStage::BattleBegan))
       .Variant("war-time");
