@@ -270,6 +270,20 @@ void StartTheDraw(Driver& player) {
   player.Wait(5);
 }
 
+// Gems won away from the tarot: back at it, its gem window comes up with them.
+void ComeBackWithGems(Driver& player, int gems) {
+  player.Give([gems](sandbox::Player& account) { account.Grant({sandbox::Goods::Gems(gems)}); });
+  player.Click("Rect_Top/GameButton_Close");
+  player.Click("ActivityRow/GameButton_tarot");
+  player.WaitForWindow(W::Window_TarotGainDiamond);
+}
+
+// The gem window's OK, and the gems flown in.
+void CollectTheGems(Driver& player) {
+  player.Click("GameButton_OK");
+  player.WaitUntil([&] { return !player.IsOpen(W::Window_TarotGainDiamond); }, "the gems");
+}
+
 // A new day deals no cards. What is picked then and not yet sent gives way, at the next login, to
 // the last choice that the server keeps.
 TEST_F(Tarot, AtLoginTheServersLastChoiceTakesThePlaceOfUnsentPicks) {
@@ -307,15 +321,11 @@ TEST_F(Tarot, CardsAreDealtAndTurnedWithKeysFromGemsAndAVideo) {
   EXPECT_TRUE(player.SeesText("no key"));
 
   // The day's gems finish the first two tasks.
-  player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Gems(150)}); });
-  player.Click("Rect_Top/GameButton_Close");
-  player.Click("ActivityRow/GameButton_tarot");
-  player.WaitForWindow(W::Window_TarotGainDiamond);
+  ComeBackWithGems(player, 150);
   EXPECT_EQ(player.TextOf("Diamond/Text"), "x150");
   EXPECT_EQ(player.TextOf("GameButton_Flop/Count"), "x0");
   // The gems fly to the bar, which counts up while a key flies for each task passed.
-  player.Click("GameButton_OK");
-  player.WaitUntil([&] { return !player.IsOpen(W::Window_TarotGainDiamond); }, "the gems");
+  CollectTheGems(player);
   player.Wait(3);
   EXPECT_EQ(player.TextOf("GameButton_Flop/Count"), "x2");
   EXPECT_TRUE(flop_lit());
@@ -366,13 +376,9 @@ TEST_F(Tarot, ADayOfGemsBeyondEveryTaskEndsWithAllItsKeys) {
   PassFirstChapter(player);
   ChooseSix(player);
   StartTheDraw(player);
-  player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Gems(1060)}); });
-  player.Click("Rect_Top/GameButton_Close");
-  player.Click("ActivityRow/GameButton_tarot");
-  player.WaitForWindow(W::Window_TarotGainDiamond);
+  ComeBackWithGems(player, 1060);
   EXPECT_EQ(player.TextOf("Diamond/Text"), "x1060");
-  player.Click("GameButton_OK");
-  player.WaitUntil([&] { return !player.IsOpen(W::Window_TarotGainDiamond); }, "the gems");
+  CollectTheGems(player);
   player.Wait(6);
   EXPECT_EQ(player.TextOf("Rect_Slider/Text_DiamondState"), "All tasks done");
   EXPECT_EQ(player.TextOf("GameButton_Flop/Count"), "x4");
@@ -498,12 +504,8 @@ TEST_F(Tarot, TheGemBarCountsUpToTheLargestTasks) {
     }
   });
   StartTheDraw(player);
-  player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Gems(150)}); });
-  player.Click("Rect_Top/GameButton_Close");
-  player.Click("ActivityRow/GameButton_tarot");
-  player.WaitForWindow(W::Window_TarotGainDiamond);
-  player.Click("GameButton_OK");
-  player.WaitUntil([&] { return !player.IsOpen(W::Window_TarotGainDiamond); }, "the gems");
+  ComeBackWithGems(player, 150);
+  CollectTheGems(player);
   player.Wait(3);
   EXPECT_EQ(player.TextOf("GameButton_Flop/Count"), "x0");
 }
@@ -515,10 +517,7 @@ TEST_F(Tarot, ATurnWithoutACardOrARewardEndsCleanly) {
   ChooseSix(player);
   player.Click("GameButton_Start");
   player.Wait(5);
-  player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Gems(500)}); });
-  player.Click("Rect_Top/GameButton_Close");
-  player.Click("ActivityRow/GameButton_tarot");
-  player.WaitForWindow(W::Window_TarotGainDiamond);
+  ComeBackWithGems(player, 500);
   player.Click("GameButton_OK");
   player.Wait(6);
 
@@ -615,12 +614,8 @@ TEST_F(Tarot, BackAfterATurnClosesTheRewardThenTheCards) {
   PassFirstChapter(player);
   ChooseSix(player);
   StartTheDraw(player);
-  player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Gems(1060)}); });
-  player.Click("Rect_Top/GameButton_Close");
-  player.Click("ActivityRow/GameButton_tarot");
-  player.WaitForWindow(W::Window_TarotGainDiamond);
-  player.Click("GameButton_OK");
-  player.WaitUntil([&] { return !player.IsOpen(W::Window_TarotGainDiamond); }, "the gems");
+  ComeBackWithGems(player, 1060);
+  CollectTheGems(player);
   player.Wait(6);
   for (const int turned : {1, 2}) {
     player.Click("GameButton_Flop");
@@ -669,12 +664,8 @@ TEST_F(Tarot, FoodTurnedOverAFullGranaryIsLost) {
   player.Click("Rect_Bottom/GameButton");
   player.WaitForWindow(W::Window_TarotDrawCard);
   StartTheDraw(player);
-  player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Gems(150)}); });
-  player.Click("Rect_Top/GameButton_Close");
-  player.Click("ActivityRow/GameButton_tarot");
-  player.WaitForWindow(W::Window_TarotGainDiamond);
-  player.Click("GameButton_OK");
-  player.WaitUntil([&] { return !player.IsOpen(W::Window_TarotGainDiamond); }, "the gems");
+  ComeBackWithGems(player, 150);
+  CollectTheGems(player);
   player.Wait(3);
   player.Click("GameButton_Flop");
   const auto turn = player.WaitFor<msg::SCActivityTarotOpen>();

@@ -38,13 +38,18 @@ void WinTheFirstChapter(Driver& player, int short_of_level) {
   CloseLoginPopUps(player);
 }
 
-void OpenTheChest(Driver& player) {
+// The first chapter's chest, claimed from its chapter.
+void ClaimTheChest(Driver& player) {
   player.OpenScreen(ScreenType::SELECT_GATE,
                     WorldMapParam{.WorldMapState = WorldMapState::ChapterLevel, .ChapterId = 1});
   player.WaitForWindow(W::Window_ChapterInfo);
   player.Click("Item[5]/GameButton_BossBoxUnlock");
   player.WaitForWindow(W::Window_ChapterBox);
   player.Click("GameButton_Get");
+}
+
+void OpenTheChest(Driver& player) {
+  ClaimTheChest(player);
   player.WaitForWindow(W::Window_ChapterBoxGetReward);
   player.WaitUntil([&] { return player.CanClick("GameButton_Ok"); });
   player.Settle();
@@ -140,12 +145,7 @@ TEST_F(CampaignChests, ATasksRewardsAreAllSeenWholeBeforeTheClaim) {
 // whole, its flash over and the strip still, for a second at least, before the strip rests.
 TEST_F(CampaignChests, TheChestsRewardWindowShowsEveryRewardItPaidItsHeroToo) {
   WinTheFirstChapter(player, 0);
-  player.OpenScreen(ScreenType::SELECT_GATE,
-                    WorldMapParam{.WorldMapState = WorldMapState::ChapterLevel, .ChapterId = 1});
-  player.WaitForWindow(W::Window_ChapterInfo);
-  player.Click("Item[5]/GameButton_BossBoxUnlock");
-  player.WaitForWindow(W::Window_ChapterBox);
-  player.Click("GameButton_Get");
+  ClaimTheChest(player);
   const msg::SCObtainChapterBoxReward reply = player.WaitFor<msg::SCObtainChapterBoxReward>();
   player.WaitForWindow(W::Window_ChapterBoxGetReward);
   const Ref<Node> content = player.Find("Rect_Rewards/Content");

@@ -19,6 +19,7 @@
 #include "player/model/player_model.h"
 #include "protocol/guide.pb.h"
 #include "sandbox/server/world.h"
+#include "tests/support/growth_hand_over.h"
 #include "tests/support/played_game.h"
 #include "tools/driver/target.h"
 #include "ui/framework/layer_manager.h"
@@ -489,14 +490,7 @@ void AscendsWithNothingBareBetween(Driver& player, FunctionRef<void()> play) {
   player.WaitUntil([] { return static_cast<bool>(Guide().GetGuideTf()); }, "the hand on Ascend");
   player.Click(Guide().GetGuideTf());
   ASSERT_TRUE(player.IsOpen(WindowType::Window_HeroAnimation));
-  int bare = 0;
-  for (int frame = 0; frame < 1200 && !player.IsOpen(WindowType::Window_HeroAscendResult);
-       ++frame) {
-    player.Step();
-    if (!player.IsOpen(WindowType::Window_HeroAnimation) &&
-        !player.IsOpen(WindowType::Window_HeroAscendResult))
-      ++bare;
-  }
+  const int bare = FramesBareUntilTheResult(player, WindowType::Window_HeroAscendResult);
   ASSERT_TRUE(player.IsOpen(WindowType::Window_HeroAscendResult));
   EXPECT_EQ(bare, 0);
   EXPECT_FALSE(player.IsOpen(WindowType::Window_HeroAnimation));

@@ -13,6 +13,7 @@
 #include "protocol/hero_growth.pb.h"
 #include "protocol/heroes.pb.h"
 #include "sandbox/server/units.h"
+#include "tests/support/growth_hand_over.h"
 #include "tests/support/played_game.h"
 #include "tests/support/window_spy.h"
 #include "ui/framework/message_queue_manager.h"
@@ -145,14 +146,7 @@ TEST_F(Ascension, TheAnimationHandsOverToTheResultWithNothingBareBetween) {
     player.Click("GameButton_Ascend");
     player.WaitForWindow(WindowType::Window_HeroAnimation);
     if (skip) player.Click("GameButton_Close");
-    int bare = 0;
-    for (int frame = 0; frame < 1200 && !player.IsOpen(WindowType::Window_HeroAscendResult);
-         ++frame) {
-      player.Step();
-      if (!player.IsOpen(WindowType::Window_HeroAnimation) &&
-          !player.IsOpen(WindowType::Window_HeroAscendResult))
-        ++bare;
-    }
+    const int bare = FramesBareUntilTheResult(player, WindowType::Window_HeroAscendResult);
     ASSERT_TRUE(player.IsOpen(WindowType::Window_HeroAscendResult)) << skip;
     EXPECT_EQ(bare, 0) << skip;
     EXPECT_FALSE(player.IsOpen(WindowType::Window_HeroAnimation)) << skip;
