@@ -98,6 +98,20 @@ void ReachLevel(Driver& player, int level) {
   ASSERT_EQ(me.Level(), level);
 }
 
+// From a fight sheet: the team editor, saved, brings the sheet back; the fight from it is won and
+// its result leads to `after`.
+void SaveTheTeamAndWinFromTheSheet(Driver& player, int sheet, int after) {
+  player.Click("GameButton_EditTeam");
+  player.WaitForWindow(W::Window_EditTeam);
+  player.Click("GameButton_Save");
+  player.WaitForWindow(sheet);
+  player.Settle();
+  Fight(player, "GameButton_Win");
+  player.Click("GameButton_OK");
+  player.WaitForWindow(after);
+  player.Settle();
+}
+
 TEST_F(RaidFlow, ARaidWonBringsMedalsAndFillsTheChest) {
   player.Open(W::WINDOW_RADIS);
   FindARival(player);
@@ -381,15 +395,7 @@ TEST_F(RaidFlow, TheSheetComesBackFromTheTeamEditorWithItsRivalOverTheArena) {
   // The kept rival fought: the battle's end leads to the arena alone, the sheet not brought back.
   player.Open(W::WINDOW_RADIS);
   FindARival(player);
-  player.Click("GameButton_EditTeam");
-  player.WaitForWindow(W::Window_EditTeam);
-  player.Click("GameButton_Save");
-  player.WaitForWindow(W::WINDOW_RAIDSREADYTOBATTLE);
-  player.Settle();
-  Fight(player, "GameButton_Win");
-  player.Click("GameButton_OK");
-  player.WaitForWindow(W::WINDOW_RADIS);
-  player.Settle();
+  SaveTheTeamAndWinFromTheSheet(player, W::WINDOW_RAIDSREADYTOBATTLE, W::WINDOW_RADIS);
   EXPECT_FALSE(player.IsOpen(W::WINDOW_RAIDSREADYTOBATTLE));
   EXPECT_TRUE(player.Sees("Rect_Bottom/gameButton_Find"));
 }
@@ -856,15 +862,8 @@ TEST_F(RaidFlow, TheTournamentSheetComesBackFromTheTeamEditorWithItsRivalOverThe
     player.Settle();
   }
   rival = player.TextOf("Text_Name");
-  player.Click("GameButton_EditTeam");
-  player.WaitForWindow(W::Window_EditTeam);
-  player.Click("GameButton_Save");
-  player.WaitForWindow(W::WINDOW_TOURNAMENTREADYTOBATTLE);
-  player.Settle();
-  Fight(player, "GameButton_Win");
-  player.Click("GameButton_OK");
-  player.WaitForWindow(W::WINDOW_TOURNAMENTBATTLELOG);
-  player.Settle();
+  SaveTheTeamAndWinFromTheSheet(player, W::WINDOW_TOURNAMENTREADYTOBATTLE,
+                                W::WINDOW_TOURNAMENTBATTLELOG);
   EXPECT_FALSE(player.IsOpen(W::WINDOW_TOURNAMENTREADYTOBATTLE));
   ASSERT_EQ(player.Count("List/Item"), 1);
   EXPECT_EQ(player.TextOf("List/Item[0]/name"), rival);
