@@ -78,6 +78,38 @@ TEST_F(Tips, TheCommonTipIsOnePanelThatKeepsItsPivotAndStaysOnScreen) {
   EXPECT_GE(panel->CanvasRect().min.x, -ScreenSize().x / 2);
 }
 
+// A tip without a title is just its text: no blank band and no divider above it.
+TEST_F(Tips, ATipWithoutATitleIsJustItsText) {
+  struct Kind {
+    int slot;
+    std::string name;
+    void (*show)(const std::string& title);
+  };
+  const Kind kinds[] = {
+      {TipsType::CommonTips, "CommonTips",
+       [](const std::string& title) { TipManager::ShowCommonTip(title, "Heavy", {0, 0}); }},
+      // Its dividers part the sections of an item, and stay hidden for a text alone.
+      {TipsType::ItemTips, "ItemTips",
+       [](const std::string& title) { TipManager::ShowBigCommonTip(title, "Heavy", {0, 0}); }},
+  };
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    float heights[2] = {};
+    Vec2 places[2];
+    for (const bool titled : {true, false}) {
+      kind.show(titled ? "Iron" : "");
+      player.Wait(1);
+      EXPECT_EQ(player.TextOf(kind.name + "/Text_Info"), "Heavy");
+      EXPECT_EQ(player.Sees(kind.name + "/Text_Name"), titled);
+      EXPECT_EQ(player.Sees(kind.name + "/Divider"), titled && kind.slot == TipsType::CommonTips);
+      heights[titled] = TipManager::Panel(kind.slot)->Size().y;
+      places[titled] = TipManager::Panel(kind.slot)->Position();
+    }
+    EXPECT_LT(heights[false], heights[true]);
+    EXPECT_EQ(places[false], places[true]);
+  }
+}
+
 // A tip that points at something near the screen's edge moves in by as much as it stands out,
 // clear of a notch, and one that fits stays where it was put.
 TEST_F(Tips, APointingTipMovesWhollyOntoTheScreenAndOtherwiseKeepsItsPlace) {

@@ -74,6 +74,7 @@ void ItemTipsScript::InitItemTipUI(const ItemPtr& itemData, Vec2 position, int i
   HOTFIX(this, itemData, position, itemSn, istask, type);
   const ConfItem& item = *(itemData ? itemData->ConfItem : ConfItem::Get(itemSn));
   PlayTipPop(GetNode());
+  Text_Name->GetNode().SetActive(true);
   Text_Name->SetText(Tr(item.name));
   Rect_StarsObj->SetActive(item.star != 0);
   ShowStars(Rect_Stars, item.star);
@@ -117,6 +118,8 @@ void ItemTipsScript::InitCommonTipUI(const std::string& titleID, const std::stri
     part->SetActive(false);
   }
   for (const Ref<Label>& line : {Text_Relic, Text_Get, Text_DropOut}) ShowLine(*line, "");
+  // Without a title the tip is just its text.
+  Text_Name->GetNode().SetActive(!titleID.empty());
   Text_Name->SetText(KeyOrText(titleID));
   Text_Info->SetText(KeyOrText(infoID));
   Text_Info->GetNode().SetActive(true);

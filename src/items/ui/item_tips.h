@@ -15,7 +15,8 @@ class ItemTipsScript final : public Component {
   // Without a record the item is `itemSn`. `position` is the world position of its icon.
   void InitItemTipUI(const ItemPtr& itemData, Vec2 position, int itemSn, bool istask,
                      PageTipType type);
-  // Just a title and a text, each a key or a ready text. `position` is from the tip's anchors.
+  // Just a text, under its title if it has one; each a key or a ready text. `position` is from
+  // the tip's anchors.
   void InitCommonTipUI(const std::string& titleID, const std::string& infoID, Vec2 position);
   void HideTipChildUI();
 

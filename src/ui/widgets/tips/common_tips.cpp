@@ -26,6 +26,7 @@ void PlayTipPop(Node& panel) {
 
 void CommonTipsScript::Describe(Fields& fields) {
   fields("Text_Name", Text_Name);
+  fields("Divider", Divider);
   fields("Text_Info", Text_Info);
 }
 
@@ -33,6 +34,10 @@ void CommonTipsScript::InitCommonTipUI(const std::string& titleID, const std::st
                                        Vec2 position, bool autoAdjust) {
   Node& panel = GetNode();
   PlayTipPop(panel);
+  // Without a title the tip is just its text.
+  const bool titled = !titleID.empty();
+  Text_Name->GetNode().SetActive(titled);
+  Divider->SetActive(titled);
   Text_Name->SetText(titleID);
   Text_Info->SetText(infoID);
   RebuildLayoutNow(panel);

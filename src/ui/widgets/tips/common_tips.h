@@ -1,4 +1,5 @@
-// A title and a text beside the control that was tapped. Shown by TipManager::ShowCommonTip.
+// A text, under its title if it has one, beside the control that was tapped. Shown by
+// TipManager::ShowCommonTip.
 #pragma once
 
 #include <string>
@@ -18,5 +19,6 @@ class CommonTipsScript final : public Component {
 
  private:
   Ref<Label> Text_Name;
+  Ref<Node> Divider;
   Ref<Label> Text_Info;
 };
