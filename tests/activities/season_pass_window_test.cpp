@@ -1,4 +1,9 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
 
 #include "activities/params.h"
 #include "activities/season_pass/battle_pass_model.h"
@@ -7,7 +12,9 @@
 #include "activities/season_pass/pass_windows.h"
 #include "core/language_manager.h"
 #include "engine/animation/clip_player.h"
+#include "engine/backend/window_pixels.h"
 #include "engine/controls/virtual_list.h"
+#include "engine/graphics/screen.h"
 #include "engine/scene/node.h"
 #include "platform/ads/ad_manager.h"
 #include "player/model/player_model.h"
@@ -18,6 +25,7 @@
 #include "tests/support/played_game.h"
 #include "tests/support/store_lists.h"
 #include "ui/framework/window_manager.h"
+#include "ui/widgets/animation/u_tweens.h"
 #include "ui/widgets/badges/red_dot.h"
 #include "ui/widgets/badges/red_dot_type.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -380,6 +388,41 @@ void BuyThePaidTier(Driver& player, const std::string& banner) {
   EXPECT_FALSE(player.Sees("Rect_Activate"));
   player.Click("Toggle_Menu/Content/Item1/Background");
   EXPECT_FALSE(player.Sees("Rect_Challengs/ListView/Item1/GameButton_Activate"));
+}
+
+// The paid tier's button pulses under the tabs, on the right, and even at its largest it meets
+// neither tab nor the list below and stays on the screen, in a window of either shape and in
+// either language.
+TEST(SeasonPassActivate, AtItsLargestItStandsClearOfTheTabs) {
+  for (const std::optional<WindowPixels> window :
+       {std::optional<WindowPixels>{}, std::optional<WindowPixels>{{720, 960}}}) {
+    Driver player;
+    if (window) player.UseWindow(*window);
+    player.LogIn();
+    player.Open(W::Window_BattlePass, BattlePassParam{.MenuType = BattlePassMenuType::MT_Rewards});
+    if (player.IsOpen(W::Window_BattlePassTwiceNotarize)) player.Click("GameButton_Close");
+    player.Settle();
+    const Ref<Node> pivot = player.Find("Rect_Activate/aniPivot");
+    const Ref<UTweenScale> pulse = pivot->Get<UTweenScale>();
+    ASSERT_TRUE(pulse);
+    for (const char* language : {"en", "de"}) {
+      PlayerModel::Instance().SetLanguageSetting(language);
+      player.Step();
+      const std::string where = fmt::format("{} {}", window ? "720x960" : "as drawn", language);
+      EXPECT_EQ(player.TextOf("Rect_Activate/aniPivot/GameButton_Activate"),
+                Tr("ui_battlepass_activate"))
+          << where;
+      pivot->SetScale(std::max(pulse->from.x, pulse->to.x));
+      const Rect button = player.Find("Rect_Activate/aniPivot/GameButton_Activate")->CanvasRect();
+      const Rect tabs[] = {player.Find("Toggle_Menu/Content/Item1")->CanvasRect(),
+                           player.Find("Toggle_Menu/Content/Item2")->CanvasRect()};
+      for (const Rect& tab : tabs) EXPECT_FALSE(button.Overlaps(tab)) << where;
+      EXPECT_LT(button.max.y, tabs[1].min.y) << where;
+      EXPECT_GT(button.max.x, tabs[1].max.x) << where;
+      EXPECT_LT(button.max.x, ScreenSize().x * 0.5F) << where;
+      EXPECT_GT(button.min.y, player.Find("Rect_ListView")->CanvasRect().max.y) << where;
+    }
+  }
 }
 
 TEST_F(SeasonPassWindow, ThePaidTierIsBoughtFromTheRewardsBanner) {
