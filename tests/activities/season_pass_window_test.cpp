@@ -285,7 +285,11 @@ TEST_F(SeasonPassWindow, EachLevelBoughtIsConfirmedAndTheRowsFollowIt) {
     EXPECT_TRUE(player.SeesText(Tr("ui_battlepass_buylevel_done", bought.exp, bought.to)))
         << bought.to;
     EXPECT_EQ(PlayerModel::Instance().Gem(), gems - bought.gems) << bought.to;
+    // The unlock plays from its start for each level bought, and is gone once it has played.
+    EXPECT_TRUE(player.Sees("effect_UI_unlock_2")) << bought.to;
+    EXPECT_TRUE(player.Find<ClipPlayer>("effect_UI_unlock_2")->IsPlaying()) << bought.to;
     player.Wait(3);
+    EXPECT_FALSE(player.Sees("effect_UI_unlock_2")) << bought.to;
     EXPECT_EQ(player.TextOf("Rect_Level/Image_Level/Text_Level"), bought.circle);
     const std::string row = RowOf(player, bought.to);
     ASSERT_FALSE(row.empty()) << bought.to;

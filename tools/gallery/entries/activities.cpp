@@ -1,4 +1,7 @@
+#include <fmt/core.h>
+
 #include <chrono>
+#include <string>
 
 #include "activities/calendar/calendar_cells.h"
 #include "activities/model/activity_model.h"
@@ -198,6 +201,23 @@ void PassAtLevelTwo(Driver& player) {
   player.Restart();
 }
 
+// The next level bought from the marker, up to the reply, as its unlock plays; shown once, as it
+// spends the level.
+void BuyPassLevel(Driver& player) {
+  OpenPassRewards(player);
+  player.Wait(1);
+  // The list keeps spare rows unseen; the marker shows under the level reached.
+  for (int row = 0; row < 12; ++row) {
+    const std::string marker = fmt::format("Rect_Rewards/ListView/Item2[{}]/Rect_Bottom", row);
+    if (!player.Sees(marker)) continue;
+    player.Click(marker + "/Group_Bottom/GameButton_Buy");
+    break;
+  }
+  player.WaitForWindow(W::Window_TwiceTokenConfirm1);
+  player.Click("GameButton_Confirm");
+  player.WaitFor<msg::SCActivityBattlepassBuyLevelExp>();
+}
+
 // The paid tier held at level 1 with 60 experience towards the next, past the first chapter; the
 // logging-in and battle quests of the day are claimed.
 void PassOwnedQuestsClaimed(Driver& player) {
@@ -271,6 +291,11 @@ void AddActivitiesEntries(Gallery& gallery) {
   gallery.Window(W::Window_BattlePass);
   gallery.Window(W::Window_BattlePass, OpenPassRewards).Variant("rewards");
   gallery.Window(W::Window_BattlePass, OpenPassRewards).Given(PassAtLevelTwo).Variant("level-2");
+  gallery.Window(W::Window_BattlePass, BuyPassLevel)
+      .Given(PassAtLevelTwo)
+      .Variant("level-bought")
+      .Once()
+      .ShotAfter(0.6);
   gallery.Window(W::Window_BattlePass).Given(PassOwnedQuestsClaimed).Variant("owned");
   gallery.Window(W::Window_BattlePass, OpenPassRewards)
       .Given(PassOwnedQuestsClaimed)
