@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "assets/items/asset_item_managers.h"
 #include "config/config_extend.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
+#include "engine/graphics/raycast.h"
+#include "engine/graphics/screen.h"
 #include "home/model/building_types.h"
 #include "player/model/player_model.h"
 #include "protocol/player.pb.h"
@@ -15,6 +20,7 @@
 #include "tests/support/played_game.h"
 #include "tools/gallery/checks.h"
 #include "ui/framework/window_manager.h"
+#include "ui/framework/window_type.h"
 
 namespace {
 
@@ -134,6 +140,41 @@ TEST_F(HomeVipPet, ReturningHomeHoldsThePetsEffectsOnce) {
   }
   EXPECT_GE(counts[0], 0);
   EXPECT_THAT(counts, testing::Each(counts[0]));
+}
+
+// The pet's count-down lies over the training camp's tent. It does nothing when tapped, so a tap
+// on it selects the camp, as a tap beside it does.
+TEST_F(HomeVipPet, ATapOnThePetsCountDownReachesTheBuildingBeneath) {
+  constexpr char kCamp[] = "Pos1010/HomeBuilding/Icon";
+  GiveVip(player, 100000 * kSecond);
+  const Ref<Node> plate = player.Find("VipPet/Time");
+  ASSERT_TRUE(plate->IsActiveInTree());
+  player.Click(kCamp);
+  player.WaitForWindow(WindowType::Window_BuildingOperate);
+  const std::string camp = player.TextOf("Container/NameBg/BuildingName");
+  player.Back();
+  player.Settle();
+  ASSERT_FALSE(player.IsOpen(WindowType::Window_BuildingOperate));
+
+  // A point of the plate with the camp beneath it, and nothing else between them.
+  const Ref<Node> tent = player.Find(kCamp);
+  const Rect box = plate->CanvasRect();
+  std::optional<Vec2> over_camp;
+  for (float y = box.min.y + 2; y < box.max.y && !over_camp; y += 4) {
+    for (float x = box.min.x + 2; x < box.max.x && !over_camp; x += 4) {
+      const Vec2 point = CanvasToScreen({x, y});
+      const std::vector<Ref<Node>> hits = RaycastAll(point);
+      const auto at_tent = std::ranges::find(hits, tent);
+      const bool only_plate = std::all_of(
+          hits.begin(), at_tent, [&](const Ref<Node>& hit) { return hit->IsWithin(*plate); });
+      if (at_tent != hits.end() && only_plate) over_camp = point;
+    }
+  }
+  ASSERT_TRUE(over_camp) << "the pet's count-down lies over no part of the camp";
+  player.ClickAt(*over_camp);
+  player.Wait(0.5);
+  ASSERT_TRUE(player.IsOpen(WindowType::Window_BuildingOperate));
+  EXPECT_EQ(player.TextOf("Container/NameBg/BuildingName"), camp);
 }
 
 }  // namespace
