@@ -23,6 +23,7 @@
 #include "mines/ui/mine_list_window.h"
 #include "mines/ui/mine_rank_window.h"
 #include "mines/ui/mine_small_windows.h"
+#include "mines/ui/mine_war_ready_window.h"
 #include "net/net.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
@@ -543,6 +544,30 @@ TEST_F(MineFlow, AGreyCarSaysWhyAndClaimsNothing) {
     EXPECT_EQ(PlayerModel::Instance().Ore(), ore);
     WindowManager::HideWindow(c.window);
   }
+}
+
+// A locked team's grey Edit says, when tapped, what its card says opens the team, and opens
+// nothing.
+TEST_F(MineFlow, ALockedTeamsGreyEditSaysWhatOpensIt) {
+  player.Open(WindowType::Window_MineWarReady);
+  player.Settle();
+  int locked = 0;
+  for (const Ref<MineWarTeamItemScript>& row :
+       AllShown<MineWarTeamItemScript>(*player.Find("Window_MineWarReady"))) {
+    if (Mines().GetDMineTeamInfo(row->currentTeamId)) continue;
+    ++locked;
+    const Ref<Node> edit = row->GetNode().FindPath("Rect_Head/GameButton_EditTeam");
+    const std::string reason = player.TextOf(row->GetNode().FindPath("Image_Lock/Text_Lock"));
+    ASSERT_FALSE(reason.empty());
+    EXPECT_FALSE(player.Find<GameButton>(edit)->IsButtonEnable) << reason;
+    player.Click(edit);
+    player.Wait(0.3);
+    ASSERT_TRUE(TipManager::IsShown(TipsType::ErrorTips)) << reason;
+    EXPECT_EQ(player.TextOf(TipManager::Panel(TipsType::ErrorTips)), reason);
+    EXPECT_FALSE(player.IsOpen(WindowType::Window_EditTeamMineWar)) << reason;
+    player.Wait(5);  // The tip goes.
+  }
+  EXPECT_EQ(locked, 2);  // A new player has the first team only.
 }
 
 // The war-ready window, the car window and the server agree on what the car holds at most.

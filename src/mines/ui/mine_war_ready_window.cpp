@@ -102,6 +102,19 @@ void MineWarTeamItemScript::OnStart() {
   RunTimer::Instance().OnUpdate.Add(this, [this] {
     if (Clock::Frame() % kFramesBetweenUpdates == 0) SetOccupyMineInfo();
   });
+  // Grey while the team is locked; a tap then says what opens it.
+  GameButton_EditTeam->onUnEnableClick().Add(this, [this] { SayWhatUnlocks(); });
+}
+
+std::string MineWarTeamItemScript::UnlockText() const {
+  HOTFIX_RETURN(this);
+  return Tr("UI_Windows_Minewar_team_unlock", currentTeamId - kTeamNumberBase,
+            EditTeamNewModel::GetUnlockMineWarTeamOfBuildLevel(currentTeamId));
+}
+
+void MineWarTeamItemScript::SayWhatUnlocks() {
+  HOTFIX(this);
+  if (!mineTeamInfo) TipManager::ShowErrorTip(UnlockText(), 0, false);
 }
 
 void MineWarTeamItemScript::SetData(int teamId, int initId) {
@@ -117,8 +130,9 @@ void MineWarTeamItemScript::SetData(int teamId, int initId) {
     Image_Select->SetActive(false);
     Rect_Mining->SetActive(false);
     GameButton_Back->GetNode().SetActive(false);
-    Text_Lock->SetText(Tr("UI_Windows_Minewar_team_unlock", teamId - kTeamNumberBase,
-                          EditTeamNewModel::GetUnlockMineWarTeamOfBuildLevel(teamId)));
+    GameButton_EditTeam->ClearAllListener();
+    GameButton_EditTeam->SetButtonEnable(false);
+    Text_Lock->SetText(UnlockText());
     return;
   }
   if (teamId == initId) Window_MineWarReadyScript::playerSelectTeamId = teamId;
@@ -151,6 +165,7 @@ void MineWarTeamItemScript::SetData(int teamId, int initId) {
   // The mine-war team editor is the script layer's, and may be missing.
   GameButton_EditTeam->GetNode().SetActive(
       WindowManager::HasWindow(WindowType::Window_EditTeamMineWar));
+  GameButton_EditTeam->SetButtonEnable(true);
   GameButton_EditTeam->ClearAllListener();
   GameButton_EditTeam->AddListener({this, [this](GameButton&) { EditTeam(); }});
   GameButton_Back->ClearAllListener();

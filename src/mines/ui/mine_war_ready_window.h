@@ -2,6 +2,8 @@
 // running event, with the buttons to the mine list, the ranking, the logs and the rules.
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 #include "mines/params.h"
 #include "protocol/messages_fwd.h"
@@ -31,6 +33,8 @@ class MineWarTeamItemScript final : public Component {
   void OnStart() override;
   void ShowSelected(bool selected);
   void EditTeam();
+  std::string UnlockText() const;
+  void SayWhatUnlocks();
   void CallBack();
 
   Ref<GameButton> GameButton_Back;
