@@ -239,8 +239,8 @@ TEST_F(HomeScene, ATimerKeepsToTheScreenBesideItsBuilding) {
   EXPECT_GE(bar.min.x, screen.min.x);
 }
 
-// The VIP pet's count-down stands under it, just where the training camp's bar comes: the bar,
-// shown later, moves off it; the camp's builder's bar, later again, moves off both.
+// The VIP pet's count-down stands under it, beside the training camp: the camp's bar, shown later,
+// keeps clear of it; the camp's builder's bar, later again, keeps clear of both.
 TEST_F(HomeScene, ACityTimerMovesOffTheCountDownsShownBeforeIt) {
   player.Give([](sandbox::Player& account) {
     constexpr int64_t kTwentyDays = 20LL * 24 * 60 * 60 * 1000;

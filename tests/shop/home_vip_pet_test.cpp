@@ -7,10 +7,16 @@
 #include "config/config_extend.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
+#include "engine/animation/skeleton_body.h"
+#include "engine/graphics/bitmap.h"
+#include "engine/graphics/image.h"
 #include "engine/graphics/raycast.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/texture.h"
 #include "home/model/building_types.h"
+#include "home/model/home_model.h"
 #include "player/model/player_model.h"
+#include "production/model/train_model.h"
 #include "protocol/player.pb.h"
 #include "protocol/player_services.pb.h"
 #include "sandbox/server/player.h"
@@ -27,6 +33,8 @@ namespace {
 using HomeVipPet = PlayedGame;
 
 constexpr int64_t kSecond = 1000;
+// Long enough that the VIP is not about to end.
+constexpr int64_t kTwentyDays = 20LL * 24 * 60 * 60 * kSecond;
 
 void GiveVip(Driver& player, int64_t left_ms, int64_t last_reward = 0) {
   player.Give([=](sandbox::Player& account) {
@@ -142,39 +150,115 @@ TEST_F(HomeVipPet, ReturningHomeHoldsThePetsEffectsOnce) {
   EXPECT_THAT(counts, testing::Each(counts[0]));
 }
 
-// The pet's count-down lies over the training camp's tent. It does nothing when tapped, so a tap
-// on it selects the camp, as a tap beside it does.
-TEST_F(HomeVipPet, ATapOnThePetsCountDownReachesTheBuildingBeneath) {
-  constexpr char kCamp[] = "Pos1010/HomeBuilding/Icon";
-  GiveVip(player, 100000 * kSecond);
+// The pet's count-down only tells the time: a tap on it goes to what lies beneath, as a tap beside
+// it does. Where it lies over the pet, the pet greets.
+TEST_F(HomeVipPet, ATapOnThePetsCountDownReachesThePetBeneath) {
+  GiveVip(player, kTwentyDays);
   const Ref<Node> plate = player.Find("VipPet/Time");
   ASSERT_TRUE(plate->IsActiveInTree());
-  player.Click(kCamp);
-  player.WaitForWindow(WindowType::Window_BuildingOperate);
-  const std::string camp = player.TextOf("Container/NameBg/BuildingName");
-  player.Back();
-  player.Settle();
-  ASSERT_FALSE(player.IsOpen(WindowType::Window_BuildingOperate));
-
-  // A point of the plate with the camp beneath it, and nothing else between them.
-  const Ref<Node> tent = player.Find(kCamp);
+  const Ref<Node> pet = player.Find("VipPet/Collider");
   const Rect box = plate->CanvasRect();
-  std::optional<Vec2> over_camp;
-  for (float y = box.min.y + 2; y < box.max.y && !over_camp; y += 4) {
-    for (float x = box.min.x + 2; x < box.max.x && !over_camp; x += 4) {
+  std::optional<Vec2> over_pet;
+  for (float y = box.min.y + 2; y < box.max.y; y += 4) {
+    for (float x = box.min.x + 2; x < box.max.x; x += 4) {
       const Vec2 point = CanvasToScreen({x, y});
       const std::vector<Ref<Node>> hits = RaycastAll(point);
-      const auto at_tent = std::ranges::find(hits, tent);
-      const bool only_plate = std::all_of(
-          hits.begin(), at_tent, [&](const Ref<Node>& hit) { return hit->IsWithin(*plate); });
-      if (at_tent != hits.end() && only_plate) over_camp = point;
+      EXPECT_TRUE(
+          std::ranges::none_of(hits, [&](const Ref<Node>& hit) { return hit->IsWithin(*plate); }))
+          << "the count-down takes a tap at " << x << ", " << y;
+      if (!over_pet && !hits.empty() && hits.front() == pet) over_pet = point;
     }
   }
-  ASSERT_TRUE(over_camp) << "the pet's count-down lies over no part of the camp";
-  player.ClickAt(*over_camp);
-  player.Wait(0.5);
-  ASSERT_TRUE(player.IsOpen(WindowType::Window_BuildingOperate));
-  EXPECT_EQ(player.TextOf("Container/NameBg/BuildingName"), camp);
+  ASSERT_TRUE(over_pet) << "the pet's count-down lies over no part of the pet";
+  player.ClickAt(*over_pet);
+  player.Wait(0.2);
+  EXPECT_EQ(player.Find<SkeletonBody>("VipPet/Model")->Current(), "animation1");
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_BuildingOperate));
+}
+
+// How many of the opaque pixels of a building's pictures, its own and those drawn on it such as
+// scaffolding, lie within `area` of the canvas; its level and plates aside.
+int InkWithin(Node& building, const Rect& area) {
+  constexpr uint8_t kSeen = 64;
+  const Ref<Node> marks = building.FindPath("Mark");
+  int inked = 0;
+  for (const Ref<Image>& image : building.GetAllInChildren<Image>()) {
+    const Node& node = image->GetNode();
+    const std::shared_ptr<Sprite>& sprite = image->GetSprite();
+    if (!node.IsActiveInTree() || !sprite || (marks && node.IsWithin(*marks))) continue;
+    // Drawn whole over its rectangle.
+    EXPECT_FALSE(image->KeepsAspect() || sprite->HasBorder()) << node.Path();
+    const Bitmap& pixels = sprite->texture->Pixels();
+    const PixelRect& part = sprite->region;
+    const Rect box = node.LocalRect();
+    const Affine& to_canvas = node.ToCanvas();
+    for (int y = 0; y < part.height; ++y) {
+      for (int x = 0; x < part.width; ++x) {
+        if (pixels.At(part.x + x, part.y + y).a < kSeen) continue;
+        const Vec2 at{box.min.x + box.Width() * (static_cast<float>(x) + 0.5F) / part.width,
+                      box.max.y - box.Height() * (static_cast<float>(y) + 0.5F) / part.height};
+        if (area.Contains(to_canvas.Apply(at))) ++inked;
+      }
+    }
+  }
+  return inked;
+}
+
+// The pet's count-down reads as the pet's: it lies over no building's picture, and clear of the
+// buildings' levels, plates, balloons and count-downs, and of the chosen building's name, in
+// either language. The training camp beside the pet researches and goes up a level.
+TEST_F(HomeVipPet, ThePetsCountDownLiesOverNoBuilding) {
+  constexpr int kCamp = 1010;
+  constexpr char kCampPicture[] = "Pos1010/HomeBuilding/Icon";
+  GiveVip(player, kTwentyDays);
+  const int camp = HomeModel::Instance().GetBuildingByGId(kCamp)->buildingId;
+  TrainModel::CSTrainResearch(camp, 1);
+  player.Settle();
+  player.Wait(1);
+  HomeModel::Instance().CSUpgradeBuilding(camp);
+  player.Settle();
+  player.Wait(1);
+  const Ref<Node> plate = player.Find("VipPet/Time");
+  const auto expect_clear = [&](const std::string& when) {
+    ASSERT_TRUE(plate->IsActiveInTree()) << when;
+    const Rect drawn = DrawnPicture(*plate);
+    std::vector<std::pair<std::string, Rect>> clear_of;
+    int buildings = 0;
+    for (const Ref<Node>& slot : player.Find("ScenePos")->Children()) {
+      const Ref<Node> art = slot->FindPath("HomeBuilding/Icon");
+      if (!art || !slot->IsActiveInTree()) continue;
+      ++buildings;
+      EXPECT_EQ(InkWithin(*art, drawn), 0) << when << ": " << slot->Name();
+      for (const char* mark : {"Mark/LevelImage", "Mark/FunctionBg"}) {
+        const Ref<Node> part = art->FindPath(mark);
+        if (part->IsActiveInTree()) clear_of.emplace_back(part->Path(), DrawnPicture(*part));
+      }
+    }
+    EXPECT_GE(buildings, 10) << when;
+    for (const char* overlay : {"BuildingBalloonContainer", "BuildingTimeContainer"}) {
+      for (const Ref<Node>& each : player.Find(overlay)->Children()) {
+        if (each->IsActiveInTree()) clear_of.emplace_back(each->Path(), DrawnPicture(*each));
+      }
+    }
+    if (player.IsOpen(WindowType::Window_BuildingOperate)) {
+      clear_of.emplace_back("name",
+                            player.Find("Window_BuildingOperate/Container/NameBg")->CanvasRect());
+    }
+    for (const auto& [what, where] : clear_of) {
+      EXPECT_FALSE(where.Overlaps(drawn)) << when << ": " << what;
+    }
+  };
+  for (const char* language : {"en", "de"}) {
+    PlayerModel::Instance().SetLanguageSetting(language);
+    player.Step();
+    expect_clear(std::string("in the city, ") + language);
+    player.Click(kCampPicture);
+    player.WaitForWindow(WindowType::Window_BuildingOperate);
+    player.Wait(0.5);
+    expect_clear(std::string("the camp chosen, ") + language);
+    player.Back();
+    player.Settle();
+  }
 }
 
 }  // namespace
