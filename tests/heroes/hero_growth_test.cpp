@@ -330,9 +330,9 @@ TEST_F(HeroLevelUp, AnItemGivesItsLevelsUpToTheCapOfTheRank) {
   constexpr int kByItem = WindowType::Window_HeroLevelUpByItem;
   const int held = ItemModel::Instance().GetNumByID(kLevelUpItem);
   ASSERT_GT(held, 0);
-  // Level 25 of a rank that ends at 30: the item's ten levels are cut to five.
+  // Level 27 of a rank that ends at 30: the item's ten levels are cut to three.
   player.Give([&](sandbox::Player& account) {
-    sandbox::Heroes::Get(account, queen_->ID).setLevel(25);
+    sandbox::Heroes::Get(account, queen_->ID).setLevel(27);
     sandbox::Heroes::Push(account, sandbox::Heroes::Get(account, queen_->ID));
   });
   queen_ = HeroModel::Instance()[queen_->ID];
@@ -341,12 +341,13 @@ TEST_F(HeroLevelUp, AnItemGivesItsLevelsUpToTheCapOfTheRank) {
   player.Click("GameButton_Use");
   player.WaitForWindow(kByItem);
   EXPECT_FALSE(player.IsOpen(WindowType::Window_LevelUpUseItem));
-  EXPECT_EQ(player.TextOf("Rect_NewHeroInfo/Text_HeroLevel"), "Lv. 30 (+5)");
-  EXPECT_EQ(player.TextOf("Rect_OldHeroInfo/Text_HeroLevel"), "Lv. 25");
+  EXPECT_EQ(player.TextOf("Rect_NewHeroInfo/Text_HeroLevel"), "Lv. 30 (+3)");
+  EXPECT_EQ(player.TextOf("Rect_OldHeroInfo/Text_HeroLevel"), "Lv. 27");
 
-  // Nothing goes before a yes, and the question names the item's full ten levels.
+  // Nothing goes before a yes, and the question names the levels the hero gains, as above.
   player.Click("GameButton_LevelUp");
-  EXPECT_TRUE(player.SeesText("raise this hero 10 levels, to level 30"));
+  EXPECT_TRUE(player.SeesText("raise this hero 3 levels, to level 30"));
+  EXPECT_FALSE(player.SeesText("raise this hero 10 levels"));
   player.Click("GameButton_Cancel");
   EXPECT_TRUE(player.Server().Requests<msg::CSHeroUpgrade>().empty());
   player.Click("GameButton_LevelUp");
@@ -358,7 +359,7 @@ TEST_F(HeroLevelUp, AnItemGivesItsLevelsUpToTheCapOfTheRank) {
   EXPECT_EQ(sent[0].getItemSn(), kLevelUpItem);
   EXPECT_EQ(HeroModel::Instance()[queen_->ID]->HeroLevel, 30);
   EXPECT_EQ(ItemModel::Instance().GetNumByID(kLevelUpItem), held - 1);
-  EXPECT_EQ(player.TextOf("Text_AddLevel"), "(+5)");
+  EXPECT_EQ(player.TextOf("Text_AddLevel"), "(+3)");
 
   // At the cap the way goes on to the hero, not back to training.
   player.Click("GameButton_OK");

@@ -125,7 +125,8 @@ void Window_HeroLevelUpByItem::heroLevelUpByItem() {
       WindowType::Window_TwiceNotarize,
       TwiceNotarizeParam{
           .TitleID = Tr("promote_level_title"),
-          .InfoID = Tr("promote_level_dec", confItem->addNum, preview_.targetLevel),
+          // The levels the hero really gains, as the new panel shows them, not the item's own.
+          .InfoID = Tr("promote_level_dec", preview_.gain, preview_.targetLevel),
           .NotarizeAc = {Owner::Forever(),
                          [=] {
                            HeroSelection::Instance().grown_from = before;
