@@ -24,6 +24,7 @@
 #include "tests/activities/first_chapter.h"
 #include "tests/support/played_game.h"
 #include "tests/support/store_lists.h"
+#include "tests/support/window_shapes.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/animation/u_tweens.h"
 #include "ui/widgets/badges/red_dot.h"
@@ -398,11 +399,7 @@ void BuyThePaidTier(Driver& player, const std::string& banner) {
 // neither tab nor the list below and stays on the screen, in a window of either shape and in
 // either language.
 TEST(SeasonPassActivate, AtItsLargestItStandsClearOfTheTabs) {
-  for (const std::optional<WindowPixels> window :
-       {std::optional<WindowPixels>{}, std::optional<WindowPixels>{{720, 960}}}) {
-    Driver player;
-    if (window) player.UseWindow(*window);
-    player.LogIn();
+  InEachWindowShape([&](Driver& player, const std::string& shape) {
     player.Open(W::Window_BattlePass, BattlePassParam{.MenuType = BattlePassMenuType::MT_Rewards});
     if (player.IsOpen(W::Window_BattlePassTwiceNotarize)) player.Click("GameButton_Close");
     player.Settle();
@@ -412,7 +409,7 @@ TEST(SeasonPassActivate, AtItsLargestItStandsClearOfTheTabs) {
     for (const char* language : {"en", "de"}) {
       PlayerModel::Instance().SetLanguageSetting(language);
       player.Step();
-      const std::string where = fmt::format("{} {}", window ? "720x960" : "as drawn", language);
+      const std::string where = fmt::format("{} {}", shape, language);
       EXPECT_EQ(player.TextOf("Rect_Activate/aniPivot/GameButton_Activate"),
                 Tr("ui_battlepass_activate"))
           << where;
@@ -426,7 +423,7 @@ TEST(SeasonPassActivate, AtItsLargestItStandsClearOfTheTabs) {
       EXPECT_LT(button.max.x, ScreenSize().x * 0.5F) << where;
       EXPECT_GT(button.min.y, player.Find("Rect_ListView")->CanvasRect().max.y) << where;
     }
-  }
+  });
 }
 
 TEST_F(SeasonPassWindow, ThePaidTierIsBoughtFromTheRewardsBanner) {

@@ -32,6 +32,7 @@
 #include "tests/mines/mine_list_slots.h"
 #include "tests/support/log_check.h"
 #include "tests/support/played_game.h"
+#include "tests/support/window_shapes.h"
 #include "tests/support/window_spy.h"
 #include "tools/driver/target.h"
 #include "ui/framework/tip_manager.h"
@@ -203,16 +204,12 @@ TEST_F(MineFlow, FromTheHomeScreenToAPageOfMines) {
 // Whatever the window's shape, the list settles on one page at a time: every slot that shows lies
 // whole inside the list's view, on the first page, a page on and a jump of ten on.
 TEST(MineListPages, ShowTheirColumnsWholeInAWindowOfAnyShape) {
-  for (const std::optional<WindowPixels> window :
-       {std::optional<WindowPixels>{}, std::optional<WindowPixels>{{720, 960}}}) {
-    Driver player;
-    if (window) player.UseWindow(*window);
-    player.LogIn();
+  InEachWindowShape([&](Driver& player, const std::string& shape) {
     player.Open(WindowType::Window_MineList, MineListParam{});
     player.Settle();
     const Ref<VirtualList> list = player.Find<VirtualList>("ScrollView_LeftToRight");
     const auto expect_whole_page = [&](int page) {
-      const std::string where = fmt::format("page {} {}", page, window ? "720x960" : "as drawn");
+      const std::string where = fmt::format("page {} {}", page, shape);
       ASSERT_EQ(Mines().mineListCurPage, page) << where;
       const Rect view = list->Viewport()->CanvasRect();
       const Ref<Node> shown = list->RowAt(page - 1);
@@ -242,7 +239,7 @@ TEST(MineListPages, ShowTheirColumnsWholeInAWindowOfAnyShape) {
     player.WaitFor<msg::SCMineInfos>();
     player.Wait(1);
     expect_whole_page(12);
-  }
+  });
 }
 
 // The entrance shows one way out, the arrow back to the map, as the mine list does.

@@ -22,6 +22,7 @@
 #include "summon/pools/summon_pool_window.h"
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
+#include "tests/support/window_shapes.h"
 #include "ui/framework/window_data.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -190,14 +191,10 @@ TEST(SummonPoolsInBothLanguages, TheAtlanTokensTipNamesTheTokenAsTheBagDoes) {
 TEST(SummonPoolsInAWindow, TheRateTipLiesWhollyOnTheScreen) {
   const int pools[] = {1001,  5001,  6001,  7001,  8001,  9001,
                        10001, 11001, 12001, 13001, 15001, 19001};
-  for (const std::optional<WindowPixels> window :
-       {std::optional<WindowPixels>{}, std::optional<WindowPixels>{{720, 960}}}) {
-    Driver player;
-    if (window) player.UseWindow(*window);
-    player.LogIn();
+  InEachWindowShape([&](Driver& player, const std::string& shape) {
     const Rect screen{-ScreenSize() * 0.5F, ScreenSize() * 0.5F};
     for (const int sn : pools) {
-      const std::string where = fmt::format("pool {} {}", sn, window ? "720x960" : "as drawn");
+      const std::string where = fmt::format("pool {} {}", sn, shape);
       OpenWith(player, sn, [](msg::DSummonInfo&) {});
       player.WaitForWindow(PoolWindowOf(ConfSummonGroups::Get(sn)->mutex));
       ASSERT_TRUE(player.Sees("Rect_Top/DropTipBtn")) << where;
@@ -214,7 +211,7 @@ TEST(SummonPoolsInAWindow, TheRateTipLiesWhollyOnTheScreen) {
       player.Click("TipsPostEvent");
       player.Click("Rect_Top/GameButton_Close");
     }
-  }
+  });
 }
 
 TEST_F(SummonPools, TheCarouselTurnsByItselfUntilAnInfoWindowIsOpen) {
