@@ -210,19 +210,25 @@ TEST_F(SeasonPassWindow, OpenedAtALevelTheRewardsRestWithTheRowBeforeIt) {
   EXPECT_NEAR(list->OffsetInView(*first), 0, 20);
 }
 
-// The circle counts the level in progress, the rows the levels completed: the purchase names the
-// circle's level, opens that row, and once its rewards are claimed the panel looks further on.
-TEST_F(SeasonPassWindow, TheCirclesLevelIsTheOneBoughtAndThePanelMovesPastItOnceClaimed) {
-  player.Give([](sandbox::Player& account) {
+// Starts again with the pass at that level and experience, its paid tier bought or not, and
+// opens it on its rewards.
+void OpenTheRewardsAt(Driver& player, int level, int exp, bool paid = false) {
+  player.Give([=](sandbox::Player& account) {
     auto& pass = account.State<msg::DActivityBattlepass>("season pass");
-    pass.setLevel(4);
-    pass.setExp(20);
-    pass.setPayFlag(1);
+    pass.setLevel(level);
+    pass.setExp(exp);
+    if (paid) pass.setPayFlag(1);
   });
   player.Restart();
   CloseLoginPopUps(player);
   player.Open(W::Window_BattlePass, BattlePassParam{.MenuType = BattlePassMenuType::MT_Rewards});
   if (player.IsOpen(W::Window_BattlePassTwiceNotarize)) player.Click("GameButton_Close");
+}
+
+// The circle counts the level in progress, the rows the levels completed: the purchase names the
+// circle's level, opens that row, and once its rewards are claimed the panel looks further on.
+TEST_F(SeasonPassWindow, TheCirclesLevelIsTheOneBoughtAndThePanelMovesPastItOnceClaimed) {
+  OpenTheRewardsAt(player, 4, 20, true);
   player.Wait(1);
   EXPECT_EQ(player.TextOf("Rect_Level/Image_Level/Text_Level"), "5");
   const std::string panel = "Rect_Rewards/Rect_Bottom/Rect_Content/Text_Value";
@@ -256,15 +262,7 @@ TEST_F(SeasonPassWindow, TheCirclesLevelIsTheOneBoughtAndThePanelMovesPastItOnce
 // reply comes; once the unlock has played, the rows stand at the new level, the first purchase
 // as much as the next.
 TEST_F(SeasonPassWindow, EachLevelBoughtIsConfirmedAndTheRowsFollowIt) {
-  player.Give([](sandbox::Player& account) {
-    auto& pass = account.State<msg::DActivityBattlepass>("season pass");
-    pass.setLevel(2);
-    pass.setExp(60);
-  });
-  player.Restart();
-  CloseLoginPopUps(player);
-  player.Open(W::Window_BattlePass, BattlePassParam{.MenuType = BattlePassMenuType::MT_Rewards});
-  if (player.IsOpen(W::Window_BattlePassTwiceNotarize)) player.Click("GameButton_Close");
+  OpenTheRewardsAt(player, 2, 60);
   player.Wait(1);
   // As in play: the reward of the level reached is claimed, and the next bought right after.
   player.Click(RowOf(player, "2") + "/Rect_Claim/GameButton_Claim");
