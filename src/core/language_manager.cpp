@@ -30,10 +30,12 @@ const TableText& Cell(const ConfKey& row, std::string_view language) {
   return row.English;
 }
 
-// Of the languages that write numbers otherwise than English does. German marks the thousands of
-// every amount from 1.000 on, as its prices and counts already do, and sets its percent sign
-// apart by a space that no line ever breaks at ("1,5\u00a0%").
+// How the languages write numbers. English and German mark the thousands of every amount from
+// 1,000 on, as their prices and counts already do ("32,000", "32.000"); German writes its decimals
+// with a comma and sets its percent sign apart by a space that no line ever breaks at
+// ("1,5\u00a0%"). Any other language keeps its digits bare.
 constexpr std::pair<std::string_view, NumberStyle> kNumberStyles[] = {
+    {"English", {.group_from = 4}},
     {"German", {.decimal_mark = ',', .group_mark = '.', .group_from = 4, .percent = "\u00a0%"}},
 };
 
