@@ -105,7 +105,7 @@ TEST_P(TarotLooks, TheTurnButtonsKeyCoversNoneOfItsCaption) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TarotLooks,
-                         testing::Values(Language{"en", "x500000"}, Language{"de", "x500.000"}),
+                         testing::Values(Language{"en", "x500,000"}, Language{"de", "x500.000"}),
                          [](const auto& info) { return std::string(info.param.code); });
 
 }  // namespace

@@ -377,7 +377,7 @@ TEST_F(Tarot, ADayOfGemsBeyondEveryTaskEndsWithAllItsKeys) {
   ChooseSix(player);
   StartTheDraw(player);
   ComeBackWithGems(player, 1060);
-  EXPECT_EQ(player.TextOf("Diamond/Text"), "x1060");
+  EXPECT_EQ(player.TextOf("Diamond/Text"), "x1,060");
   CollectTheGems(player);
   player.Wait(6);
   EXPECT_EQ(player.TextOf("Rect_Slider/Text_DiamondState"), "All tasks done");
@@ -410,7 +410,7 @@ TEST_F(Tarot, GemsWonBeforeTheDealCountUpEvenlyThroughEveryTask) {
   player.Click("GameButton_Start");
   player.WaitFor<msg::SCActivityTarotStart>();
   player.WaitForWindow(W::Window_TarotGainDiamond);
-  EXPECT_EQ(player.TextOf("Diamond/Text"), "x2845");
+  EXPECT_EQ(player.TextOf("Diamond/Text"), "x2,845");
   player.Click("GameButton_OK");
   player.WaitUntil([&] { return CountedOnTheBar(player) > 0; }, "the count-up");
   // Four tasks take four seconds, a quarter of the way each second.

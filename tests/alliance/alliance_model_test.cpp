@@ -94,7 +94,7 @@ TEST_F(Alliances, OnlyThoseWhoCannotFightAreKeptOutOfTheWar) {
   // The sample tables ask for level 8 and a war score of 1000; the player is past level 8.
   const Case cases[] = {
       {true, 1000, 30, 0, ""},
-      {true, 999, 30, 0, "1000"},
+      {true, 999, 30, 0, "1,000"},
       {true, 1000, 31, 0, "too many"},
       {false, 0, 31, 5, ""},
       {false, 5000, 10, 0, "take part in wars"},

@@ -26,6 +26,7 @@
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/rules/home.h"
+#include "tests/support/english_numbers.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
@@ -339,7 +340,7 @@ TEST_F(TitanHunt, AnAttackIsFoughtDamagesTheTitanAndIsLogged) {
   player.Click("GameButton_Battle");
   player.WaitForScreen(ScreenType::BATTLE_SCREEN);
   EXPECT_EQ(player.TextOf("Text_Level"), "Ember Wyrm");
-  EXPECT_EQ(player.TextOf("Text_Enemies"), fmt::format("Hit points: {0}/{0}", full));
+  EXPECT_EQ(player.TextOf("Text_Enemies"), fmt::format("Hit points: {0}/{0}", InEnglish(full)));
   EXPECT_FALSE(player.Sees("Rect_OwnSide/text=Empty"));
   player.Click("GameButton_Win");
 
@@ -349,13 +350,13 @@ TEST_F(TitanHunt, AnAttackIsFoughtDamagesTheTitanAndIsLogged) {
   EXPECT_EQ(PlayerModel::Instance().BossEnergy(), energy - 1);
   const int left = Titans().GetCurAllianceTitanInfo()->CurHp;
   EXPECT_LT(left, full);
-  EXPECT_EQ(player.TextOf("Rect_Results/Damage"), fmt::format("Your damage: {}", full - left));
+  EXPECT_EQ(player.TextOf("Rect_Results/Damage"), "Your damage: " + InEnglish(full - left));
   EXPECT_EQ(player.TextOf("Rect_Results/TopPlayer"),
             "Top attacker: " + PlayerModel::Instance().Name());
   player.Click("GameButton_AttackAgain");
   player.WaitForWindow(W::Window_AllianceTitanHunt);
   EXPECT_THAT(player.TextOf("Rect_Members/Scroll View/Item[0]/Text_Log"),
-              testing::HasSubstr(std::to_string(full - left)));
+              testing::HasSubstr(InEnglish(full - left)));
   ASSERT_EQ(Titans().AllianceTitanEventList().size(), 1u);
   EXPECT_EQ(Titans().AllianceTitanEventList().front().MemberId, PlayerModel::Instance().ID());
 }
@@ -435,7 +436,7 @@ TEST_F(TitanHunt, TheProfileRecordsTheHardestStrikeAndTheTitanFelled) {
   player.Click("GameButton_Profile");
   EXPECT_EQ(player.TextOf("Rect_Record13/Text_Info"), "1");
   EXPECT_EQ(player.TextOf("Rect_Record14/Text_Info"), "3");
-  EXPECT_EQ(player.TextOf("Rect_Record15/Text_Info"), std::to_string(hardest));
+  EXPECT_EQ(player.TextOf("Rect_Record15/Text_Info"), InEnglish(hardest));
   EXPECT_EQ(player.TextOf("Rect_Record16/Text_Info"), "1");
 }
 
@@ -473,10 +474,9 @@ TEST_F(TitanHunt, FellingTheTitanTellsTheHuntsResultOnceAndPaysItOnce) {
   ASSERT_GE(mine * 10, full);
   ASSERT_LT(mine * 4, full);
   EXPECT_EQ(player.TextOf("Rect_Grade/Item1/Value"), "A");
-  EXPECT_EQ(player.TextOf("Rect_Grade/Item2/Value"), std::to_string(mine));
-  EXPECT_EQ(player.TextOf(TopAttacker(0)), fmt::format("Brenna  {0}", brenna));
-  EXPECT_EQ(player.TextOf(TopAttacker(1)),
-            fmt::format("{0}  {1}", PlayerModel::Instance().Name(), mine));
+  EXPECT_EQ(player.TextOf("Rect_Grade/Item2/Value"), InEnglish(mine));
+  EXPECT_EQ(player.TextOf(TopAttacker(0)), "Brenna  " + InEnglish(brenna));
+  EXPECT_EQ(player.TextOf(TopAttacker(1)), PlayerModel::Instance().Name() + "  " + InEnglish(mine));
   EXPECT_EQ(player.TextOf("Rect_TitanInfo/Status"), "Defeated");
   EXPECT_EQ(player.TextOf("Rect_Award/Title/Text"), "Hunt Rewards - III");
   const AllianceTitanResult& result = Titans().TitanResult();

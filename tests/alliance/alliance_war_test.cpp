@@ -314,7 +314,7 @@ TEST_P(AllianceWarEnd, AnUnclaimedResultIsNeverPaidUnseen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AllianceWarEnd,
-                         testing::Values(WarEndLanguage{"en", "x120", "x5000", {"Gems", "Food"}},
+                         testing::Values(WarEndLanguage{"en", "x120", "x5,000", {"Gems", "Food"}},
                                          WarEndLanguage{
                                              "de", "x120", "x5.000", {"Edelsteine", "Nahrung"}}),
                          [](const auto& info) { return std::string(info.param.code); });

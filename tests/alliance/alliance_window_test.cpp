@@ -545,7 +545,7 @@ TEST_F(AllianceWindows, HuntsTheTitanAsFarAsTheTeam) {
   player.Open(W::Window_Alliance);
   player.Click("Rect_Top/Toggle_Menu/Content/Item2");
   EXPECT_TRUE(player.SeesText("Ember Wyrm"));
-  EXPECT_EQ(player.TextOf("Rect_Titans/Scroll View/Item2/Text_Hp"), "54300/60000");
+  EXPECT_EQ(player.TextOf("Rect_Titans/Scroll View/Item2/Text_Hp"), "54,300/60,000");
   player.Click("Rect_Titans/Scroll View/Item2/GameButton_Attack");
   player.WaitForWindow(W::Window_AllianceTitanHunt);
   EXPECT_TRUE(player.SeesText("1. Aldric"));

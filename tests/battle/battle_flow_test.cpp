@@ -328,7 +328,7 @@ TEST_F(Battles, TheLargestCountIsCountedUpWithoutOverflowing) {
   }
   player.Wait(2.5);
   EXPECT_THAT(player.TextOf("Rect_Tokens/TokenForBattleResult[3]/Text_Nums"),
-              testing::StartsWith("x214748364"));
+              testing::StartsWith("x2,147,483,64"));
 }
 
 TEST_F(Battles, ALostBattleShowsWhatAWinWouldHaveBroughtAndPaysNothing) {

@@ -35,6 +35,7 @@
 #include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/rules/campaign.h"
 #include "tests/support/battle_ways.h"
+#include "tests/support/english_numbers.h"
 #include "tests/support/played_game.h"
 #include "tests/support/refused_result.h"
 #include "tools/driver/target.h"
@@ -312,7 +313,7 @@ TEST_F(RaidFlow, MoreMedalsNeverLowerTheRank) {
     for (int raid = 1; raid <= 2; ++raid) {
       WinARaid(player);
       const int now = medals + 30 * raid;
-      ASSERT_EQ(player.TextOf("cup_num"), std::to_string(now));
+      ASSERT_EQ(player.TextOf("cup_num"), InEnglish(now));
       EXPECT_EQ(player.TextOf("global_rank_num"), Tr("raids_rank_panel_desc_004", place(now)))
           << "level " << level << ", " << now << " medals";
     }
@@ -605,7 +606,7 @@ TEST_F(RaidFlow, TheOutpostIsTakenThroughItsWindowAndThenHeld) {
   // The stakes shown are what a win pays, once the result has counted up to them.
   const std::string food_shown = player.TextOf("Rect_Stakes/Rect_Food/Text_Food");
   const std::string iron_shown = player.TextOf("Rect_Stakes/Rect_Iron/Text_Iron");
-  EXPECT_EQ(food_shown, "1200");
+  EXPECT_EQ(food_shown, "1,200");
   const int64_t food = PlayerModel::Instance().Food();
   Fight(player, "GameButton_Win");
   player.Wait(2.5);
@@ -666,7 +667,7 @@ TEST_F(RaidFlow, TheTournamentIsSignedUpForDefendedAndAttacked) {
   player.Click("GameButton_SignUp");
   player.Settle();
   EXPECT_FALSE(player.Sees("GameButton_SignUp"));
-  EXPECT_EQ(player.TextOf("Text_Score"), "Score: 1000");
+  EXPECT_EQ(player.TextOf("Text_Score"), "Score: 1,000");
   EXPECT_EQ(player.TextOf("Text_Tier"), "Bronze");
 
   // Without a team of its own, an attack asks for one first.
@@ -695,7 +696,7 @@ TEST_F(RaidFlow, TheTournamentIsSignedUpForDefendedAndAttacked) {
   player.Click("GameButton_OK");
   player.WaitForWindow(W::WINDOW_TOURNAMENTBATTLELOG);
   player.Settle();
-  EXPECT_EQ(player.TextOf("Text_Score"), "Score: 1414");
+  EXPECT_EQ(player.TextOf("Text_Score"), "Score: 1,414");
   EXPECT_EQ(player.TextOf("Text_Tier"), "Silver");
   EXPECT_EQ(player.TextOf("Text_Energy"), "Attacks: 4/5");
   ASSERT_EQ(player.Count("List/Item"), 1);
@@ -882,7 +883,7 @@ TEST_F(RaidFlow, TheTournamentTeamIsAttackedWhileThePlayerIsAway) {
   ASSERT_EQ(player.Count("List/Item"), 1);
   EXPECT_EQ(player.TextOf("List/Item[0]/alliance"), "You defended");
   const bool held = player.Sees("List/Item[0]/win_bg");
-  EXPECT_EQ(player.TextOf("Text_Score"), held ? "Score: 1008" : "Score: 990");
+  EXPECT_EQ(player.TextOf("Text_Score"), held ? "Score: 1,008" : "Score: 990");
 }
 
 // The season's rules claim no limit that the tournament does not keep: the team that Auto-Fill
@@ -917,7 +918,7 @@ TEST_F(RaidFlow, TheTournamentsSeasonRewardComesAtALaterLoginOnce) {
   WaitForPopUp(player, W::Window_EnemyRaid);
   player.Click("gameButton_Next");
   WaitForPopUp(player, W::WINDOW_TOURNAMENTREWARD);
-  EXPECT_EQ(player.TextOf("Text_Score"), "Your score: 1210, tier Bronze");
+  EXPECT_EQ(player.TextOf("Text_Score"), "Your score: 1,210, tier Bronze");
   player.Click("GameButton_EffectBg");
   player.Click("GameButton_Ok");
   player.Restart();

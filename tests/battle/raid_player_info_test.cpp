@@ -85,7 +85,7 @@ TEST_F(RaidPlayerInfo, AChatRowOpensTheSpeakersCardWithTheirDefenceTeam) {
   player.Wait(0.5);
   EXPECT_FALSE(player.Sees("Rect_Loading"));
   EXPECT_EQ(player.TextOf("Rect_Player/Name"), "Osric");
-  EXPECT_EQ(player.TextOf("cup_num"), "1250");
+  EXPECT_EQ(player.TextOf("cup_num"), "1,250");
   EXPECT_EQ(player.TextOf("defense_team"), "Defence Team");
   EXPECT_EQ(player.Count(kRows), 5);
   EXPECT_FALSE(player.Sees("team_empty"));
@@ -316,7 +316,7 @@ TEST_F(RaidPlayerInfo, ARankingRowOpensTheRivalsCard) {
   player.Wait(1);
   EXPECT_FALSE(player.Sees("Rect_Loading"));
   EXPECT_EQ(player.TextOf("Rect_Player/Name"), "Bryn Ironsong");
-  EXPECT_EQ(player.TextOf("cup_num"), "4120");
+  EXPECT_EQ(player.TextOf("cup_num"), "4,120");
   EXPECT_EQ(player.Count(kRows), 5);
   // What the row tells holds on the card, which has all it reads.
   EXPECT_EQ(player.TextOf("Text_AllianceName"), "Iron Wolves");

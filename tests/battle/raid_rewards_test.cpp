@@ -207,7 +207,7 @@ TEST_F(RaidRewards, TheTierRewardShowsTheScoreOrClosesWithoutRewards) {
   drop->setDiamond(80);
   player.Open(WindowType::WINDOW_TOURNAMENTREWARD,
               TournamentRewardParam{.Score = 1480, .RankRatio = 3, .DDropInfo = drop});
-  EXPECT_EQ(player.TextOf("Text_Score"), "Your score: 1480, tier Silver");
+  EXPECT_EQ(player.TextOf("Text_Score"), "Your score: 1,480, tier Silver");
   player.Click("GameButton_EffectBg");
   player.Click("GameButton_Ok");
   EXPECT_FALSE(player.IsOpen(WindowType::WINDOW_TOURNAMENTREWARD));

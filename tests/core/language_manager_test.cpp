@@ -40,4 +40,24 @@ TEST_F(Language, MissingRowsAndArguments) {
   EXPECT_EQ(Tr("level", 2), "");
 }
 
+// English and German mark the thousands of an amount, each its own way, while an id asked for bare
+// keeps its digits; a language without a style of its own writes every number bare.
+TEST_F(Language, EachLanguageMarksTheThousandsOfAnAmountItsOwnWay) {
+  ConfKey row;
+  row.sn = "gems_of_player";
+  row.English = "{0} gems for ID {1:D}";
+  row.German = "{0} Edelsteine für ID {1:D}";
+  row.French = "{0} gemmes pour ID {1:D}";
+  ConfKey::Add(row);
+  const std::pair<const char*, std::string_view> cases[] = {
+      {"English", "32,000 gems for ID 12345"},
+      {"German", "32.000 Edelsteine für ID 12345"},
+      {"French", "32000 gemmes pour ID 12345"},
+  };
+  for (const auto& [language, expected] : cases) {
+    setting = language;
+    EXPECT_EQ(Tr("gems_of_player", 32000, 12345), expected) << language;
+  }
+}
+
 }  // namespace

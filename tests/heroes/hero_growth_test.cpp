@@ -23,6 +23,7 @@
 #include "protocol/heroes.pb.h"
 #include "protocol/player.pb.h"
 #include "sandbox/server/units.h"
+#include "tests/support/english_numbers.h"
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
 #include "tests/support/window_spy.h"
@@ -205,8 +206,8 @@ TEST_F(HeroLevelUp, FeedsThePickedHeroesAndShowsWhatTheyGave) {
   const LevelUpPreview preview =
       PreviewLevelUp(*queen_, HeroSelection::Instance().level_up.ReturnHeroDatas);
   EXPECT_EQ(player.TextOf("Text_Selected"), "2/10");
-  EXPECT_EQ(player.TextOf("Text_CostNums"), std::to_string(preview.food));
-  EXPECT_EQ(player.TextOf("Text_AddExp"), Format("(+{0})", preview.exp_gained));
+  EXPECT_EQ(player.TextOf("Text_CostNums"), InEnglish(preview.food));
+  EXPECT_EQ(player.TextOf("Text_AddExp"), "(+" + InEnglish(preview.exp_gained) + ")");
   ASSERT_GT(preview.levels_gained, 0);
   EXPECT_EQ(player.TextOf("Text_AddLevel"), Format("(+{0})", preview.levels_gained));
 
@@ -220,7 +221,7 @@ TEST_F(HeroLevelUp, FeedsThePickedHeroesAndShowsWhatTheyGave) {
   EXPECT_EQ(PlayerModel::Instance().Food(), food - preview.food);
   EXPECT_EQ(player.TextOf("Text_HeroLevel"), std::to_string(grown->HeroLevel));
   EXPECT_EQ(player.TextOf("Text_AddLevel"), Format("(+{0})", preview.levels_gained));
-  EXPECT_EQ(player.TextOf("Text_AddExp"), Format("(+{0})", preview.exp_gained));
+  EXPECT_EQ(player.TextOf("Text_AddExp"), "(+" + InEnglish(preview.exp_gained) + ")");
 
   // Below the cap of her rank, training goes on.
   player.Click("GameButton_OK");
@@ -422,7 +423,7 @@ TEST_F(HeroLevelUp, ABrokenThroughHeroGainsBreakLevelsForFoodAndMaterials) {
   const LevelUpPreview preview =
       PreviewBreakLevelUp(*tempest, HeroSelection::Instance().break_level_up.ReturnHeroDatas);
   ASSERT_EQ(preview.levels_gained, 1);
-  EXPECT_EQ(player.TextOf("Text_CostNums"), Format("X{0}", preview.food));
+  EXPECT_EQ(player.TextOf("Text_CostNums"), "X" + InEnglish(preview.food));
 
   player.Click("GameButton_LevelUp");
   player.WaitForWindow(WindowType::Window_HeroBreakLevelUpResult);
@@ -461,7 +462,7 @@ TEST_F(HeroLevelUp, TheBreakResultCountsLevelsAtTheEndsOfTheirRange) {
   }
   player.Open(WindowType::Window_HeroBreakLevelUpResult,
               HeroLevelResultParam{.OldHeroData = before, .NewHeroData = after});
-  EXPECT_EQ(player.TextOf("Text_HeroLevel"), std::to_string(INT32_MAX));
+  EXPECT_EQ(player.TextOf("Text_HeroLevel"), "2,147,483,647");
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(Resolve, ChosenHeroesGoForTheirClassItemsAndALevelledOneIsAskedAbout) {
   Pick(fresh);
   Pick(trained);
   EXPECT_THAT(HeroSelection::Instance().SelectHeroDatas, testing::ElementsAre(fresh, trained));
-  EXPECT_EQ(player.TextOf("Rect_Info/CostBg/Image_Food/Text"), "X 4400");
+  EXPECT_EQ(player.TextOf("Rect_Info/CostBg/Image_Food/Text"), "X 4,400");
   // Tapped again, a hero is put back.
   Pick(trained);
   Pick(trained);

@@ -11,6 +11,7 @@
 #include "protocol/exchange.pb.h"
 #include "sandbox/sdk/desktop_sdk.h"
 #include "sandbox/server/rules/home.h"
+#include "tests/support/english_numbers.h"
 #include "tests/support/played_game.h"
 #include "tests/support/template_references.h"
 #include "ui/framework/tip_manager.h"
@@ -71,7 +72,7 @@ class CityWindows : public PlayedGame {
 
 TEST_F(CityWindows, BuildsOnAnEmptySlot) {
   player.Open(W::Window_ConstrustList, ConstrustListParam{kEmptyField, eBuildingGrid::Resource});
-  const int64_t price = std::stoi(player.TextOf("ConstrustListItem[0]/Text_TokNum"));
+  const int64_t price = ShownCount(player.TextOf("ConstrustListItem[0]/Text_TokNum"));
   const int64_t iron = Me().Mineral();
   player.Click("ConstrustListItem[0]");
   EXPECT_FALSE(player.IsOpen(W::Window_ConstrustList));
@@ -126,12 +127,12 @@ TEST_F(CityWindows, ReopeningTheUpgradeWindowHoldsItsRowTemplatesOnce) {
 
 TEST_F(CityWindows, ASecondUpgradeFirstFinishesTheRunningOneWithGems) {
   OpenFor(W::Window_BuildingUpGrade, kBigFarmSlot);
-  EXPECT_EQ(player.TextOf("TokenForNorMalBuild[1]/Text_Num"), "3600 +600");
+  EXPECT_EQ(player.TextOf("TokenForNorMalBuild[1]/Text_Num"), "3,600 +600");
   player.Click("GameButton_UpGrade");
   EXPECT_FALSE(player.IsOpen(W::Window_BuildingUpGrade));
 
   Upgrade(kSmallFarmSlot);
-  const int64_t gems_left = Me().Gem() - std::stoi(player.TextOf("GameButton_Skip/Text_TokenNum"));
+  const int64_t gems_left = Me().Gem() - ShownCount(player.TextOf("GameButton_Skip/Text_TokenNum"));
   player.Click("GameButton_Skip");
   EXPECT_EQ(On(kBigFarmSlot)->level, 6);
   EXPECT_EQ(On(kSmallFarmSlot)->State, eBuildingState::Upgrade);
@@ -186,13 +187,13 @@ TEST_F(CityWindows, TheFurnaceListsTeamsMinesAndOre) {
   OpenFor(W::Window_BuildingUpGrade, kEmptyTownSlot);
   EXPECT_EQ(player.TextOf("TokenForFurnaceBuild1[0]/Text_Num"), "1");
   EXPECT_EQ(player.TextOf("TokenForFurnaceBuild1[1]/Text_Num"), "1 +1");
-  EXPECT_EQ(player.TextOf("TokenForFurnaceBuild2/Text_Num"), "1000 +1800");
+  EXPECT_EQ(player.TextOf("TokenForFurnaceBuild2/Text_Num"), "1,000 +1,800");
   EXPECT_TRUE(player.Sees("TokenForFurnaceBuild2/Image_Tok"));
   player.Back();
 
   OpenFor(W::Window_BuildingInfo, kEmptyTownSlot);
   EXPECT_EQ(player.TextOf("TokenForFurnaceBuild1[1]/Text_Num"), "1");
-  EXPECT_EQ(player.TextOf("TokenForFurnaceBuild2/Text_Num"), "1000");
+  EXPECT_EQ(player.TextOf("TokenForFurnaceBuild2/Text_Num"), "1,000");
 }
 
 // The big farm's upgrade costs 6,400 iron.
@@ -200,7 +201,7 @@ TEST_F(CityWindows, ItemsThatCoverAShortfallAreChosenAndSpent) {
   OwnIron(4900, 5, 0);
   const int64_t gems = Me().Gem();
   Upgrade(kBigFarmSlot);
-  EXPECT_EQ(player.TextOf("Text_needNum"), "2000/1500");
+  EXPECT_EQ(player.TextOf("Text_needNum"), "2,000/1,500");
   EXPECT_FALSE(player.Sees("GameButton_GetWith"));
   player.Hold("ItemForTwiceToken/GameButton_Add", 2);
   EXPECT_EQ(player.TextOf("Text_SelectNums"), "5");
@@ -236,7 +237,7 @@ TEST_F(CityWindows, GemsAreTestedAgainstThePriceThatIsShown) {
 TEST_F(CityWindows, MoreThanTheStorageHoldsNeedsAConfirmationAndKeepsTheChoice) {
   OwnIron(0, 3, 9);
   Upgrade(kBigFarmSlot);
-  EXPECT_EQ(player.TextOf("Text_needNum"), "10000/6400");
+  EXPECT_EQ(player.TextOf("Text_needNum"), "10,000/6,400");
   player.Hold("ItemForTwiceToken[0]/GameButton_Add", 2);
   player.Click("GameButton_Enough");
   player.Click("text=Keep");
@@ -277,7 +278,7 @@ TEST_F(CityWindows, ConvertsAndWarnsBeforeConvertingBackToLessStorage) {
 
   player.Open(W::Window_BuildingConvert, BuildingConvertParam{On(kGranarySlot)});
   EXPECT_EQ(player.TextOf("BuildingConvertItem/Text_Level"), "Level 5");
-  EXPECT_EQ(player.TextOf("BuildingConvertItem/Text_TokNum"), "5000");
+  EXPECT_EQ(player.TextOf("BuildingConvertItem/Text_TokNum"), "5,000");
   player.Click("BuildingConvertItem");
   EXPECT_FALSE(On(kGranarySlot)->IsBusy());
   player.Click("GameButton_Yes");

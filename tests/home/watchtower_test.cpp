@@ -11,6 +11,7 @@
 #include "protocol/pvp.pb.h"
 #include "sandbox/server/goods.h"
 #include "sandbox/server/player.h"
+#include "tests/support/english_numbers.h"
 #include "tests/support/played_game.h"
 #include "tests/support/window_spy.h"
 #include "ui/framework/message_queue_manager.h"
@@ -66,9 +67,9 @@ TEST_F(Watchtower, CollectsAtOnceWhenTheDaysAdsAreUsedUpAndThenRests) {
   EXPECT_GT(gathered, 0);
   EXPECT_EQ(Food(), before + gathered);
   // The counter waits for the flying icons.
-  EXPECT_LT(std::stoi(player.TextOf(kFoodCounter)), Food());
+  EXPECT_LT(ShownCount(player.TextOf(kFoodCounter)), Food());
   player.Wait(5);
-  EXPECT_EQ(std::stoi(player.TextOf(kFoodCounter)), Food());
+  EXPECT_EQ(ShownCount(player.TextOf(kFoodCounter)), Food());
   EXPECT_TRUE(player.Sees("CollectInfo/CountDown"));
   // Until the next collection is due the button is grey, and a tap says when that is.
   EXPECT_FALSE(player.Find<GameButton>("GameButton_Collect")->IsButtonEnable);
@@ -102,13 +103,13 @@ TEST_F(Watchtower, AnAdDoublesTheYield) {
   const int64_t before = Food();
   const int gathered = Gathered();
   EXPECT_EQ(player.TextOf("Window_WatchTowerAd/foodNum"),
-            Format("{0}   +{1}", gathered, 2 * gathered));
+            InEnglish(gathered) + "   +" + InEnglish(2 * gathered));
   player.WaitUntil([&] { return !player.Sees("rotator"); });
   // The figure follows the tower while the window is open, and the video pays what it promised
   // when it began; what the tower gathers meanwhile stays there.
   player.Wait(60);
   const std::string shown = player.TextOf("Window_WatchTowerAd/foodNum");
-  const int promised = std::stoi(shown.substr(shown.find('+') + 1));
+  const int64_t promised = ShownCount(shown.substr(shown.find('+') + 1));
   EXPECT_GT(promised, 2 * gathered);
   player.Click("GameButton_OK");
   player.WaitUntil([&] { return player.Sees("Text_Earned"); });
@@ -132,10 +133,10 @@ TEST_F(Watchtower, WithTheFoodStoreFullTheAdPromisesAndPaysOnlyIron) {
   player.Click("Btn_Watchtower");
   player.Click("GameButton_Collect");
   player.WaitForWindow(W::Window_WatchTowerAd);
-  EXPECT_EQ(player.TextOf("Window_WatchTowerAd/foodNum"), Format("{0}   +0", Gathered()));
+  EXPECT_EQ(player.TextOf("Window_WatchTowerAd/foodNum"), InEnglish(Gathered()) + "   +0");
   player.WaitUntil([&] { return !player.Sees("rotator"); });
   const std::string shown = player.TextOf("Window_WatchTowerAd/ironNum");
-  const int promised = std::stoi(shown.substr(shown.find('+') + 1));
+  const int64_t promised = ShownCount(shown.substr(shown.find('+') + 1));
   EXPECT_GT(promised, 0);
   const int64_t food = Food();
   const int64_t iron = PlayerModel::Instance().Mineral();

@@ -16,6 +16,7 @@
 #include "protocol/player.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/home.h"
+#include "tests/support/english_numbers.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -152,9 +153,10 @@ TEST_F(UseDialogs, TheWarningCountsTheAdvancedFarmThatTheDialogShows) {
   player.Give([&](sandbox::Player& account) { PlaceBuilding(account, kFreeSlot, advanced->sn); });
 
   PickFromBag(kHarvestBell);
-  EXPECT_TRUE(player.SeesText(fmt::format("Gives {} food", advanced->resource1PerHour * 2)));
+  EXPECT_TRUE(player.SeesText("Gives " + InEnglish(advanced->resource1PerHour * 2) + " food"));
   player.Click("GameButton_Use");
-  EXPECT_TRUE(player.SeesText(fmt::format("hold {} more", advanced->resource1PerHour * 2 - plain)));
+  EXPECT_TRUE(
+      player.SeesText("hold " + InEnglish(advanced->resource1PerHour * 2 - plain) + " more"));
   EXPECT_EQ(Requests(), 0);
 }
 

@@ -28,6 +28,7 @@
 #include "protocol/teams.pb.h"
 #include "sandbox/server/player.h"
 #include "tests/mines/mine_list_slots.h"
+#include "tests/support/english_numbers.h"
 #include "tests/support/log_check.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/window_manager.h"
@@ -203,7 +204,7 @@ TEST_F(MineFights, ATakenMineShowsTheTeamThatHoldsItUntilARivalTakesIt) {
   // The power of the team as the war's own window counts it.
   const int power =
       EditTeamNewModel::Instance().GetShowTeamData(kTeam)->GetTeamCostAndPower().power;
-  EXPECT_EQ(player.TextOf(normal + "/power_bg/power"), std::to_string(power));
+  EXPECT_EQ(player.TextOf(normal + "/power_bg/power"), InEnglish(power));
 
   // Its attack is grey and says why; its defenders are the team.
   EXPECT_FALSE(player.Find<GameButton>("GameButton_Attack")->IsButtonEnable);

@@ -30,6 +30,7 @@
 #include "protocol/mines.pb.h"
 #include "sandbox/server/player.h"
 #include "tests/mines/mine_list_slots.h"
+#include "tests/support/english_numbers.h"
 #include "tests/support/log_check.h"
 #include "tests/support/played_game.h"
 #include "tests/support/window_shapes.h"
@@ -498,7 +499,7 @@ TEST_F(MineFlow, TheMineCarIsEmptiedIntoTheOre) {
 TEST_F(MineFlow, ANewPlayersCarOffersNothingUntilItHasOre) {
   player.Click("GameButton_mines");
   player.WaitForWindow(WindowType::Window_MineWarReady);
-  EXPECT_EQ(player.TextOf("Text_CarCap"), "0/1000");
+  EXPECT_EQ(player.TextOf("Text_CarCap"), "0/1,000");
   EXPECT_FALSE(player.Find<GameButton>("GameButton_Collect")->IsButtonEnable);
   EXPECT_TRUE(player.Sees("Text_CarCd"));
 
@@ -572,7 +573,7 @@ TEST_F(MineFlow, BothCarWindowsShowTheServersCapacity) {
   FillCar(player, 2000, 10 * kMinute);
   player.Open(WindowType::Window_MineWarReady);
   const std::string shown = player.TextOf("Text_CarCap");
-  EXPECT_EQ(shown, "1000/1000");
+  EXPECT_EQ(shown, "1,000/1,000");
   player.Click("GameButton_Fight");
   player.WaitFor<msg::SCMineInfos>();
   player.Settle();
@@ -658,7 +659,7 @@ std::vector<std::vector<Shown>> TurnThePages(Driver& player) {
       const std::string item = "mineitem" + std::to_string(slot + 1);
       if (!player.Sees(item + "/ItemIcon")) continue;
       Shown shown;
-      if (player.Sees(item + "/power_bg")) shown.power = std::stoi(player.TextOf(item + "/power"));
+      if (player.Sees(item + "/power_bg")) shown.power = ShownCount(player.TextOf(item + "/power"));
       if (player.Sees(item + "/Slider_Time"))
         shown.heldSeconds = SecondsOf(player.TextOf(item + "/time_cd"));
       slots[slot].push_back(shown);

@@ -88,7 +88,7 @@ TEST_F(PlayerRecord, APushChangesOnlyItsFieldsAndKeepsWideAmounts) {
 
   EXPECT_EQ(player.Gem(), 5'000'000'000);
   EXPECT_EQ(player.GetTokForString(TokenType::Gem), kIntMax);
-  EXPECT_EQ(player.GetTokText(TokenType::Gem), "5000M");
+  EXPECT_EQ(player.GetTokText(TokenType::Gem), "5,000M");
   // The recovery start times are kept as sent, one before the epoch as 0.
   EXPECT_EQ(player.Last_RaidEnergy_Time(), 0);
   EXPECT_EQ(player.Last_PveEnergy_Time(), 0);

@@ -11,6 +11,7 @@
 #include "player/ui/avatar/avatar_item.h"
 #include "player/ui/avatar/head_item_tip.h"
 #include "player/ui/energy/energy_bar.h"
+#include "tests/support/english_numbers.h"
 #include "tests/support/log_check.h"
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
@@ -103,7 +104,7 @@ TEST_F(PlayerWidgets, TheEnergyBarShowsWhatItsTypeAsksForAndExplainsIt) {
   EXPECT_TRUE(root->Child<Label>("Rect_RaidEnergy/Num")->Text().ends_with("/5"));
 
   player.Click(root->Child("Rect_Food"));
-  EXPECT_TRUE(player.SeesText(fmt::format("store {}", PlayerModel::Instance().Max_Food())));
+  EXPECT_TRUE(player.SeesText("store " + InEnglish(PlayerModel::Instance().Max_Food())));
 }
 
 TEST(HeadItemTip, StepsAsideAndStaysOnTheScreen) {

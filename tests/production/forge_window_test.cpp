@@ -11,6 +11,7 @@
 #include "protocol/production.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/production.h"
+#include "tests/support/english_numbers.h"
 #include "tests/support/played_game.h"
 #include "ui/widgets/buttons/game_button.h"
 
@@ -138,7 +139,7 @@ TEST_F(ForgeWindow, TheQueueGrowsAndShrinksAtOnceAndTellsTheServer) {
   player.Wait(0.3);
   player.Click("Item[0]/GameButton_CraftingAdd");
   EXPECT_EQ(player.TextOf("Item[0]/Text_CraftingDesc"), Tr("blacksmith_craft_panel_desc_003", 3));
-  EXPECT_EQ(player.TextOf("Rect_Food/Text_FoodNum"), std::to_string(food - 400));
+  EXPECT_EQ(player.TextOf("Rect_Food/Text_FoodNum"), InEnglish(food - 400));
   player.Settle();
   const auto counts = player.Server().Requests<msg::CSCraftChangeCount>();
   ASSERT_EQ(counts.size(), 2u);

@@ -8,6 +8,7 @@
 #include "protocol/common.pb.h"
 #include "protocol/production.pb.h"
 #include "sandbox/server/player.h"
+#include "tests/support/english_numbers.h"
 #include "tests/support/played_game.h"
 #include "ui/widgets/buttons/game_button.h"
 
@@ -125,7 +126,7 @@ TEST_F(TrainingWindow, TheQueueChangesAtOnceAndStopsOnlyWhenAsked) {
   player.Click("Item[0]/GameButton_TrainingAdd");
   EXPECT_EQ(player.TextOf("Item[0]/Text_TrainingDesc"),
             Tr("training_ground_train_panel_desc_001", 3));
-  EXPECT_EQ(player.TextOf("Rect_Food/Text_FoodNum"), std::to_string(food - 600));
+  EXPECT_EQ(player.TextOf("Rect_Food/Text_FoodNum"), InEnglish(food - 600));
   player.Settle();
   const auto counts = player.Server().Requests<msg::CSTrainChangeCount>();
   ASSERT_EQ(counts.size(), 2u);

@@ -58,7 +58,7 @@ TEST_F(SummonHub, ListsEveryPoolUnderTheTitleRowAndOpensThePoolOfATap) {
   EXPECT_TRUE(player.Sees("ItemAtlan"));
   EXPECT_FALSE(player.Sees("Item2"));
   EXPECT_TRUE(player.SeesText("Atlan Gate"));
-  EXPECT_EQ(player.TextOf("Text_GemNum"), "20000");
+  EXPECT_EQ(player.TextOf("Text_GemNum"), "20,000");
 
   player.ScrollTo("ScrollView", "text=Hero Summon");
   player.Click("text=Hero Summon");

@@ -275,10 +275,10 @@ TEST_F(SummonPools, TheTroopPoolPreviewsTheTroopsItGives) {
 TEST_F(SummonPools, ATenSummonForGemsIsConfirmedChargedAndShown) {
   OpenPoolFromHub(player, "Tavern of Legends");
   player.WaitForWindow(WindowType::Window_SummonTavernInfo);
-  EXPECT_EQ(player.TextOf("Rect_Down/TenBtn/TxtNum"), "2700");
+  EXPECT_EQ(player.TextOf("Rect_Down/TenBtn/TxtNum"), "2,700");
   player.Click("Rect_Down/TenBtn");
   player.WaitForWindow(WindowType::Window_TwiceTokenConfirm);
-  EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Text_NeedTokenNum"), "2700");
+  EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Text_NeedTokenNum"), "2,700");
   player.Click("GameButton_Confirm");
   const auto reply = player.WaitFor<msg::SCSummonHeroNew>();
   EXPECT_EQ(reply.getResult().size(), 10);
@@ -305,11 +305,11 @@ TEST_F(SummonPools, TokensPayForOneSummonOrTenOnceThePlayerAllowsIt) {
   EXPECT_EQ(player.TextOf("Rect_Down/OneBtn/Txt"), "Summon");
   EXPECT_EQ(player.TextOf("HaveToken/CostTokenNum"), "x100");
   // The new player had a few already.
-  EXPECT_EQ(player.TextOf("HaveToken/CostTokenNum2"), "1208/100");
+  EXPECT_EQ(player.TextOf("HaveToken/CostTokenNum2"), "1,208/100");
   player.Click("Rect_Down/Spam");
   EXPECT_EQ(player.TextOf("Rect_Down/OneBtn/Txt"), "Summon x10");
-  EXPECT_EQ(player.TextOf("HaveToken/CostTokenNum"), "x1000");
-  EXPECT_EQ(player.TextOf("HaveToken/CostTokenNum2"), "1208/1K");
+  EXPECT_EQ(player.TextOf("HaveToken/CostTokenNum"), "x1,000");
+  EXPECT_EQ(player.TextOf("HaveToken/CostTokenNum2"), "1,208/1K");
 
   // No confirmation: the tokens go at once.
   player.Click("Rect_Down/OneBtn");

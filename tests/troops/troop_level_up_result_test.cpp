@@ -27,7 +27,7 @@ TEST_F(TroopLevelUpResultWindow, ShowsTheGainAndGoesOnWhileBelowTheCap) {
   // The starting barracks caps a three-star troop at level 8.
   player.Open(kResult, TroopResultParam{Troop(3101, 1), Troop(3101, 3)});
   EXPECT_EQ(player.TextOf("Image_Bg/Text_AddLevel"), "(+2)");
-  EXPECT_EQ(player.TextOf("Image_Bg/Text_AddExp"), "(+2000)");
+  EXPECT_EQ(player.TextOf("Image_Bg/Text_AddExp"), "(+2,000)");
   EXPECT_EQ(player.TextOf("Image_Bg/Text_SliderExp"), "0/240");
   EXPECT_EQ(player.Find<Slider>("Image_Bg/Slider_SliderExp")->Value(), 0);
   player.Click("GameButton_OK");
