@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +13,7 @@
 #include "activities/model/activity_model.h"
 #include "activities/tarot/tarot_cells.h"
 #include "activities/tarot/tarot_draw_window.h"
+#include "engine/base/strings.h"
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
@@ -459,7 +464,9 @@ TEST_F(Tarot, ACardFaceDownTellsNothingOfItsReward) {
   StartTheDraw(player);
   const std::string card = "TarotDrawCardGroup6/TarotDrawCardItem";
   ASSERT_EQ(player.Count(card + "/reverseSideGo"), 6);
-  player.ClickAt(ScreenCentreOf(*player.Find(card + "/frontSideGo/Rect_Award")));
+  // Where its reward's picture would lie.
+  const auto cell = player.Find<TarotDrawCardItem>(card);
+  player.ClickAt(ScreenCentreOf(*cell->frontSideGo->Find("Rect_Award")));
   player.Wait(0.5);
   for (const auto& entry : TipManager::uiMap())
     EXPECT_FALSE(TipManager::IsShown(entry.first)) << "tip " << entry.first;
@@ -630,6 +637,62 @@ TEST_F(Tarot, BackAfterATurnClosesTheRewardThenTheCards) {
     EXPECT_FALSE(player.IsOpen(W::Window_TarotDrawCard)) << "turn " << turned;
     player.Click("ActivityRow/GameButton_tarot");
     player.WaitForWindow(W::Window_TarotDrawCard);
+  }
+}
+
+// The reward's name on a card's face where it can be seen, or none while the back lies flat over
+// it.
+std::optional<std::string> FaceShown(const TarotDrawCardItem& card) {
+  const Node& front = *card.frontSideGo;
+  const Node& back = *card.reverseSideGo;
+  if (!front.IsActiveInTree()) return std::nullopt;
+  if (back.IsActiveInTree() && std::abs(back.Rotation() - front.Rotation()) < 0.5F)
+    return std::nullopt;
+  return card.nameText->PlainText();
+}
+
+// While a card turns, no face in view names a reward other than the one the turn pays: the face
+// beneath the back as it swings away, and the face that swings in, are the won reward's. The other
+// cards stay as they lay, and the turn keeps its pace.
+TEST_F(Tarot, ATurningCardShowsOnlyTheRewardItPays) {
+  PassFirstChapter(player);
+  ChooseSix(player);
+  StartTheDraw(player);
+  ComeBackWithGems(player, 1060);
+  CollectTheGems(player);
+  player.Wait(6);
+  std::vector<Ref<TarotDrawCardItem>> cards;
+  for (int k = 1; k <= 6; ++k)
+    cards.push_back(player.Find<TarotDrawCardItem>("TarotDrawCardGroup6/item" + std::to_string(k)));
+  for (const int turned : {1, 2}) {
+    std::map<int, std::optional<std::string>> before;
+    for (const auto& card : cards) before[card->pos] = FaceShown(*card);
+    player.Click("GameButton_Flop");
+    const auto turn = player.WaitFor<msg::SCActivityTarotOpen>();
+    ASSERT_EQ(turn.getRet(), 0);
+    std::set<std::string> faces;
+    for (double waited = 0; !player.IsOpen(W::Window_SummonBoxGetReward);
+         waited += Driver::kFrame) {
+      ASSERT_LT(waited, 20) << "turn " << turned;
+      player.Step();
+      for (const auto& card : cards) {
+        const std::optional<std::string> face = FaceShown(*card);
+        if (card->pos != turn.getPos()) {
+          EXPECT_EQ(face, before[card->pos]) << "turn " << turned << ", card " << card->pos;
+          continue;
+        }
+        if (face) faces.insert(*face);
+        // The mark comes as the flip ends, with the face upright.
+        if (card->claimedGo->IsActiveInTree())
+          EXPECT_NEAR(card->frontSideGo->Rotation(), 0, 0.5F) << "turn " << turned;
+      }
+    }
+    const std::string name = "Window_SummonBoxGetReward/Text_Name";
+    player.WaitUntil([&] { return player.Sees(name); }, "the reward");
+    const std::string paid = ToUpper(player.TextOf(name));
+    EXPECT_THAT(faces, testing::ElementsAre(paid)) << "turn " << turned;
+    player.Back();
+    player.Settle();
   }
 }
 

@@ -276,6 +276,7 @@ void TarotDrawCardItem::SetFrontSide(int rewardSn, bool showPercent, int totalWe
   claimedGo->SetActive(false);
   const auto reward = Activities().GetRewardConfig(rewardSn);
   if (!reward) return;
+  frontSideGo->SetActive(true);
   numText->SetText(Amount(reward->getBonusAmount()));
   awardItem->SetItemData(reward->getBonusType(), reward->getBonusSn(), 0, kCardScale, kRewardLayout,
                          false, AwardItemScript1::kKeepFontSize);
@@ -294,10 +295,20 @@ void TarotDrawCardItem::SetFrontSide(int rewardSn, bool showPercent, int totalWe
   percentText->SetText(Tr("shop_recharge_gems_more_001", FormatShown("{0:F2}", rounded)));
 }
 
+// Face down, a card has no face beneath its back: the one it showed before the deal is not its
+// reward.
 void TarotDrawCardItem::SetReverseSide() {
   HOTFIX(this);
   reverseSideGo->SetActive(true);
+  frontSideGo->SetActive(false);
   if (reverseTween) reverseTween->ResetToBeginning();
+}
+
+void TarotDrawCardItem::SetFrontBeneath(int rewardSn) {
+  HOTFIX(this, rewardSn);
+  const bool faceDown = reverseSideGo->IsActive();
+  SetFrontSide(rewardSn, false, 0);
+  reverseSideGo->SetActive(faceDown);
 }
 
 void TarotDrawCardItem::SetClaimed(bool isClaimed) {

@@ -80,6 +80,9 @@ class TarotDrawCardItem final : public Component {
   // `totalWeight` is that of the rewards not yet won; the chance shows only when it is above 0.
   void SetFrontSide(int rewardSn, bool showPercent, int totalWeight);
   void SetReverseSide();
+  // Gives the face the reward while the back stays over it, as a flip starts: the front swings
+  // into view before the back is gone.
+  void SetFrontBeneath(int rewardSn);
   void SetClaimed(bool isClaimed);
   void SetItemStars(int star);
   void PlayClaimedEffect();

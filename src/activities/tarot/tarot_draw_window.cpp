@@ -570,6 +570,8 @@ void Window_TarotDrawCard::PlayDrawCard() {
   const auto cell = drawCardItemDict.find(GetItemKey(pos));
   if (cell != drawCardItemDict.end() && cell->second) {
     const Ref<TarotDrawCardItem> card = cell->second;
+    // The face that swings in is the won reward's from the flip's first frame.
+    card->SetFrontBeneath(Activities().openSns.at(pos - 1));
     const float flip = card->Rotation();
     SetLock(true);
     card->PlayClaimedEffect();
