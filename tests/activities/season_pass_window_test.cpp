@@ -25,6 +25,8 @@
 #include "tests/support/played_game.h"
 #include "tests/support/store_lists.h"
 #include "tests/support/window_shapes.h"
+#include "tools/driver/target.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/animation/u_tweens.h"
 #include "ui/widgets/badges/red_dot.h"
@@ -304,6 +306,22 @@ void OpenThePass(Driver& player, BattlePassMenuType menu) {
   PassFirstChapter(player);
   player.Open(W::Window_BattlePass, BattlePassParam{.MenuType = menu});
   if (player.IsOpen(W::Window_BattlePassTwiceNotarize)) player.Click("GameButton_Close");
+}
+
+// A tap on the other tab while a pass-experience tip is open closes the tip and reaches the tab:
+// the page shown is the one whose tab looks chosen, and the other tab does not.
+TEST_F(SeasonPassWindow, ATabTappedThroughAnOpenTipIsTheOnlyOneThatLooksChosen) {
+  OpenThePass(player, BattlePassMenuType::MT_Challengs);
+  player.Click("Rect_Challengs/ListView/Item2/Quests/Quest1/Rect_Exp/GameButton_Help4");
+  ASSERT_TRUE(TipManager::IsShown(TipsType::CommonTips));
+  // The mouse stays where it tapped.
+  player.ClickAt(ScreenCentreOf(*player.Find("Toggle_Menu/Content/Item2")));
+  EXPECT_FALSE(TipManager::IsShown(TipsType::CommonTips));
+  const bool quests = player.Sees("Toggle_Menu/Content/Item1/Checkmark");
+  const bool rewards = player.Sees("Toggle_Menu/Content/Item2/Checkmark");
+  EXPECT_NE(quests, rewards);
+  EXPECT_EQ(quests, player.Sees("Rect_ListView/Rect_Challengs"));
+  EXPECT_EQ(rewards, player.Sees("Rect_ListView/Rect_Rewards"));
 }
 
 TEST_F(SeasonPassWindow, TheVideoQuestIsDoneByWatchingAVideoAndThenClaimed) {

@@ -3,6 +3,7 @@
 #include "engine/layout/layout_group.h"
 #include "tests/engine/input_support.h"
 #include "ui/framework/guide_post_event.h"
+#include "ui/framework/ui_event_listener.h"
 #include "ui/widgets/buttons/button_scale.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
@@ -127,6 +128,40 @@ TEST_F(GuidePost, ATapThroughSwitchesAToggleOnNeverOffAndGoesOnBehindIt) {
   TapThrough(kToggle);
   EXPECT_TRUE(toggle->IsOn());
   EXPECT_EQ(TakeNotes(), "UnderToggle");
+}
+
+// Two tabs whose faces take the tap and pick the tab, as a window that keeps its page beside them
+// does: a tap through reaches the face as a direct tap would, and one tab looks chosen after it.
+TEST_F(GuidePost, ATapThroughATabsFaceChoosesItAsADirectTapWould) {
+  Ref<Toggle> tabs[2];
+  const auto pick = [&tabs](int chosen) {
+    for (int i = 0; i < 2; ++i) tabs[i]->SetOnSilently(i == chosen);
+  };
+  for (int i = 0; i < 2; ++i) {
+    const Ref<Node> tab = Pane(nullptr, "Tab" + std::to_string(i), {150, 100}, {i * 200.F, -550});
+    tabs[i] = tab->Add<Toggle>();
+    const Ref<Node> face = MakeBox(tab, {150, 100});
+    face->Add<HitArea>();
+    UIEventListener::Get(face)->onClick = {this, [this, pick, i](Ref<Node>) {
+                                             Note("picked " + std::to_string(i));
+                                             pick(i);
+                                           }};
+  }
+  pick(0);
+  catcher->MoveToFront();
+  Frames();
+
+  TapThrough({200, -550});
+  EXPECT_EQ(TakeNotes(), "picked 1");
+  EXPECT_FALSE(tabs[0]->IsOn());
+  EXPECT_TRUE(tabs[1]->IsOn());
+
+  // A locked tab ignores a tap through as it would a direct one.
+  const Ref<Toggle> locked = Pane(nullptr, "Locked", {150, 100}, {400, -550})->Add<Toggle>();
+  locked->SetInteractable(false);
+  catcher->MoveToFront();
+  TapThrough({400, -550});
+  EXPECT_FALSE(locked->IsOn());
 }
 
 TEST_F(GuidePost, AWindowBackdropEndsThePassAndAMapObjectGetsOnlyTheRelease) {

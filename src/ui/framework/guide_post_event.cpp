@@ -1,5 +1,6 @@
 #include "ui/framework/guide_post_event.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/controls/toggle.h"
@@ -50,6 +51,13 @@ Ref<Control> ControlOf(const Ref<Node>& node) {
   return handler ? handler->Get<Control>() : nullptr;
 }
 
+// The toggle that a tap on `node` is for: the one that takes the press there, or the one that holds
+// the graphic that does, as a tab holds the face that chooses it for its window.
+Ref<Toggle> ToggleOf(const Ref<Node>& node) {
+  const Ref<Node> handler = FindHandler(node, PointerEvent::kDown);
+  return handler ? handler->GetInParents<Toggle>() : nullptr;
+}
+
 // The press look of a button that does not play its own.
 Ref<ButtonScale1> PressScaleOf(const GameButton& button) {
   return button.IsPlayAnim ? nullptr : button.GetNode().Get<ButtonScale1>();
@@ -85,6 +93,7 @@ void GuidePostEvent::OnPointerDown(const PointerEvent& event) {
 void GuidePostEvent::PassEvent(const PointerEvent& data, PointerEvent::Kind function) {
   GetNode().SetActive(false);
   WindowStack windows;
+  std::vector<Ref<Toggle>> toggles;
   for (const Ref<Node>& node : RaycastAll(data.position)) {
     if (!node) continue;
     if (EndsThePass(*node)) return;
@@ -99,11 +108,18 @@ void GuidePostEvent::PassEvent(const PointerEvent& data, PointerEvent::Kind func
       if (const Ref<ButtonScale1> scale = PressScaleOf(*button)) scale->OnPointerUp();
       return;
     }
-    if (const Ref<Toggle> toggle = ControlOf<Toggle>(node)) {
-      if (!toggle->IsOn()) toggle->SetOn(true);
-      continue;
-    }
     Deliver(node, function, data);
+    // A toggle that is off gets one click, where a direct tap would give it: on the toggle, or on
+    // the face through which its window chooses it, so that only the window's choice looks chosen.
+    // One that is on stays on.
+    if (const Ref<Toggle> toggle = ToggleOf(node)) {
+      if (std::ranges::count(toggles, toggle) > 0) continue;
+      toggles.push_back(toggle);
+      if (!toggle->IsOn())
+        Deliver(FindHandler(node, PointerEvent::kClick), PointerEvent::kClick, data);
+      // The click may have closed its window.
+      if (!toggle) return;
+    }
   }
 }
 
