@@ -807,6 +807,40 @@ TEST_F(Layouts, GermanPicturesWriteNumbersAndWordsTheGermanWay) {
   }
 }
 
+// An English picture marks the thousands of its whole numbers with commas and its decimals with a
+// point; the gallery's check says where a number is bare or written the German way.
+TEST_F(Layouts, EnglishPicturesWriteNumbersTheEnglishWay) {
+  Driver in_english{{}, "en"};
+  ShowEntry("4117", in_english);
+  const auto german = [] {
+    Problems problems;
+    CheckEnglish(Service<Scene>().Root(), problems);
+    return problems;
+  };
+  const Ref<Label> label = in_english.Find<Label>("Rect_Top/Rect_Gem/Text_Value");
+  const std::pair<const char*, const char*> kGerman[] = {
+      {"2400", "a long number without thousands commas"},
+      {"x32000", "a long number"},
+      {"Upgrade 32000", "a long number"},
+      {"4518 / 5060", "a long number"},
+      {"Chance: 1,5%", "a decimal comma"},
+      {"Points: 32.000", "thousands marked with points"},
+      {"50 %", "a space before a percent sign"},
+      {"50\u00a0%", "a space before a percent sign"},
+      {"ends 31.12.2024", "a German date"},
+  };
+  for (const auto& [text, what] : kGerman) {
+    label->SetText(text);
+    EXPECT_THAT(german(), testing::ElementsAre(testing::HasSubstr(what))) << text;
+  }
+  for (const char* text :
+       {"32,000", "x2,400", "1,000,000", "999", "1.5%", "0.125", "Account: F4241", "12:30",
+        "12/31/2024", "expired on 01/01/2024 00:00:00", "1.0.3", "10/12", "Lv. 5"}) {
+    label->SetText(text);
+    EXPECT_THAT(german(), testing::IsEmpty()) << text;
+  }
+}
+
 // How many of the problems that a check of the gallery finds on the screen name `what`.
 template <class Check>
 long found(Check check, std::string_view what) {

@@ -405,37 +405,85 @@ void CheckText(const Label& label, const std::set<std::string>& missing_keys, Pr
   }
 }
 
-// --- German ---
+// --- Numbers and words of the language ---
 
-struct EnglishForm {
+struct ForeignForm {
   Regex form;
-  std::string_view what;
+  std::string what;
 };
+
+// A mark of numbers and what it is called.
+struct Mark {
+  char sign;
+  std::string_view name;
+
+  std::string Pattern() const { return sign == '.' ? R"(\.)" : std::string(1, sign); }
+};
+
+// Of a language whose numbers have `decimal` and `thousands` for their marks: decimals and
+// thousands written with the other language's marks, which are the same two swapped. The decimals
+// have one or two places, so that neither a version ("1.0.3") nor a date ("31.12.") is one, and
+// the thousands begin with their first digit, so that "0.125" is a decimal.
+std::vector<ForeignForm> OtherMarks(Mark decimal, Mark thousands) {
+  return {
+      {Regex(fmt::format(R"((?<![\d.,])\d+{0}\d{{1,2}}(?![\d{0}]))", thousands.Pattern())),
+       fmt::format("a decimal {}", thousands.name)},
+      {Regex(
+           fmt::format(R"((?<![\d.,])[1-9]\d{{0,2}}({0}\d{{3}})+(?![\d{0}]))", decimal.Pattern())),
+       fmt::format("thousands marked with {}s", decimal.name)},
+  };
+}
+
+// A whole number of four digits or more whose thousands are not marked, as "x2000", "4518 / 5060"
+// or "Upgrade 32000". Last, since a unit or an abbreviation says more. A code such as "F4241" is no
+// amount, nor are the parts of a time ("12:30"), a date ("12/31/2024", "31.12.2024") or a version;
+// a count such as "x2000" is.
+ForeignForm LongNumber(std::string_view marks) {
+  return {Regex(R"((?<![\d.,:]|[A-WYZa-wyz]|\d/)\d{4,}(?![\d.,:]))"),
+          fmt::format("a long number without thousands {}", marks)};
+}
 
 // What German writes otherwise: "1,5", "50 %", "7.430", "2.000", "100.000", "4 Min. 10 Sek.",
 // "St. 5", "31.12.2024". Dates, times and versions ("31.12.", "12:30", "1.0.3") are none of these.
-const std::vector<EnglishForm>& EnglishForms() {
-  static const std::vector<EnglishForm> forms = {
-      // Month or day first with slashes and a year, "12/31/2024"; without a year it may be a
-      // count of a goal, "10/12".
-      {Regex(R"((?<![\d/])\d{1,2}/\d{1,2}/\d{2,4}(?![\d/]))"), "an English date"},
-      {Regex(R"((?<![\d.,])\d+\.\d{1,2}(?![\d.]))"), "a decimal point"},
-      {Regex(R"((?<![\d.,])[1-9]\d{0,2}(,\d{3})+(?![\d,]))"), "thousands marked with commas"},
-      {Regex(R"(\d%)"), "a percent sign without a space before it"},
-      {Regex(R"((?<![\w.,])\d+[KkM](?!\w))"), "an English abbreviation of a count"},
-      {Regex(R"((?<![\w.,])\d+[smhd](?!\w))"), "an English unit of time"},
-      {Regex(R"(\d\s?/\s?[smhd](?!\w))"), "an English unit of time"},
-      {Regex(R"(\d\s(Std|Min|Sek)(?![\w.]))"), "a German unit of time without its point"},
-      {Regex(R"((?<!\w)Lv\.?\s?\d)"), "an English level"},
-      // A line may break at a plain space, and leave a number at the end of one line and its
-      // unit at the start of the next; German sets them apart by a space that no line breaks at.
-      {Regex(R"(\d (%|Std\.|Min\.|Sek\.|Tag|Tage|Tagen)(?![\wäöüß]))"),
-       "a number parted from its unit by a space a line may break at"},
-      // Last, since a unit or an abbreviation says more. A code such as "F4241" is no amount; a
-      // count such as "x2000" is.
-      {Regex(R"((?<![\d.,:]|[A-WYZa-wyz])\d{4,}(?![\d.,:]))"),
-       "a long number without thousands points"},
-  };
+const std::vector<ForeignForm>& EnglishForms() {
+  static const std::vector<ForeignForm> forms = [] {
+    // Month or day first with slashes and a year, "12/31/2024"; without a year it may be a count
+    // of a goal, "10/12".
+    std::vector<ForeignForm> found = {
+        {Regex(R"((?<![\d/])\d{1,2}/\d{1,2}/\d{2,4}(?![\d/]))"), "an English date"}};
+    std::ranges::move(OtherMarks({',', "comma"}, {'.', "point"}), std::back_inserter(found));
+    found.insert(
+        found.end(),
+        {
+            {Regex(R"(\d%)"), "a percent sign without a space before it"},
+            {Regex(R"((?<![\w.,])\d+[KkM](?!\w))"), "an English abbreviation of a count"},
+            {Regex(R"((?<![\w.,])\d+[smhd](?!\w))"), "an English unit of time"},
+            {Regex(R"(\d\s?/\s?[smhd](?!\w))"), "an English unit of time"},
+            {Regex(R"(\d\s(Std|Min|Sek)(?![\w.]))"), "a German unit of time without its point"},
+            {Regex(R"((?<!\w)Lv\.?\s?\d)"), "an English level"},
+            // A line may break at a plain space, and leave a number at the end of one line and
+            // its unit at the start of the next; German sets them apart by a space that no line
+            // breaks at.
+            {Regex(R"(\d (%|Std\.|Min\.|Sek\.|Tag|Tage|Tagen)(?![\wäöüß]))"),
+             "a number parted from its unit by a space a line may break at"},
+            LongNumber("points"),
+        });
+    return found;
+  }();
+  return forms;
+}
+
+// What English writes otherwise: "1.5", "50%", "32,000", "2,400", "12/31/2024".
+const std::vector<ForeignForm>& GermanForms() {
+  static const std::vector<ForeignForm> forms = [] {
+    // Day first with points and a year, "31.12.2024"; "1.0.3" is a version.
+    std::vector<ForeignForm> found = {
+        {Regex(R"((?<![\d.])\d{1,2}\.\d{1,2}\.\d{4}(?![\d.]))"), "a German date"}};
+    std::ranges::move(OtherMarks({'.', "point"}, {',', "comma"}), std::back_inserter(found));
+    found.push_back({Regex(R"(\d\s%)"), "a space before a percent sign"});
+    found.push_back(LongNumber("commas"));
+    return found;
+  }();
   return forms;
 }
 
@@ -502,6 +550,16 @@ void CheckGermanText(const Label& label, const std::set<std::string, std::less<>
   }
   for (const auto& [form, what] : EnglishForms()) {
     if (const auto part = form.Find(text)) return report(what, *part);
+  }
+}
+
+void CheckEnglishText(const Label& label, Problems& problems) {
+  const std::string text = label.PlainText();
+  for (const auto& [form, what] : GermanForms()) {
+    if (const auto part = form.Find(text)) {
+      return problems.push_back(fmt::format("{} in English in {}: \"{}\" in \"{}\"", what,
+                                            PathOf(label.GetNode()), *part, text));
+    }
   }
 }
 
@@ -1277,6 +1335,10 @@ void CheckNearTexts(Node& root, Problems& problems) {
 void CheckGerman(Node& root, Problems& problems) {
   const std::set<std::string, std::less<>> english = TranslatedEnglish();
   for (const Ref<Label>& label : AllShown<Label>(root)) CheckGermanText(*label, english, problems);
+}
+
+void CheckEnglish(Node& root, Problems& problems) {
+  for (const Ref<Label>& label : AllShown<Label>(root)) CheckEnglishText(*label, problems);
 }
 
 void CheckSprites(Node& root, Problems& problems) {

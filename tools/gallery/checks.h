@@ -38,6 +38,9 @@ void CheckCutTexts(Node& root, Problems& problems);
 // In a picture in German: numbers written the English way ("1.5", "50%", "7,430", "2000",
 // "100K"), English units ("4m 10s", "Lv5"), and English texts that have a German one.
 void CheckGerman(Node& root, Problems& problems);
+// In a picture in English: numbers written the German way ("1,5", "50 %", "32.000", "31.12.2024")
+// and long whole numbers without their thousands commas ("2400", "x32000").
+void CheckEnglish(Node& root, Problems& problems);
 
 // Placeholder and blank sprites.
 void CheckSprites(Node& root, Problems& problems);

@@ -82,6 +82,7 @@ void Examine(const GalleryEntry& entry, const std::filesystem::path& picture,
   CheckNearTexts(root, problems);
   CheckLeftOverWords(root, problems);
   if (language == "de") CheckGerman(root, problems);
+  if (language == "en") CheckEnglish(root, problems);
   CheckSprites(root, problems);
   CheckButtons(root, problems);
   CheckTipsOnScreen(problems);
