@@ -190,11 +190,11 @@ TEST_F(Packer, AnOfferShowsOnlyWhatItsDropPays) {
   Write("tables/x/Hero.csv", "sn,star\n1101,1\n");
   Write("tables/x/Drops.csv",
         "sn,gemMin,gemMax,sureItem,itemNum,sureHero,sureHeroNum,item1DropID\n"
-        "1,500,500,601,2\n2,100,500\n3,500,500,601,2,1101,1\n4,500,500,,,,,7\n");
+        "1,500,500,601,2\n2,100,500\n3,500,500,601,2,1101,1\n4,500,500,,,,,7\n5,1200,1200\n");
   Write("text/x.csv",
         "sn,English\npotion,Healing Draught\nelixir,Phoenix Elixir\nleader,A hero to lead them\n"
         "gems,1000 Gems\npotions,Healing Draught x3\nfine,500 Gems and a Healing Draught x2\n"
-        "any,{0} Gems\n");
+        "any,{0} Gems\nthousands,\"1,200 Gems\"\n");
   const std::string header = "sn,type,dropId,itemImage,itemDesc,itemDesc4,bgHumanId\n";
   const std::array<std::string, 2> cases[] = {
       {"10,1,1,icon_recharge_3|icon_item_605",
@@ -227,7 +227,7 @@ TEST_F(Packer, AnOfferShowsOnlyWhatItsDropPays) {
         header +
             "10,1,1,icon_recharge_3|icon_item_601,fine|any\n"
             "11,5,3,Token/icon_resource_gem|Shop/icon_shop_hero_bag,500|1,0|1,1101\n"
-            "12,303,3,,,,1101\n13,303,1,,,,0\n");
+            "12,303,3,,,,1101\n13,303,1,,,,0\n14,2,5,,thousands\n");
   EXPECT_THAT(Pack().faults, IsEmpty());
 }
 

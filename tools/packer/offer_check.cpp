@@ -92,6 +92,20 @@ std::string Lower(std::string_view text) {
   return lower;
 }
 
+// The text with the thousands marks of its numbers taken out: "1,200 gems" reads "1200 gems".
+std::string WithoutThousandsMarks(std::string text) {
+  const auto digit = [&](size_t at) {
+    return at < text.size() && text[at] >= '0' && text[at] <= '9';
+  };
+  for (size_t at = 1; at < text.size(); ++at) {
+    if (text[at] == ',' && digit(at - 1) && digit(at + 1) && digit(at + 2) && digit(at + 3) &&
+        !digit(at + 4)) {
+      text.erase(at, 1);
+    }
+  }
+  return text;
+}
+
 // What a purchase pays, as the offer windows show it.
 struct Paid {
   std::map<std::string, int64_t, std::less<>> tokens;  // "gems", "food", "iron", ...
@@ -312,7 +326,7 @@ class OfferCheck {
 
   // A line that names an item, an amount of gems, a hero or another kind of reward must be paid.
   void CheckLine(const Rows::Row& sell, const char* column, std::string_view key) const {
-    std::string text = Lower(English(key));
+    std::string text = WithoutThousandsMarks(Lower(English(key)));
     if (text.empty()) return;
     const auto refuse = [&](const std::string& what) {
       Fail(sell, fmt::format("{}: '{}' reads \"{}\", and drop {} pays {}", column, key,
