@@ -20,9 +20,9 @@ std::string NumHelper::ToBoxNumberString(int64_t num) {
 std::string NumHelper::ToTokenSummonNumberString(int64_t num, int criterion) {
   if (num >= 10'000'000) return TrOr("count_millions", "{0}M", num / 1'000'000, num);
   if (num < criterion || num < 0) return WholeNumber(num);
-  // A 0 quotient writes no digit.
-  const std::string thousands = num >= 1000 ? std::to_string(num / 1000) : "";
-  return TrOr("count_thousands", "{0}K", thousands, num);
+  // A 0 quotient writes no digit; any other is a count as the language writes it, "1,040K".
+  if (num < 1000) return TrOr("count_thousands", "{0}K", "", num);
+  return TrOr("count_thousands", "{0}K", num / 1000, num);
 }
 
 std::string NumHelper::WholeNumber(int64_t num) { return TrOr("count_whole", "{0}", num); }

@@ -4,6 +4,7 @@
 
 #include "config/tables/conf_key.h"
 #include "tests/support/played_game.h"
+#include "util/num_helper.h"
 #include "util/regex.h"
 
 namespace {
@@ -14,6 +15,20 @@ class InEnglish : public testing::Test {
 
   Driver player{{}, "en"};
 };
+
+// A short count keeps its "K" or "M", and the digits before it are marked as any other amount's.
+TEST_F(InEnglish, ShortCountsMarkTheirThousands) {
+  const std::pair<std::string, std::string_view> cases[] = {
+      {NumHelper::ToNumberString(99'999), "99,999"},
+      {NumHelper::ToNumberString(100'000), "100K"},
+      {NumHelper::ToNumberString(1'040'000), "1,040K"},
+      {NumHelper::ToNumberString(9'999'999), "9,999K"},
+      {NumHelper::ToNumberString(12'345'678'901), "12,345M"},
+      {NumHelper::ToBoxNumberString(10'000), "10K"},
+      {NumHelper::ToTokenSummonNumberString(500, 0), "K"},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+}
 
 // A text of the table that names an amount of four digits or more marks its thousands ("1,200
 // Gems"); a placeholder, a time ("12:30") or a code ("F4241") is none.
