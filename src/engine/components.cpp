@@ -10,6 +10,7 @@ void RegisterDrawingComponents() {
   RegisterComponent<Image>("Image");
   RegisterComponent<Label>("Label");
   RegisterComponent<HitArea>("HitArea");
+  RegisterComponent<RoundHitArea>("RoundHitArea");
   RegisterComponent<Canvas>("Canvas");
   RegisterComponent<CanvasGroup>("CanvasGroup");
   RegisterComponent<RectClip>("Clip");

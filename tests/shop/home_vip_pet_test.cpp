@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "assets/items/asset_item_managers.h"
 #include "config/config_extend.h"
@@ -24,6 +29,7 @@
 #include "shop/params.h"
 #include "shop/ui/home_vip_receive.h"
 #include "tests/support/played_game.h"
+#include "tests/support/window_shapes.h"
 #include "tools/gallery/checks.h"
 #include "ui/framework/window_manager.h"
 #include "ui/framework/window_type.h"
@@ -176,12 +182,12 @@ TEST_F(HomeVipPet, ATapOnThePetsCountDownReachesThePetBeneath) {
   EXPECT_FALSE(player.IsOpen(WindowType::Window_BuildingOperate));
 }
 
-// How many of the opaque pixels of a building's pictures, its own and those drawn on it such as
-// scaffolding, lie within `area` of the canvas; its level and plates aside.
-int InkWithin(Node& building, const Rect& area) {
-  constexpr uint8_t kSeen = 64;
+constexpr uint8_t kSeen = 64;
+
+// Where in the canvas each opaque pixel of a building's pictures is drawn, its own and those drawn
+// on it such as scaffolding; its level and plates aside.
+void ForEachInkedPoint(Node& building, const std::function<void(Vec2)>& visit) {
   const Ref<Node> marks = building.FindPath("Mark");
-  int inked = 0;
   for (const Ref<Image>& image : building.GetAllInChildren<Image>()) {
     const Node& node = image->GetNode();
     const std::shared_ptr<Sprite>& sprite = image->GetSprite();
@@ -195,13 +201,70 @@ int InkWithin(Node& building, const Rect& area) {
     for (int y = 0; y < part.height; ++y) {
       for (int x = 0; x < part.width; ++x) {
         if (pixels.At(part.x + x, part.y + y).a < kSeen) continue;
-        const Vec2 at{box.min.x + box.Width() * (static_cast<float>(x) + 0.5F) / part.width,
-                      box.max.y - box.Height() * (static_cast<float>(y) + 0.5F) / part.height};
-        if (area.Contains(to_canvas.Apply(at))) ++inked;
+        visit(to_canvas.Apply(
+            {box.min.x + box.Width() * (static_cast<float>(x) + 0.5F) / part.width,
+             box.max.y - box.Height() * (static_cast<float>(y) + 0.5F) / part.height}));
       }
     }
   }
+}
+
+// How many of those pixels lie within `area` of the canvas.
+int InkWithin(Node& building, const Rect& area) {
+  int inked = 0;
+  ForEachInkedPoint(building, [&](Vec2 at) { inked += area.Contains(at) ? 1 : 0; });
   return inked;
+}
+
+// Whether a picture drawn whole over its rectangle is opaque at a point of the canvas.
+bool IsOpaqueAt(const Image& image, Vec2 canvas_point) {
+  const std::shared_ptr<Sprite>& sprite = image.GetSprite();
+  if (!sprite || image.KeepsAspect() || sprite->HasBorder()) return false;
+  const Rect box = image.GetNode().LocalRect();
+  const Vec2 at = image.GetNode().FromCanvas(canvas_point);
+  if (!box.Contains(at)) return false;
+  const PixelRect& part = sprite->region;
+  const int x = std::clamp(static_cast<int>((at.x - box.min.x) / box.Width() * part.width), 0,
+                           part.width - 1);
+  const int y = std::clamp(static_cast<int>((box.max.y - at.y) / box.Height() * part.height), 0,
+                           part.height - 1);
+  return sprite->texture->Pixels().At(part.x + x, part.y + y).a >= kSeen;
+}
+
+// Wherever the training camp beside the pet shows, a tap there selects it, in either window
+// shape: neither the pet's tap area nor another's lies over it, but for a picture drawn over the
+// camp that answers a tap itself, such as a balloon.
+TEST(HomeVipPetInEachShape, EveryShownPartOfTheCampBesideThePetSelectsIt) {
+  InEachWindowShape([](Driver& player, const std::string& shape) {
+    GiveVip(player, kTwentyDays);
+    ASSERT_TRUE(player.Sees("VipPet/Model")) << shape;
+    const Ref<Node> camp = player.Find("Pos1010");
+    // One point in each square of this side.
+    constexpr float kStep = 10;
+    std::set<std::pair<int, int>> squares;
+    std::map<std::string, int> taken;
+    Vec2 sum{};
+    {
+      const HitTestBatch batch;
+      ForEachInkedPoint(*player.Find("Pos1010/HomeBuilding/Icon"), [&](Vec2 at) {
+        if (!squares.emplace(std::floor(at.x / kStep), std::floor(at.y / kStep)).second) return;
+        sum = sum + at;
+        const Ref<Node> top = Raycast(CanvasToScreen(at));
+        if (top && top->IsWithin(*camp)) return;
+        // A tap area that draws nothing answers for the picture it lies on.
+        Ref<Image> picture = top ? top->Get<Image>() : Ref<Image>{};
+        if (top && !picture && top->Parent()) picture = top->Parent()->Get<Image>();
+        if (!picture || !IsOpaqueAt(*picture, at)) ++taken[top ? top->Path() : "nothing"];
+      });
+    }
+    ASSERT_GE(squares.size(), 200U) << shape;
+    EXPECT_THAT(taken, testing::IsEmpty()) << shape;
+    player.ClickAt(CanvasToScreen(sum * (1.0F / static_cast<float>(squares.size()))));
+    player.WaitForWindow(WindowType::Window_BuildingOperate);
+    EXPECT_THAT(player.TextOf("Container/NameBg/BuildingName"),
+                testing::StartsWith(HomeModel::Instance().GetBuildingByGId(1010)->name() + "\n"))
+        << shape;
+  });
 }
 
 // The pet's count-down reads as the pet's: it lies over no building's picture, and clear of the

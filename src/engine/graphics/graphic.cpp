@@ -40,6 +40,16 @@ void Graphic::InvalidateMesh() {
 
 bool Graphic::IsHitAt(Vec2 point) const { return GetNode().LocalRect().Contains(point); }
 
+bool RoundHitArea::IsHitAt(Vec2 point) const {
+  const Rect box = GetNode().LocalRect();
+  const Vec2 half = box.Size() * 0.5F;
+  if (half.x <= 0 || half.y <= 0) return false;
+  const Vec2 centre = box.Center();
+  const float x = (point.x - centre.x) / half.x;
+  const float y = (point.y - centre.y) / half.y;
+  return x * x + y * y <= 1;
+}
+
 bool Graphic::IsGrey() const {
   if (!material_) return false;
   const Shader::Effect effect = material_->GetShader().effect;

@@ -68,6 +68,16 @@ class HitArea final : public Graphic {
   void BuildMesh(Mesh& mesh) override {}
 };
 
+// The same within the ellipse that fills its rectangle: for a round picture, whose corners would
+// otherwise take the pointers meant for what lies beside it.
+class RoundHitArea final : public Graphic {
+ public:
+  bool IsHitAt(Vec2 point) const override;
+
+ private:
+  void BuildMesh(Mesh& mesh) override {}
+};
+
 // Reworks the mesh of the graphic on the same node, each time that is built.
 class MeshEffect : public Component {
  public:
