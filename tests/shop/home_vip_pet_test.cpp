@@ -324,4 +324,27 @@ TEST_F(HomeVipPet, ThePetsCountDownLiesOverNoBuilding) {
   }
 }
 
+// The pet stands in the city and cannot move off the chosen camp's name: its count-down gives way
+// while the two would meet, and comes back once the camp is no longer chosen.
+TEST(HomeVipPetInEachShape, TheChosenCampsNameHidesNoneOfThePetsCountDown) {
+  InEachWindowShape([](Driver& player, const std::string& shape) {
+    GiveVip(player, kTwentyDays);
+    const Ref<Node> plate = player.Find("VipPet/Time");
+    for (const char* language : {"en", "de"}) {
+      const std::string when = shape + ", " + language;
+      PlayerModel::Instance().SetLanguageSetting(language);
+      player.Step();
+      player.Click("Pos1010/HomeBuilding/Icon");
+      player.WaitForWindow(WindowType::Window_BuildingOperate);
+      player.Wait(0.5);
+      const Rect name = player.Find("Window_BuildingOperate/Container/NameBg")->CanvasRect();
+      EXPECT_FALSE(plate->IsActiveInTree() && DrawnPicture(*plate).Overlaps(name)) << when;
+      player.Back();
+      player.Settle();
+      player.Wait(0.5);
+      EXPECT_TRUE(plate->IsActiveInTree()) << when;
+    }
+  });
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "heroes/model/talent_model.h"
 #include "home/ui/resource_harvest_manager.h"
 #include "home/ui/scene/building_balloon.h"
+#include "home/ui/scene/scene_overlay.h"
 #include "player/model/player_model.h"
 #include "protocol/player_services.pb.h"
 #include "script/hot_fix.h"
@@ -139,7 +140,9 @@ void HomeVipReceive::UpdateView() {
     if (part != Rect_Model) part->SetActive(m_VipState != VipState::None);
   }
   const int next_reward = ShopModel::GetVipReceiveTime();
-  Rect_Time->SetActive(running && next_reward > 0);
+  // Gives way to a chosen building's name, which it cannot move off as the bars over the city do.
+  Rect_Time->SetActive(running && next_reward > 0 &&
+                       !SceneFollower::MeetsWhatAllKeepClearOf(*Rect_Time));
   if (running && next_reward > 0) Text_Time->SetText(TimeHelper::ToTimeText4(next_reward));
   const bool titled = m_VipState == VipState::VipInvalid || m_VipState == VipState::VipInvalided;
   Text_Title->GetNode().SetActive(titled);

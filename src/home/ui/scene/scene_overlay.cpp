@@ -98,6 +98,12 @@ void SceneFollower::KeepAllClearOf(Ref<Node> node) {
   SharedObstacle() = std::move(node);
 }
 
+bool SceneFollower::MeetsWhatAllKeepClearOf(Node& node) {
+  HOTFIX_RETURN(nullptr, node);
+  const Ref<Node>& shared = SharedObstacle();
+  return shared && shared->IsActiveInTree() && DrawnBox(node).Overlaps(DrawnBox(*shared));
+}
+
 void SceneFollower::OnLateUpdate() {
   HOTFIX(this);
   if (!target_) return GetNode().Destroy();

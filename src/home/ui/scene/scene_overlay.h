@@ -27,6 +27,9 @@ class SceneFollower final : public Component {
   // Those that keep clear of others keep clear of `node` too while it is shown, as the selected
   // building's name; a later call replaces it.
   static void KeepAllClearOf(Ref<Node> node);
+  // Whether `node`, as drawn, meets that one while it is shown: for a count-down that stands in the
+  // scene and cannot move off it.
+  static bool MeetsWhatAllKeepClearOf(Node& node);
 
  private:
   void OnLateUpdate() override;
