@@ -20,6 +20,7 @@
 #include "shop/model/shop_model.h"
 #include "ui/framework/ui_event_listener.h"
 #include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/count_stepper.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "util/num_helper.h"
 
@@ -60,6 +61,7 @@ void Window_BuyBattleItemScript::OnData() {
   OnClick("Rect_Top/GameButton_Close", &Window_BuyBattleItemScript::closeUI);
   OnClick(GameButton_AddNum, &Window_BuyBattleItemScript::onHandleAddNum);
   OnClick(GameButton_RemoveNum, &Window_BuyBattleItemScript::onHandleRemoveNum);
+  OnClick(GameButton_RemoveNumUnEnable, [] { CountStepper::SayAtLeastOne(); });
   OnClick(GameButton_Buy, &Window_BuyBattleItemScript::onHandleClickBuy);
 }
 

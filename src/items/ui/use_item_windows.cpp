@@ -16,6 +16,7 @@
 #include "protocol/player.pb.h"
 #include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
+#include "ui/widgets/buttons/count_stepper.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/buttons/ui_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
@@ -128,7 +129,10 @@ void Window_BagUseItem1Script::OnInit() {
 
 void Window_BagUseItem1Script::BindStepButton(std::string_view name, int step) {
   HOTFIX(this, name, step);
-  OnClick(name, [this, step] { Choose(m_CurAddNum + step); });
+  OnClick(name, [this, step] {
+    if (step < 0 && m_CurAddNum <= 1) return CountStepper::SayAtLeastOne();
+    Choose(m_CurAddNum + step);
+  });
   On(Child<UIButton>(name)->onPress, [this, step](bool held, int) {
     if (held) Choose(m_CurAddNum + step);
   });

@@ -15,6 +15,7 @@
 #include "player/model/player_model.h"
 #include "script/hot_fix.h"
 #include "shop/model/shop_model.h"
+#include "ui/widgets/buttons/count_stepper.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/buttons/ui_button.h"
 #include "util/num_helper.h"
@@ -78,6 +79,7 @@ void Window_BuyResItemScript::OnOpen() {
   On(GameButton_Reduce->onPress, [this](bool held, int) {
     if (held) ReduceRefresh();
   });
+  On(GameButton_Reduce->on_locked_click, [] { CountStepper::SayAtLeastOne(); });
   initUI();
   ShowButtons();
 }

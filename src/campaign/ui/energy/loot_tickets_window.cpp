@@ -18,6 +18,7 @@
 #include "protocol/campaign.pb.h"
 #include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/count_stepper.h"
 #include "ui/widgets/dialogs/dialogs.h"
 #include "util/num_helper.h"
 
@@ -39,6 +40,7 @@ void Window_UseLootTicketsScript::OnInit() {
   CloseOnClick("Rect_Top/GameButton_Close");
   OnClick("Rect_Choose/GameButton_AddNum", &Window_UseLootTicketsScript::onHandleAddNum);
   OnClick("Rect_Choose/GameButton_RemoveNum", &Window_UseLootTicketsScript::onHandleRemoveNum);
+  OnClick("Rect_Choose/GameButton_RemoveNumUnEnable", [] { CountStepper::SayAtLeastOne(); });
   OnClick("GameButton_Use", &Window_UseLootTicketsScript::onHandleUse);
   if (const auto ticket = ConfItem::Get(kLootTicket)) {
     SetIcon(Child<Image>("Image_Bg/Image_Icon"), IconType::Item, ticket->icon);

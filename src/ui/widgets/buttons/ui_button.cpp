@@ -4,6 +4,7 @@
 
 #include "core/sound_manager.h"
 #include "engine/base/clock.h"
+#include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 
@@ -48,7 +49,12 @@ void UIButton::OnPointerClick(const PointerEvent& event) {
   // A slide is still a tap unless it dragged something, and then only a short one.
   const bool steady =
       !event.dragging || glm::distance(event.position, event.press_position) <= kLongestSlip;
-  if (may_click_ && quick && steady) Button::OnPointerClick(event);
+  if (!may_click_ || !quick || !steady) return;
+  if (!IsInteractable() && event.IsPrimary() && IsRunning() &&
+      CanvasGroup::AllowsInteraction(GetNode())) {
+    return on_locked_click.EmitAs("click");
+  }
+  Button::OnPointerClick(event);
 }
 
 void UIButton::Describe(Fields& fields) {

@@ -19,6 +19,8 @@ class UIButton final : public Button, public HoverHandler {
 
   // (true, 1), (true, 2)... while it is held, then (false, 0). A hold gives no click.
   Signal<bool, int> onPress;
+  // A tap while it is locked, so that it can say why.
+  Signal<> on_locked_click;
 
   // A click comes within this time of its press, and presses at least this far apart.
   float clickIntervalTime = 0.25F;
