@@ -7,6 +7,7 @@
 #include "config/tables/conf_shop.h"
 #include "core/language_manager.h"
 #include "engine/controls/toggle.h"
+#include "engine/controls/virtual_list.h"
 #include "engine/system/app_folders.h"
 #include "items/model/item_model.h"
 #include "platform/sdk_manager.h"
@@ -28,6 +29,7 @@
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/buttons/ui_button.h"
+#include "ui/widgets/lists/scroll_view_loop.h"
 #include "util/num_helper.h"
 
 namespace {
@@ -574,6 +576,51 @@ TEST_F(ShopWindow, HeroSlotsAreBoughtSeveralAtATimeAndShownGrown) {
   EXPECT_EQ(player.TextOf("Text_Now"), std::to_string(before + 10));
   EXPECT_EQ(Me().Gem(), 1000 - price);
   EXPECT_EQ(Me().BuyHeroBagAmount(), 2);
+}
+
+// A purchase refreshes the list it was made from, which stays where the player had scrolled it:
+// the row bought from is where it was.
+TEST_F(ShopWindow, APurchaseLeavesTheListWhereItWasScrolled) {
+  SetGems(player, 10'000);
+  const auto height = [](const Ref<Node>& row) { return row->CanvasRect().min.y; };
+  // The featured tab, scrolled to its end, buys the bag before the last; stock is left of it.
+  player.Open(kShop, ShopParam{OpenShopType::Featured});
+  player.WaitFor<msg::SCUserShopInfo>();
+  const auto featured = player.Find<VirtualList>("scrollViewLoop_FeaturedList");
+  player.Drag(featured, {0, 2000});
+  player.Wait(1);                            // Back from beyond the end.
+  const Ref<Node> bag = featured->RowAt(2);  // After the head photo offer and the first bag.
+  ASSERT_EQ(player.TextOf(bag->Find("Text_Title")), Tr("giftbag_name_2"));
+  const float bag_height = height(bag);
+  player.Click(bag->Find("GameButton_Buy"));
+  player.WaitForWindow(WindowType::Window_BuyGiftBag);
+  player.Click("Window_BuyGiftBag/GameButton_Buy");
+  player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
+  player.Click("Window_SummonBoxGetReward/GameButton_Ok");
+  player.Settle();
+  ASSERT_TRUE(featured->RowAt(2));
+  EXPECT_EQ(height(featured->RowAt(2)), bag_height);
+
+  // The resources tab, scrolled to its end, buys energy; its refill keeps the place as well.
+  player.Click("Toggle_RES");
+  const auto resources = player.Find<ScrollViewLoop>("scrollViewLoop_ResList");
+  player.Drag(resources, {0, 2000});
+  player.Wait(1);
+  ASSERT_GT(resources->position(), 0);
+  const float scrolled = resources->position();
+  Ref<Node> energy;
+  for (const Ref<Node>& cell : resources->Content()->Children()) {
+    const int price = cell->Require<GeneralShopItemScript>()->NeedGem();
+    if (cell->IsActive() && price == ConfShop::Get(kPveEnergyEntry)->price) energy = cell;
+  }
+  ASSERT_TRUE(energy);
+  player.Click(energy->Find("GameButton_Buy"));
+  player.WaitForWindow(kBuyWindow);
+  player.Click("Window_BuyResItem/GameButton_Buy");
+  player.WaitForWindow(WindowType::Window_GetAward);
+  player.Click("Window_GetAward/GameButton_Claim");
+  player.Settle();
+  EXPECT_EQ(resources->position(), scrolled);
 }
 
 TEST_F(ShopWindow, TheHeroSlotSelectorIsPricedRowByRowUpToTheTable) {

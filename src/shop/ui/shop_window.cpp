@@ -259,6 +259,7 @@ void Window_ShopScript::OnData() {
 
   initData();
   OpenFeaturedData();
+  LoopListView_FeaturedList->SetCount(m_FeaturedCount);  // An opening starts at the top.
   UpdateFeatureGiftData();
   UpdateToggleSize();
   if (type == OpenShopType::FirstPay) SwitchOn(m_HasGift ? kGift : kGems);
@@ -385,7 +386,8 @@ void Window_ShopScript::UpdateFeaturedData() {
   shopGiftItemScriptsList.clear();
   m_FeaturedCount =
       (ShowsHeadPhotoOffer() ? 1 : 0) + static_cast<int>(m_DiamondGiftBagInfos.size());
-  LoopListView_FeaturedList->SetCount(m_FeaturedCount);
+  // The offers change with each purchase; the list stays where the player had scrolled it.
+  LoopListView_FeaturedList->SetCount(m_FeaturedCount, /*back_to_start=*/false);
   Text_FeaturedEmpty->SetActive(tabs_[kFeatured].toggle->IsOn() && m_FeaturedCount == 0);
 }
 
