@@ -40,4 +40,20 @@ TEST_F(InEnglish, TheTextsMarkTheThousandsOfTheirAmounts) {
   }
 }
 
+// A player meets one word for one thing: the cups won in raids are medals wherever they show, in
+// the raids as in the alliance's requirement and the profile.
+TEST_F(InEnglish, EachThingHasOneName) {
+  const std::pair<std::string_view, std::string_view> kOthers[] = {
+      {"troph", "medal"},
+      {"Troph", "Medal"},
+  };
+  for (const ConfKey& row : ConfKey::array()) {
+    const std::string_view text = row.English;
+    for (const auto& [other, name] : kOthers) {
+      EXPECT_EQ(text.find(other), text.npos)
+          << row.sn << " says \"" << other << "\" for \"" << name << "\": " << text;
+    }
+  }
+}
+
 }  // namespace

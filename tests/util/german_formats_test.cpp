@@ -169,7 +169,7 @@ TEST_F(InGerman, EachThingAndUnitHasOneName) {
   const std::pair<std::string_view, std::string_view> kOthers[] = {
       {"Überfall", "Raubzug"},         {"Beschwörungskreis", "Portal"},
       {"Beschwörungshalle", "Portal"}, {"Beschwörungstor", "Portal"},
-      {"Item", "Gegenstand"},
+      {"Item", "Gegenstand"},          {"Trophäe", "Medaille"},
   };
   // Where the English names a thing by one word, the German does too.
   const std::pair<std::string_view, std::string_view> kNames[] = {
