@@ -228,10 +228,59 @@ TEST_F(AllianceWindows, JoinsAnOpenAllianceFromItsInfoAndLeavesIt) {
   EXPECT_FALSE(player.IsOpen(W::Window_Alliance));
 }
 
-TEST_F(AllianceWindows, TheActivityRankTipNamesTheRank) {
+// The tip names the rank and whose it is: "your alliance" only on the player's own alliance.
+TEST_F(AllianceWindows, TheActivityRankTipSaysWhoseRankItIs) {
+  // Through the catcher of the tip before: the tap that closes it reaches the button too.
+  const auto tap_info = [&] {
+    player.ClickAt(ScreenCentreOf(*player.Find("Image_Bg2/GveLevel/Image_Info")));
+  };
   ViewAlliance(player, "Silver Ravens");
-  player.Click("Image_Bg2/GveLevel/Image_Info");
-  EXPECT_TRUE(player.SeesText("Your alliance is a Veteran in the alliance activities."));
+  for (const auto& [language, tip] :
+       {std::pair{"en", "This alliance is a Veteran in the alliance activities."},
+        {"de", "Diese Allianz hat in den Allianzaktivitäten den Rang"}}) {
+    PlayerModel::Instance().SetLanguageSetting(language);
+    tap_info();
+    EXPECT_TRUE(player.SeesText(tip)) << language;
+    EXPECT_FALSE(player.SeesText("Your alliance")) << language;
+    EXPECT_FALSE(player.SeesText("Deine Allianz")) << language;
+  }
+  PlayerModel::Instance().SetLanguageSetting("en");
+
+  WindowManager::HideWindow(W::Window_AllianceInfo);
+  Lead(player);
+  player.Open(W::Window_Alliance);
+  tap_info();
+  EXPECT_TRUE(player.SeesText("Your alliance is a"));
+}
+
+// What each rank may do opens from the members "i" of the own alliance only; on another alliance
+// that "i" is grey and a tap on it says where to look.
+TEST_F(AllianceWindows, TheGreyMembersInfoOfAnotherAllianceSaysWhy) {
+  ViewAlliance(player, "Silver Ravens");
+  EXPECT_FALSE(player.Find<GameButton>("Image_Bg2/MembersButton")->IsButtonEnable);
+  for (const auto& [language, toast] :
+       {std::pair{"en", "Join an alliance to see what each rank may do."},
+        {"de", "Tritt einer Allianz bei, um zu sehen, was jeder Rang darf."}}) {
+    PlayerModel::Instance().SetLanguageSetting(language);
+    player.Click("Image_Bg2/MembersButton");
+    EXPECT_TRUE(player.SeesText(toast)) << language;
+    player.Wait(1.5);
+  }
+  PlayerModel::Instance().SetLanguageSetting("en");
+  EXPECT_FALSE(player.IsOpen(W::Window_AllianceJurisdictionExplain));
+
+  const int64_t other = Model().OtherAllianceInfo().Id;
+  WindowManager::HideWindow(W::Window_AllianceInfo);
+  Lead(player);
+  player.Open(W::Window_AllianceInfo, AllianceInfoParam{.AllianceId = other});
+  player.Click("Image_Bg2/MembersButton");
+  EXPECT_TRUE(player.SeesText("Your own alliance's page shows what each rank may do."));
+  EXPECT_FALSE(player.IsOpen(W::Window_AllianceJurisdictionExplain));
+
+  WindowManager::HideWindow(W::Window_AllianceInfo);
+  player.Open(W::Window_Alliance);
+  player.Click("Image_Bg2/MembersButton");
+  player.WaitForWindow(W::Window_AllianceJurisdictionExplain);
 }
 
 TEST_F(AllianceWindows, AppliesOnlyWithEnoughTrophies) {

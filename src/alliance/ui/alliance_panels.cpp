@@ -74,6 +74,12 @@ void AllianceInfoScript::OnOpen() {
   });
   OnClick(MembersButton,
           [] { WindowManager::ShowWindow(WindowType::Window_AllianceJurisdictionExplain); });
+  // What each rank may do opens from the own alliance's page only; elsewhere the grey button
+  // says where to look.
+  On(MembersButton->onUnEnableClick(), [] {
+    TipManager::ShowErrorTip(Model().HasLeague() ? "alliance_ranks_explain_own_only"
+                                                 : "alliance_ranks_explain_join_first");
+  });
   OnClick(ScoreButton, [this] {
     TipManager::ShowAllianceTip(
         Tr("alliance_tips_title_001"),
@@ -82,8 +88,10 @@ void AllianceInfoScript::OnOpen() {
         Place(ScoreButton) + Vec2{0, -1.6F});
   });
   OnClick(GveLevelInfo, [this] {
-    TipManager::ShowAllianceTip(Tr("alliance_activities_rank"),
-                                Tr("alliance_activities_reward_desc", GveLevelName),
+    // Elsewhere it may be any alliance, so the tip does not call it the player's.
+    const char* desc = m_InfoType == InfoType::Self ? "alliance_activities_reward_desc"
+                                                    : "alliance_activities_reward_desc_other";
+    TipManager::ShowAllianceTip(Tr("alliance_activities_rank"), Tr(desc, GveLevelName),
                                 Place(ScoreButton) + Vec2{0, -1.6F});
   });
   if (m_InfoType == InfoType::Self)
