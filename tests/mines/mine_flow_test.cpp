@@ -14,6 +14,7 @@
 #include "engine/backend/window_pixels.h"
 #include "engine/controls/toggle.h"
 #include "engine/controls/virtual_list.h"
+#include "engine/graphics/raycast.h"
 #include "engine/text/label.h"
 #include "heroes/model/hero_data.h"
 #include "mines/model/mine_battle_log_model.h"
@@ -544,28 +545,42 @@ TEST_F(MineFlow, AGreyCarSaysWhyAndClaimsNothing) {
   }
 }
 
-// A locked team's grey Edit says, when tapped, what its card says opens the team, and opens
-// nothing.
-TEST_F(MineFlow, ALockedTeamsGreyEditSaysWhatOpensIt) {
-  player.Open(WindowType::Window_MineWarReady);
-  player.Settle();
-  int locked = 0;
-  for (const Ref<MineWarTeamItemScript>& row :
-       AllShown<MineWarTeamItemScript>(*player.Find("Window_MineWarReady"))) {
-    if (Mines().GetDMineTeamInfo(row->currentTeamId)) continue;
-    ++locked;
-    const Ref<Node> edit = row->GetNode().FindPath("Rect_Head/GameButton_EditTeam");
-    const std::string reason = player.TextOf(row->GetNode().FindPath("Image_Lock/Text_Lock"));
-    ASSERT_FALSE(reason.empty());
-    EXPECT_FALSE(player.Find<GameButton>(edit)->IsButtonEnable) << reason;
-    player.Click(edit);
-    player.Wait(0.3);
-    ASSERT_TRUE(TipManager::IsShown(TipsType::ErrorTips)) << reason;
-    EXPECT_EQ(player.TextOf(TipManager::Panel(TipsType::ErrorTips)), reason);
-    EXPECT_FALSE(player.IsOpen(WindowType::Window_EditTeamMineWar)) << reason;
-    player.Wait(5);  // The tip goes.
-  }
-  EXPECT_EQ(locked, 2);  // A new player has the first team only.
+// A locked team's grey Edit says, when tapped at its middle as a player taps it, what its card
+// says opens the team, and opens nothing; the rest of the card answers nothing. In either window
+// shape.
+TEST(MineWarTeams, ALockedTeamsGreyEditSaysWhatOpensIt) {
+  InEachWindowShape([](Driver& player, const std::string& shape) {
+    player.Open(WindowType::Window_MineWarReady);
+    player.Settle();
+    int locked = 0;
+    for (const Ref<MineWarTeamItemScript>& row :
+         AllShown<MineWarTeamItemScript>(*player.Find("Window_MineWarReady"))) {
+      if (Mines().GetDMineTeamInfo(row->currentTeamId)) continue;
+      ++locked;
+      const Ref<Node> edit = row->GetNode().FindPath("Rect_Head/GameButton_EditTeam");
+      const std::string reason = player.TextOf(row->GetNode().FindPath("Image_Lock/Text_Lock"));
+      const std::string where = reason + " " + shape;
+      ASSERT_FALSE(reason.empty()) << shape;
+      ASSERT_TRUE(IsShown(*edit)) << where;
+      EXPECT_FALSE(player.Find<GameButton>(edit)->IsButtonEnable) << where;
+      // Elsewhere the locked card answers nothing.
+      const int chosen = Window_MineWarReadyScript::playerSelectTeamId;
+      player.ClickAt(ScreenCentreOf(row->GetNode()));
+      player.Wait(0.3);
+      EXPECT_FALSE(TipManager::IsShown(TipsType::ErrorTips)) << where;
+      EXPECT_EQ(Window_MineWarReadyScript::playerSelectTeamId, chosen) << where;
+      const Vec2 middle = ScreenCentreOf(*edit);
+      const Ref<Node> top = Raycast(middle);
+      player.ClickAt(middle);
+      player.Wait(0.3);
+      ASSERT_TRUE(TipManager::IsShown(TipsType::ErrorTips))
+          << where << ": the tap goes to " << (top ? top->Path() : "nothing");
+      EXPECT_EQ(player.TextOf(TipManager::Panel(TipsType::ErrorTips)), reason) << where;
+      EXPECT_FALSE(player.IsOpen(WindowType::Window_EditTeamMineWar)) << where;
+      player.Wait(5);  // The tip goes.
+    }
+    EXPECT_EQ(locked, 2) << shape;  // A new player has the first team only.
+  });
 }
 
 // The war-ready window, the car window and the server agree on what the car holds at most.

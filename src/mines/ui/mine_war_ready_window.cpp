@@ -123,6 +123,9 @@ void MineWarTeamItemScript::SetData(int teamId, int initId) {
   Text_TeamNum->SetText(Tr("UI_Window_HeroListScript_02", teamId - kTeamNumberBase));
   GameButton_Bg->ClearAllListener();
   mineTeamInfo = Mines().GetDMineTeamInfo(teamId);
+  // The lock's cover lets taps through to the grey Edit beneath it; the rest of a locked card
+  // stays deaf.
+  GameButton_Bg->SetInteractable(mineTeamInfo != nullptr);
   if (!mineTeamInfo) {
     isOccupy = false;
     Image_Lock->SetActive(true);
