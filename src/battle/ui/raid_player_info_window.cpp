@@ -426,7 +426,7 @@ void Window_RaidPlayerInfo::InitSelfPlayerInfo() {
   SetShown(empty, !has_league);
   SetShown(Rect_AllianceInfo, has_league);
   gbRankText->SetText(TextUtil::SetGlobalRankFormat(me.globalRank()));
-  teamPowerText->SetText(std::to_string(CalculateTeamPower(param.teamId)));
+  teamPowerText->SetText(NumHelper::WholeNumber(CalculateTeamPower(param.teamId)));
   if (param.OpenRaidPlayerInfoType == Mode::FromeTournament ||
       param.OpenRaidPlayerInfoType == Mode::FromeTournamentAttack ||
       param.OpenRaidPlayerInfoType == Mode::FromWorldBoss) {

@@ -17,6 +17,7 @@
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/buttons/ui_button.h"
 #include "ui/widgets/layout/price_fitters.h"
+#include "util/num_helper.h"
 #include "util/time_helper.h"
 
 namespace formula_row {
@@ -179,7 +180,7 @@ void FormulaRow<Spec>::ShowResearching() {
   if (state_ != CraftState::Researching) return;
   const int left = data_->EndTime - formula_row::Now();
   Text_ResearchingTime->SetText(TimeHelper::ToTimeText4(left));
-  Text_ResearchingGemNum->SetText(std::to_string(TrainModel::GetBuildingSkipCost(
+  Text_ResearchingGemNum->SetText(NumHelper::WholeNumber(TrainModel::GetBuildingSkipCost(
       1, formula_->researchSkipCost, left, data_->EndTime - data_->StartTime)));
   AdaptiveCostButton1_Researching->Init();
 }
@@ -196,7 +197,7 @@ void FormulaRow<Spec>::ShowFinish() {
   if (state_ != CraftState::Crafting) return;
   const int left = data_->EndTime - formula_row::Now();
   producing_time_->SetText(TimeHelper::ToTimeText4(left));
-  finish_gems_->SetText(std::to_string(TrainModel::GetBuildingSkipCost(
+  finish_gems_->SetText(NumHelper::WholeNumber(TrainModel::GetBuildingSkipCost(
       cur_num_, formula_->produceSkipCost, left, data_->EndTime - data_->StartTime)));
   finish_fitter_->Init();
 }

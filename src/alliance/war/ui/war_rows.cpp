@@ -427,8 +427,8 @@ void AllianceWarLogItemScript::SetData(WarLogPtr allianceWarLog, Action callback
   if (!m_AllianceWarLog) return;
   if (const WarMemberPtr attacker = m_AllianceWarLog->AttackMemberInfo()) {
     Text_AttackName->SetText(WarSideColoured(*attacker, EscapeMarkup(attacker->Name())));
-    Text_AttackPoint->SetText(
-        WarSideColoured(*attacker, std::to_string(static_cast<int>(m_AllianceWarLog->Point))));
+    Text_AttackPoint->SetText(WarSideColoured(
+        *attacker, NumHelper::WholeNumber(static_cast<int>(m_AllianceWarLog->Point))));
   }
   if (const WarMemberPtr defender = m_AllianceWarLog->DefenderMemberInfo())
     Text_DefenderName->SetText(WarSideColoured(*defender, EscapeMarkup(defender->Name())));
@@ -474,7 +474,8 @@ void AllianceWarMemberTopAttackItemScript::SetData(int index,
                            .MedalLevel = IconUtil::CalculateMedalLv(member.Trophies),
                            .PlayerLevel = member.Level});
   Text_Name->SetText(member.Name());
-  Text_Point->SetText(std::to_string(static_cast<int>(allianceWarInfo.GetMemberPoint(member.Id))));
+  Text_Point->SetText(
+      NumHelper::WholeNumber(static_cast<int>(allianceWarInfo.GetMemberPoint(member.Id))));
 }
 
 void AllianceWarMemberTeamItemScript1::Show() {

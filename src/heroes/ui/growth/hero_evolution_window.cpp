@@ -206,7 +206,7 @@ void Window_HeroEvolutionScript::setProperty() {
       buffs[3] >= 1 ? FormatShown("<color=#45E34E>+{0}</color>", ShownPercent(buffs[3], 0)) : "");
 
   Child<Label>("Text_SoulNums")
-      ->SetText(std::to_string(ItemModel::Instance().GetNumByID(next->specialItem)));
+      ->SetText(NumHelper::WholeNumber(ItemModel::Instance().GetNumByID(next->specialItem)));
   if (const auto soul = ConfItem::Get(next->specialItem)) {
     for (const char* icon : {"Image_SoulNumsIcon", "Image_OwnSoulIcon", "Image_OwnCostSoul"}) {
       SetIcon(Child<Image>(icon), IconType::Item, soul->icon, &NeedUnload());
