@@ -8,6 +8,7 @@
 #include "common/gem_dialogs.h"
 #include "core/guide_facts.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "core/sound_manager.h"
 #include "engine/controls/edit_box.h"
 #include "engine/controls/toggle.h"
@@ -148,8 +149,8 @@ void Window_AllianceCreatedScript::UpdateCreateView() {
   HOTFIX(this);
   const int cost = AllianceModel::GetAllianceCreateCost();
   const bool short_of = PlayerModel::Instance().Gem() < cost;
-  Text_Cost->SetText(short_of ? fmt::format("<color=#f65356>{}</color>", cost)
-                              : std::to_string(cost));
+  Text_Cost->SetText(short_of ? FormatShown("<color=#f65356>{0}</color>", cost)
+                              : NumHelper::WholeNumber(cost));
   Child<GameButton>("Rect_Create/Footer/GameButton_Create")
       ->SetButtonEnable(form_->HasLongEnoughName());
 }

@@ -136,7 +136,7 @@ void AllianceHarpoonHit::SetData(std::vector<int> config, int hits, float x, flo
     const Ref<Node> bar = group_->Find(fmt::format("Progress{}", stage + 1));
     bar->Require<Slider>()->SetValue(shares[stage]);
     bar->Find("Text")->Require<Label>()->SetText(
-        harpoonNumConfig.size() > 2 ? std::to_string(harpoonNumConfig[stage]) : "0");
+        harpoonNumConfig.size() > 2 ? NumHelper::WholeNumber(harpoonNumConfig[stage]) : "0");
   }
 }
 

@@ -88,7 +88,7 @@ void HeroBreakUpItem::ShowInfo() {
 void HeroBreakUpItem::ChangeItemNum(int num) {
   HOTFIX(this, num);
   addNum += num;
-  std::string text = std::to_string(itemNum);
+  std::string text = NumHelper::WholeNumber(itemNum);
   if (addNum >= 1) text += FormatShown("  + <color=#ADFF31>{0}</color>", addNum);
   numText->SetText(text);
 }

@@ -55,8 +55,8 @@ void Window_HeroEvolutionResult::initUI() {
   const auto current = old.ConfHeroEvolve;
   const int grade = old.Dhero->getGrade();
   const bool adds_power = next && next->powerUpLv >= 1;
-  Child<Label>("Text_FN")->SetText(
-      std::to_string(adds_power ? int64_t{old.FightNum} + next->powerUpLvAdd : old.FightNum));
+  Child<Label>("Text_FN")->SetText(NumHelper::WholeNumber(
+      adds_power ? int64_t{old.FightNum} + next->powerUpLvAdd : old.FightNum));
   Child<Label>("Text_AddFN")
       ->SetText(adds_power ? FormatShown("<color=#45E34E>(+{0})</color>", next->powerUpLvAdd) : "");
 

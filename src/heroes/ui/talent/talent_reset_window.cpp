@@ -65,7 +65,7 @@ void Window_TalentReset::OnOpen() {
   Child<Label>("GameButton_Reset/Rect_Price/Text_TokenNum")
       ->SetTint(gems_short ? kShortColour : kWhite);
   Child<AdaptiveCostButton>("GameButton_Reset")
-      ->Init(Tr("UI_Window_talentgrid_reset_btn"), std::to_string(costGemNum));
+      ->Init(Tr("UI_Window_talentgrid_reset_btn"), NumHelper::WholeNumber(costGemNum));
   Child<Label>("Image_Bg2/Rect_HaveItem/Text_Num")->SetText(NumHelper::WholeNumber(haveItemNum));
 }
 

@@ -185,7 +185,7 @@ float TalentInfoTipsScript::SetCondition(bool isGrey) {
                              NumHelper::ToNumberString(grid.reqResCount2)));
   itemText->SetText(Coloured(isGrey,
                              ItemModel::Instance().GetNumByID(grid.reqItemId) >= grid.reqItemCount,
-                             std::to_string(grid.reqItemCount)));
+                             NumHelper::WholeNumber(grid.reqItemCount)));
   if (const auto item = ConfItem::Get(grid.reqItemId))
     SetIcon(itemIcon, IconType::Item, item->icon);
   requiredTitleText->SetTint(isGrey ? Color::FromBytes(128, 128, 128) : kWhite);

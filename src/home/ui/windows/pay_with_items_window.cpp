@@ -29,7 +29,7 @@ void ItemForTwiceToken::InitUI(const ItemData& item, int chosen, Callback<void(i
   Touch_Callback = std::move(on_step);
   SetIcon(Image_ItemIcon, IconType::Item, item.ConfItem->icon);
   Text_Name->SetText(ToUpper(Tr(item.ConfItem->name)));
-  Text_Nums->SetText(Tr("ui_resourcesfew_dec_5") + std::to_string(item.Num));
+  Text_Nums->SetText(Tr("ui_resourcesfew_dec_5") + NumHelper::WholeNumber(item.Num));
   Rect_Stars->SetStars(item.ConfItem->star);
   Text_SelectNums->SetText(NumHelper::WholeNumber(chosen));
   GameButton_Add->SetButtOnEnable(chosen < item.Num);
@@ -113,7 +113,7 @@ void PayWindow::RefreshGemInfo() {
   SetShown("GameButton_Enough", covered);
   SetShown("GameButton_GetWith", !covered);
   Child<AdaptiveCostButton>("GameButton_GetWith")
-      ->Init(Tr("UI_TwiceTokenConfirmForConstrust_05"), std::to_string(GemPrice()));
+      ->Init(Tr("UI_TwiceTokenConfirmForConstrust_05"), NumHelper::WholeNumber(GemPrice()));
 }
 
 int PayWindow::GemPrice() const {

@@ -3,9 +3,10 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
+#include "util/num_helper.h"
 
 void PriceButton::SetPrice(int64_t amount, bool affordable) {
-  Show(std::to_string(amount), true, affordable);
+  Show(NumHelper::WholeNumber(amount), true, affordable);
 }
 
 void PriceButton::Show(std::string_view text, bool with_icon, bool affordable) {
