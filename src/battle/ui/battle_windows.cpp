@@ -61,6 +61,7 @@ void Window_BuyBattleItemScript::OnData() {
   OnClick("Rect_Top/GameButton_Close", &Window_BuyBattleItemScript::closeUI);
   OnClick(GameButton_AddNum, &Window_BuyBattleItemScript::onHandleAddNum);
   OnClick(GameButton_RemoveNum, &Window_BuyBattleItemScript::onHandleRemoveNum);
+  OnClick(GameButton_AddNumUnEnable, [] { CountStepper::SayAtMost(CountStepper::Most::kGems); });
   OnClick(GameButton_RemoveNumUnEnable, [] { CountStepper::SayAtLeastOne(); });
   OnClick(GameButton_Buy, &Window_BuyBattleItemScript::onHandleClickBuy);
 }

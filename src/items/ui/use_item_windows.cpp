@@ -131,6 +131,11 @@ void Window_BagUseItem1Script::BindStepButton(std::string_view name, int step) {
   HOTFIX(this, name, step);
   OnClick(name, [this, step] {
     if (step < 0 && m_CurAddNum <= 1) return CountStepper::SayAtLeastOne();
+    // Short of all that is held, it is the store that has no room for more.
+    if (step > 0 && m_CurAddNum >= m_AddMaxNum) {
+      return CountStepper::SayAtMost(m_AddMaxNum >= m_ItemNum ? CountStepper::Most::kHeld
+                                                              : CountStepper::Most::kRoom);
+    }
     Choose(m_CurAddNum + step);
   });
   On(Child<UIButton>(name)->onPress, [this, step](bool held, int) {

@@ -79,6 +79,7 @@ void Window_BuyResItemScript::OnOpen() {
   On(GameButton_Reduce->onPress, [this](bool held, int) {
     if (held) ReduceRefresh();
   });
+  On(GameButton_Add->on_locked_click, [] { CountStepper::SayAtMost(CountStepper::Most::kAtOnce); });
   On(GameButton_Reduce->on_locked_click, [] { CountStepper::SayAtLeastOne(); });
   initUI();
   ShowButtons();

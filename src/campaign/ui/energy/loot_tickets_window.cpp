@@ -40,6 +40,8 @@ void Window_UseLootTicketsScript::OnInit() {
   CloseOnClick("Rect_Top/GameButton_Close");
   OnClick("Rect_Choose/GameButton_AddNum", &Window_UseLootTicketsScript::onHandleAddNum);
   OnClick("Rect_Choose/GameButton_RemoveNum", &Window_UseLootTicketsScript::onHandleRemoveNum);
+  OnClick("Rect_Choose/GameButton_AddNumUnEnable",
+          [] { CountStepper::SayAtMost(CountStepper::Most::kEnergy); });
   OnClick("Rect_Choose/GameButton_RemoveNumUnEnable", [] { CountStepper::SayAtLeastOne(); });
   OnClick("GameButton_Use", &Window_UseLootTicketsScript::onHandleUse);
   if (const auto ticket = ConfItem::Get(kLootTicket)) {

@@ -16,6 +16,7 @@
 #include "script/hot_fix.h"
 #include "shop/params.h"
 #include "ui/widgets/badges/star_row.h"
+#include "ui/widgets/buttons/count_stepper.h"
 #include "ui/widgets/buttons/ui_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
 #include "ui/widgets/layout/price_fitters.h"
@@ -59,6 +60,9 @@ void ItemForTwiceToken::OnCreate() {
   };
   wire(*GameButton_Add, +1);
   wire(*GameButton_Reduce, -1);
+  GameButton_Add->on_locked_click.Add(
+      {this, [] { CountStepper::SayAtMost(CountStepper::Most::kHeld); }});
+  GameButton_Reduce->on_locked_click.Add({this, [] { CountStepper::SayNoneChosen(); }});
 }
 
 void PayWindow::OnInit() {
