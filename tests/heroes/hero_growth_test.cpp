@@ -28,6 +28,7 @@
 #include "tests/support/sample_tables.h"
 #include "tests/support/window_spy.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/lists/scroll_view_loop.h"
 
 namespace {
 
@@ -178,11 +179,12 @@ class HeroLevelUp : public PlayedGame {
     return found;
   }
   void Open() { player.Open(kLevelUp, HeroGrowthParam{queen_, OpenHeroInfoType::FromHeroLevelUp}); }
-  // Taps the visible cards of heroes of this kind.
+  // Taps the cards of heroes of this kind, which the list holds all of, scrolling to each.
   void Pick(int sn, int count) {
     for (const Ref<Node>& card : player.Find("scrollViewLoop_HeroLoopList/Content")->Children()) {
       const Ref<HeroItem_New> item = card->Get<HeroItem_New>();
       if (count > 0 && item && item->HeroData && item->HeroData->ConfHero->sn == sn) {
+        player.ScrollTo("scrollViewLoop_HeroLoopList", card);
         player.Click(card);
         --count;
       }
@@ -397,6 +399,60 @@ TEST_F(HeroLevelUp, AnItemLeavesTheTeamCostOfTheRank) {
     EXPECT_EQ(player.TextOf(side), std::to_string(queen_->TeamCost)) << side;
   }
 }
+
+// The ways the players took: a Tome of Mastery on a hero below the cap of her rank, in each
+// language. The list of heroes to feed stands at its first row whenever the window shows anew, also
+// when it comes back after the level-up, and keeps the player's place while the roster changes.
+class LevelUpByItemInEachLanguage : public testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    player.LogIn();
+    // Rows enough to scroll, more than the list has cards.
+    player.Give([](sandbox::Player& account) {
+      sandbox::Heroes::Add(account, sandbox::NewHero(kQueen));
+      for (int i = 0; i < 30; ++i) sandbox::Heroes::Add(account, sandbox::NewHero(kTrainee));
+    });
+    for (const HeroPtr& hero : HeroModel::Instance().GetAllValues()) {
+      if (hero->ConfHero->sn == kQueen && (!queen_ || hero->ID > queen_->ID)) queen_ = hero;
+    }
+  }
+  Ref<ScrollViewLoop> List() { return player.Find<ScrollViewLoop>("scrollViewLoop_HeroLoopList"); }
+  void ExpectAtFirstRow(std::string_view when) {
+    EXPECT_EQ(List()->UpIndex(), 0) << when;
+    EXPECT_EQ(List()->position(), 0) << when;
+  }
+
+  Driver player{{}, GetParam()};
+  HeroPtr queen_;
+};
+
+TEST_P(LevelUpByItemInEachLanguage, TheListOfHeroesToFeedStartsAtItsFirstRow) {
+  player.Open(kLevelUp, HeroGrowthParam{queen_, OpenHeroInfoType::FromHeroLevelUp});
+  ExpectAtFirstRow("opened");
+  player.Drag(List(), {0, 900});
+  player.Wait(1);
+  ASSERT_TRUE(List()->UpIndex() > 0 || List()->position() > 0);
+  const int row = List()->UpIndex();
+  const float scrolled = List()->position();
+  // A hero that changes refills the same rows, which stay where they were.
+  player.Give([&](sandbox::Player& account) {
+    sandbox::Heroes::Push(account, sandbox::Heroes::Get(account, queen_->ID));
+  });
+  EXPECT_EQ(List()->UpIndex(), row);
+  EXPECT_EQ(List()->position(), scrolled);
+
+  player.Click("GameButton_UseItem");
+  player.Click("GameButton_Use");
+  player.WaitForWindow(WindowType::Window_HeroLevelUpByItem);
+  player.Click("GameButton_LevelUp");
+  player.Click("GameButton_Notarize");
+  player.WaitForWindow(kResult);
+  player.Click("GameButton_OK");
+  player.WaitForWindow(kLevelUp);
+  ExpectAtFirstRow("back after the level-up");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LevelUpByItemInEachLanguage, testing::Values("en", "de"));
 
 constexpr int kBreakLevelUp = WindowType::Window_HeroBreakLevelUp;
 constexpr int kTempest = 5311;

@@ -1,6 +1,6 @@
 #include "heroes/ui/growth/hero_feed_window.h"
 
-#include <limits>
+#include <utility>
 
 #include "battle/model/edit_team_new_model.h"
 #include "common/common_util.h"
@@ -33,8 +33,6 @@
 
 namespace {
 
-constexpr Vec2 kCardSize{215, 500};
-constexpr int kRowsMovedAtFirst = 2;
 constexpr Color kCostShortColour = Color::FromBytes(208, 112, 109);
 constexpr Vec2 kFoodTipOffset{0.4F, -0.8F};
 constexpr float kCentred = 0.5F;
@@ -83,6 +81,7 @@ void HeroFeedWindow::OnData() {
   param = given;
   hero_ = param.HeroData;
   Materials().ReturnHeroDatas.clear();
+  listFromStart = true;
   setData();
   roster_.End();
   HeroModel::Instance().OnUpdate.Add(roster_, [this](const HeroPtr& hero) { refreshUI(hero); });
@@ -350,13 +349,10 @@ void HeroFeedWindow::initHeroList() {
   closeSort();
   const int count = static_cast<int>(heroDatasNoMy.size());
   SetUpMaterialList(*list_, count);
-  const bool guide = GuideFacts::Instance().IsGuide();
-  const int first = guide     ? 0
-                    : isFirst ? std::numeric_limits<int>::max()
-                              : list_->UpIndex() * kCardsPerRow;
-  list_->InitScrollView(first, true, false);
-  if (isFirst && !guide) list_->ChangePosition(kRowsMovedAtFirst * kCardSize.y);
-  isFirst = false;
+  // A window shown anew starts at the first row, also after a level-up changed the rows; a refill
+  // of the open window, for a new order or a changed hero, keeps the row the player scrolled to.
+  const bool from_start = std::exchange(listFromStart, false) || GuideFacts::Instance().IsGuide();
+  list_->InitScrollView(from_start ? 0 : list_->UpIndex() * kCardsPerRow, true, from_start);
 }
 
 void HeroFeedWindow::UpdateHeroItemInfo(int index, Ref<Node> card) {

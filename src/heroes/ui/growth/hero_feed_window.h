@@ -91,7 +91,7 @@ class HeroFeedWindow : public UIWindow {
   HeroSelection::Materials& (*materials_)();
   HeroList heroDatasNoMy;  // The candidates, in the order shown.
   HeroListSortType heroListSortType = HeroListSortType::Power;
-  bool isFirst = true;
+  bool listFromStart = true;  // Until the list of a newly shown window is filled.
   int levelUpNum = 0;
   bool isFirstOpen = false;
   bool checkHaveThree = false;
