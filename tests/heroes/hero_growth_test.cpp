@@ -7,7 +7,9 @@
 #include "config/tables/conf_hero_break_level.h"
 #include "config/tables/conf_hero_evolve.h"
 #include "config/tables/conf_hero_up_level.h"
+#include "core/language_manager.h"
 #include "engine/base/format.h"
+#include "engine/text/label.h"
 #include "guide/model/guide_manager.h"
 #include "guide/offline/guide_offline_manager.h"
 #include "heroes/model/evolution_choice.h"
@@ -450,6 +452,16 @@ TEST_P(LevelUpByItemInEachLanguage, TheListOfHeroesToFeedStartsAtItsFirstRow) {
   player.Click("GameButton_OK");
   player.WaitForWindow(kLevelUp);
   ExpectAtFirstRow("back after the level-up");
+}
+
+// The question before the item is used has a title that the ribbon holds at its full size.
+TEST_P(LevelUpByItemInEachLanguage, TheQuestionsTitleIsSetAtTheRibbonsFullSize) {
+  player.Open(WindowType::Window_HeroLevelUpByItem,
+              HeroLevelUpByItemParam{.HeroData = queen_, .UseItemId = kLevelUpItem});
+  player.Click("GameButton_LevelUp");
+  const Ref<Label> title = player.Find<Label>("Window_TwiceNotarize/Text_Title");
+  ASSERT_EQ(title->PlainText(), Tr("promote_level_title"));
+  EXPECT_EQ(title->Shown().scale, 1) << title->PlainText();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LevelUpByItemInEachLanguage, testing::Values("en", "de"));
