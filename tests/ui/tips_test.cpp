@@ -2,6 +2,7 @@
 
 #include "assets/update/update_host.h"
 #include "campaign/ui/energy/ad_windows.h"
+#include "core/language_manager.h"
 #include "engine/controls/button.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/draw_order.h"
@@ -430,6 +431,59 @@ class ToastOverADialog : public testing::TestWithParam<const char*> {
   Driver player{{}, GetParam()};
   int frames = 0;
 };
+
+// Every question the game asks in its two-button dialog has a title its ribbon holds: a long one
+// may give up a little of its size to fit, never so much that it reads as small print.
+class DialogTitles : public testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override { player.LogIn(); }
+
+  Driver player{{}, GetParam()};
+};
+
+TEST_P(DialogTitles, FitTheirRibbonNearlyAtFullSize) {
+  constexpr std::string_view kTitles[] = {
+      "Function_close_title",
+      "UI_Artifact_Panel_Evolve_btn",
+      "UI_Window_Artifact_TwiceNotarize_05",
+      "UI_Window_TwiceNotarize_10",
+      "UI_Window_TwiceNotarize_12",
+      "UI_Window_disenchant_title",
+      "UI_Windows_Minewar_entrance_title",
+      "UI_Windows_Minewar_team_back_title",
+      "UI_inherited_title_05",
+      "alliance_war_out_tips_title",
+      "barracks_level_up_panel_title_001",
+      "block_player_panel_title_001",
+      "building_convert_panel_title",
+      "defeated_panel_title_001",
+      "game_setting_btn_006",
+      "hero_full_title_001",
+      "insufficient_castle_level_title_001",
+      "insufficient_resources_title_001",
+      "invalit_name_error_title_001",
+      "minewar_special_active_open_title_002",
+      "out_or_storage_title_001",
+      "player_info_panel_desc_005",
+      "promote_class_title",
+      "promote_level_title",
+      "raid_no_opponents_title_001",
+      "resource_artifact_not_enough",
+      "shop_main_ui_title_001",
+      "unblock_player_panel_title_001",
+      "use_item_desc_error_title",
+      "use_relic_panel_tital",
+  };
+  for (const std::string_view key : kTitles) {
+    player.Open(WindowType::Window_TwiceNotarize, TwiceNotarizeParam{.TitleID = Tr(key)});
+    const Ref<Label> title = player.Find<Label>("Window_TwiceNotarize/Text_Title");
+    EXPECT_GE(title->Shown().scale, 0.75F) << key << ": " << title->PlainText();
+    WindowManager::HideWindow(WindowType::Window_TwiceNotarize);
+    player.Settle();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(InEachLanguage, DialogTitles, testing::Values("de", "en"));
 
 // After a lost battle the video gives the battle's energy back; its toast comes as the window
 // that suggests growing stronger opens, and neither hides the other's words while it rises.
