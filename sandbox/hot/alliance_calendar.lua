@@ -28,6 +28,13 @@ local function IsFree(sn)
   return package ~= nil and package.sellType == FREE
 end
 
+-- The price of a day sold for gems, as the store shows it; none for a free day.
+local function GemPrice(sn)
+  local package = Conf.Get("RechargePackage", sn)
+  if package and package.sellType == GEMS then return package.showPrice end
+  return nil
+end
+
 function Calendar:OnInit()
   local view = self.view
   view:OnClick("GameButton_Close", function() view:Close() end)
@@ -67,19 +74,24 @@ function Calendar:Refresh()
   if not today then return end
   -- What today's gift holds.
   AllianceCalendarGiftItem.ShowRewards(self.view:Child("Rewards"), today.sn)
-  local package = Conf.Get("RechargePackage", today.sn)
   local taken = today.status == TODAY_TAKEN
-  local label = taken and Tr("rewards_Claimed")
-    or (package and package.sellType == GEMS and package.showPrice)
-    or Tr("summon_free_txt_001")
-  button:Child("Text"):SetText(label)
+  local price = not taken and GemPrice(today.sn)
+  -- A price in gems shows the gem, as the days' cells do.
+  button:Child("Price/Gem"):SetActive(price and true or false)
+  local label = taken and Tr("rewards_Claimed") or price or Tr("summon_free_txt_001")
+  button:Child("Price/Text"):SetText(label)
   button:SetButtonEnable(not taken)
 end
 
 function Calendar:Buy()
   local today = self.today
   if not today or today.status == TODAY_TAKEN then return end
-  Net.Request("CSBuyNoRechargeGift", { sn = today.sn }, true)
+  local sn = today.sn
+  local function buy() Net.Request("CSBuyNoRechargeGift", { sn = sn }, true) end
+  local price = GemPrice(sn)
+  if not price then return buy() end
+  -- Gems go only once the player has said so; the calendar stays open beneath the question.
+  ConfirmGemCostOver(Calendar.WINDOW, tonumber(price) or 0, buy)
 end
 
 return Calendar

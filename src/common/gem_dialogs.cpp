@@ -4,6 +4,7 @@
 #include "core/player_facts.h"
 #include "shop/params.h"
 #include "ui/framework/window_manager.h"
+#include "ui/framework/window_navigator.h"
 #include "ui/widgets/dialogs/dialogs.h"
 
 namespace {
@@ -20,6 +21,14 @@ Action CloseNoticeThen(Action action) {
 void ConfirmGemCost(int price, Action on_confirm, Action on_close) {
   WindowManager::ShowWindow(WindowType::Window_TwiceTokenConfirm,
                             TwiceTokenConfirmParam{on_close, on_confirm, price});
+}
+
+void ConfirmGemCostOver(int id, int price, Action on_confirm) {
+  if (!CheckGems(price, ReopenWindow(id))) return;
+  WindowManager::ShowWindow(
+      WindowType::Window_TwiceTokenConfirm,
+      TwiceTokenConfirmParam{.Action_Confirm = std::move(on_confirm), .NeedGemNum = price}, nullptr,
+      WindowNavigator::kOverOthers);
 }
 
 void ConfirmGemCost(Callback<int()> price_now, Action on_confirm) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "activities/model/activity_model.h"
 #include "assets/icons/icon_dictionaries.h"
 #include "assets/record_unload_assets_table.h"
 #include "config/tables/conf_hero.h"
@@ -16,6 +17,9 @@
 #include "engine/graphics/sprite.h"
 #include "engine/text/label.h"
 #include "items/ui/award_item.h"
+#include "player/model/player_info_model.h"
+#include "player/model/player_model.h"
+#include "protocol/activities.pb.h"
 #include "protocol/recharge.pb.h"
 #include "protocol/shop.pb.h"
 #include "protocol/system.pb.h"
@@ -703,18 +707,52 @@ TEST_F(GiftFamilies, TheAllianceCalendarShowsItsDaysAndGivesTodaysGift) {
   ASSERT_TRUE(paid);
   EXPECT_EQ(player.Count("Rewards/AwardItem"), std::ssize(DropLines(paid)));
   EXPECT_GT(player.Count("Rewards/AwardItem"), 0);
-  EXPECT_EQ(player.TextOf("GameButton_Buy/Text"), Tr("summon_free_txt_001"));
+  EXPECT_EQ(player.TextOf("GameButton_Buy/Price/Text"), Tr("summon_free_txt_001"));
+  EXPECT_FALSE(player.Sees("GameButton_Buy/Price/Gem"));
   player.Click("GameButton_Buy");
   EXPECT_EQ(player.Server().Requests<msg::CSBuyNoRechargeGift>().back().getSn(), 190301);
   player.WaitForWindow(W::Window_SummonBoxGetReward);
   WindowManager::HideWindow(W::Window_SummonBoxGetReward);
   player.Settle();
-  EXPECT_EQ(player.TextOf("GameButton_Buy/Text"), Tr("rewards_Claimed"));
+  EXPECT_EQ(player.TextOf("GameButton_Buy/Price/Text"), Tr("rewards_Claimed"));
   EXPECT_FALSE(Enabled(player, "GameButton_Buy"));
   EXPECT_FALSE(player.Sees("Days/AllianceCalendarGiftItem[0]/FreeImg"));
   player.Click("GameButton_Buy");  // Grey, it says why and asks for nothing.
   EXPECT_TRUE(player.SeesText(Tr("gift_offer_claimed_tips")));
   EXPECT_EQ(player.Server().Requests<msg::CSBuyNoRechargeGift>().size(), 1);
+}
+
+// A day for gems shows its price as its cell does, and asks before the gems go, as the other
+// calendars do; the calendar stays open beneath the question.
+TEST_F(GiftFamilies, TheAllianceCalendarAsksBeforeItSpendsGems) {
+  constexpr int kCalendar = 2545;
+  PassFirstChapter(player);
+  const auto today = ActivityModel::Instance().TodayGrid(ActivityType::AllianceCalendarGift);
+  ASSERT_TRUE(today);
+  const int64_t now = int64_t{PlayerInfoModel::Instance().CurrentTimestamp()} * 1000;
+  player.Server().MoveClock(std::chrono::milliseconds(today->getDispearTime() - now + 1000));
+  player.WaitFor<msg::SCCalendarGiftUpdate>();
+  player.Settle();
+  player.Click("ActivityRow/GameButton_calendar_4000");
+  player.WaitForWindow(kCalendar);
+  EXPECT_TRUE(player.Sees("Days/AllianceCalendarGiftItem[1]/today"));
+  EXPECT_TRUE(player.Sees("GameButton_Buy/Price/Gem"));
+  EXPECT_EQ(player.TextOf("GameButton_Buy/Price/Text"), "100");
+
+  const int64_t gems = PlayerModel::Instance().Gem();
+  player.Click("GameButton_Buy");
+  player.WaitForWindow(W::Window_TwiceTokenConfirm);
+  EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Text_NeedTokenNum"), "100");
+  EXPECT_TRUE(player.Server().Requests<msg::CSBuyNoRechargeGift>().empty());
+  EXPECT_EQ(PlayerModel::Instance().Gem(), gems);
+  EXPECT_TRUE(player.IsOpen(kCalendar));
+  player.Click("GameButton_Confirm");
+  player.WaitFor<msg::SCCalendarGiftUpdate>();
+  player.Settle();
+  EXPECT_EQ(player.Server().Requests<msg::CSBuyNoRechargeGift>().back().getSn(), 190302);
+  EXPECT_TRUE(player.IsOpen(kCalendar));
+  EXPECT_EQ(player.TextOf("GameButton_Buy/Price/Text"), Tr("rewards_Claimed"));
+  EXPECT_FALSE(player.Sees("GameButton_Buy/Price/Gem"));
 }
 
 // Each offer colours its title and the second title beneath it as its own rows say.

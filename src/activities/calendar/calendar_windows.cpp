@@ -35,7 +35,6 @@
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
-#include "ui/framework/window_navigator.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "util/text_util.h"
 #include "util/time_helper.h"
@@ -498,13 +497,8 @@ void CalendarGiftWindow::Pay(const ConfSell& sell) {
     analytics.SpecialSellShowCollection(sellSn, 0, 0, 0, 1, 0);
   });
   if (entry->sellType != kGems) return buy();
-  // Gems are spent only once the player has said so, as everywhere else. The question stands over
-  // the calendar, which stays open beneath it.
-  const int price = ParseNumber<int>(entry->priceId).value_or(0);
-  if (!CheckGems(price, ReopenWindow(Id()))) return;
-  WindowManager::ShowWindow(WindowType::Window_TwiceTokenConfirm,
-                            TwiceTokenConfirmParam{.Action_Confirm = buy, .NeedGemNum = price},
-                            nullptr, WindowNavigator::kOverOthers);
+  // Gems are spent only once the player has said so, as everywhere else.
+  ConfirmGemCostOver(Id(), ParseNumber<int>(entry->priceId).value_or(0), buy);
 }
 
 // ---- Rewards

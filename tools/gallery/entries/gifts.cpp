@@ -1,6 +1,10 @@
+#include "activities/model/activity_model.h"
+#include "player/model/player_info_model.h"
+#include "protocol/activities.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/campaign.h"
 #include "sandbox/server/rules/gift_offers.h"
+#include "sandbox/server/sandbox.h"
 #include "shop/gifts/gift_windows.h"
 #include "tools/driver/sample_offers.h"
 #include "tools/gallery/entries/pop_ups.h"
@@ -25,6 +29,17 @@ void RunCalendars(Driver& player) {
     for (int level = 10101; level <= 10106; ++level) sandbox::PassLevel(account, level);
   });
   CloseLoginPopUps(player);
+}
+
+// The calendars' second day, which the alliance's sells for gems.
+void RunCalendarsNextDay(Driver& player) {
+  RunCalendars(player);
+  const auto today = ActivityModel::Instance().TodayGrid(ActivityType::AllianceCalendarGift);
+  if (!today) return;
+  const int64_t now = int64_t{PlayerInfoModel::Instance().CurrentTimestamp()} * 1000;
+  player.Server().MoveClock(std::chrono::milliseconds(today->getDispearTime() - now + 1000));
+  player.WaitFor<msg::SCCalendarGiftUpdate>();
+  player.Settle();
 }
 
 // The sample offers held, and the first purchase made, so that its bonus waits in the city's
@@ -97,6 +112,17 @@ constexpr int kWindows[] = {
 void AddGiftsEntries(Gallery& gallery) {
   for (const int id : kWindows) gallery.Window(id, Present(id)).Given(OpenSampleOffers);
   gallery.Window(kAllianceCalendar).Given(RunCalendars);
+  gallery.Window(kAllianceCalendar).Given(RunCalendarsNextDay).Variant("gems");
+  // Its day for gems asks first.
+  gallery
+      .Window(W::Window_TwiceTokenConfirm,
+              [](Driver& player) {
+                player.Open(kAllianceCalendar);
+                player.Click("GameButton_Buy");
+                player.WaitForWindow(W::Window_TwiceTokenConfirm);
+              })
+      .Given(RunCalendarsNextDay)
+      .Variant("alliance-calendar");
   gallery.Screen(ScreenType::HOME_SCREEN).Given(OpenSampleOffers).Variant("offers");
   gallery.Screen(ScreenType::HOME_SCREEN).Given(EarnFirstPay).Variant("first-pay-earned");
 }
