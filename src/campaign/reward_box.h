@@ -42,7 +42,8 @@ struct RewardBoxParam {
   std::string TitleText;
   std::string SubTitleText;
   msg::DDropInfo DDropInfo;
-  Action Ok;  // Runs when the window is closed.
+  std::string NoteText;  // A line under the rewards, such as what of them was lost; none if empty.
+  Action Ok;             // Runs when the window is closed.
 };
 
 inline void ShowRewardBox(RewardBoxParam reward, int level = WindowNavigator::kKeepLevel) {

@@ -700,44 +700,106 @@ TEST_F(Tarot, ATurningCardShowsOnlyTheRewardItPays) {
 
 namespace {
 
-// Food won over a full granary is lost, as the pick warned: the store stays at its limit.
-TEST_F(Tarot, FoodTurnedOverAFullGranaryIsLost) {
-  PassFirstChapter(player);
-  player.Give([](sandbox::Player& account) {
-    // Only the food can be won.
-    auto& tarot = account.State<msg::SCActivityTarotInit>("tarot");
-    for (auto& pool : *tarot.mutable_tarotconf()->mutable_poolconfs()) {
-      for (auto& item : *pool.mutable_items()) item.setWeight(item.getSn() == 201 ? 1 : 0);
-    }
-    account.Send(tarot);
-    account.Grant({sandbox::Goods::Food(sandbox::RoomFor(account, sandbox::kFood))});
-  });
-  PlayerModel& model = PlayerModel::Instance();
-  const int64_t limit = model.Max_Food();
-  ASSERT_EQ(model.Food(), limit);
-  player.Click("ActivityRow/GameButton_tarot");
-  player.WaitForWindow(W::Window_TarotSelect);
-  for (const auto& [suit, index] : {std::pair{0, 0}, {0, 1}, {1, 0}, {1, 2}, {2, 0}, {2, 1}}) {
-    Pick(player, suit, index);
-    if (suit != 1 || index != 0) continue;
-    player.WaitForWindow(W::Window_TwiceNotarize);
-    EXPECT_TRUE(player.SeesText("what does not fit is lost"));
-    player.Click("GameButton_Cancel");
+// A reward cell as the player reads it: its name and its count.
+std::vector<std::pair<std::string, std::string>> CellsShown(Driver& player) {
+  std::vector<std::pair<std::string, std::string>> cells;
+  const Ref<Node> strip = player.Find("Window_SummonBoxGetReward/Rect_Rewards/Viewport/Content");
+  for (const Ref<Label>& name : strip->GetAllInChildren<Label>()) {
+    Node& node = name->GetNode();
+    if (node.Name() != "Text_Name" || !node.IsActiveInTree()) continue;
+    const Ref<Node> count = node.Parent()->Find("Text_Num");
+    cells.emplace_back(name->PlainText(), count && count->IsActiveInTree()
+                                              ? count->Get<Label>()->PlainText()
+                                              : std::string());
   }
-  player.Click("Rect_Bottom/GameButton");
-  player.WaitForWindow(W::Window_TarotDrawCard);
-  StartTheDraw(player);
-  ComeBackWithGems(player, 150);
-  CollectTheGems(player);
-  player.Wait(3);
-  player.Click("GameButton_Flop");
-  const auto turn = player.WaitFor<msg::SCActivityTarotOpen>();
-  ASSERT_EQ(turn.getRet(), 0);
-  EXPECT_EQ(turn.getOpenSn(), 201);
-  player.WaitForWindow(W::Window_SummonBoxGetReward);
-  EXPECT_EQ(model.Food(), limit);
-  player.Give(
-      [](sandbox::Player& account) { EXPECT_EQ(sandbox::RoomFor(account, sandbox::kFood), 0); });
+  return cells;
+}
+
+// Food and iron won beyond the storage's room are lost, as the pick warned: the store takes what
+// fits, and the reward window names that and says what was lost.
+TEST_F(Tarot, TheRewardWindowNamesWhatTheStorageTookAndWhatWasLost) {
+  struct Case {
+    const char* name;
+    int card;
+    int64_t room;
+    std::vector<std::pair<std::string, std::string>> cells;
+    const char* lost;
+  };
+  const Case cases[] = {
+      {"food over a full granary",
+       201,
+       0,
+       {},
+       "Your food storage was full: 500,000 food were lost."},
+      {"iron over a full store", 202, 0, {}, "Your iron storage was full: 50,000 iron were lost."},
+      {"food with some room",
+       201,
+       20'000,
+       {{"Food", "x20,000"}},
+       "Your food storage was full: 480,000 food were lost."},
+      {"food with room for all", 305, 5'000, {{"Food", "x5,000"}}, nullptr},
+  };
+  PassFirstChapter(player);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    player.Give([&c](sandbox::Player& account) {
+      // A new tarot, in which only this card can be won, over stores with just this room left.
+      auto& tarot = account.State<msg::SCActivityTarotInit>("tarot");
+      tarot.clear_selectsns();
+      tarot.mutable_tarot()->clear_selectsns();
+      tarot.mutable_tarot()->clear_opensns();
+      tarot.mutable_tarot()->setIsStart(0);
+      tarot.mutable_tarot()->setUseFlopCount(0);
+      for (auto& pool : *tarot.mutable_tarotconf()->mutable_poolconfs()) {
+        for (auto& item : *pool.mutable_items()) item.setWeight(item.getSn() == c.card ? 1 : 0);
+      }
+      account.Send(tarot);
+      for (const auto resource : {sandbox::kFood, sandbox::kIron}) {
+        const sandbox::Kind kind = sandbox::Kind::kResource;
+        const int64_t fill = sandbox::RoomFor(account, resource) - c.room;
+        if (fill > 0) account.Grant({{kind, resource, fill}});
+        if (fill < 0) account.Charge({{kind, resource, -fill}});
+      }
+    });
+    for (const int sn : std::vector<int32_t>(Activities().GetSelectRewardList()))
+      Activities().SetSelectRewardList(0, sn);
+    PlayerModel& model = PlayerModel::Instance();
+    const bool food = c.card != 202;
+    const int64_t before = food ? model.Food() : model.Mineral();
+    player.Click("ActivityRow/GameButton_tarot");
+    player.WaitForWindow(W::Window_TarotSelect);
+    for (const auto& [suit, index] : {std::pair{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 4}}) {
+      Pick(player, suit, index);
+      // Food and iron ask about the storage first.
+      if (suit == 0 || (suit == 2 && index == 0)) continue;
+      player.WaitForWindow(W::Window_TwiceNotarize);
+      if (suit == 1 && index == 0) EXPECT_TRUE(player.SeesText("what does not fit is lost"));
+      player.Click(player.Sees("GameButton_Cancel") ? "GameButton_Cancel" : "GameButton_OK");
+    }
+    player.Click("Rect_Bottom/GameButton");
+    player.WaitForWindow(W::Window_TarotDrawCard);
+    StartTheDraw(player);
+    ComeBackWithGems(player, 50);
+    CollectTheGems(player);
+    player.Wait(3);
+    player.Click("GameButton_Flop");
+    const auto turn = player.WaitFor<msg::SCActivityTarotOpen>();
+    ASSERT_EQ(turn.getRet(), 0);
+    EXPECT_EQ(turn.getOpenSn(), c.card);
+    player.WaitForWindow(W::Window_SummonBoxGetReward);
+    player.Wait(3);
+    EXPECT_EQ(CellsShown(player), c.cells);
+    // Only what was paid is called the player's.
+    EXPECT_EQ(player.SeesText("These are now yours!"), !c.cells.empty());
+    if (c.lost) {
+      EXPECT_EQ(player.TextOf("Window_SummonBoxGetReward/Text_Note"), c.lost);
+    } else {
+      EXPECT_FALSE(player.Sees("Window_SummonBoxGetReward/Text_Note"));
+    }
+    EXPECT_EQ((food ? model.Food() : model.Mineral()) - before, c.room);
+    player.Back();
+    player.Click("Rect_Top/GameButton_Close");
+  }
 }
 
 }  // namespace

@@ -276,13 +276,14 @@ msg::SCActivityTarotOpen Turn(Player& player, const msg::CSActivityTarotOpen&) {
   const Goods goods{static_cast<Kind>(won->getBonusType()), won->getBonusSn(),
                     won->getBonusAmount()};
   // The card shows its whole reward; of food and iron the storage takes what it has room for, and
-  // the rest is lost, as the player was told when picking it.
+  // the rest is lost, as the player was told when picking it. The reply names what was paid: of a
+  // reward that found no room at all, nothing.
   Goods paid = goods;
   if (paid.kind == Kind::kResource) {
     paid.amount = std::min(paid.amount, RoomFor(player, static_cast<Resource>(paid.sn)));
   }
   player.Grant({paid});
-  *reply.mutable_dropinfo() = ToDropInfo({goods});
+  *reply.mutable_dropinfo() = ToDropInfo({paid});
   reply.setOpenSn(won->getSn());
   reply.setPos(index + 1);
   SendUpdate(player);

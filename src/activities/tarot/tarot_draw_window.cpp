@@ -55,6 +55,9 @@ constexpr float kRewardDelay = 0.7F;
 constexpr float kBigKeyScale = 3;
 constexpr float kBigKeyFlight = 1;
 constexpr int kFlyingGems = 4;
+constexpr int kResourceReward = 1;
+constexpr int kFoodSn = 2;
+constexpr int kIronSn = 3;
 
 int Now() { return PlayerInfoModel::Instance().CurrentTimestamp(); }
 int SecondsTo(int64_t ms) { return SaturateCast<int>(static_cast<double>(ms) * 0.001 - Now()); }
@@ -519,8 +522,12 @@ void Window_TarotDrawCard::OnClickFlop() {
 // Only this turn's reward is shown; a turn that names no card still ends and pays.
 void Window_TarotDrawCard::TarotOpen(const Payload& data) {
   HOTFIX(this, data);
-  const auto* drop = data.If<msg::DDropInfo>();
-  cardDropInfo = drop ? std::optional<msg::DDropInfo>(*drop) : std::nullopt;
+  if (const auto* drop = data.If<msg::DDropInfo>()) {
+    cardDropInfo = *drop;
+    cardLostText = LostText(*drop);
+  } else {
+    cardDropInfo = std::nullopt;
+  }
   SetLock(true);
   const int pos = Activities().openPos;
   if (!Turned(pos)) {
@@ -591,12 +598,27 @@ void Window_TarotDrawCard::PlayDrawCard() {
 void Window_TarotDrawCard::PlayeGetReward() {
   HOTFIX(this);
   if (!cardDropInfo) return;
-  const msg::DDropInfo drop = *cardDropInfo;
-  EngineUtil::SetTimeOut(kRewardDelay, Action(this, [drop] {
-                           WindowManager::ShowWindow(
-                               WindowType::Window_SummonBoxGetReward,
-                               RewardBoxParam{.FromType = FromType::FROM_TAROT, .DDropInfo = drop});
+  RewardBoxParam box{
+      .FromType = FromType::FROM_TAROT, .DDropInfo = *cardDropInfo, .NoteText = cardLostText};
+  EngineUtil::SetTimeOut(kRewardDelay, Action(this, [box] {
+                           WindowManager::ShowWindow(WindowType::Window_SummonBoxGetReward, box);
                          }));
+}
+
+// The server pays of food and iron only what the storage has room for, and names that in the
+// reward; the rest of the turned card's amount is lost, and the reward window says so.
+std::string Window_TarotDrawCard::LostText(const msg::DDropInfo& paid) const {
+  HOTFIX_RETURN(this, paid);
+  const int pos = Activities().openPos;
+  if (!Turned(pos)) return {};
+  const auto card = Activities().GetRewardConfig(Activities().openSns.at(pos - 1));
+  if (!card || card->getBonusType() != kResourceReward) return {};
+  const bool food = card->getBonusSn() == kFoodSn;
+  if (!food && card->getBonusSn() != kIronSn) return {};
+  const int64_t lost =
+      static_cast<int64_t>(card->getBonusAmount()) - (food ? paid.getFood() : paid.getIron());
+  if (lost < 1) return {};
+  return Tr(food ? "tarot_food_lost_txt" : "tarot_iron_lost_txt", NumHelper::WholeNumber(lost));
 }
 
 void Window_TarotDrawCard::OnClickRecord() {

@@ -88,6 +88,7 @@ class Window_TarotDrawCard final : public UIWindow {
   void PlayMove();
   void PlayDrawCard();
   void PlayeGetReward();
+  std::string LostText(const msg::DDropInfo& paid) const;
   void AdPlayFinish();
   void OnGetAdRewardSuccess(int type);
   void AdGetRewardTweener();
@@ -122,6 +123,7 @@ class Window_TarotDrawCard final : public UIWindow {
   Ref<Node> transImg;
   Tween mSequence;
   std::optional<msg::DDropInfo> cardDropInfo;
+  std::string cardLostText;  // What of the turned card's food or iron found no room.
   Tween currentTweener;
   bool diamonShowResetTime = false;
   int lastFinishTaskNum = 0;

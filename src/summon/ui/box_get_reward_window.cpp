@@ -4,6 +4,7 @@
 #include "core/language_manager.h"
 #include "core/sound_manager.h"
 #include "engine/text/label.h"
+#include "items/model/reward.h"
 #include "script/hot_fix.h"
 #include "shop/model/shop_model.h"
 #include "summon/model/summon_model.h"
@@ -60,7 +61,12 @@ void Window_SummonBoxGetReward::OnOpen() {
   const Param& box = DataAs<Param>();
   SoundManager::Instance().PlaySound(kOpenSound);
   Child<Label>("Text_Title")->SetText(Title(box));
-  Child<Label>("Rect_Top/Text")->SetText(Subtitle(box));
+  // A reward of which nothing was paid is not called the player's: the note says what became of it.
+  const bool nothing = !box.NoteText.empty() && RewardsOf(box.DDropInfo).empty();
+  Child<Label>("Rect_Top/Text")->SetText(nothing ? std::string() : Subtitle(box));
+  const Ref<Label> note = Child<Label>("Text_Note");
+  note->SetText(box.NoteText);
+  note->GetNode().SetActive(!box.NoteText.empty());
   Reveal(box.DDropInfo);
   if (box.FromType == FromType::FROM_DIAMOND_GIFT_BAG) {
     OnClickButtonEffectBg();

@@ -12,6 +12,7 @@
 #include "shop/params.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/face_manager.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -32,6 +33,15 @@ GalleryEntry::Steps Use(int window, int sn) { return OpenWith(window, UseItemPar
 
 GalleryEntry::Steps OpenBox(int window, FromType source, const sandbox::GoodsList& goods) {
   return OpenWith(window, RewardBoxParam{.FromType = source, .DDropInfo = ToDropInfo(goods)});
+}
+
+// A tarot card of 500,000 food turned with room for 20,000 of it.
+void OpenTarotRewardPartlyLost(Driver& player) {
+  player.Open(
+      W::Window_SummonBoxGetReward,
+      RewardBoxParam{.FromType = FromType::FROM_TAROT,
+                     .DDropInfo = sandbox::ToDropInfo({Goods::Food(20'000)}),
+                     .NoteText = Tr("tarot_food_lost_txt", NumHelper::WholeNumber(480'000))});
 }
 
 void FillTheGranary(Driver& player) {
@@ -97,6 +107,7 @@ void AddBoxEntries(Gallery& gallery) {
                                    Goods::Hero(5101), Goods::Troop(4301, 3), Goods::Artifact(5501)};
   gallery.Window(box, OpenBox(box, FromType::FROM_GIFT, many)).ShotAfter(8);
   gallery.Window(box, OpenBox(box, FromType::FROM_USE_CODE_GIFT, few)).Variant("revealing");
+  gallery.Window(box, OpenTarotRewardPartlyLost).Variant("lost").ShotAfter(3);
   gallery.Window(W::Window_ChapterBox, PreviewFirstChest);
   gallery
       .Window(W::Window_ChapterBoxGetReward,
