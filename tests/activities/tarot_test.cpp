@@ -373,6 +373,11 @@ TEST_F(Tarot, CardsAreDealtAndTurnedWithKeysFromGemsAndAVideo) {
   player.Wait(1);
   EXPECT_EQ(player.TextOf("GameButton_Flop/Count"), "x2");
   EXPECT_EQ(Activities().currentPlayAdvertCount, 1);
+  // A spinner stands in for the video button's count while the next video loads; then the count
+  // tells the one video left.
+  player.WaitUntil([&] { return player.Sees("GameButton_Play/Count"); }, "the next video", 5);
+  EXPECT_EQ(player.TextOf("GameButton_Play/Count"), "x1");
+  EXPECT_FALSE(player.Sees("GameButton_Play/Rotator"));
 }
 
 // More gems than all the tasks ask: the bar counts up through every task, a key for each, and ends
