@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "activities/model/activity_model.h"
 #include "assets/update/game_resource_id.h"
 #include "campaign/reward_box.h"
 #include "config/tables/conf_game_resource.h"
@@ -17,12 +18,15 @@
 #include "items/model/item_model.h"
 #include "items/model/reward.h"
 #include "items/ui/ui_item.h"
+#include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "protocol/gifts.pb.h"
 #include "protocol/recharge.pb.h"
 #include "protocol/shop.pb.h"
 #include "sandbox/server/rules/gift_offers.h"
 #include "shop/gifts/gift_windows.h"
+#include "shop/model/gift_chain_model.h"
+#include "shop/model/gift_model.h"
 #include "shop/model/offer_pop_ups.h"
 #include "shop/model/shop_model.h"
 #include "shop/params.h"
@@ -249,6 +253,41 @@ void PutAway(Driver& player) {
   player.Settle();
 }
 
+// The alliance calendar's second day, for gems: the next day comes, and its offer is bought as
+// the calendar shows it. The server pays every reward that the offer's cells show.
+Package AllianceCalendarsSecondDay() {
+  constexpr int kCalendar = 2545;
+  return {
+      "the Alliance Calendar's second day",
+      [](Driver& player) {
+        const auto today = ActivityModel::Instance().TodayGrid(ActivityType::AllianceCalendarGift);
+        ASSERT_TRUE(today);
+        const int64_t now = int64_t{PlayerInfoModel::Instance().CurrentTimestamp()} * 1000;
+        player.Server().MoveClock(std::chrono::milliseconds(today->getDispearTime() - now + 1000));
+        player.WaitFor<msg::SCCalendarGiftUpdate>();
+        PutAway(player);
+        player.Click("ActivityRow/GameButton_calendar_4000");
+        player.WaitForWindow(kCalendar);
+      },
+      [](Driver& player) {
+        const auto today = ActivityModel::Instance().TodayGrid(ActivityType::AllianceCalendarGift);
+        if (!today) {
+          ADD_FAILURE() << "the alliance calendar has no day today";
+          return Paid{};
+        }
+        const auto offered = DropLines(GiftModel::Instance().GetGiftDrop(today->getSn()));
+        EXPECT_EQ(player.Count("Rewards/AwardItem"), std::ssize(offered));
+        const Paid paid = Tap(player, "GameButton_Buy");
+        std::vector<Cell> shown;
+        for (const CustomizedGiftPackageDropData& line : offered)
+          shown.push_back(CellOf({line.type, line.amountType, line.amount}));
+        std::vector<Cell> got;
+        for (const RewardEntry& reward : RewardsOf(paid.drop)) got.push_back(CellOf(reward));
+        EXPECT_THAT(got, testing::UnorderedElementsAreArray(shown));
+        return paid;
+      }};
+}
+
 TEST_F(PaidRewards, EveryRewardPaidIsNamedInTheRewardWindowAndCounted) {
   player.Give(sandbox::ClaimedFirstPayLongAgo);
   PassFirstChapter(player);
@@ -258,6 +297,8 @@ TEST_F(PaidRewards, EveryRewardPaidIsNamedInTheRewardWindowAndCounted) {
     if (gift_windows::Find(id) && gift_windows::Show(id)) packages.push_back(OfferWindow(id));
     PutAway(player);
   }
+  // Last, as the day it waits for moves the clock on.
+  packages.push_back(AllianceCalendarsSecondDay());
   for (const Package& package : packages) {
     SCOPED_TRACE(package.name);
     PutAway(player);
