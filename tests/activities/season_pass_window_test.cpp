@@ -22,6 +22,7 @@
 #include "protocol/recharge.pb.h"
 #include "shop/params.h"
 #include "tests/activities/first_chapter.h"
+#include "tests/engine/drawing_support.h"
 #include "tests/support/played_game.h"
 #include "tests/support/store_lists.h"
 #include "tests/support/window_shapes.h"
@@ -409,6 +410,43 @@ void BuyThePaidTier(Driver& player, const std::string& banner) {
   EXPECT_FALSE(player.Sees("Rect_Activate"));
   player.Click("Toggle_Menu/Content/Item1/Background");
   EXPECT_FALSE(player.Sees("Rect_Challengs/ListView/Item1/GameButton_Activate"));
+}
+
+// The panel under the rewards slides in whenever it comes to name another level, and rests where
+// the window draws it: whole, at the window's foot, at the same place whether the pass is bought
+// or not and at a later opening as at the first, in a window of either shape. Opened at level 7
+// with its rewards unclaimed, the list rests with level 5 at its top, and the panel names the
+// preview level at or past it: level 5, whose paid reward still waits.
+TEST(SeasonPassPreviewPanel, ComesToRestWholeAtItsPlaceAtEveryOpening) {
+  InEachWindowShape([&](Driver& player, const std::string& shape) {
+    const auto panel = [&](std::string_view opening) {
+      player.Wait(1);
+      const Ref<Node> content = player.Find("Rect_Rewards/Rect_Bottom/Rect_Content");
+      const Rect at = content->CanvasRect();
+      const Rect window = player.Find("Rect_ListView")->Parent()->CanvasRect();
+      EXPECT_EQ(at.Intersection(window), at) << shape << ", " << opening;
+      return at;
+    };
+    const auto reopen = [&] {
+      player.Click("Rect_Top/GameButton_Close");
+      player.Settle();
+      player.Open(W::Window_BattlePass,
+                  BattlePassParam{.MenuType = BattlePassMenuType::MT_Rewards});
+    };
+    OpenTheRewardsAt(player, 1, 10);
+    const Rect drawn = panel("the first opening, not bought");
+    reopen();
+    EXPECT_EQ(panel("a later opening, not bought"), drawn) << shape;
+
+    OpenTheRewardsAt(player, 7, 10, true);
+    EXPECT_EQ(panel("the first opening, bought"), drawn) << shape;
+    EXPECT_EQ(player.Find<VirtualList>("Rect_Rewards/ListView")->Nearest(), 6) << shape;
+    EXPECT_THAT(player.TextOf("Rect_Rewards/Rect_Bottom/Rect_Content/Text_Value"),
+                testing::StartsWith("Level 5:"))
+        << shape;
+    reopen();
+    EXPECT_EQ(panel("a later opening, bought"), drawn) << shape;
+  });
 }
 
 // The paid tier's button pulses under the tabs, on the right, and even at its largest it meets

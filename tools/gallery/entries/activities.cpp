@@ -242,6 +242,23 @@ void PassOwnedQuestsClaimed(Driver& player) {
   CloseLoginPopUps(player);
 }
 
+// The paid tier held at level 7, the rewards of levels 1 and 2 claimed and those of 3 to 7 waiting:
+// the list opens on level 5, and the panel under it slides in to name level 5.
+void PassOwnedAtLevelSeven(Driver& player) {
+  player.Give([](sandbox::Player& account) {
+    auto& pass = account.State<msg::DActivityBattlepass>("season pass");
+    pass.setPayFlag(1);
+    pass.setLevel(7);
+    pass.setExp(10);
+    for (int level = 1; level <= 2; ++level) {
+      msg::DActivityBattlepassRewardInfo& claimed = *pass.add_rewardinfo();
+      claimed.setLevel(level);
+      claimed.setFlag(3);
+    }
+  });
+  player.Restart();
+}
+
 void ShowPuzzle(Driver& player) {
   player.Open(W::Window_PuzzleGift);
   player.Click("GameButton_ShowPuzzle");
@@ -300,6 +317,9 @@ void AddActivitiesEntries(Gallery& gallery) {
   gallery.Window(W::Window_BattlePass, OpenPassRewards)
       .Given(PassOwnedQuestsClaimed)
       .Variant("owned-rewards");
+  gallery.Window(W::Window_BattlePass, OpenPassRewards)
+      .Given(PassOwnedAtLevelSeven)
+      .Variant("owned-level-7");
   gallery
       .Window(W::Window_BattlePassTwiceNotarize,
               [](Driver& player) {
