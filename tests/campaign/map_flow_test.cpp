@@ -207,7 +207,7 @@ TEST_F(CampaignMap, TheChapterWindowGoesBackToTheMapAndTheMapToTheCity) {
   player.Click("GameButton_BackMap");
   EXPECT_FALSE(player.IsOpen(W::Window_ChapterInfo));
   EXPECT_EQ(Map().CurWorldMapState(), WorldMapState::WorldMap);
-  // A locked chapter takes no tap.
+  // A locked chapter does not open.
   player.Click("ChapterItem2/PolygonButton");
   EXPECT_FALSE(player.IsOpen(W::Window_ChapterInfo));
   player.Back();
@@ -233,6 +233,76 @@ TEST_F(CampaignMap, AFadedMarkerTakesNoTap) {
   marker->CrossFadeAlpha(1, false, 0);
   player.Click("ChapterItem1/PolygonButton");
   EXPECT_TRUE(player.IsOpen(W::Window_ChapterInfo));
+}
+
+// A tap on a locked chapter's grey plate says what opens it, the chapter to win first, on its own
+// map or on the one before; an open plate still enters its chapter. In both languages.
+TEST(CampaignMapInALanguage, ATapOnALockedChapterSaysWhichChapterToWinFirst) {
+  struct Case {
+    const char* language;
+    const char* name;
+    const char* same_map;
+    const char* map_before;
+  };
+  const Case cases[] = {
+      {"en", "Dry Tomb", "Win chapter 13 first.", "Win chapter 24 of season 2 first."},
+      {"de", "Trockenes Grab", "Gewinne zuerst Kapitel 13.",
+       "Gewinne zuerst Kapitel 24 von Saison 2."},
+  };
+  for (const Case& expected : cases) {
+    Driver player({}, expected.language);
+    player.LogIn();
+    player.Server().MoveClock(std::chrono::days(200));
+    player.Give([](sandbox::Player& account) { sandbox::PassChapters(account, 1, 36); });
+    player.Restart();
+    const auto tap = [&](const std::string& plate) {
+      player.ClickAt(ScreenCentreOf(*player.Find(plate)));
+      player.Wait(0.5);  // The tip's pop-in.
+    };
+    for (int popup = 0; popup < 20 && !player.CanClick("GameButton_map"); ++popup) {
+      player.Back();
+      player.Wait(1);
+    }
+    // The second map opens on its thirteenth chapter, with the fourteenth, locked, beside it.
+    player.OpenScreen(ScreenType::SELECT_GATE_S2,
+                      WorldMapParam{.WorldMapState = WorldMapState::WorldMap});
+    player.Wait(1);
+    ASSERT_TRUE(player.Sees("ChapterItem14/Rect_Lock")) << expected.language;
+    tap("ChapterItem14/Rect_Lock/Rect_Shade");
+    EXPECT_FALSE(player.IsOpen(W::Window_ChapterInfo)) << expected.language;
+    EXPECT_EQ(player.TextOf("CommonTips/Text_Info"), expected.same_map);
+    EXPECT_EQ(player.TextOf("CommonTips/Text_Name"), expected.name);
+    player.Click("TipsPostEvent");
+
+    // The third map's first chapter waits for the second map's last.
+    player.OpenScreen(ScreenType::SELECT_GATE_S3,
+                      WorldMapParam{.WorldMapState = WorldMapState::WorldMap});
+    player.Wait(1);
+    const Vec2 middle = ScreenCentreOf(*player.Find("Rect_View"));
+    for (int drag = 0; drag < 14 && !player.CanClick("ChapterItem1/PolygonButton"); ++drag) {
+      player.DragAt(middle, middle + Vec2(0, 300));
+      player.Wait(1);
+    }
+    tap("ChapterItem1/Rect_Lock/Rect_Shade");
+    EXPECT_EQ(player.TextOf("CommonTips/Text_Info"), expected.map_before);
+    player.Click("TipsPostEvent");
+
+    player.OpenScreen(ScreenType::SELECT_GATE_S2,
+                      WorldMapParam{.WorldMapState = WorldMapState::WorldMap});
+    player.Wait(1);
+    tap("ChapterItem13/Rect_Entrance/ChapterItemButton/Rect_Working");
+    player.WaitForWindow(W::Window_ChapterInfo);
+  }
+}
+
+// A chapter whose day is still to come answers a tap with the time until it opens.
+TEST_F(CampaignMap, ATapOnAChapterStillToOpenSaysWhenItOpens) {
+  player.OpenScreen(ScreenType::SELECT_GATE, WorldMapParam{});
+  player.Wait(1);
+  player.ClickAt(ScreenCentreOf(*player.Find("ChapterItem3/Rect_Lock/Rect_Shade")));
+  player.Wait(0.5);
+  EXPECT_EQ(player.TextOf("CommonTips/Text_Info"), "Coming soon 6d 11h");
+  EXPECT_FALSE(player.IsOpen(W::Window_ChapterInfo));
 }
 
 TEST_F(CampaignMap, TheLevelWindowRemembersTheModeAndKeepsLockedModesClosed) {

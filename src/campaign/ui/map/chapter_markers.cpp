@@ -2,6 +2,7 @@
 
 #include "activities/model/power_exemption_model.h"
 #include "assets/icons/icon_dictionaries.h"
+#include "campaign/model/world_map_model.h"
 #include "config/tables/conf_chapter_list.h"
 #include "config/tables/conf_item.h"
 #include "core/language_manager.h"
@@ -16,6 +17,7 @@
 #include "engine/text/label.h"
 #include "script/hot_fix.h"
 #include "ui/framework/screen_move_ctl.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/polygon_button.h"
 #include "util/engine_util.h"
 #include "util/time_helper.h"
@@ -29,8 +31,22 @@ constexpr int kTapSound = 2002;
 constexpr int kFirstSeason = 1;
 constexpr int kThirdSeason = 3;
 constexpr int kFourthSeason = 4;
+// How far above the marker's middle, in world units, the tip of a closed chapter stands: over its
+// grey plate, which lies a little below the middle.
+constexpr float kClosedTipLift = 0.2F;
 
 bool IsRefreshFrame() { return Clock::Frame() % kRefreshFrames == 0; }
+
+// What opens a locked chapter: the chapter whose level it waits for, named by its number on its
+// own map, and by its map too when that is another. Empty when the level is unknown.
+std::string LockedReason(const ChapterInfo& chapter) {
+  const LevelPtr needed = ChapterInfo::GetLevelInfo(chapter.ConfChapterList->unlock);
+  const ChapterPtr before =
+      needed ? WorldMapModel::Instance().GetChapterInfo(needed->ChapterId) : nullptr;
+  if (!before) return {};
+  if (before->MapId == chapter.MapId) return FormatShown(Tr("chapter_locked_tip"), before->Index);
+  return FormatShown(Tr("chapter_locked_tip_season"), before->Index, before->MapId);
+}
 
 void Fade(Node& node, float value, bool play, float duration) {
   if (play) {
@@ -225,9 +241,21 @@ Vec2 WorldMapChapterItemScript::GetMapPosition() const {
 
 void WorldMapChapterItemScript::OnPolygonClick(Ref<Node> go) {
   HOTFIX(this, go);
-  if (m_ChapterState == ChapterState::Lock || m_ChapterState == ChapterState::NotOpen) return;
+  if (m_ChapterState == ChapterState::Lock || m_ChapterState == ChapterState::NotOpen)
+    return ShowClosedTip();
   SoundManager::Instance().PlaySound(kTapSound);
   if (m_Callback) m_Callback(GetNode());
+}
+
+void WorldMapChapterItemScript::ShowClosedTip() {
+  HOTFIX(this);
+  // A chapter still to open says when it opens, as its lock does, or only that it will.
+  const std::string reason = m_ChapterState == ChapterState::Lock ? LockedReason(*m_ChapterInfo)
+                             : Rect_LockTime->IsActive()          ? Text_LockTime->Text()
+                                                                  : Tr("chapter_unlock_coming");
+  if (reason.empty()) return;
+  TipManager::ShowCommonTip(m_ChapterInfo->Name(), reason,
+                            GetNode().WorldPosition() + Vec2{0, kClosedTipLift}, 0);
 }
 
 void WorldMapChapterItemScript::OnEnable() {

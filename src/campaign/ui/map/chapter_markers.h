@@ -60,6 +60,7 @@ class WorldMapChapterItemScript final : public Component {
   // A marker that is not wholly opaque takes no taps.
   void CrossFadeAlpha(float value, bool play, float duration);
   Vec2 GetMapPosition() const;
+  // Enters an open chapter; a closed one tells what opens it.
   void OnPolygonClick(Ref<Node> go);
 
   const ChapterPtr& Chapter() const { return m_ChapterInfo; }
@@ -70,6 +71,7 @@ class WorldMapChapterItemScript final : public Component {
   void OnStart() override;
   void OnEnable() override;
   void OnUpdate() override;
+  void ShowClosedTip();
 
   ChapterPtr m_ChapterInfo;
   ChapterState m_ChapterState = ChapterState::None;
