@@ -862,6 +862,37 @@ void ExpectNoneInEitherLanguage(std::string_view entry, Check check, std::string
   }
 }
 
+// A dialog's title keeps three quarters of its size or more on its ribbon, as those of the other
+// dialogs do; the gallery's check sees one that shrinks further, and not an offer's long name.
+TEST_F(Layouts, DialogTitlesKeepMostOfTheirSizeOnTheirRibbon) {
+  const auto shrunk = [] {
+    Problems problems;
+    CheckTexts(Service<Scene>().Root(), {}, problems);
+    std::erase_if(problems,
+                  [](const std::string& it) { return it.find("title shrunk") == it.npos; });
+    return problems;
+  };
+  for (const char* language : {"en", "de"}) {
+    Driver in_language({}, language);
+    for (const char* entry :
+         {"6102", "6105", "3212", "3221", "1703", "1603", "1604", "1704", "3303", "1121-tower",
+          "1121-raid", "7311", "2312", "start-refused", "sandbox-login-unsaved"}) {
+      ShowEntry(entry, in_language);
+      EXPECT_THAT(shrunk(), testing::IsEmpty()) << entry << " " << language;
+      in_language.Quit();
+    }
+  }
+  Show("6102");
+  player.Find<Label>("Rect_Top/Text_Title")->SetText("Wähle eine Belohnung für den Platz");
+  player.Wait(0);
+  EXPECT_THAT(shrunk(), testing::ElementsAre(testing::HasSubstr("Rect_Top/Text_Title")));
+  player.Quit();
+  Show("2524");
+  player.Find<Label>("TitleBg/Title")->SetText("Herausforderungsangebot des Tages");
+  player.Wait(0);
+  EXPECT_THAT(shrunk(), testing::IsEmpty());
+}
+
 // The gallery sees a text that a button of its window lies over, texts that the screen's edge
 // cuts, and mark-up that a plain text shows as it is.
 TEST_F(Layouts, TheChecksSeeCoveredAndCutTextsAndMarkUp) {

@@ -54,7 +54,7 @@ TEST_F(Shopping, ARefusedFailedOrCancelledPurchaseLeavesNothingHanging) {
   player.Sdk().Script("Pay", "OnPayFailed", "");
   ShopNetManager::RequestRechargeOrder(kGemPack);
   player.WaitForWindow(WindowType::Window_RechargeError);
-  EXPECT_EQ(player.TextOf("Image_Title/Text_Title"), "Purchase Not Completed");
+  EXPECT_EQ(player.TextOf("Image_Title/Text_Title"), "Purchase Incomplete");
   EXPECT_TRUE(player.Sees("GameButton_Claim"));
   player.Click("GameButton_Close");
   EXPECT_THAT(OpenWindows(), IsEmpty());

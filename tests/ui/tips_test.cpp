@@ -573,7 +573,7 @@ TEST_F(Toasts, TheReconnectingTipLeavesTheWordsOfADialogBeneathReadable) {
   player.Wait(0.5);
   const Ref<Node> dialog = WindowManager::GetWindow(WindowType::Window_RechargeError)->ViewRoot();
   EXPECT_THAT(WordsUnderTheReconnectingTip(player, *dialog), testing::IsEmpty()) << "under the tip";
-  EXPECT_TRUE(player.SeesText("Purchase Not Completed"));
+  EXPECT_TRUE(player.SeesText("Purchase Incomplete"));
 
   WindowManager::HideWindow(WindowType::Window_RechargeError);
   player.Wait(1);

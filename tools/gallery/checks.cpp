@@ -58,10 +58,11 @@ constexpr double kMostCovered = 0.25;
 // The contrast ratio of a text's strokes to what lies under them, as light is measured for
 // legibility: 1 for none, 21 for black on white. Below it a text is hard to make out.
 constexpr double kLeastContrast = 1.8;
-// The ribbon behind titles, and how wide its tails are on either side of the face that carries
-// the words.
+// The ribbon behind titles, how wide its tails are on either side of the face that carries the
+// words, and the name of the title that a dialog's ribbon holds.
 constexpr std::string_view kRibbonSprite = "title_bar";
 constexpr float kRibbonTails = 58;
+constexpr std::string_view kRibbonTitle = "Text_Title";
 // The picture of the buttons that close a window, which stand beside its ribbon.
 constexpr std::string_view kCloseSprite = "close";
 // The framed panel of dialogs and cards, and of its nine-slice border the band along its edges
@@ -71,6 +72,9 @@ constexpr float kPanelFrameShare = 0.35F;
 // In canvas units, the smallest size that a shrunk text may take, below which it is tiny type:
 // half of it in the pictures.
 constexpr float kSmallestReadable = 18;
+// Of its own size, the least that a title may shrink to on its ribbon: smaller, it reads as small
+// print beside the titles of every other window.
+constexpr float kLeastTitleScale = 0.75F;
 // Of a scale, what rounding leaves of one.
 constexpr float kUnitSlack = 0.01F;
 // Less opaque than this, a text is taken to be fading.
@@ -135,13 +139,17 @@ Vec2 Overflow(const Label& label) {
 
 Rect TextRect(const Label& label);
 
-// How far the words of a text on a ribbon reach past its face onto its tails, the larger side.
-float PastRibbon(const Label& label) {
+// Whether a text lies on a ribbon.
+bool OnRibbon(const Label& label) {
   const Node* parent = label.GetNode().PeekParent();
   const Image* ribbon = parent ? parent->Peek<Image>() : nullptr;
-  if (!ribbon || !ribbon->GetSprite() || !ribbon->GetSprite()->name.ends_with(kRibbonSprite)) {
-    return 0;
-  }
+  return ribbon && ribbon->GetSprite() && ribbon->GetSprite()->name.ends_with(kRibbonSprite);
+}
+
+// How far the words of a text on a ribbon reach past its face onto its tails, the larger side.
+float PastRibbon(const Label& label) {
+  if (!OnRibbon(label)) return 0;
+  const Node* parent = label.GetNode().PeekParent();
   const Rect local = parent->LocalRect();
   const Rect face = parent->ToCanvas().Apply(
       Rect{local.min + Vec2(kRibbonTails, 0), local.max - Vec2(kRibbonTails, 0)});
@@ -382,6 +390,13 @@ void CheckText(const Label& label, const std::set<std::string>& missing_keys, Pr
     return report(fmt::format("text shrunk from {:.0f} to {:.0f} to fit its {:.0f}x{:.0f} box",
                               label.FontSize(), shrunk, label.GetNode().Size().x,
                               label.GetNode().Size().y));
+  }
+  // The title of a dialog, which its ribbon's style names so; an offer's name on its card's ribbon
+  // is drawn smaller where it is long.
+  if (OnRibbon(label) && label.GetNode().Name() == kRibbonTitle &&
+      label.Shown().scale < kLeastTitleScale) {
+    return report(fmt::format("title shrunk from {:.0f} to {:.0f} to fit its ribbon",
+                              label.FontSize(), shrunk));
   }
   const float scale = DrawnScale(label.GetNode());
   if (scale < 1 - kUnitSlack && shrunk * scale < kSmallestReadable) {
