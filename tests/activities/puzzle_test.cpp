@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <optional>
+#include <string>
 
 #include "activities/model/power_exemption_model.h"
 #include "battle/params.h"
 #include "config/tables/conf_constants.h"
 #include "config/tables/conf_level_info.h"
+#include "core/language_manager.h"
+#include "engine/backend/window_pixels.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/numeric.h"
@@ -18,6 +22,7 @@
 #include "tests/activities/first_chapter.h"
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 
 namespace {
@@ -274,3 +279,39 @@ TEST_F(Puzzle, ARefusedClaimShowsNoRewards) {
 }
 
 }  // namespace
+
+// The German help is long, and the "?" stands low in the window, the lower over the board: where
+// the help has no room below the "?", it opens above it, wholly on the screen and clear of the
+// "?", as far over the point it is placed from as it would have hung below it.
+TEST(PuzzleHelp, OpensWhereItLeavesItsQuestionMarkInSight) {
+  for (const std::optional<WindowPixels> window :
+       {std::optional<WindowPixels>{}, std::optional<WindowPixels>{{720, 960}}}) {
+    for (const bool board : {false, true}) {
+      const std::string shape =
+          fmt::format("{}, {}", window ? "720x960" : "as drawn", board ? "board" : "first view");
+      Driver player({}, "de");
+      if (window) player.UseWindow(*window);
+      player.LogIn();
+      ReachTheBoonsMap(player, 10);
+      player.Open(WindowType::Window_PuzzleGift);
+      if (board) player.Click("GameButton_ShowPuzzle");
+      player.Click("GameButton_Help");
+      player.Wait(0.5);  // The tip's pop-in.
+      const Ref<Node> button = player.Find("GameButton_Help");
+      const Rect help = button->CanvasRect();
+      // The point the help is placed from.
+      const float point = button->WorldPosition().y * kCanvasUnitsPerWorldUnit;
+      ASSERT_TRUE(player.SeesText(Tr("UI_valhallagift_tips"))) << shape;
+      const Rect tip = TipManager::Panel(TipsType::CommonTips)->CanvasRect();
+      constexpr float kRounding = 0.5F;
+      const Rect screen = TipManager::OnScreenArea();
+      EXPECT_EQ(tip.Intersection(screen), tip) << shape << ": off the screen";
+      EXPECT_FALSE(tip.Intersection(help).Width() > kRounding &&
+                   tip.Intersection(help).Height() > kRounding)
+          << shape << ": over the \"?\"";
+      const float gap = 0.7F * kCanvasUnitsPerWorldUnit;
+      const bool below = tip.max.y <= point;
+      EXPECT_NEAR(below ? point - tip.max.y : tip.min.y - point, gap, 1) << shape;
+    }
+  }
+}

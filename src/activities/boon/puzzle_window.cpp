@@ -47,6 +47,7 @@ constexpr Vec2 kZoomedIn{1.2F, 1.2F};
 constexpr Vec2 kZoomedOut{1, 1};
 constexpr float kZoomIn = 0.08F;
 constexpr float kZoomOut = 0.09F;
+// The help hangs from a point this far from its "?", in world units.
 constexpr Vec2 kHelpOffset{0.4F, -0.7F};
 
 struct BoardShape {
@@ -54,6 +55,23 @@ struct BoardShape {
   int size;
 };
 constexpr BoardShape kBoards[] = {{2, 24}, {3, 30}, {4, 42}};
+
+// The "?" stands low in the window, the lower over the board, and the help is long in some
+// languages: where the screen leaves it no room below the "?", it would be kept on the screen over
+// the "?". It opens above the "?" then, as far over it as it would hang below it.
+void OpenAboveWhereNoRoomBelow(const Ref<Node>& tip, Vec2 help) {
+  if (!tip) return;
+  const Rect shown = TipManager::FullSizeRect(*tip);
+  const float hung_bottom =
+      (help.y + kHelpOffset.y) * kCanvasUnitsPerWorldUnit - tip->Pivot().y * shown.Height();
+  if (hung_bottom >= TipManager::OnScreenArea().min.y) return;
+  const Ref<Node> parent = tip->Parent();
+  if (!parent) return;
+  const float bottom = (help.y - kHelpOffset.y) * kCanvasUnitsPerWorldUnit;
+  const Vec2 lift{0, bottom - shown.min.y};
+  tip->SetPosition(tip->Position() + parent->ToCanvas().Inverse().ApplyToVector(lift));
+  TipManager::KeepOnScreen(*tip);
+}
 
 int PieceNumber(int piece) { return piece % 100; }
 
@@ -290,8 +308,9 @@ void Window_Puzzle::OnBtnShowPuzzleClick() {
 
 void Window_Puzzle::OnBtnHelpClick() {
   HOTFIX(this);
-  TipManager::ShowCommonTip("", Tr("UI_valhallagift_tips"),
-                            GameButton_Help->GetNode().WorldPosition() + kHelpOffset, 0.5F);
+  const Vec2 help = GameButton_Help->GetNode().WorldPosition();
+  TipManager::ShowCommonTip("", Tr("UI_valhallagift_tips"), help + kHelpOffset, 0.5F);
+  OpenAboveWhereNoRoomBelow(TipManager::Panel(TipsType::CommonTips), help);
 }
 
 // Each map has a chapter target of its own; a map without an open chapter gets chapter 0.

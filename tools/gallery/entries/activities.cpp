@@ -349,6 +349,16 @@ void AddActivitiesEntries(Gallery& gallery) {
       .Variant("calendar");
   gallery.Window(W::Window_PuzzleGift).Given(PuzzleUnderWay).Variant("described");
   gallery.Window(W::Window_PuzzleGift, ShowPuzzle).Given(PuzzleUnderWay).Variant("collecting");
+  // Its help over the board, where the "?" stands too low for the help to open below it.
+  gallery
+      .Window(W::Window_PuzzleGift,
+              [](Driver& player) {
+                ShowPuzzle(player);
+                player.Click("GameButton_Help");
+              })
+      .Given(PuzzleUnderWay)
+      .Variant("help")
+      .ShotAfter(0.5);
   // A level of the boon's map, while the boon runs.
   gallery
       .Window(W::Window_LevelInfo,
