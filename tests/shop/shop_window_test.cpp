@@ -22,6 +22,7 @@
 #include "shop/ui/buy_res_item_window.h"
 #include "shop/ui/shop_cells.h"
 #include "shop/ui/shop_window.h"
+#include "tests/support/hero_slot_sale.h"
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
 #include "tests/support/store_lists.h"
@@ -45,7 +46,6 @@ constexpr int kHalfFoodEntry = 102;
 constexpr int kPveEnergyEntry = 105;
 constexpr int kRaidEnergyEntry = 106;
 constexpr int kHealingDraughtEntry = 201;
-constexpr int kHeroBagEntry = 107;
 constexpr int kExtraTeamEntry = 108;
 constexpr const char* kBarVouchers = "Rect_VoucherSwitch/Image_VoucherCountFrame/Text_VoucherCount";
 
@@ -632,14 +632,7 @@ TEST_F(ShopWindow, TheHeroSlotSelectorIsPricedRowByRowUpToTheTable) {
   EXPECT_EQ(Window_BuyResItemScript::GetNeedGems(n, 1), rows[n - 1].costGem);
   EXPECT_EQ(Window_BuyResItemScript::GetNeedGems(n - 1, 5), rows[n - 1].costGem);
 
-  player.Open(kBuyWindow, BuyResItemParam{.IconType = IconType::Shop,
-                                          .IconName = "icon_shop_hero_bag",
-                                          .Title = "shop_name_hero_bag",
-                                          .Info = "{0}",
-                                          .Now = 50,
-                                          .Add = 55,
-                                          .Sn = kHeroBagEntry,
-                                          .NeedGem = rows[0].costGem});
+  player.Open(kBuyWindow, HeroSlotSale());
   for (int i = 1; i < n; ++i) {
     player.Click("AddButton");
     player.Wait(0.3);  // Quicker taps count as one.

@@ -10,6 +10,7 @@
 #include "protocol/common.pb.h"
 #include "sandbox/server/player.h"
 #include "shop/params.h"
+#include "tests/support/hero_slot_sale.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
@@ -40,7 +41,6 @@ class CountSteppers : public PlayedGame {
 
 constexpr int kHealingDraughtEntry = 201;
 constexpr int kHealingDraught = 601;
-constexpr int kHeroBagEntry = 107;
 constexpr int kFoodBasket = 4201;    // 1,000 food
 constexpr int kFoodCart = 4202;      // 10,000 food, which a new player has some of
 constexpr int kNewGranary = 66'000;  // what a new player's food store holds
@@ -61,16 +61,8 @@ TEST_F(CountSteppers, AGreyMinusAtTheLeastSaysSo) {
        BuyBattleItemParam{.Sn = kHealingDraughtEntry, .ItemSn = kHealingDraught, .NeedGem = 20},
        "Window_BuyBattleItem/GameButton_RemoveNumUnEnable", "Text_PitchOnNum", "1",
        "count_stepper_at_least_one"},
-      {W::Window_BuyResItem,
-       BuyResItemParam{.IconType = IconType::Shop,
-                       .IconName = "icon_shop_hero_bag",
-                       .Title = "shop_name_hero_bag",
-                       .Info = "{0}",
-                       .Now = 50,
-                       .Add = 55,
-                       .Sn = kHeroBagEntry,
-                       .NeedGem = ConfHeroBag::array().front().costGem},
-       "Window_BuyResItem/Buttons/DelButton", "Text_SelectNum", "1", "count_stepper_at_least_one"},
+      {W::Window_BuyResItem, HeroSlotSale(), "Window_BuyResItem/Buttons/DelButton",
+       "Text_SelectNum", "1", "count_stepper_at_least_one"},
       {W::Window_BagUseItem1, UseItemParam{kFoodBasket}, "Window_BagUseItem1/Rect_Nums/DelButton",
        "Rect_Nums/Rect_Num", "1", "count_stepper_at_least_one"},
       {W::Window_UseLootTickets, UseLootTicketsParam{.MissonID = 10101},
@@ -121,14 +113,7 @@ TEST_F(CountSteppers, AGreyPlusAtTheMostSaysWhy) {
        "3",
        "count_stepper_most_gems"},
       {W::Window_BuyResItem,
-       BuyResItemParam{.IconType = IconType::Shop,
-                       .IconName = "icon_shop_hero_bag",
-                       .Title = "shop_name_hero_bag",
-                       .Info = "{0}",
-                       .Now = 50,
-                       .Add = 55,
-                       .Sn = kHeroBagEntry,
-                       .NeedGem = ConfHeroBag::array().front().costGem},
+       HeroSlotSale(),
        {Goods::Gems(100'000)},
        "Window_BuyResItem/Buttons/AddButton",
        nullptr,
