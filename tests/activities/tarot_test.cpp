@@ -289,6 +289,17 @@ void CollectTheGems(Driver& player) {
   player.WaitUntil([&] { return !player.IsOpen(W::Window_TarotGainDiamond); }, "the gems");
 }
 
+// Six rewards dealt, then gems beyond every task won and collected: the bar has counted up to its
+// end and every key is held.
+void HoldEveryKey(Driver& player) {
+  PassFirstChapter(player);
+  ChooseSix(player);
+  StartTheDraw(player);
+  ComeBackWithGems(player, 1060);
+  CollectTheGems(player);
+  player.Wait(6);
+}
+
 // A new day deals no cards. What is picked then and not yet sent gives way, at the next login, to
 // the last choice that the server keeps.
 TEST_F(Tarot, AtLoginTheServersLastChoiceTakesThePlaceOfUnsentPicks) {
@@ -623,12 +634,7 @@ TEST_F(Tarot, ATapWhileTheGemsFlyGoesToTheCardsBeneath) {
 // few seconds after the turn closes that reward, and the next one the cards: nothing unseen is
 // left to take a press.
 TEST_F(Tarot, BackAfterATurnClosesTheRewardThenTheCards) {
-  PassFirstChapter(player);
-  ChooseSix(player);
-  StartTheDraw(player);
-  ComeBackWithGems(player, 1060);
-  CollectTheGems(player);
-  player.Wait(6);
+  HoldEveryKey(player);
   for (const int turned : {1, 2}) {
     player.Click("GameButton_Flop");
     ASSERT_EQ(player.WaitFor<msg::SCActivityTarotOpen>().getRet(), 0);
@@ -660,12 +666,7 @@ std::optional<std::string> FaceShown(const TarotDrawCardItem& card) {
 // beneath the back as it swings away, and the face that swings in, are the won reward's. The other
 // cards stay as they lay, and the turn keeps its pace.
 TEST_F(Tarot, ATurningCardShowsOnlyTheRewardItPays) {
-  PassFirstChapter(player);
-  ChooseSix(player);
-  StartTheDraw(player);
-  ComeBackWithGems(player, 1060);
-  CollectTheGems(player);
-  player.Wait(6);
+  HoldEveryKey(player);
   std::vector<Ref<TarotDrawCardItem>> cards;
   for (int k = 1; k <= 6; ++k)
     cards.push_back(player.Find<TarotDrawCardItem>("TarotDrawCardGroup6/item" + std::to_string(k)));
