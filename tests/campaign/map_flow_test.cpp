@@ -45,12 +45,30 @@ const Window_LevelInfoScript& LevelWindow() {
       *WindowManager::GetWindow(W::Window_LevelInfo));
 }
 
-// Every chapter has opened and the first twelve are won, as the account finds them at its next
-// start: the thirteenth is the one to play.
-void WinTheFirstTwelveChapters(Driver& player) {
+// Every chapter has opened and those up to `last` are won, as the account finds them at its next
+// start.
+void WinTheChaptersUpTo(Driver& player, int last) {
   player.Server().MoveClock(std::chrono::days(200));
-  player.Give([](sandbox::Player& account) { sandbox::PassChapters(account, 1, 12); });
+  player.Give([last](sandbox::Player& account) { sandbox::PassChapters(account, 1, last); });
   player.Restart();
+}
+
+// Every chapter has opened and the first twelve are won: the thirteenth is the one to play.
+void WinTheFirstTwelveChapters(Driver& player) { WinTheChaptersUpTo(player, 12); }
+
+// The offers that a month brings pop up at a start; each is sent back until the city's way to the
+// map can be tapped.
+void SendBackThePopUps(Driver& player) {
+  for (int popup = 0; popup < 20 && !player.CanClick("GameButton_map"); ++popup) {
+    player.Back();
+    player.Wait(1);
+  }
+}
+
+// The map on `screen`, shown whole, where it settles.
+void ShowTheWholeMap(Driver& player, int screen) {
+  player.OpenScreen(screen, WorldMapParam{.WorldMapState = WorldMapState::WorldMap});
+  player.Wait(1);
 }
 
 void PassLevels(Driver& player, std::initializer_list<int> levels) {
@@ -252,21 +270,14 @@ TEST(CampaignMapInALanguage, ATapOnALockedChapterSaysWhichChapterToWinFirst) {
   for (const Case& expected : cases) {
     Driver player({}, expected.language);
     player.LogIn();
-    player.Server().MoveClock(std::chrono::days(200));
-    player.Give([](sandbox::Player& account) { sandbox::PassChapters(account, 1, 36); });
-    player.Restart();
+    WinTheChaptersUpTo(player, 36);
     const auto tap = [&](const std::string& plate) {
       player.ClickAt(ScreenCentreOf(*player.Find(plate)));
       player.Wait(0.5);  // The tip's pop-in.
     };
-    for (int popup = 0; popup < 20 && !player.CanClick("GameButton_map"); ++popup) {
-      player.Back();
-      player.Wait(1);
-    }
+    SendBackThePopUps(player);
     // The second map opens on its thirteenth chapter, with the fourteenth, locked, beside it.
-    player.OpenScreen(ScreenType::SELECT_GATE_S2,
-                      WorldMapParam{.WorldMapState = WorldMapState::WorldMap});
-    player.Wait(1);
+    ShowTheWholeMap(player, ScreenType::SELECT_GATE_S2);
     ASSERT_TRUE(player.Sees("ChapterItem14/Rect_Lock")) << expected.language;
     tap("ChapterItem14/Rect_Lock/Rect_Shade");
     EXPECT_FALSE(player.IsOpen(W::Window_ChapterInfo)) << expected.language;
@@ -275,9 +286,7 @@ TEST(CampaignMapInALanguage, ATapOnALockedChapterSaysWhichChapterToWinFirst) {
     player.Click("TipsPostEvent");
 
     // The third map's first chapter waits for the second map's last.
-    player.OpenScreen(ScreenType::SELECT_GATE_S3,
-                      WorldMapParam{.WorldMapState = WorldMapState::WorldMap});
-    player.Wait(1);
+    ShowTheWholeMap(player, ScreenType::SELECT_GATE_S3);
     const Vec2 middle = ScreenCentreOf(*player.Find("Rect_View"));
     for (int drag = 0; drag < 14 && !player.CanClick("ChapterItem1/PolygonButton"); ++drag) {
       player.DragAt(middle, middle + Vec2(0, 300));
@@ -287,9 +296,7 @@ TEST(CampaignMapInALanguage, ATapOnALockedChapterSaysWhichChapterToWinFirst) {
     EXPECT_EQ(player.TextOf("CommonTips/Text_Info"), expected.map_before);
     player.Click("TipsPostEvent");
 
-    player.OpenScreen(ScreenType::SELECT_GATE_S2,
-                      WorldMapParam{.WorldMapState = WorldMapState::WorldMap});
-    player.Wait(1);
+    ShowTheWholeMap(player, ScreenType::SELECT_GATE_S2);
     tap("ChapterItem13/Rect_Entrance/ChapterItemButton/Rect_Working");
     player.WaitForWindow(W::Window_ChapterInfo);
   }
@@ -563,10 +570,7 @@ TEST_F(CampaignMap, PastTheTwelfthChapterTheMapOpensOnTheThirteenthEveryTime) {
   };
   // First shown on a chapter long won, as a task's way to it does: the way back slides to the
   // chapter to play, and a drag goes on from there.
-  for (int popup = 0; popup < 20 && !player.CanClick("GameButton_map"); ++popup) {
-    player.Back();
-    player.Wait(1);
-  }
+  SendBackThePopUps(player);
   player.OpenScreen(ScreenType::SELECT_GATE,
                     WorldMapParam{.WorldMapState = WorldMapState::ChapterLevel, .ChapterId = 7});
   player.WaitForWindow(W::Window_ChapterInfo);
@@ -612,18 +616,14 @@ constexpr SeasonMap kSeasonMaps[] = {{1, ScreenType::SELECT_GATE, 24},
 // one takes its tap.
 TEST_F(CampaignMap, AnUpAndDownDragReachesEveryChapterOfEachMap) {
   WinTheFirstTwelveChapters(player);
-  for (int popup = 0; popup < 20 && !player.CanClick("GameButton_map"); ++popup) {
-    player.Back();
-    player.Wait(1);
-  }
+  SendBackThePopUps(player);
   player.Click("GameButton_map");
   player.WaitForScreen(ScreenType::SELECT_GATE);
   ASSERT_EQ(Map().CurChapterId(), 13);
 
   for (const SeasonMap& map : kSeasonMaps) {
     const std::string where = fmt::format("map {}", map.season);
-    player.OpenScreen(map.screen, WorldMapParam{.WorldMapState = WorldMapState::WorldMap});
-    player.Wait(1);
+    ShowTheWholeMap(player, map.screen);
     std::vector<int> chapters;
     for (const ConfChapterList& chapter : ConfChapterList::array()) {
       if (chapter.isFormal == map.season) chapters.push_back(chapter.sn);
@@ -668,9 +668,7 @@ TEST_F(CampaignMap, AnUpAndDownDragReachesEveryChapterOfEachMap) {
       EXPECT_TRUE(seen.contains(slot)) << where << ", chapter " << chapters[slot - 1];
     EXPECT_TRUE(player.CanClick("ChapterItem1/PolygonButton")) << where;
   }
-  player.OpenScreen(ScreenType::SELECT_GATE,
-                    WorldMapParam{.WorldMapState = WorldMapState::WorldMap});
-  player.Wait(1);
+  ShowTheWholeMap(player, ScreenType::SELECT_GATE);
   const Vec2 middle = ScreenCentreOf(*player.Find("Rect_View"));
   for (int drag = 0; drag < 14; ++drag) player.DragAt(middle, middle + Vec2(0, 300));
   player.Click("ChapterItem1/PolygonButton");
@@ -680,16 +678,9 @@ TEST_F(CampaignMap, AnUpAndDownDragReachesEveryChapterOfEachMap) {
 // Past the second map's eighth chapter its first chapters stay on its road: the map opens on the
 // ninth, and a drag down reaches the first, which opens.
 TEST_F(CampaignMap, TheSecondMapKeepsItsFirstChaptersOnceItsNinthIsToPlay) {
-  player.Server().MoveClock(std::chrono::days(200));
-  player.Give([](sandbox::Player& account) { sandbox::PassChapters(account, 1, 32); });
-  player.Restart();
-  for (int popup = 0; popup < 20 && !player.CanClick("GameButton_map"); ++popup) {
-    player.Back();
-    player.Wait(1);
-  }
-  player.OpenScreen(ScreenType::SELECT_GATE_S2,
-                    WorldMapParam{.WorldMapState = WorldMapState::WorldMap});
-  player.Wait(1);
+  WinTheChaptersUpTo(player, 32);
+  SendBackThePopUps(player);
+  ShowTheWholeMap(player, ScreenType::SELECT_GATE_S2);
   ASSERT_EQ(Map().GetCurChapterInfo(2)->Id, 33);
   EXPECT_TRUE(player.CanClick("ChapterItem9/PolygonButton"));
   EXPECT_FALSE(player.CanClick("ChapterItem1/PolygonButton"));
@@ -750,14 +741,11 @@ TEST_F(CampaignMap, TheOffersColumnShowsItsFirstEntriesWholeAboveTheWays) {
 // edge, not even those at the map's foot or top. Chapters that cannot be entered yet are zoomed
 // the same way once they open, so their place is checked from their row.
 TEST_F(CampaignMap, AChapterShowsNothingBeyondItsMapsEdge) {
-  player.Server().MoveClock(std::chrono::days(200));  // Every chapter has opened.
-  player.Give([](sandbox::Player& account) { sandbox::PassChapters(account, 1, 25); });
-  player.Restart();
+  WinTheChaptersUpTo(player, 25);
   const Vec2 half_screen = kReferenceCanvasSize * 0.5F;
   int entered = 0;
   for (const SeasonMap& map : kSeasonMaps) {
-    player.OpenScreen(map.screen, WorldMapParam{.WorldMapState = WorldMapState::WorldMap});
-    player.Wait(1);
+    ShowTheWholeMap(player, map.screen);
     const Vec2 map_size = player.Find("Rect_MapRoot/Image_Map")->Size();
     for (const ConfChapterList& chapter : ConfChapterList::array()) {
       if (chapter.isFormal != map.season) continue;
