@@ -1,6 +1,5 @@
 #include <fmt/core.h>
 
-#include <chrono>
 #include <string>
 
 #include "activities/calendar/calendar_cells.h"
@@ -13,7 +12,6 @@
 #include "campaign/params.h"
 #include "config/tables/conf_sell.h"
 #include "core/language_manager.h"
-#include "player/model/player_info_model.h"
 #include "protocol/activities.pb.h"
 #include "protocol/battle_pass.pb.h"
 #include "protocol/gifts.pb.h"
@@ -24,6 +22,7 @@
 #include "sandbox/server/sandbox.h"
 #include "shop/model/shop_model.h"
 #include "shop/model/shop_net_manager.h"
+#include "tools/gallery/entries/calendar_days.h"
 #include "tools/gallery/entries/pop_ups.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/layer_manager.h"
@@ -71,12 +70,7 @@ void ReachTheBoonsMap(Driver& player) {
 // The winter calendar's second day, which sells for gems; the first went by untaken.
 void WinterCalendarNextDay(Driver& player) {
   PassFirstChapter(player);
-  const auto today = ActivityModel::Instance().TodayGrid(ActivityType::ChristmasGift);
-  if (!today) return;
-  const int64_t now = int64_t{PlayerInfoModel::Instance().CurrentTimestamp()} * 1000;
-  player.Server().MoveClock(std::chrono::milliseconds(today->getDispearTime() - now + 1000));
-  player.WaitFor<msg::SCCalendarGiftUpdate>();
-  player.Settle();
+  MoveToTheCalendarsNextDay(player, ActivityType::ChristmasGift);
 }
 
 // Ten pieces of the puzzle won.

@@ -1,12 +1,11 @@
 #include "activities/model/activity_model.h"
-#include "player/model/player_info_model.h"
-#include "protocol/activities.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/campaign.h"
 #include "sandbox/server/rules/gift_offers.h"
 #include "sandbox/server/sandbox.h"
 #include "shop/gifts/gift_windows.h"
 #include "tools/driver/sample_offers.h"
+#include "tools/gallery/entries/calendar_days.h"
 #include "tools/gallery/entries/pop_ups.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/window_type.h"
@@ -34,12 +33,7 @@ void RunCalendars(Driver& player) {
 // The calendars' second day, which the alliance's sells for gems.
 void RunCalendarsNextDay(Driver& player) {
   RunCalendars(player);
-  const auto today = ActivityModel::Instance().TodayGrid(ActivityType::AllianceCalendarGift);
-  if (!today) return;
-  const int64_t now = int64_t{PlayerInfoModel::Instance().CurrentTimestamp()} * 1000;
-  player.Server().MoveClock(std::chrono::milliseconds(today->getDispearTime() - now + 1000));
-  player.WaitFor<msg::SCCalendarGiftUpdate>();
-  player.Settle();
+  MoveToTheCalendarsNextDay(player, ActivityType::AllianceCalendarGift);
 }
 
 // The sample offers held, and the first purchase made, so that its bonus waits in the city's
