@@ -52,11 +52,9 @@ TEST_F(PlatformAccounts, BindingPaysOnceAndLastsOverARestart) {
   EXPECT_EQ(Me().Gem(), gems + 50);
 }
 
-class PlatformAccountsInGerman : public testing::Test {
+class PlatformAccountsInGerman : public PlayedInLanguage {
  protected:
-  void SetUp() override { player.LogIn(); }
-
-  Driver player{{}, "de"};
+  PlatformAccountsInGerman() : PlayedInLanguage("de") {}
 };
 
 // The settings name the linked account in a German line, with no English word in it.

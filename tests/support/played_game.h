@@ -23,6 +23,20 @@ class PlayedGame : public UnstartedGame {
   void SetUp() override { player.LogIn(); }
 };
 
+// The same in the language whose code it is given ("de"), for a fixture of that language:
+//
+//   class InGerman : public PlayedInLanguage {
+//    protected:
+//     InGerman() : PlayedInLanguage("de") {}
+//   };
+class PlayedInLanguage : public testing::Test {
+ protected:
+  explicit PlayedInLanguage(const char* language) : player({}, language) {}
+  void SetUp() override { player.LogIn(); }
+
+  Driver player;
+};
+
 // From a team editor through its battle, won or lost by `outcome` ("GameButton_Win" or
 // "GameButton_Lose"), to the window that tells the result.
 inline void FightFromTheTeam(Driver& player, const char* outcome, int result_window) {

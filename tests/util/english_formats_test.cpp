@@ -9,11 +9,9 @@
 
 namespace {
 
-class InEnglish : public testing::Test {
+class InEnglish : public PlayedInLanguage {
  protected:
-  void SetUp() override { player.LogIn(); }
-
-  Driver player{{}, "en"};
+  InEnglish() : PlayedInLanguage("en") {}
 };
 
 // A short count keeps its "K" or "M", and the digits before it are marked as any other amount's.

@@ -17,11 +17,9 @@
 
 namespace {
 
-class InGerman : public testing::Test {
+class InGerman : public PlayedInLanguage {
  protected:
-  void SetUp() override { player.LogIn(); }
-
-  Driver player{{}, "de"};
+  InGerman() : PlayedInLanguage("de") {}
 };
 
 TEST_F(InGerman, TheStoreWritesItsPricesWithADecimalCommaAndTheSignAfter) {
