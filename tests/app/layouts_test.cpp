@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numeric>
 #include <optional>
+#include <span>
 
 #include "campaign/map_params.h"
 #include "config/tables/conf_hero.h"
@@ -755,21 +756,39 @@ TEST_F(Layouts, TheWordsOfSmallCardsReadAtTheirScale) {
               testing::ElementsAre(testing::HasSubstr("Rect_Empty")));
 }
 
+// What a check of the gallery finds on the screen.
+Problems FoundBy(void (*check)(Node&, Problems&)) {
+  Problems problems;
+  check(Service<Scene>().Root(), problems);
+  return problems;
+}
+
+// Written in turn on the gem counter of the entry that `player` shows, each of the `faulty` texts
+// makes `check` find one problem, which names what is wrong with it, and none of the `sound` ones
+// makes it find any.
+void ExpectTheCheckTells(Driver& player, void (*check)(Node&, Problems&),
+                         std::span<const std::pair<const char*, const char*>> faulty,
+                         std::initializer_list<const char*> sound) {
+  const Ref<Label> label = player.Find<Label>("Rect_Top/Rect_Gem/Text_Value");
+  for (const auto& [text, what] : faulty) {
+    label->SetText(text);
+    EXPECT_THAT(FoundBy(check), testing::ElementsAre(testing::HasSubstr(what))) << text;
+  }
+  for (const char* text : sound) {
+    label->SetText(text);
+    EXPECT_THAT(FoundBy(check), testing::IsEmpty()) << text;
+  }
+}
+
 // A German picture writes its numbers, units and words the German way; the gallery's check says
 // where one is English.
 TEST_F(Layouts, GermanPicturesWriteNumbersAndWordsTheGermanWay) {
-  const auto english = [](Node& root) {
-    Problems problems;
-    CheckGerman(root, problems);
-    return problems;
-  };
   for (const char* entry : {"4117", "3003", "3306", "1803", "2201", "5100-expired"}) {
     Show(entry);
-    EXPECT_THAT(english(Service<Scene>().Root()), testing::IsEmpty()) << entry;
+    EXPECT_THAT(FoundBy(CheckGerman), testing::IsEmpty()) << entry;
     player.Quit();
   }
   Show("4117");
-  const Ref<Label> label = player.Find<Label>("Rect_Top/Rect_Gem/Text_Value");
   const std::pair<const char*, const char*> kEnglish[] = {
       {"Lädt 50.00%", "a decimal point"},
       {"1,5%", "a percent sign"},
@@ -793,18 +812,10 @@ TEST_F(Layouts, GermanPicturesWriteNumbersAndWordsTheGermanWay) {
       {"am 01/01/2024 00:00:00 abgelaufen", "an English date"},
       {"12/31/24", "an English date"},
   };
-  for (const auto& [text, what] : kEnglish) {
-    label->SetText(text);
-    EXPECT_THAT(english(Service<Scene>().Root()), testing::ElementsAre(testing::HasSubstr(what)))
-        << text;
-  }
-  for (const char* text :
-       {"Lädt 50,00\u00a0%", "x10.000", "x2.000", "999", "4\u00a0Min. 10\u00a0Sek.", "St. 5",
-        "1.0.3", "31.12.2026", "01.01.2024 00:00", "12:30", "10/12", "Konto: F4241",
-        "Goldene Greifen", "Edric der Kühne"}) {
-    label->SetText(text);
-    EXPECT_THAT(english(Service<Scene>().Root()), testing::IsEmpty()) << text;
-  }
+  ExpectTheCheckTells(player, CheckGerman, kEnglish,
+                      {"Lädt 50,00\u00a0%", "x10.000", "x2.000", "999", "4\u00a0Min. 10\u00a0Sek.",
+                       "St. 5", "1.0.3", "31.12.2026", "01.01.2024 00:00", "12:30", "10/12",
+                       "Konto: F4241", "Goldene Greifen", "Edric der Kühne"});
 }
 
 // An English picture marks the thousands of its whole numbers with commas and its decimals with a
@@ -812,12 +823,6 @@ TEST_F(Layouts, GermanPicturesWriteNumbersAndWordsTheGermanWay) {
 TEST_F(Layouts, EnglishPicturesWriteNumbersTheEnglishWay) {
   Driver in_english{{}, "en"};
   ShowEntry("4117", in_english);
-  const auto german = [] {
-    Problems problems;
-    CheckEnglish(Service<Scene>().Root(), problems);
-    return problems;
-  };
-  const Ref<Label> label = in_english.Find<Label>("Rect_Top/Rect_Gem/Text_Value");
   const std::pair<const char*, const char*> kGerman[] = {
       {"2400", "a long number without thousands commas"},
       {"x32000", "a long number"},
@@ -829,16 +834,10 @@ TEST_F(Layouts, EnglishPicturesWriteNumbersTheEnglishWay) {
       {"50\u00a0%", "a space before a percent sign"},
       {"ends 31.12.2024", "a German date"},
   };
-  for (const auto& [text, what] : kGerman) {
-    label->SetText(text);
-    EXPECT_THAT(german(), testing::ElementsAre(testing::HasSubstr(what))) << text;
-  }
-  for (const char* text :
-       {"32,000", "x2,400", "1,000,000", "999", "1.5%", "0.125", "Account: F4241", "12:30",
-        "12/31/2024", "expired on 01/01/2024 00:00:00", "1.0.3", "10/12", "Lv. 5"}) {
-    label->SetText(text);
-    EXPECT_THAT(german(), testing::IsEmpty()) << text;
-  }
+  ExpectTheCheckTells(
+      in_english, CheckEnglish, kGerman,
+      {"32,000", "x2,400", "1,000,000", "999", "1.5%", "0.125", "Account: F4241", "12:30",
+       "12/31/2024", "expired on 01/01/2024 00:00:00", "1.0.3", "10/12", "Lv. 5"});
 }
 
 // How many of the problems that a check of the gallery finds on the screen name `what`.
