@@ -40,6 +40,8 @@ void Show(const GalleryEntry& entry, Driver& player) {
 Census CloseAndCount(Driver& player, int home) {
   TipManager::HideDialog();
   TipManager::HideAllTips();
+  // The catcher stays for the next tap in play; each showing starts without it.
+  if (TipManager::TipBack()) TipManager::TipBack()->SetActive(false);
   WindowManager::HideAllWindow();
   if (player.Screen() != home) ScreenManager::SetCurrentScreen(home);
   player.Wait(kClosingSeconds);
