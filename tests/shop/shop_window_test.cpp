@@ -294,7 +294,7 @@ TEST_F(ShopWindow, BoughtGemsShowAndFlyIntoTheCounter) {
   ASSERT_GT(bought, 0);
   EXPECT_EQ(player.TextOf("Window_GetAward/Image_Bg/Text_Nums"), fmt::format("x{}", bought));
   EXPECT_EQ(player.TextOf("Window_GetAward/Text_Title"), "Purchase Complete");
-  EXPECT_FALSE(player.Sees("Window_GetAward/Image_Bg/Text_Name"));  // The gems' icon says it.
+  EXPECT_EQ(player.TextOf("Window_GetAward/Image_Bg/Text_Name"), "Gems");  // As every reward.
   // The counter waits for the gems to land, also when other tokens change meanwhile.
   EXPECT_EQ(player.TextOf("Text_GemNum"), "500");
   player.Give([](sandbox::Player& account) { account.Grant({Goods::Food(10)}); });
@@ -406,12 +406,14 @@ TEST_F(ShopWindow, VouchersClaimedAwayFromTheShopCloseAtOnce) {
   Listen(ApplicationCMD::VoucherCountUpdate, Action(Owner::Forever(), [&told] { ++told; }));
   player.Open(WindowType::Window_GetVoucher, GetVoucherParam{.VoucherCount = 99});
   EXPECT_EQ(player.TextOf("Window_GetVoucher/Image_Bg/Text_Nums"), "x99");
+  EXPECT_EQ(player.TextOf("Window_GetVoucher/Image_Bg/Text_Name"), "Vouchers");
   player.Click("Window_GetVoucher/GameButton_Claim");
   EXPECT_FALSE(player.IsOpen(WindowType::Window_GetVoucher));
   EXPECT_EQ(told, 1);
   // A queued pop-up carries the bare count.
   player.Open(WindowType::Window_VoucherGetDiamond, Payload(250));
   EXPECT_EQ(player.TextOf("Window_VoucherGetDiamond/Image_Bg/Text_Nums"), "x250");
+  EXPECT_EQ(player.TextOf("Window_VoucherGetDiamond/Image_Bg/Text_Name"), "Gems");
 }
 
 TEST_F(ShopWindow, RefillsArePricedForWhatTheStoreLacks) {

@@ -2,6 +2,7 @@
 
 #include "assets/icons/icon_dictionaries.h"
 #include "config/global_constants.h"
+#include "config/tables/conf_game_resource.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
 #include "engine/base/numeric.h"
@@ -27,6 +28,13 @@ constexpr int kClaimSound = 1;
 constexpr float kSecondsBetweenAmounts = 2;
 constexpr std::string_view kGemIcon = "icon_resource_gem";
 constexpr std::string_view kVoucherIcon = "icon_resource_bond";
+constexpr std::string_view kVoucherName = "bonds_tag_001";
+constexpr int kGemResource = 1;
+
+std::string GemName() {
+  const auto gems = ConfGameResource::Get(kGemResource);
+  return gems ? Tr(gems->name) : std::string();
+}
 
 // The shop, when it is open to receive the flight.
 Ref<Window_ShopScript> OpenShop() {
@@ -51,6 +59,7 @@ void PurchaseResultWindow::OnInit() {
   UseScaleBackEffect();
   Bind(Image_Icon, "Image_Bg/Image_Icon");
   Bind(Text_Nums, "Image_Bg/Text_Nums");
+  Bind(Text_Name, "Image_Bg/Text_Name");
   OnClick("Rect_Top/GameButton_Close", &PurchaseResultWindow::closeUI);
   OnClick("GameButton_Claim", &PurchaseResultWindow::OnClickClamEvent);
   Child<GameButton>("GameButton_Claim")->SetMusicIndex(kClaimSound);
@@ -74,6 +83,9 @@ void PurchaseResultWindow::OnOpen() {
     if (!queue.empty()) queue.pop_front();
   }
   Text_Nums->SetText("x" + NumHelper::WholeNumber(Count()));
+  // Named under its count, as every reward is.
+  Text_Name->SetText(vouchers ? Tr(kVoucherName) : GemName());
+  Text_Name->GetNode().SetActive(true);
   // The count is the player's already: the shop's counter takes it in as it lands.
   if (const Ref<Window_ShopScript> shop = OpenShop()) {
     vouchers ? shop->HoldVouchers(Count()) : shop->HoldGems(Count());

@@ -36,6 +36,7 @@ class PurchaseResultWindow : public UIWindow {
   const Kind kind_;
   Ref<Image> Image_Icon;
   Ref<Label> Text_Nums;
+  Ref<Label> Text_Name;
   bool closing_ = false;
 };
 
