@@ -25,11 +25,14 @@ namespace {
 
 using sandbox::Goods;
 using sandbox::Kind;
+using testing::HasSubstr;
+using testing::Not;
 using VipAndVouchers = PlayedGame;
 
 constexpr int kShop = WindowType::Window_Shop;
 constexpr int kBuyVip = WindowType::Window_BuyVip;
 constexpr int64_t kDayMs = 24LL * 60 * 60 * 1000;
+constexpr const char* kConfirmation = "Window_TwiceNotarize/Image/Text_Info";
 
 PlayerModel& Me() { return PlayerModel::Instance(); }
 
@@ -64,7 +67,7 @@ TEST_F(VipAndVouchers, VipIsBoughtFromTheGemsTabAndThenCountsDown) {
   player.WaitFor<msg::SCRechargeSuccessVipAndGift>();
   player.WaitForWindow(WindowType::Window_TwiceNotarize);
   EXPECT_FALSE(player.IsOpen(kBuyVip));
-  EXPECT_TRUE(player.SeesText(Tr("buy_vip_success_desc_txt")));
+  EXPECT_THAT(player.TextOf(kConfirmation), HasSubstr("Your VIP pass is active for 30 days"));
   EXPECT_TRUE(Me().IsVip());
   EXPECT_EQ(Me().VipSn(), 201);
   EXPECT_EQ(ShopModel::GetVipRemainDay(), ConfVIP::Get(201)->days);
@@ -80,8 +83,46 @@ TEST_F(VipAndVouchers, VipIsBoughtFromTheGemsTabAndThenCountsDown) {
   player.Click("Scroll View/Item[0]/GameButton_Get");
   player.Click("Button_StoreBuy");
   player.WaitForWindow(WindowType::Window_TwiceNotarize);
-  EXPECT_TRUE(player.SeesText(Tr("buy_vip_success_desc_txt_2")));
+  EXPECT_THAT(player.TextOf(kConfirmation), HasSubstr("extended by 30 days"));
   EXPECT_EQ(ShopModel::GetVipRemainDay(), 2 * ConfVIP::Get(201)->days);
+}
+
+// The confirmation says what was bought: the kind's days and each of its benefits, in the
+// player's language, for a first purchase and a renewal alike.
+TEST_F(VipAndVouchers, TheConfirmationNamesTheDaysAndBenefitsBought) {
+  struct Case {
+    const char* language;
+    int kind;  // Its place in the VIP window.
+    std::vector<std::string> told;
+    const char* untold;
+  };
+  const Case cases[] = {
+      {"en",
+       0,
+       {"Your VIP pass is active for 30 days:", "Gems every day", "One free summon a day",
+        "An extra builder"},
+       "Faster production"},
+      {"de",
+       1,
+       {"Dein VIP-Pass wurde um 90\u00a0Tage verlängert:", "Jeden Tag Edelsteine",
+        "Täglich eine Gratis-Beschwörung", "Ein zusätzlicher Baumeister", "Schnellere Produktion"},
+       "Willkommen"},
+  };
+  player.Open(kShop, ShopParam{OpenShopType::Gems});
+  for (const auto& [language, kind, told, untold] : cases) {
+    Me().SetLanguageSetting(language);
+    player.Click(Me().IsVip() ? "scrollViewLoop_ShopList/Item2/GameButton_More"
+                              : "scrollViewLoop_ShopList/Item2/GameButton_Get");
+    player.WaitForWindow(kBuyVip);
+    player.Click(fmt::format("Scroll View/GameButton_Get[{}]", kind));
+    player.Click("Button_StoreBuy");
+    player.WaitForWindow(WindowType::Window_TwiceNotarize);
+    const std::string text = player.TextOf(kConfirmation);
+    for (const std::string& each : told) EXPECT_THAT(text, HasSubstr(each)) << language;
+    EXPECT_THAT(text, Not(HasSubstr(untold))) << language;
+    player.Click("GameButton_OK");
+  }
+  Me().SetLanguageSetting("en");
 }
 
 // The window and its cells are kept for the next opening: a cell given its kind again holds its

@@ -76,6 +76,15 @@ void ShowOk(std::string title, std::string info) {
                                                .OpenType = OpenTwiceNotarizeType::OneOK});
 }
 
+// What a purchase brought: the kind's days, then its benefits one a line. Without a kind sent to
+// the store from here, only that VIP runs.
+std::string BoughtText(bool renewal, const Ptr<const ConfVIP>& kind) {
+  if (!kind) return Tr(renewal ? "buy_vip_success_desc_txt_2" : "buy_vip_success_desc_txt");
+  std::string text = Tr(renewal ? "buy_vip_bought_txt_2" : "buy_vip_bought_txt", kind->days);
+  for (const auto& benefit : kind->rewardDesc) text += "\n• " + Tr(benefit);
+  return text;
+}
+
 template <class T>
 void SetShown(const Ref<T>& part, bool shown) {
   if constexpr (std::same_as<T, Node>) {
@@ -255,7 +264,7 @@ void ShopBuyVipItemScript::OnGetClick() {
   const bool allowed = WithinLimit();
   if (!m_ShopGemsItem) return;
   if (allowed) {
-    Window_BuyVipScript::awaitingPurchase = true;
+    Window_BuyVipScript::awaitingKind = m_ConfVIP->sn;
     ShopNetManager::RequestRechargeOrder(m_ShopGemsItem->sn);
   }
   DataCollectionManager::Instance().EnterPayDataCollection(
@@ -265,7 +274,7 @@ void ShopBuyVipItemScript::OnGetClick() {
 void ShopBuyVipItemScript::OnClickVoucherPay() {
   HOTFIX(this);
   if (!m_ConfVIP || !WithinLimit() || !m_ShopGemsItem) return;
-  Window_BuyVipScript::awaitingPurchase = true;
+  Window_BuyVipScript::awaitingKind = m_ConfVIP->sn;
   WindowManager::ShowWindow(WindowType::Window_VoucherPay, VoucherPayParam{m_ShopGemsItem});
 }
 
@@ -381,12 +390,11 @@ void Window_BuyVipScript::OnGoInvite() {
 
 void Window_BuyVipScript::OnVipBuySuccess(bool wasVip) {
   HOTFIX(this, wasVip);
-  if (!IsOpen() && !std::exchange(awaitingPurchase, false)) return;
-  awaitingPurchase = false;
+  const int kind = std::exchange(awaitingKind, 0);
+  if (!IsOpen() && kind == 0) return;
   SoundManager::Instance().PlaySound(kBoughtSound);
   WindowManager::HideWindow(Id());
-  ShowOk(Tr("vip_function_tips_title_001"),
-         Tr(wasVip ? "buy_vip_success_desc_txt_2" : "buy_vip_success_desc_txt"));
+  ShowOk(Tr("vip_function_tips_title_001"), BoughtText(wasVip, ConfVIP::Get(kind)));
 }
 
 // ---- Reminders

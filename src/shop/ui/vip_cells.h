@@ -99,9 +99,10 @@ class ShopVipAwardItemScript final : public Component {
 
 class Window_BuyVipScript final : public UIWindow {
  public:
-  // A kind was sent to the store from here. The waiting window closes this one while the store
-  // runs, so the answer is heard for as long as the window's nodes live, and only then.
-  static inline bool awaitingPurchase = false;
+  // The sn of the kind sent to the store from here, 0 for none. The waiting window closes this
+  // one while the store runs, so the answer is heard for as long as the window's nodes live, and
+  // only then.
+  static inline int awaitingKind = 0;
 
  private:
   void OnInit() override;

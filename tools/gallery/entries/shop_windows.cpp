@@ -190,6 +190,18 @@ void AddShopWindowsEntries(Gallery& gallery) {
   });
   gallery.Window(WindowType::Window_BuyVip);
   gallery.Window(WindowType::Window_BuyVip).Given(GiveVip).Variant("active");
+  // Its purchase confirmed with what it brings: the kind with the most benefits.
+  gallery
+      .Window(WindowType::Window_TwiceNotarize,
+              [](Driver& player) {
+                player.Open(WindowType::Window_Shop, ShopParam{OpenShopType::Gems});
+                player.Open(WindowType::Window_BuyVip);
+                player.Click("Scroll View/GameButton_Get[1]");
+                player.Click("Button_StoreBuy");
+                player.WaitForWindow(WindowType::Window_TwiceNotarize);
+              })
+      .Variant("vip-bought")
+      .Once();  // A second showing would find the pass running.
   gallery.Window(WindowType::Window_VipPast);
   gallery.Window(WindowType::Window_VipRenew);
   gallery
