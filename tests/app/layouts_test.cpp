@@ -189,6 +189,9 @@ TEST_F(Layouts, OfferRibbonsStayWholeBesideTheCloseButton) {
       {"2507", "Header", "Header/Title"},
       {"2518", "Header", "Header/Title"},
       {"2515", "Slot1/TitleBg", "Slot1/TitleBg/Title"},
+      // The two custom packs, twins.
+      {"6101", "Root/Rect_Header", "Root/Rect_Header/Text_Title"},
+      {"6104", "Root/Rect_Header", "Root/Rect_Header/Text_Title"},
   };
   for (const auto& [offer, ribbon, title] : kCases) {
     Show(offer);
@@ -1672,11 +1675,11 @@ TEST_F(Layouts, ADialogsCloseButtonStandsClearOfTheOneBeneath) {
   }
   Show("6105-over-packages");
   const Ref<Node> upper = player.Find("Window_NewCustomGiftPop/Rect_Top/GameButton_Close");
-  const Rect lower = Picture("Window_NewCustomGift/Root/GameButton_Close");
+  const Rect lower = Picture("Window_NewCustomGift/Root/Rect_Header/GameButton_Close");
   upper->SetCanvasPosition(upper->CanvasPosition() + (lower.min - Picture(upper).min) * 0.5F);
   player.Wait(0);
   EXPECT_EQ(found(apart,
-                  "close buttons Window_NewCustomGift/Root/GameButton_Close and "
+                  "close buttons Window_NewCustomGift/Root/Rect_Header/GameButton_Close and "
                   "Window_NewCustomGiftPop/Image_Bg/Rect_Top/GameButton_Close lie over each other"),
             1);
 }

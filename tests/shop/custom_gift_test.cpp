@@ -128,10 +128,10 @@ TEST_F(CustomPackages, TheHeroPackButtonOpensItsOwnListUnderItsOwnTitle) {
   const std::string button = Tr("main_menu_new_custom_gift");
   player.Click("GameButton_new_custom_gift");
   player.WaitForWindow(WindowType::WINDOW_NEWCUSTOMGIFT);
-  EXPECT_EQ(player.TextOf("Root/Text_Title"), button);
+  EXPECT_EQ(player.TextOf("Root/Rect_Header/Text_Title"), button);
   EXPECT_EQ(player.Count("Scroll View/txtStock"), 2);
   EXPECT_TRUE(player.Sees("Scroll View/gift -- 622/GameButton_GO"));
-  player.Click("Root/GameButton_Close");
+  player.Click("Root/Rect_Header/GameButton_Close");
   player.Click("GameButton_custom_gift");
   player.WaitForWindow(kList);
   EXPECT_EQ(player.TextOf("Root/Rect_Header"), Tr("custom_gift_title"));

@@ -33,9 +33,9 @@ const CustomGiftFamily kCustomGiftFamily{GiftType::CustomGift,
 const CustomGiftFamily kNewCustomGiftFamily{GiftType::NewCustomGift,
                                             WindowType::WINDOW_NEWCUSTOMGIFT,
                                             WindowType::WINDOW_NEWCUSTOMGIFT_SELECT,
-                                            "Root/GameButton_Close",
-                                            "Root/Rect_Time/txtTime",
-                                            "Root/Text_Title"};
+                                            "Root/Rect_Header/GameButton_Close",
+                                            "Root/Rect_Header/Rect_Time/txtTime",
+                                            "Root/Rect_Header/Text_Title"};
 
 namespace {
 
