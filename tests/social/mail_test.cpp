@@ -227,6 +227,26 @@ TEST(MailTitle, TakesTheRoomItsSenderLeaves) {
   EXPECT_FLOAT_EQ(player.Find("Image_Bg")->CanvasRect().Width(), panel_width);
 }
 
+// A mail says who sent it whether or not it carries gifts, in the player's language.
+TEST(MailSender, IsShownWithAndWithoutAttachments) {
+  struct Case {
+    const char* language;
+    const char* window;
+    const char* sender;
+  };
+  for (const Case& each :
+       {Case{"en", "1138", "From: the Council"}, Case{"de", "1138", "Vom Rat"},
+        Case{"en", "1139", "From: the Council"}, Case{"de", "1139", "Vom Rat"}}) {
+    SCOPED_TRACE(fmt::format("{} {}", each.language, each.window));
+    Driver player({}, each.language);
+    ShowEntry(each.window, player);
+    ASSERT_TRUE(player.Sees("Rect_Title/Text_SendBy"));
+    const Ref<Label> sender = player.Find<Label>("Rect_Title/Text_SendBy");
+    EXPECT_EQ(sender->Text(), each.sender);
+    EXPECT_EQ(sender->LineCount(), 1);
+  }
+}
+
 TEST(MailAttachments, GoodsComeFirstAndUnitsOncePerCount) {
   const std::vector<std::vector<uint32_t>> reward = {
       {2, 5001, 5}, {3, 3301, 2}, {4, 12, 1, 3}, {1, 1, 100}, {3, 3301, 1, 30, 4}, {9, 1, 1}, {2}};

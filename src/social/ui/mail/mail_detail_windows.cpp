@@ -78,6 +78,7 @@ void EmailDetailWindow::OnOpen() {
   const Ref<Label> text = Child<Label>("Image_Bg/Rect_Info/ScrollView/Viewport/Content/Text_Info");
   title->SetText(mail_->Title);
   text->SetText(mail_->Content);
+  Child<Label>("Image_Bg/Rect_Up/Rect_Title/Text_SendBy")->SetText(mail_->SenderDesc);
 }
 
 void EmailDetailWindow::OpenLink(const std::string& url, bool logs) {
@@ -154,7 +155,6 @@ void Window_AwardEmailScript::OnOpen() {
   HOTFIX(this);
   EmailDetailWindow::OnOpen();
   if (!mail_) return;
-  Child<Label>("Image_Bg/Rect_Up/Rect_Title/Text_SendBy")->SetText(mail_->SenderDesc);
   initAward();
   setButtonState();
   RebuildLayoutNow(*Child("Image_Bg"));
