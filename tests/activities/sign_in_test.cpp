@@ -6,6 +6,7 @@
 #include "core/application_model.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
+#include "engine/text/label.h"
 #include "net/message_handler.h"
 #include "player/model/player_info_model.h"
 #include "protocol/activity_stages.pb.h"
@@ -190,6 +191,24 @@ TEST_F(DailySignIn, AClaimedDaysLabelSaysItIsClaimed) {
   player.Click(CellOf(0) + "/Text_Got");
   EXPECT_TRUE(player.SeesText("You have already claimed this day's gift."));
   EXPECT_TRUE(player.Server().Requests<msg::CSObtainSevenDailyReward>().empty());
+}
+
+// The gem cell stands larger than the others, but every count of a day reads in one size.
+TEST_F(DailySignIn, EveryCountOfADayIsDrawnInOneSize) {
+  Model().SetSevenDailyInfos(Week({Day(1, Status::Ready), Day(2, Status::Locked)}));
+  player.Open(kList);
+  const std::vector<Ref<Node>> cells = player.Find(CellOf(0) + "/Rect_Awards")->Children();
+  ASSERT_GE(cells.size(), 2);
+  std::vector<float> sizes;
+  for (const Ref<Node>& cell : cells) {
+    const Ref<Label> count = cell->Child<Label>("Content/Rect_Num/Text_Num");
+    const float drawn =
+        count->GetNode().CanvasRect().Height() / count->GetNode().LocalRect().Height();
+    sizes.push_back(count->FontSize() * count->Shown().scale * drawn);
+  }
+  EXPECT_THAT(sizes, testing::Each(testing::FloatNear(sizes.back(), 0.01F)));
+  // The gems' cell is the larger one.
+  EXPECT_GT(cells.front()->CanvasRect().Width(), cells.back()->CanvasRect().Width());
 }
 
 TEST_F(DailySignIn, ThePopUpCountsTheClaimedDaysAndLeadsToTheList) {

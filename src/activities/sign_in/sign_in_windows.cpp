@@ -158,8 +158,10 @@ void SignInDailyItem::CreateAwardItem(int type, int itemId, int itemNum, float s
   HOTFIX(this, type, itemId, itemNum, scale);
   const Ref<Node> cell = CanvasUIHelper::AddChild(_tranAwardParent, _scriptAwardItem);
   cell->SetActive(true);
-  cell->Require<AwardItemScript1>()->SetItemData(type, itemId, itemNum, scale, kShowCount, false,
-                                                 kRewardFontSize);
+  const Ref<AwardItemScript1> award = cell->Require<AwardItemScript1>();
+  award->SetItemData(type, itemId, itemNum, scale, kShowCount, false, kRewardFontSize);
+  // The gems' cell stands larger; its count reads as the others do.
+  award->KeepCountSize();
 }
 
 void SignInDailyItem::BindEventListener() {

@@ -246,6 +246,12 @@ void AwardItemScript1::SetFontSize(float fontSize) {
   if (fontSize >= 0) Text_Num->SetFontSize(fontSize);
 }
 
+void AwardItemScript1::KeepCountSize() {
+  HOTFIX(this);
+  const float scale = Rect_Content->Scale().x;
+  if (scale > 1) Rect_Num->SetScale(1 / scale);
+}
+
 void AwardItemScript1::SetItemNum(int num, bool isSpecialToken) {
   HOTFIX(this, num, isSpecialToken);
   const std::string count = NumHelper::ToNumberString(num);

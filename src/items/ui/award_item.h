@@ -37,6 +37,9 @@ class AwardItemScript1 final : public Component {
   void SetItemScale(float scale);
   void SetState(int type, int showType);
   void SetFontSize(float fontSize);
+  // Draws the count of a cell enlarged by its scale at the template's size, as a row's other
+  // counts are drawn, where the cell stands larger than the rest of its row.
+  void KeepCountSize();
   void SetItemNum(int num, bool isSpecialToken);
   void SetItemStars(int star);
 

@@ -124,6 +124,8 @@ void SevenDayGiftItem::UpdateAwardList() {
         CanvasUIHelper::AddChild<AwardItemScript1>(_tranAwardParent, rewardTemplate, true);
     cell->GetNode().SetActive(true);
     cell->SetItemData(type, id, num, scale, AwardItemScript1::kDefaultLayout, false, kFontSize);
+    // The gems' cell stands larger; its count reads as the others do.
+    cell->KeepCountSize();
   };
   if (drop->getDiamond() > 0) add(1, kGem, drop->getDiamond(), kGemScale);
   if (drop->getFood() > 0) add(1, kFood, drop->getFood(), 1);
