@@ -263,8 +263,8 @@ TEST(CampaignMapInALanguage, ATapOnALockedChapterSaysWhichChapterToWinFirst) {
     const char* map_before;
   };
   const Case cases[] = {
-      {"en", "Dry Tomb", "Win chapter 13 first.", "Win chapter 24 of season 2 first."},
-      {"de", "Trockenes Grab", "Gewinne zuerst Kapitel 13.",
+      {"en", "Nomad Camp", "Win chapter 13 first.", "Win chapter 24 of season 2 first."},
+      {"de", "Nomadenlager", "Gewinne zuerst Kapitel 13.",
        "Gewinne zuerst Kapitel 24 von Saison 2."},
   };
   for (const Case& expected : cases) {
