@@ -1,4 +1,5 @@
 #include <chrono>
+#include <optional>
 #include <set>
 
 #include "campaign/model/mission_model.h"
@@ -8,11 +9,13 @@
 #include "config/tables/conf_task.h"
 #include "core/language_manager.h"
 #include "engine/graphics/screen.h"
+#include "engine/text/label.h"
 #include "protocol/missions.pb.h"
 #include "sandbox/server/goods.h"
 #include "sandbox/server/rules/campaign.h"
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
+#include "tools/driver/target.h"
 #include "tools/gallery/entries/pop_ups.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
@@ -278,5 +281,72 @@ TEST(TasksInAWindow, TheFirstRowsGemTipOpensBelowWhereThereIsNoRoomAbove) {
     player.Wait(0.5);
     EXPECT_TRUE(player.SeesText(Tr(title))) << cell;
     EXPECT_FALSE(player.SeesText(Tr("ui_tips_content_Gems"))) << cell;
+  }
+}
+
+namespace {
+
+// The label of that name in a row.
+Ref<Label> LabelIn(Node& row, std::string_view name) {
+  for (const Ref<Label>& label : row.GetAllInChildren<Label>()) {
+    if (label->GetNode().Name() == name) return label;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// However many rewards a row holds, up to the four of the tutorial's tasks, they are drawn at one
+// size, inside the row and clear of its texts; and the story's description is set in the type of
+// every other description. In both languages, in a tall phone's shape and in a tablet's.
+TEST(TasksInAWindow, EveryRowDrawsItsRewardsAtOneSizeAndItsDescriptionInOneType) {
+  for (const char* language : {"en", "de"}) {
+    for (const WindowPixels window : {WindowPixels{540, 960}, WindowPixels{720, 960}}) {
+      SCOPED_TRACE(fmt::format("{} {}x{}", language, window.width, window.height));
+      Driver player({}, language);
+      player.UseWindow(window);
+      player.LogIn();
+      // The first tutorial task done and the second waiting, four rewards each, above the rows of
+      // three.
+      player.Give([](sandbox::Player& account) {
+        sandbox::PassLevel(account, 10101);
+        auto& missions = account.State<msg::SCMissionInit>().mutableMissions();
+        missions.Add()->CopyFrom(Record(21601, 1));
+        missions.Add()->CopyFrom(Record(21602, 0));
+      });
+      player.Restart();
+      player.Click("GameButton_tasks");
+      player.WaitForWindow(WindowType::Window_Mission);
+      player.Settle();
+
+      std::set<size_t> counts;
+      std::optional<Vec2> cell_size;
+      std::optional<float> description_type;
+      std::optional<float> story_type;
+      for (const Ref<Node>& row : Target("Window_Mission/MissionItem").Matches()) {
+        if (!IsShown(*row)) continue;
+        if (row->Child("MainTask")->IsActive()) {
+          story_type = LabelIn(*row, "Text_MainTaskDesc")->FontSize();
+          continue;
+        }
+        const Ref<Label> description = LabelIn(*row, "Text_NormalTaskDesc");
+        description_type = description->FontSize();
+        const Rect texts = description->GetNode().Parent()->CanvasRect();
+        const Rect inside = row->Child("NomalTask")->CanvasRect();
+        const std::vector<Ref<AwardForMission>> cells = AllShown<AwardForMission>(*row);
+        counts.insert(cells.size());
+        for (const Ref<AwardForMission>& cell : cells) {
+          const Rect drawn = cell->GetNode().CanvasRect();
+          if (!cell_size) cell_size = drawn.Size();
+          EXPECT_NEAR(drawn.Size().x, cell_size->x, 0.5F) << description->Text();
+          EXPECT_NEAR(drawn.Size().y, cell_size->y, 0.5F) << description->Text();
+          EXPECT_EQ(drawn.Intersection(inside), drawn) << description->Text();
+          EXPECT_GE(drawn.min.x, texts.max.x) << description->Text();
+        }
+      }
+      EXPECT_THAT(counts, testing::IsSupersetOf({size_t{3}, size_t{4}}));
+      ASSERT_TRUE(story_type && description_type);
+      EXPECT_EQ(*story_type, *description_type);
+    }
   }
 }

@@ -10,6 +10,7 @@
 #include "core/notification_manager.h"
 #include "items/model/drop_helper.h"
 #include "protocol/campaign.pb.h"
+#include "protocol/missions.pb.h"
 #include "protocol/player.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/alliance.h"
@@ -30,6 +31,22 @@ void PassFirstChapter(Driver& player) {
   player.Give([](sandbox::Player& account) {
     for (const int level : {10101, 10102, 10103, 10104, 10105, 10106, 20101}) {
       sandbox::PassLevel(account, level);
+    }
+  });
+  player.Restart();
+  CloseLoginPopUps(player);
+}
+
+// The tutorial's two tasks, of four rewards each, listed beside the rows of three: the first one
+// done and waiting to be claimed.
+void GiveTheTutorialsTasks(Driver& player) {
+  player.Give([](sandbox::Player& account) {
+    sandbox::PassLevel(account, 10101);
+    auto& missions = account.State<msg::SCMissionInit>().mutableMissions();
+    for (const auto& [sn, progress] : {std::pair{21601, 1}, {21602, 0}}) {
+      msg::DMission& mission = *missions.Add();
+      mission.setMissionSn(sn);
+      mission.setProgress(progress);
     }
   });
   player.Restart();
@@ -174,6 +191,7 @@ void AddCampaignEntries(Gallery& gallery) {
   gallery.Window(WindowType::Window_Mission).Given(PassFirstChapter).Variant("done");
   gallery.Window(WindowType::Window_Mission).Given(PassTwoChapters).Variant("later");
   gallery.Window(WindowType::Window_Mission).Given(PassTheFirstMap).Variant("second-map");
+  gallery.Window(WindowType::Window_Mission).Given(GiveTheTutorialsTasks).Variant("tutorial");
   gallery.Window(WindowType::Window_MissionGetReward, [](Driver& player) {
     player.Open(WindowType::Window_MissionGetReward,
                 MissionGetRewardParam{.ReqBaseDatas = DropHelper::GetReqBaseDatas(950)});

@@ -45,7 +45,6 @@ constexpr int kGoSteps[] = {170002, 420005};
 constexpr int kClaimStep = 420003;
 constexpr int kOkStep = 420004;
 constexpr int kClosingClick = 1;
-constexpr float kRewardSpacing = 4;  // As the reward row spaces its cells.
 constexpr std::string_view kAwardTemplate = "Window_Mission/AwardForMission";
 constexpr std::string_view kItemBoxTemplate = "Window_Mission/ItemBoxForMission";
 
@@ -253,12 +252,6 @@ void MissionItemScript::InitUI(MissionPtr missionData) {
     _cacheList[i]->Init(datas[i]);
     _cacheList[i]->GetNode().SetActive(true);
   }
-  // More rewards than the side column holds are drawn smaller.
-  float needed = 0;
-  for (size_t i = 0; i < datas.size(); ++i) needed += _cacheList[i]->GetNode().Size().x;
-  needed += kRewardSpacing * static_cast<float>(std::max<size_t>(datas.size(), 1) - 1);
-  const float room = Rect_Reward->Parent()->Size().x;
-  Rect_Reward->SetScale(needed > room ? room / needed : 1.0F);
   if (task.sn == kClaimGuideTask)
     GuideFacts::Instance().Add(kClaimStep, GameButton_GetAward->GetNode());
 }
