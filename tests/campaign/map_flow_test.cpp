@@ -26,9 +26,12 @@
 #include "sandbox/server/rules/campaign.h"
 #include "tests/campaign/pressed_wherever_tapped.h"
 #include "tests/support/played_game.h"
+#include "tests/support/window_shapes.h"
 #include "tests/support/window_spy.h"
 #include "tools/driver/sample_offers.h"
+#include "tools/driver/target.h"
 #include "tools/gallery/checks.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 
@@ -310,6 +313,45 @@ TEST_F(CampaignMap, ATapOnAChapterStillToOpenSaysWhenItOpens) {
   player.Wait(0.5);
   EXPECT_EQ(player.TextOf("CommonTips/Text_Info"), "Coming soon 6d 11h");
   EXPECT_FALSE(player.IsOpen(W::Window_ChapterInfo));
+}
+
+// The tap that closes a locked chapter's tip does what it would do with no tip open: on an open
+// chapter it enters the chapter, on another locked one it shows that one's tip, and on the bare
+// ground between the plates it only closes the tip. In both window shapes.
+TEST(CampaignMapWithATip, TheTapThatClosesALockedChaptersTipReachesThePlateBeneath) {
+  InEachWindowShape([](Driver& player, const std::string& shape) {
+    player.Click("GameButton_map");
+    player.WaitForScreen(ScreenType::SELECT_GATE);
+    player.Wait(1);
+    const auto tap = [&](Vec2 at) {
+      player.ClickAt(at);
+      player.Wait(0.5);  // The tip's pop-in.
+    };
+    const auto plate = [&](const std::string& path) { return ScreenCentreOf(*player.Find(path)); };
+    const auto tip = [&] {
+      return TipManager::IsShown(TipsType::CommonTips) ? player.TextOf("CommonTips/Text_Info")
+                                                       : std::string{};
+    };
+    const std::string locked = "ChapterItem2/Rect_Lock/Rect_Shade";
+    tap(plate(locked));
+    ASSERT_EQ(tip(), "Win chapter 1 first.") << shape;
+
+    tap(plate("ChapterItem3/Rect_Lock/Rect_Shade"));
+    EXPECT_EQ(tip(), "Coming soon 6d 11h") << shape;
+
+    // Between two plates of a row, where neither chapter's region reaches.
+    const Vec2 ground = (plate("ChapterItem1") + plate("ChapterItem2")) * 0.5F;
+    tap(ground);
+    EXPECT_EQ(tip(), "") << shape;
+    EXPECT_FALSE(player.IsOpen(W::Window_ChapterInfo)) << shape;
+
+    tap(plate(locked));
+    ASSERT_EQ(tip(), "Win chapter 1 first.") << shape;
+    tap(plate("ChapterItem1/Rect_Entrance/ChapterItemButton/Rect_Working"));
+    EXPECT_EQ(tip(), "") << shape;
+    player.Wait(1);
+    EXPECT_TRUE(player.IsOpen(W::Window_ChapterInfo)) << shape;
+  });
 }
 
 TEST_F(CampaignMap, TheLevelWindowRemembersTheModeAndKeepsLockedModesClosed) {

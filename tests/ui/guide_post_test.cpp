@@ -6,6 +6,7 @@
 #include "ui/framework/ui_event_listener.h"
 #include "ui/widgets/buttons/button_scale.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/buttons/polygon_button.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
 
 namespace {
@@ -171,6 +172,32 @@ TEST_F(GuidePost, AWindowBackdropEndsThePassAndAMapObjectGetsOnlyTheRelease) {
 
   TapThrough(kMapObject);
   EXPECT_EQ(Witness::Notes(), "Ground down;Building up;Ground up;");
+}
+
+// Two regions of a map whose pictures overlap over a field: a tap through clicks the region whose
+// polygon holds the point once, as a direct tap would, and a tap between the polygons reaches the
+// field alone.
+TEST_F(GuidePost, ATapThroughClicksTheMapRegionThatHoldsThePointOnce) {
+  Pane(nullptr, "Field", {500, 250}, {-200, 650})->Add<Witness>();
+  const auto region = [this](std::string name, float x, std::vector<Vec2> points) {
+    const Ref<PolygonButton> button =
+        Pane(nullptr, "Region", {300, 200}, {x, 650})->Add<PolygonButton>();
+    button->points = std::move(points);
+    button->onClick = {this, [this, name](Ref<Node>) { Note(name); }};
+  };
+  // The left half of the lower one and the right third of the upper one.
+  region("Lower", -250, {{-150, -100}, {0, -100}, {0, 100}, {-150, 100}});
+  region("Upper", -150, {{50, -100}, {150, -100}, {150, 100}, {50, 100}});
+  catcher->MoveToFront();
+
+  TapThrough({-275, 650});  // Under the upper picture, in the lower polygon.
+  EXPECT_EQ(TakeNotes(), "Lower");
+  TapThrough({-50, 650});
+  EXPECT_EQ(TakeNotes(), "Upper");
+  Witness::Notes().clear();
+  TapThrough({-200, 650});
+  EXPECT_EQ(TakeNotes(), "");
+  EXPECT_EQ(Witness::Notes(), "Field down;Field up;");
 }
 
 TEST_F(GuidePost, ADragThroughScrollsTheListBeneath) {

@@ -10,6 +10,7 @@
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/button_scale.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/buttons/polygon_button.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
 
 namespace {
@@ -94,6 +95,7 @@ void GuidePostEvent::PassEvent(const PointerEvent& data, PointerEvent::Kind func
   GetNode().SetActive(false);
   WindowStack windows;
   std::vector<Ref<Toggle>> toggles;
+  bool region_clicked = false;
   for (const Ref<Node>& node : RaycastAll(data.position)) {
     if (!node) continue;
     if (EndsThePass(*node)) return;
@@ -109,6 +111,16 @@ void GuidePostEvent::PassEvent(const PointerEvent& data, PointerEvent::Kind func
       return;
     }
     Deliver(node, function, data);
+    // A region of a map, such as a chapter's, acts on the click that follows the release. Only the
+    // first region hit gets it, as a direct tap would give it, and it passes it on to the region
+    // that holds the point, or to none when the point lies between them all.
+    if (const Ref<PolygonButton> region = ControlOf<PolygonButton>(node);
+        region && !region_clicked) {
+      region_clicked = true;
+      Deliver(region->GetNode(), PointerEvent::kClick, data);
+      // The click may have closed its window.
+      if (!region) return;
+    }
     // A toggle that is off gets one click, where a direct tap would give it: on the toggle, or on
     // the face through which its window chooses it, so that only the window's choice looks chosen.
     // One that is on stays on.

@@ -19,8 +19,9 @@ class GuidePostEvent final : public Component, public PressHandler, public DragH
   static void SetMapObjectTest(NodeTest is_map_object);
 
   // Switches the carrier off and hands `data`, unchanged, as an event of kind `function` to what
-  // lies under its position: a button there is clicked, and a toggle that is off is clicked where
-  // a direct tap would click it, which is the toggle itself or the face that chooses it.
+  // lies under its position: a button there is clicked, a toggle that is off is clicked where a
+  // direct tap would click it, which is the toggle itself or the face that chooses it, and the
+  // first region of a map there is clicked once.
   void PassEvent(const PointerEvent& data, PointerEvent::Kind function);
   // The same for the start of a drag and a drag, of which a recycling list beneath takes the rest.
   void ScrollEvent(const PointerEvent& data, PointerEvent::Kind function);
