@@ -1,7 +1,10 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "battle/params.h"
 #include "campaign/model/world_map_model.h"
@@ -352,6 +355,81 @@ TEST(CampaignMapWithATip, TheTapThatClosesALockedChaptersTipReachesThePlateBenea
     player.Wait(1);
     EXPECT_TRUE(player.IsOpen(W::Window_ChapterInfo)) << shape;
   });
+}
+
+// A tap on a locked stage's padlock on the chapter's map names the stage to win first, or the
+// chapter when the stage waits for another; an open stage still opens its briefing. The second
+// chapter, before and after the first is won: in English as drawn, in German in a 720x960 window.
+TEST(CampaignMapInALanguage, ATapOnALockedStageSaysWhichStageToWinFirst) {
+  struct Plate {
+    bool first_won;
+    const char* item;
+    const char* name;  // Empty for an open stage, whose briefing opens.
+    const char* tip;
+  };
+  struct Case {
+    const char* language;
+    std::optional<WindowPixels> window;  // The design's shape when empty.
+    std::vector<Plate> plates;
+  };
+  const Case cases[] = {
+      {"en",
+       {},
+       {{false, "Item[0]", "Forest Edge", "Win chapter 1 first."},
+        {true, "Item[1]", "Wolf Run", "Win stage 1 first."},
+        {true, "Item[3]", "Wisp Lights", "Win stage 3 first."},
+        {true, "Item[0]", "", ""}}},
+      {"de",
+       WindowPixels{720, 960},
+       {{false, "Item[0]", "Waldrand", "Gewinne zuerst Kapitel 1."},
+        {true, "Item[1]", "Wolfspfad", "Gewinne zuerst Etappe 1."},
+        {true, "Item[3]", "Irrlichter", "Gewinne zuerst Etappe 3."},
+        {true, "Item[0]", "", ""}}},
+  };
+  for (const Case& expected : cases) {
+    Driver player({}, expected.language);
+    if (expected.window) player.UseWindow(*expected.window);
+    player.LogIn();
+    bool first_won = false;
+    for (const Plate& plate : expected.plates) {
+      const std::string at = fmt::format("{} {}", expected.language, plate.item);
+      if (plate.first_won != first_won) {
+        first_won = true;
+        PassLevels(player, {10101, 10102, 10103, 10104, 10105, 10106});
+        for (int popup = 0; popup < 20 && !player.CanClick("GameButton_map"); ++popup) {
+          player.Back();
+          player.Wait(1);
+        }
+      }
+      if (!player.IsOpen(W::Window_ChapterInfo)) {
+        // The map enters no locked chapter: its window is opened by hand.
+        if (first_won) {
+          player.OpenScreen(
+              ScreenType::SELECT_GATE,
+              WorldMapParam{.WorldMapState = WorldMapState::ChapterLevel, .ChapterId = 2});
+        } else {
+          player.Open(W::Window_ChapterInfo,
+                      ChapterWindowParam{.ChapterInfo = Map().GetChapterInfo(2)});
+        }
+        player.WaitForWindow(W::Window_ChapterInfo);
+        player.Wait(1);  // The markers' pop-in.
+      }
+      const std::string item = plate.item;
+      const bool locked = *plate.name != 0;
+      ASSERT_EQ(player.Sees(item + "/Rect_Lock"), locked) << at;
+      player.ClickAt(ScreenCentreOf(*player.Find(item + "/Rect_State")));
+      player.Wait(0.5);  // The tip's pop-in.
+      if (!locked) {
+        player.WaitForWindow(W::Window_LevelInfo);
+        EXPECT_EQ(LevelWindow().CurrentLevel()->Id, 10201) << at;
+        continue;
+      }
+      EXPECT_FALSE(player.IsOpen(W::Window_LevelInfo)) << at;
+      EXPECT_EQ(player.TextOf("CommonTips/Text_Name"), plate.name) << at;
+      EXPECT_EQ(player.TextOf("CommonTips/Text_Info"), plate.tip) << at;
+      player.Click("TipsPostEvent");
+    }
+  }
 }
 
 TEST_F(CampaignMap, TheLevelWindowRemembersTheModeAndKeepsLockedModesClosed) {

@@ -17,6 +17,7 @@
 #include "sandbox/server/rules/campaign.h"
 #include "sandbox/server/sandbox.h"
 #include "tools/driver/sample_offers.h"
+#include "tools/driver/target.h"
 #include "tools/gallery/entries/pop_ups.h"
 #include "tools/gallery/gallery.h"
 
@@ -172,6 +173,16 @@ void AddCampaignEntries(Gallery& gallery) {
   gallery.Window(WindowType::Window_ChapterInfo, [](Driver& player) { OpenChapter(player, 3); })
       .Given(PassTwoChapters)
       .Variant("later");
+  // The second chapter with the first won, and the tip of its locked second stage, tapped.
+  gallery
+      .Window(WindowType::Window_ChapterInfo,
+              [](Driver& player) {
+                OpenChapter(player, 2);
+                player.Wait(1);
+                player.ClickAt(ScreenCentreOf(*player.Find("Item[1]/Rect_State")));
+              })
+      .Given(PassFirstChapter)
+      .Variant("locked-tip");
   gallery
       .Window(WindowType::Window_ChapterInfo,
               [](Driver& player) { OpenChapter(player, 25, ScreenType::SELECT_GATE_S2); })

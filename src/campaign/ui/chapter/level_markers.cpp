@@ -1,6 +1,9 @@
 #include "campaign/ui/chapter/level_markers.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "assets/asset_resource_manager.h"
 #include "assets/icons/icon_dictionaries.h"
@@ -13,6 +16,7 @@
 #include "config/tables/conf_level_info.h"
 #include "config/tables/conf_skill.h"
 #include "core/guide_facts.h"
+#include "core/language_manager.h"
 #include "core/shown_numbers.h"
 #include "core/timer_manager.h"
 #include "engine/animation/node_tweens.h"
@@ -22,6 +26,7 @@
 #include "engine/text/label.h"
 #include "home/model/watchtower_model.h"
 #include "script/hot_fix.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
@@ -54,8 +59,28 @@ constexpr float kBossScale = 0.8F;
 constexpr std::string_view kLockedDot = "UI_mission_004";
 constexpr std::string_view kOpenDot = "UI_mission_005";
 constexpr std::string_view kBossGlow = "UI_effect_missionbackeffect";
+// How far above the badge's middle, in world units, the tip of a locked level stands: on the
+// badge's rim, so that it is the badge's own.
+constexpr float kLockedTipLift = 0.35F;
 
 void Show(const Ref<Node>& node, bool shown) { node->SetActive(shown); }
+
+// What opens a locked level: the first level it waits for that is not won yet, named by its stage,
+// or, in another chapter, by that chapter, as the chapter's own lock names it. Empty when there is
+// none to name.
+std::string LockedReason(const LevelInfo& level) {
+  const std::vector<int>& needed = level.ConfLevelInfo->unlock;
+  const auto open = std::ranges::find_if_not(needed, LevelInfo::IsPassLevel);
+  const LevelPtr before = open == needed.end() ? nullptr : ChapterInfo::GetLevelInfo(*open);
+  if (!before) return {};
+  if (before->ChapterId == level.ChapterId) {
+    return FormatShown(Tr("level_locked_tip"), before->Index());
+  }
+  const ChapterPtr chapter = WorldMapModel::Instance().GetChapterInfo(before->ChapterId);
+  if (!chapter) return {};
+  if (chapter->MapId == level.MapId) return FormatShown(Tr("chapter_locked_tip"), chapter->Index);
+  return FormatShown(Tr("chapter_locked_tip_season"), chapter->Index, chapter->MapId);
+}
 
 const FunctionOpenTipParam& OutpostTip() {
   static const FunctionOpenTipParam tip{
@@ -93,6 +118,7 @@ void ChapterLevelItemScript::Describe(Fields& fields) {
   fields("Rect_WorkingPvp", Rect_WorkingPvp);
   fields("Rect_LockPvp", Rect_LockPvp);
   fields("GameButton_Atk", GameButton_Atk);
+  fields("GameButton_Locked", GameButton_Locked);
   fields("Rect_Box", Rect_Box);
   fields("Rect_NoneBox", Rect_NoneBox);
   fields("Rect_NoneBoxLock", Rect_NoneBoxLock);
@@ -114,6 +140,7 @@ void ChapterLevelItemScript::OnStart() {
   Rect_Points->SetSiblingIndex(1);
   Rect_State->SetSiblingIndex(2);
   GameButton_Atk->onEnableClick().Add({this, &ChapterLevelItemScript::OnAtkClick});
+  GameButton_Locked->onEnableClick().Add({this, &ChapterLevelItemScript::OnLockedClick});
   GameButton_NoneBoxLock->onEnableClick().Add({this, &ChapterLevelItemScript::OnBoxLockClick});
   GameButton_BossBoxLock->onEnableClick().Add({this, &ChapterLevelItemScript::OnBoxLockClick});
   GameButton_NoneBoxUnlock->onEnableClick().Add({this, &ChapterLevelItemScript::OnBoxUnlockClick});
@@ -323,6 +350,14 @@ void ChapterLevelItemScript::OnAtkClick() {
                       .isComplete = level.LevelState() == LevelState::Pass});
   }
   WindowManager::ShowWindow(WindowType::Window_FunctionOpenTip, OutpostTip());
+}
+
+void ChapterLevelItemScript::OnLockedClick() {
+  HOTFIX(this);
+  const std::string reason = LockedReason(*m_LevelInfo);
+  if (reason.empty()) return;
+  TipManager::ShowCommonTip(Tr(m_LevelInfo->ConfLevelInfo->name), reason,
+                            Rect_State->WorldPosition() + Vec2{0, kLockedTipLift}, 0);
 }
 
 bool ChapterLevelItemScript::CheckArmySummonAccwiz(int levelId) {

@@ -28,6 +28,8 @@ class ChapterLevelItemScript final : public Component {
   void OnCompleteTimer();
 
   void OnAtkClick();
+  // A locked level tells what opens it.
+  void OnLockedClick();
   void OnBoxLockClick();
   void OnBoxUnlockClick();
   static bool CheckArmySummonAccwiz(int levelId);
@@ -72,6 +74,7 @@ class ChapterLevelItemScript final : public Component {
   Ref<Node> Rect_WorkingPvp;
   Ref<Node> Rect_LockPvp;
   Ref<GameButton> GameButton_Atk;
+  Ref<GameButton> GameButton_Locked;
   Ref<Node> Rect_Box;
   Ref<Node> Rect_NoneBox;
   Ref<Node> Rect_NoneBoxLock;
