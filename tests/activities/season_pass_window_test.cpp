@@ -303,6 +303,38 @@ TEST_F(SeasonPassWindow, EachLevelBoughtIsConfirmedAndTheRowsFollowIt) {
   }
 }
 
+// The unlock's burst stands on the row of the level that the purchase completed, not on the row
+// already claimed above it, and keeps to that row while the list moves under it.
+TEST_F(SeasonPassWindow, TheUnlockPlaysOverTheRowOfTheLevelBought) {
+  player.Give([](sandbox::Player& account) {
+    auto& pass = account.State<msg::DActivityBattlepass>("season pass");
+    pass.setPayFlag(1);
+    msg::DActivityBattlepassRewardInfo& claimed = *pass.add_rewardinfo();
+    claimed.setLevel(1);
+    claimed.setFlag(BattlepassLevelInfo::kBothClaimed);
+  });
+  OpenTheRewardsAt(player, 1, 0, true);
+  player.Wait(1);
+  player.Click(RowOf(player, "1") + "/Rect_Bottom/Group_Bottom/GameButton_Buy");
+  player.WaitForWindow(W::Window_TwiceTokenConfirm1);
+  player.Click("GameButton_Confirm");
+  player.WaitFor<msg::SCActivityBattlepassBuyLevelExp>();
+  const Ref<Node> burst = player.Find("effect_UI_unlock_2");
+  const auto over = [&](std::string_view level) {
+    return player.Find(RowOf(player, level))->CanvasRect().Contains(burst->CanvasPosition());
+  };
+  player.Wait(0.3F);
+  ASSERT_TRUE(player.Sees("effect_UI_unlock_2"));
+  EXPECT_TRUE(over("2"));
+  EXPECT_FALSE(over("1"));
+  // The list moved a row's height on: the burst goes with the row.
+  const Ref<VirtualList> list = player.Find<VirtualList>("Rect_Rewards/ListView");
+  list->JumpTo(list->Nearest() + 1);
+  player.Wait(0.3F);
+  ASSERT_TRUE(player.Sees("effect_UI_unlock_2"));
+  EXPECT_TRUE(over("2"));
+}
+
 void OpenThePass(Driver& player, BattlePassMenuType menu) {
   PassFirstChapter(player);
   player.Open(W::Window_BattlePass, BattlePassParam{.MenuType = menu});

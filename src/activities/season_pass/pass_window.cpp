@@ -84,6 +84,9 @@ constexpr float kFinishSnapDelay = 0.35F;
 constexpr float kLongestBlock = 2.5F;
 constexpr int kFlyingIcons = 10;
 
+// The list's rows: the tier names, the season's start, then one for each level in order.
+constexpr int kFirstLevelRow = 2;
+
 int RowsOfThree(std::size_t count) { return static_cast<int>((count + 2) / 3); }
 
 std::string RewardName(int type, int id) {
@@ -225,6 +228,7 @@ void Window_BattlePassScript::OnOpen() {
   On(RunTimer::Instance().OnUpdate, [this] {
     if (Clock::Frame() % kFramesBetweenCountDowns == 0) SetEndTime();
     KeepMarkerOnTop();
+    PlaceUnlock();
   });
   Listen<Payload>(ApplicationCMD::SCActivityBattlepassUpdate, [this](const Payload&) {
     UpdateData();
@@ -514,7 +518,7 @@ Ref<Node> Window_BattlePassScript::RewardsRow(int index) {
     node->SetSize({1080, kStartRowHeight + MarkerRoom(node)});
     return node;
   }
-  const int entry = index - 2;
+  const int entry = index - kFirstLevelRow;
   if (entry >= std::ssize(m_BattlepassLevelInfos)) return nullptr;
   const BattlePassData::LevelRecord level = m_BattlepassLevelInfos[entry];
   const Ref<Node> node = rewardsList_->NewRow("Item2");
@@ -592,7 +596,9 @@ void Window_BattlePassScript::PlayUnlock() {
   }
   const Ref<Node> unlock = Child("effect_UI_unlock_2");
   unlock->SetActive(false);
+  unlock->SetPosition({});
   unlock->SetActive(true);
+  PlaceUnlock();
   blocker_->SetActive(true);
   SoundManager::Instance().PlaySound(kUnlockSound);
   SetTimeout([this] { blocker_->SetActive(false); }, kLongestBlock);
@@ -620,6 +626,22 @@ void Window_BattlePassScript::PlayUnlock() {
         }
       },
       kUnlockSeconds);
+}
+
+// The unlock stands on the frame of the level bought, and follows it as the list moves; with no
+// row of that level in the list it stays in the middle.
+void Window_BattlePassScript::PlaceUnlock() {
+  HOTFIX(this);
+  const Ref<Node> unlock = Child("effect_UI_unlock_2");
+  if (!unlock->IsActive()) return;
+  const auto bought = std::ranges::find_if(m_BattlepassLevelInfos, [this](const auto& level) {
+    return level && level->Level == m_BoughtLevel;
+  });
+  if (bought == m_BattlepassLevelInfos.end()) return;
+  const auto entry = static_cast<int>(bought - m_BattlepassLevelInfos.begin());
+  const Ref<Node> row = rewardsList_->RowAt(kFirstLevelRow + entry);
+  const Ref<Node> frame = row ? row->FindPath("Rect_Frame") : nullptr;
+  if (frame) unlock->SetCanvasPosition(frame->CanvasRect().Center());
 }
 
 // The refresh ends the list's snap, which tells of it again: the guard keeps that from coming back.

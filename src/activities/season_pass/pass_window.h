@@ -60,6 +60,7 @@ class Window_BattlePassScript final : public UIWindow {
   void OnRewardsSnapNearestChanged();
   void BuyLevel(Ref<Node> row);
   void PlayUnlock();
+  void PlaceUnlock();
   void PlayLuckEffect();
   void OnQuestClaimed();
   void OnLevelClaimed(int level);
