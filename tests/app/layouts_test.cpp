@@ -876,9 +876,9 @@ TEST_F(Layouts, DialogTitlesKeepMostOfTheirSizeOnTheirRibbon) {
   };
   for (const char* language : {"en", "de"}) {
     Driver in_language({}, language);
-    for (const char* entry :
-         {"6102", "6105", "3212", "3221", "1703", "1603", "1604", "1704", "3303", "1121-tower",
-          "1121-raid", "7311", "2312", "start-refused", "sandbox-login-unsaved"}) {
+    for (const char* entry : {"6102", "6105", "3212", "3221", "1703", "1603", "1604", "1704",
+                              "3303", "1121-tower", "1121-raid", "7311", "2312", "2105-pass-level",
+                              "start-refused", "sandbox-login-unsaved"}) {
       ShowEntry(entry, in_language);
       EXPECT_THAT(shrunk(), testing::IsEmpty()) << entry << " " << language;
       in_language.Quit();

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "assets/update/update_host.h"
+#include "campaign/reward_box.h"
 #include "campaign/ui/energy/ad_windows.h"
+#include "config/tables/conf_gift_bag.h"
 #include "core/language_manager.h"
 #include "engine/controls/button.h"
 #include "engine/graphics/canvas.h"
@@ -479,6 +481,32 @@ TEST_P(DialogTitles, FitTheirRibbonNearlyAtFullSize) {
     const Ref<Label> title = player.Find<Label>("Window_TwiceNotarize/Text_Title");
     EXPECT_GE(title->Shown().scale, 0.75F) << key << ": " << title->PlainText();
     WindowManager::HideWindow(WindowType::Window_TwiceNotarize);
+    player.Settle();
+  }
+}
+
+// So do the titles of the box that shows a reward: its own, one for each kind of reward, and those
+// that the features which pay through it give it, a gem bag's name among them.
+TEST_P(DialogTitles, OfTheRewardBoxFitItsRibbonNearlyAtFullSize) {
+  std::vector<std::string> titles = {
+      Tr("common_rewards_title_txt"),
+      Tr("video_panel_title_001"),
+      Tr("signIn7_14"),
+      Tr("gift_num_title1"),
+      Tr("alchemy_trans_desc_26"),
+      Tr("Ranking_list_Reward_title"),
+      Tr("bonus_ascension_material_chest_txt"),
+      Tr("summon_reward_title_001"),
+      Tr("alliance_war_chest_title"),
+      Tr("ui_battlepass_rewards_level_reward_title"),
+  };
+  for (const ConfGiftBag& bag : ConfGiftBag::array()) titles.push_back(Tr(bag.name));
+  for (const std::string& text : titles) {
+    player.Open(WindowType::Window_SummonBoxGetReward,
+                RewardBoxParam{.FromType = FromType::FROM_ALLIANCEWAR, .TitleText = text});
+    const Ref<Label> title = player.Find<Label>("Window_SummonBoxGetReward/Text_Title");
+    EXPECT_GE(title->Shown().scale, 0.75F) << title->PlainText();
+    WindowManager::HideWindow(WindowType::Window_SummonBoxGetReward);
     player.Settle();
   }
 }

@@ -169,7 +169,6 @@ void PassExperienceKept(Driver& player) {
   player.Restart();
 }
 
-// Level 2 reached with 30 experience towards the next; the free reward of level 1 is claimed.
 // A battle of the boon's map, won, up to its result.
 void WinABoonBattle(Driver& player) {
   player.Open(W::Window_EditTeam,
@@ -183,6 +182,7 @@ void OpenPassRewards(Driver& player) {
   player.Open(W::Window_BattlePass, BattlePassParam{.MenuType = BattlePassMenuType::MT_Rewards});
 }
 
+// Level 2 reached with 30 experience towards the next; the free reward of level 1 is claimed.
 void PassAtLevelTwo(Driver& player) {
   player.Give([](sandbox::Player& account) {
     auto& pass = account.State<msg::DActivityBattlepass>("season pass");
@@ -210,6 +210,20 @@ void BuyPassLevel(Driver& player) {
   player.WaitForWindow(W::Window_TwiceTokenConfirm1);
   player.Click("GameButton_Confirm");
   player.WaitFor<msg::SCActivityBattlepassBuyLevelExp>();
+}
+
+// The rewards of level 2, whose row is the only one with its rewards to claim, in their box.
+void ClaimPassLevel(Driver& player) {
+  OpenPassRewards(player);
+  player.Wait(1);
+  for (int row = 0; row < 12; ++row) {
+    const std::string claim =
+        fmt::format("Rect_Rewards/ListView/Item2[{}]/Rect_Claim/GameButton_Claim", row);
+    if (!player.Sees(claim)) continue;
+    player.Click(claim);
+    break;
+  }
+  player.WaitForWindow(W::Window_SummonBoxGetReward);
 }
 
 // The paid tier held at level 1 with 60 experience towards the next, past the first chapter; the
@@ -307,6 +321,11 @@ void AddActivitiesEntries(Gallery& gallery) {
       .Variant("level-bought")
       .Once()
       .ShotAfter(0.6);
+  gallery.Window(W::Window_SummonBoxGetReward, ClaimPassLevel)
+      .Given(PassAtLevelTwo)
+      .Variant("pass-level")
+      .Once()
+      .ShotAfter(3);
   gallery.Window(W::Window_BattlePass).Given(PassOwnedQuestsClaimed).Variant("owned");
   gallery.Window(W::Window_BattlePass, OpenPassRewards)
       .Given(PassOwnedQuestsClaimed)
