@@ -174,4 +174,17 @@ TEST_F(CountSteppers, AGreyPlusAtTheMostSaysWhy) {
   }
 }
 
+// A tap on a stepper beside an open tip closes the tip and counts, as a direct tap would.
+TEST_F(CountSteppers, ATapOnAStepperBesideAnOpenTipCounts) {
+  Own({Goods::Food(0), Goods::Item(kFoodBasket, 5)});
+  player.Open(W::Window_BagUseItem1, UseItemParam{kFoodBasket});
+  const std::string before = player.TextOf("Rect_Nums/Rect_Num");
+  TipManager::ShowCommonTip("Food", "Tasty", {0, 4.5F});
+  player.Wait(0.3);
+  // The driver's own click would wait for the tip's catcher to go away.
+  player.ClickAt(ScreenCentreOf(*player.Find("Window_BagUseItem1/Rect_Nums/DelButton")));
+  EXPECT_FALSE(TipManager::IsShown(TipsType::CommonTips));
+  EXPECT_EQ(player.TextOf("Rect_Nums/Rect_Num"), std::to_string(std::stoi(before) - 1));
+}
+
 }  // namespace

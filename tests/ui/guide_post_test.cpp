@@ -1,12 +1,16 @@
 #include "engine/controls/button.h"
+#include "engine/controls/dropdown.h"
 #include "engine/controls/toggle.h"
 #include "engine/layout/layout_group.h"
+#include "engine/text/label.h"
 #include "tests/engine/input_support.h"
 #include "ui/framework/guide_post_event.h"
 #include "ui/framework/ui_event_listener.h"
 #include "ui/widgets/buttons/button_scale.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/buttons/polygon_button.h"
+#include "ui/widgets/buttons/spotlight_button.h"
+#include "ui/widgets/buttons/ui_button.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
 
 namespace {
@@ -129,6 +133,72 @@ TEST_F(GuidePost, ATapThroughSwitchesAToggleOnNeverOffAndGoesOnBehindIt) {
   TapThrough(kToggle);
   EXPECT_TRUE(toggle->IsOn());
   EXPECT_EQ(TakeNotes(), "UnderToggle");
+}
+
+// Each kind of control under the catcher: a tap through clicks it once, as a direct tap does, and
+// goes no further, and a tap on nothing only closes the catcher. A toggle differs: a tap through
+// switches it on, never off, and goes on to the button beneath it.
+TEST_F(GuidePost, ATapThroughClicksEachKindOfControlOnce) {
+  const auto at = [](int column, int row) {
+    return Vec2(-300 + column * 200.F, -700 - row * 150.F);
+  };
+  const auto pane = [&at](std::string name, int column, int row) {
+    return Pane(nullptr, std::move(name), {150, 100}, at(column, row));
+  };
+  MakeButton("GameButton", at(0, 0));
+  const Ref<GameButton> locked = MakeButton("LockedGameButton", at(1, 0));
+  locked->SetButtonEnable(false);
+  locked->onUnEnableClick().Add(this, [this] { Note("locked"); });
+  const Ref<PolygonButton> region = pane("Region", 2, 0)->Add<PolygonButton>();
+  region->points = {{-75, -50}, {75, -50}, {75, 50}, {-75, 50}};
+  region->onClick = {this, [this](Ref<Node>) { Note("region"); }};
+  pane("Repeat", 3, 0)->Add<UIButton>()->on_click.Add(this, [this] { Note("repeat"); });
+  pane("Spotlight", 0, 1)->Add<SpotlightButton>()->OnButtonPointerClick = {
+      this, [this](const PointerEvent&) { Note("spotlight"); }};
+  MakeButton("UnderButton", at(1, 1));
+  pane("Button", 1, 1)->Add<Button>()->on_click.Add(this, [this] { Note("button"); });
+  UIEventListener::Get(pane("Listener", 2, 1))->onClick = {this,
+                                                           [this](Ref<Node>) { Note("listener"); }};
+  const Ref<Node> server = pane("Server", 3, 1);
+  Pane(server, "Caption", {0, 0})->Add<Label>();
+  MakeLabel(Pane(Pane(server, "Options", {300, 200}, {0, -150}), "Option", {300, 80}), {300, 80},
+            "");
+  const Ref<Dropdown> dropdown = Build<Dropdown>(server, {{"options", "north, south"}});
+  catcher->MoveToFront();
+
+  const struct {
+    Vec2 point;
+    std::string through;
+    std::string direct;
+    bool toggle_on = false;
+  } taps[] = {{at(0, 0), "GameButton", "GameButton"},
+              {at(1, 0), "locked", "locked"},
+              {kToggle, "on UnderToggle", "on"},
+              {kToggle, "UnderToggle", "off", true},
+              {at(2, 0), "region", "region"},
+              {at(3, 0), "repeat", "repeat"},
+              {at(0, 1), "spotlight", "spotlight"},
+              {at(1, 1), "button", "button"},
+              {at(2, 1), "listener", "listener"},
+              {at(3, 1), "open", "open"},
+              {{450, -400}, "", ""}};
+  for (const auto& [point, through_heard, direct_heard, toggle_on] : taps) {
+    for (const bool through : {true, false}) {
+      toggle->SetOnSilently(toggle_on);
+      Frames(30);  // A repeat button takes no press hard on the last.
+      if (through) {
+        TapThrough(point);
+      } else {
+        Tap(point);
+      }
+      std::string notes = TakeNotes();
+      if (dropdown->IsOpen()) notes += "open";
+      EXPECT_EQ(notes, through ? through_heard : direct_heard)
+          << (through ? "through " : "direct ") << direct_heard;
+      EXPECT_FALSE(catcher->IsActive());
+      dropdown->Close();
+    }
+  }
 }
 
 // Two tabs whose faces take the tap and pick the tab, as a window that keeps its page beside them

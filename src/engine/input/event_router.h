@@ -23,6 +23,9 @@ class EventRouter {
   int DragThreshold() const { return drag_threshold_; }
   void SetDragThreshold(int distance) { drag_threshold_ = distance; }
 
+  // Whether a release here clicks the node that was pressed.
+  static bool StillUnder(const Ref<Node>& pressed, const PointerEvent& event);
+
   Ref<Node> Focused() const { return focused_; }
   void SetFocus(Ref<Node> node);
   bool WantsText() const;
@@ -40,8 +43,6 @@ class EventRouter {
   void Drag(Pointer& pointer);
   void Release(Pointer& pointer, bool may_click);
   void DeliverDrag(Pointer& pointer, PointerEvent::Kind kind);
-  // Whether a release here clicks the node that was pressed.
-  static bool StillUnder(const Ref<Node>& pressed, const PointerEvent& event);
   void Hover(Pointer& pointer, Ref<Node> hit);
 
   std::map<int, Pointer> pointers_;

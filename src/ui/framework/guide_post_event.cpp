@@ -1,16 +1,22 @@
 #include "ui/framework/guide_post_event.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
+#include "engine/controls/button.h"
+#include "engine/controls/dropdown.h"
 #include "engine/controls/toggle.h"
 #include "engine/graphics/raycast.h"
 #include "engine/input/event_router.h"
+#include "engine/input/handlers.h"
 #include "ui/framework/layer_manager.h"
 #include "ui/framework/tip_manager.h"
+#include "ui/framework/ui_event_listener.h"
 #include "ui/widgets/buttons/button_scale.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/buttons/polygon_button.h"
+#include "ui/widgets/buttons/spotlight_button.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
 
 namespace {
@@ -59,6 +65,22 @@ Ref<Toggle> ToggleOf(const Ref<Node>& node) {
   return handler ? handler->GetInParents<Toggle>() : nullptr;
 }
 
+// The control that a direct tap on `node` would click, when it is none that the pass already
+// handles as a game button, a toggle or a map's region: a button of another kind, a drop-down list
+// or a graphic that listens for clicks.
+Ref<Node> ClickedControlOf(const Ref<Node>& node) {
+  const Ref<Node> handler = FindHandler(node, PointerEvent::kDown);
+  if (!handler || handler->Get<GameButton>() || handler->GetInParents<Toggle>() ||
+      handler->Get<PolygonButton>()) {
+    return nullptr;
+  }
+  const Ref<UIEventListener> listener = handler->Get<UIEventListener>();
+  const bool clicks = handler->Get<Button>() || handler->Get<SpotlightButton>() ||
+                      handler->Get<Dropdown>() ||
+                      (listener && (listener->onClick || listener->onClickWithParam));
+  return clicks ? handler : nullptr;
+}
+
 // The press look of a button that does not play its own.
 Ref<ButtonScale1> PressScaleOf(const GameButton& button) {
   return button.IsPlayAnim ? nullptr : button.GetNode().Get<ButtonScale1>();
@@ -78,21 +100,29 @@ void GuidePostEvent::SetMapObjectTest(NodeTest test) { is_map_object = test; }
 
 void GuidePostEvent::OnPointerDown(const PointerEvent& event) {
   TipManager::HideAllTips();
+  pressed_.clear();
   WindowStack windows;
+  bool focused = false;
   for (const Ref<Node>& node : RaycastAll(event.position)) {
     if (!node || node == event.hit) continue;
     if (EndsThePass(*node) || windows.Ends(*node)) return;
     if (IsMapObject(*node)) continue;
+    // The focus goes where a direct press would give it, so that a drop-down list opened through
+    // the carrier closes when the next press lands elsewhere.
+    if (!std::exchange(focused, true)) {
+      Service<EventRouter>().SetFocus(NearestWithHandler<FocusHandler>(node));
+    }
     if (const Ref<GameButton> button = ControlOf<GameButton>(node)) {
       if (const Ref<ButtonScale1> scale = PressScaleOf(*button)) scale->OnPointerDown();
       return;
     }
-    Deliver(node, PointerEvent::kDown, event);
+    if (Deliver(node, PointerEvent::kDown, event)) pressed_.push_back(node);
   }
 }
 
 void GuidePostEvent::PassEvent(const PointerEvent& data, PointerEvent::Kind function) {
   GetNode().SetActive(false);
+  pressed_.clear();
   WindowStack windows;
   std::vector<Ref<Toggle>> toggles;
   bool region_clicked = false;
@@ -108,6 +138,15 @@ void GuidePostEvent::PassEvent(const PointerEvent& data, PointerEvent::Kind func
       if (button) Deliver(button->GetNode(), function, data);
       if (!button) return;
       if (const Ref<ButtonScale1> scale = PressScaleOf(*button)) scale->OnPointerUp();
+      return;
+    }
+    // Any other control that a direct tap would click gets the click, if the release still falls
+    // on it, and ends the pass as a game button does; unless a region has had the click, or it is
+    // an object of a map, which gets the release alone.
+    if (const Ref<Node> control = ClickedControlOf(node);
+        control && !region_clicked && !IsMapObject(*node)) {
+      Deliver(control, function, data);
+      if (EventRouter::StillUnder(control, data)) Deliver(control, PointerEvent::kClick, data);
       return;
     }
     Deliver(node, function, data);
@@ -151,6 +190,8 @@ void GuidePostEvent::ScrollEvent(const PointerEvent& data, PointerEvent::Kind fu
 
 void GuidePostEvent::OnBeginDrag(const PointerEvent& event) {
   GetNode().SetActive(false);
+  // What took the press beneath is let go, with no click, as when a direct press starts a drag.
+  for (const Ref<Node>& node : std::exchange(pressed_, {})) Deliver(node, PointerEvent::kUp, event);
   ScrollEvent(event, PointerEvent::kBeginDrag);
 }
 

@@ -2,10 +2,12 @@
 // lies beneath, as if that had been touched, up to a window's modal layer and never past the front
 // window it reaches. A release or a drag also switches the carrier off, so one gesture passes each
 // time it is shown. The tips put one behind their panels, so that a tap elsewhere closes them and
-// still reaches the button there.
+// still does what it would have done.
 //
 //   <GuidePostEvent name="TipsPostEvent" style="blocker"/>
 #pragma once
+
+#include <vector>
 
 #include "engine/input/pointer_event.h"
 #include "engine/scene/component.h"
@@ -19,9 +21,11 @@ class GuidePostEvent final : public Component, public PressHandler, public DragH
   static void SetMapObjectTest(NodeTest is_map_object);
 
   // Switches the carrier off and hands `data`, unchanged, as an event of kind `function` to what
-  // lies under its position: a button there is clicked, a toggle that is off is clicked where a
-  // direct tap would click it, which is the toggle itself or the face that chooses it, and the
-  // first region of a map there is clicked once.
+  // lies under its position. A game button there is clicked and ends the pass. A toggle that is
+  // off is clicked where a direct tap would click it, which is the toggle itself or the face that
+  // chooses it; one that is on stays on. The first region of a map there is clicked once. Any
+  // other control that a direct tap would click, the first of them, gets its click and ends the
+  // pass.
   void PassEvent(const PointerEvent& data, PointerEvent::Kind function);
   // The same for the start of a drag and a drag, of which a recycling list beneath takes the rest.
   void ScrollEvent(const PointerEvent& data, PointerEvent::Kind function);
@@ -31,4 +35,7 @@ class GuidePostEvent final : public Component, public PressHandler, public DragH
   void OnPointerUp(const PointerEvent& event) override { PassEvent(event, PointerEvent::kUp); }
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
+
+  // What took the press beneath, to be let go when a drag starts instead.
+  std::vector<Ref<Node>> pressed_;
 };
