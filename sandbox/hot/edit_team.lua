@@ -231,12 +231,28 @@ function EditTeam:RefillList()
   end
 end
 
+-- Where a hero tapped in the list goes: the position the player chose, empty or holding the hero
+-- tapped there; else the first empty one, so that a hero is replaced only in a full team.
+function EditTeam:PositionToFill()
+  local team, chosen = self:Team(), Teams().OperatePosition()
+  local there = team:GetHeroData(chosen)
+  if not there or there:ID() == Teams().OperateDataId() then return chosen end
+  for position = 1, POSITIONS do
+    if not team:GetHeroData(position) then return position end
+  end
+  return chosen
+end
+
 function EditTeam:PlaceHero(hero)
-  local team, position = self:Team(), Teams().OperatePosition()
+  local team = self:Team()
   if team:IsContainHero(hero:ID()) then
     return TipManager.Instance.ShowErrorTip("edit_team_hero_in_team")
   end
+  -- The cost is weighed without the hero that the new one would replace.
+  local chosen, position = Teams().OperatePosition(), self:PositionToFill()
+  Teams().SetOperatePosition(position)
   if Teams().GetTeamCostIsExceed(self.team, hero:TeamCost()) then
+    Teams().SetOperatePosition(chosen)
     return TipManager.Instance.ShowErrorTip("edit_team_cost_exceed")
   end
   Teams().SetTeamHeroInfo(self.team, position, hero:ID(), ANY_STAR)

@@ -116,6 +116,25 @@ TEST_F(Battles, TheOperatedHerosMarkGoesWithItWhenItIsTakenDown) {
   EXPECT_EQ(Teams().GetShowTeamData(1)->GetHeroData(2), second);
 }
 
+// A hero tapped in the list fills the team's empty position, not the first one, until the player
+// chooses a position: a hero tapped in its place is the one replaced.
+TEST_F(Battles, AHeroFromTheListFillsTheEmptyPositionAndReplacesOnlyTheOneChosen) {
+  OpenForLevel(player, kFirstLevel);
+  const HeroPtr first = Teams().GetTeamData(1)->GetHeroData(1);
+  const HeroPtr second = Teams().GetTeamData(1)->GetHeroData(2);
+  ASSERT_TRUE(first && second);
+  player.Click("Rect_Slots/HeroAndSoldierItem_New[1]/GameButton_Down");
+  player.Click("Scroll_Pick/text=" + second->Name);
+  EXPECT_EQ(Teams().GetShowTeamData(1)->GetHeroData(1), first);
+  EXPECT_EQ(Teams().GetShowTeamData(1)->GetHeroData(2), second);
+
+  player.Click("Rect_Slots/HeroAndSoldierItem_New[0]/Rect_Hero/HeroItem_New");
+  player.Click("Rect_Slots/HeroAndSoldierItem_New[1]/GameButton_Down");
+  player.Click("Scroll_Pick/text=" + second->Name);
+  EXPECT_EQ(Teams().GetShowTeamData(1)->GetHeroData(1), second);
+  EXPECT_FALSE(Teams().GetShowTeamData(1)->GetHeroData(2));
+}
+
 // The first level's team editor, opened with `short_by` less energy than the level takes.
 void OpenShortOfEnergy(Driver& player, int short_by) {
   player.Settle();
