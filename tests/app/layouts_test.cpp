@@ -591,6 +591,41 @@ TEST_F(Layouts, PlayersNamesAreShownWholeInTheirRows) {
   }
 }
 
+// A name too long for its row even in a smaller type keeps the type of the names beside it and
+// is cut: on the war map's cards, the player's own among the others, and in the member list.
+TEST_F(Layouts, ANameTooLongForItsRowIsCutInTheOthersType) {
+  const std::string war_cards = "Rect_Down/Item{}/AllianceWarMemberItem";
+  Show("screen-7");
+  std::optional<int> own;
+  for (int slot = 1; slot <= 5 && !own; ++slot) {
+    if (player.Sees(fmt::format(fmt::runtime(war_cards), slot) + "/Image_SelfBg")) own = slot;
+  }
+  ASSERT_TRUE(own);
+  const Ref<Label> mine =
+      player.Find<Label>(fmt::format(fmt::runtime(war_cards), *own) + "/NameRow/Text_Name");
+  mine->SetText("Greta Eisenfaust");
+  player.Wait(0.2);
+  EXPECT_TRUE(mine->Shown().truncated);
+  int others = 0;
+  for (int slot = 1; slot <= 5; ++slot) {
+    const std::string card = fmt::format(fmt::runtime(war_cards), slot);
+    if (slot == *own || !player.Sees(card)) continue;
+    ++others;
+    EXPECT_EQ(mine->FontSize(), player.Find<Label>(card + "/NameRow/Text_Name")->FontSize())
+        << card;
+  }
+  EXPECT_GT(others, 0);
+
+  Driver in_list{{}, "de"};
+  ShowEntry("1803", in_list);
+  const Ref<Label> member = in_list.Find<Label>("Texts/Text_Name");
+  const float full_size = member->FontSize();
+  member->SetText("Aldric Sturmfluch von Dornenlied-Eisenfaust");
+  in_list.Wait(0.2);
+  EXPECT_TRUE(member->Shown().truncated);
+  EXPECT_EQ(member->FontSize(), full_size);
+}
+
 // The picked hero's card keeps its name whole, also the longest, and its gold mark stops above the
 // name rather than running through it.
 TEST_F(Layouts, ThePickedHerosNameStandsWholeBelowItsMark) {

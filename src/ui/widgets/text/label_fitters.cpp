@@ -77,8 +77,9 @@ void ShrinkToWidth::Fit() {
   fitted_text_ = label->Text();
   // The width of a line grows with its font size.
   const float needed = label->PreferredWidth() * full_size_ / std::max(label->FontSize(), 1.0F);
-  const float scale = needed > width && needed > 0 ? std::max(lowest_scale_, width / needed) : 1.0F;
-  label->SetFontSize(full_size_ * scale);
+  // A text that a smaller type would not show whole either keeps the type of those beside it.
+  const float scale = needed > width && needed > 0 ? width / needed : 1.0F;
+  label->SetFontSize(full_size_ * (scale >= lowest_scale_ ? scale : 1.0F));
 }
 
 void ShrinkToWidth::Describe(Fields& fields) { fields("floor", lowest_scale_); }

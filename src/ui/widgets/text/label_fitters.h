@@ -44,7 +44,7 @@ class MedalNumAutoSize final : public Component {
 };
 
 // Makes a one-line text fit its node's width: its font gets smaller, down to "floor" times the
-// label's own size, before the label cuts it.
+// label's own size. A text that does not fit even then keeps the label's own size and is cut.
 class ShrinkToWidth final : public Component {
  public:
   void Fit();
