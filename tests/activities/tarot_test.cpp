@@ -706,9 +706,10 @@ TEST_F(Tarot, ATurningCardShowsOnlyTheRewardItPays) {
 
 namespace {
 
-// A reward cell as the player reads it: its name and its count.
+// A reward cell as the player reads it: its name and its count. None where no strip is shown.
 std::vector<std::pair<std::string, std::string>> CellsShown(Driver& player) {
   std::vector<std::pair<std::string, std::string>> cells;
+  if (!player.Sees("Window_SummonBoxGetReward/Rect_Rewards")) return cells;
   const Ref<Node> strip = player.Find("Window_SummonBoxGetReward/Rect_Rewards/Viewport/Content");
   for (const Ref<Label>& name : strip->GetAllInChildren<Label>()) {
     Node& node = name->GetNode();
@@ -797,10 +798,15 @@ TEST_F(Tarot, TheRewardWindowNamesWhatTheStorageTookAndWhatWasLost) {
     EXPECT_EQ(CellsShown(player), c.cells);
     // Only what was paid is called the player's.
     EXPECT_EQ(player.SeesText("These are now yours!"), !c.cells.empty());
+    // Of a card that paid nothing no empty strip is shown: the loss is said in its place.
+    const bool nothing = c.cells.empty();
+    EXPECT_EQ(player.Sees("Window_SummonBoxGetReward/Rect_Rewards"), !nothing);
+    EXPECT_EQ(player.Sees("Window_SummonBoxGetReward/Well/Text_Empty"), nothing);
+    EXPECT_EQ(player.Sees("Window_SummonBoxGetReward/Text_Note"), c.lost && !nothing);
     if (c.lost) {
-      EXPECT_EQ(player.TextOf("Window_SummonBoxGetReward/Text_Note"), c.lost);
-    } else {
-      EXPECT_FALSE(player.Sees("Window_SummonBoxGetReward/Text_Note"));
+      const char* line = nothing ? "Window_SummonBoxGetReward/Well/Text_Empty"
+                                 : "Window_SummonBoxGetReward/Text_Note";
+      EXPECT_EQ(player.TextOf(line), c.lost);
     }
     EXPECT_EQ((food ? model.Food() : model.Mineral()) - before, c.room);
     player.Back();

@@ -61,12 +61,17 @@ void Window_SummonBoxGetReward::OnOpen() {
   const Param& box = DataAs<Param>();
   SoundManager::Instance().PlaySound(kOpenSound);
   Child<Label>("Text_Title")->SetText(Title(box));
-  // A reward of which nothing was paid is not called the player's: the note says what became of it.
+  // A reward of which nothing was paid is not called the player's, and shows no empty strip: the
+  // note says in the strip's place what became of it.
   const bool nothing = !box.NoteText.empty() && RewardsOf(box.DDropInfo).empty();
   Child<Label>("Rect_Top/Text")->SetText(nothing ? std::string() : Subtitle(box));
+  Child("Rect_Rewards")->SetActive(!nothing);
+  const Ref<Label> empty = Child<Label>("Well/Text_Empty");
+  empty->SetText(nothing ? box.NoteText : std::string());
+  empty->GetNode().SetActive(nothing);
   const Ref<Label> note = Child<Label>("Text_Note");
-  note->SetText(box.NoteText);
-  note->GetNode().SetActive(!box.NoteText.empty());
+  note->SetText(nothing ? std::string() : box.NoteText);
+  note->GetNode().SetActive(!nothing && !box.NoteText.empty());
   Reveal(box.DDropInfo);
   if (box.FromType == FromType::FROM_DIAMOND_GIFT_BAG) {
     OnClickButtonEffectBg();

@@ -44,6 +44,14 @@ void OpenTarotRewardPartlyLost(Driver& player) {
                      .NoteText = Tr("tarot_food_lost_txt", NumHelper::WholeNumber(480'000))});
 }
 
+// A tarot card of 50,000 iron turned over a full store: nothing of it is paid.
+void OpenTarotRewardAllLost(Driver& player) {
+  player.Open(
+      W::Window_SummonBoxGetReward,
+      RewardBoxParam{.FromType = FromType::FROM_TAROT,
+                     .NoteText = Tr("tarot_iron_lost_txt", NumHelper::WholeNumber(50'000))});
+}
+
 void FillTheGranary(Driver& player) {
   player.Give([](sandbox::Player& account) { account.Grant({Goods::Food(1'000'000)}); });
 }
@@ -108,6 +116,7 @@ void AddBoxEntries(Gallery& gallery) {
   gallery.Window(box, OpenBox(box, FromType::FROM_GIFT, many)).ShotAfter(8);
   gallery.Window(box, OpenBox(box, FromType::FROM_USE_CODE_GIFT, few)).Variant("revealing");
   gallery.Window(box, OpenTarotRewardPartlyLost).Variant("lost").ShotAfter(3);
+  gallery.Window(box, OpenTarotRewardAllLost).Variant("all-lost").ShotAfter(3);
   gallery.Window(W::Window_ChapterBox, PreviewFirstChest);
   gallery
       .Window(W::Window_ChapterBoxGetReward,
