@@ -1,16 +1,24 @@
 // The campaign as a player goes through it: chapter after chapter, each reached by the last battle
 // of the one before, with the story's task leading the way.
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <chrono>
 #include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "assets/icons/icon_dictionaries.h"
 #include "campaign/model/world_map_model.h"
 #include "campaign/ui/level/level_window.h"
 #include "campaign/ui/map/chapter_markers.h"
+#include "config/tables/conf_chapter_list.h"
+#include "config/tables/conf_key.h"
 #include "config/tables/conf_level_data.h"
 #include "config/tables/conf_level_info.h"
+#include "engine/base/strings.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/scene.h"
 #include "player/model/player_model.h"
@@ -22,6 +30,7 @@
 #include "tests/activities/first_chapter.h"
 #include "tests/campaign/pressed_wherever_tapped.h"
 #include "tests/support/played_game.h"
+#include "tests/support/sample_tables.h"
 #include "tools/driver/sample_offers.h"
 #include "tools/driver/target.h"
 #include "tools/gallery/entries/pop_ups.h"
@@ -453,6 +462,37 @@ TEST_F(CampaignStory, EachChaptersBossIsItsOwn) {
       EXPECT_THAT(waves->enemyListEnd, testing::Contains(boss)) << level.sn;
       EXPECT_EQ(chapter_of_boss.emplace(boss, level.chapter).first->second, level.chapter)
           << level.sn << " fights the boss of another chapter";
+    }
+  }
+}
+
+// Every chapter has a name of its own in each language: no two chapters share one, and no word but
+// an article stands in the names of more than two, as it would in names made of a few words.
+TEST(ChapterNames, EachChapterHasANameOfItsOwnInEachLanguage) {
+  LoadSampleTables();
+  const std::set<std::string> articles = {"the", "of", "der", "die", "das", "des"};
+  const std::pair<const char*, TableText ConfKey::*> languages[] = {{"en", &ConfKey::English},
+                                                                    {"de", &ConfKey::German}};
+  ASSERT_GT(ConfChapterList::array().size(), 150u);
+  for (const auto& [language, column] : languages) {
+    std::map<std::string, int> chapter_named;
+    std::map<std::string, std::vector<int>> chapters_with_word;
+    for (const ConfChapterList& chapter : ConfChapterList::array()) {
+      const auto row = ConfKey::Get(chapter.chapterName);
+      ASSERT_TRUE(row) << chapter.sn;
+      const std::string name((*row).*column);
+      ASSERT_FALSE(name.empty()) << language << " " << chapter.sn;
+      const int first = chapter_named.emplace(ToLower(name), chapter.sn).first->second;
+      EXPECT_EQ(first, chapter.sn)
+          << language << ": chapters " << first << " and " << chapter.sn << " are both " << name;
+      for (const std::string_view word : Split(name, ' ')) {
+        if (!articles.contains(ToLower(word)))
+          chapters_with_word[ToLower(word)].push_back(chapter.sn);
+      }
+    }
+    for (const auto& [word, chapters] : chapters_with_word) {
+      EXPECT_LE(chapters.size(), 2u) << language << ": " << word << " names chapters "
+                                     << fmt::format("{}", fmt::join(chapters, ", "));
     }
   }
 }
