@@ -203,6 +203,45 @@ TEST_F(MineFlow, FromTheHomeScreenToAPageOfMines) {
   EXPECT_EQ(player.Find<Label>("GameButton_PageSpeed/Text")->Text(), "X 1");
 }
 
+// A grey page button says why it goes nowhere, as every grey button does: on the first page the
+// way back, on the last the way on.
+TEST_F(MineFlow, AGreyPageButtonSaysThereIsNoPageBeyond) {
+  player.Open(WindowType::Window_MineWarReady);
+  player.Click("GameButton_Fight");
+  player.WaitFor<msg::SCMineInfos>();
+  player.Settle();
+  const struct {
+    const char* button;
+    const char* page;
+    const char* reason;
+    std::function<void()> reach;
+  } ends[] = {
+      {"GameButton_Left", "1/12", "page_buttons_on_first_page", [] {}},
+      {"GameButton_Right", "12/12", "page_buttons_on_last_page",
+       [this] {
+         // A hundred at a time, from the first page to the last.
+         player.Click("GameButton_PageSpeed");
+         player.Click("GameButton_PageSpeed");
+         player.Click("GameButton_Right");
+         player.WaitFor<msg::SCMineInfos>();
+         player.Settle();
+       }},
+  };
+  for (const auto& [button, page, reason, reach] : ends) {
+    SCOPED_TRACE(button);
+    reach();
+    ASSERT_EQ(player.Find<Label>("page_text")->Text(), page);
+    ASSERT_FALSE(player.Find<GameButton>(button)->IsButtonEnable);
+    const std::string tip = Tr(reason);
+    EXPECT_FALSE(player.SeesText(tip));
+    player.Click(button);
+    EXPECT_TRUE(player.SeesText(tip));
+    EXPECT_EQ(player.Find<Label>("page_text")->Text(), page);
+    TipManager::HideErrorTip();
+    player.Wait(1.5);  // A toast within a second of the last is dropped.
+  }
+}
+
 // Whatever the window's shape, the list settles on one page at a time: every slot that shows lies
 // whole inside the list's view, on the first page, a page on and a jump of ten on.
 TEST(MineListPages, ShowTheirColumnsWholeInAWindowOfAnyShape) {

@@ -37,6 +37,7 @@
 #include "ui/framework/window_manager.h"
 #include "ui/framework/window_type.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/buttons/page_buttons.h"
 #include "util/num_helper.h"
 #include "util/time_helper.h"
 #include "util/utf16.h"
@@ -268,6 +269,8 @@ void Window_MineListScript::OnInit() {
   OnClick("GameButton_EditTeam", &Window_MineListScript::OnEditTeamClick);
   OnClick(GameButton_Left, &Window_MineListScript::OnClickLeft);
   OnClick(GameButton_Right, &Window_MineListScript::OnClickRight);
+  On(GameButton_Left->onUnEnableClick(), [] { PageButtons::SayOnFirstPage(); });
+  On(GameButton_Right->onUnEnableClick(), [] { PageButtons::SayOnLastPage(); });
   OnClick("GameButton_PageSpeed", &Window_MineListScript::OnClickPageSpeed);
   OnClick("GameButton_Sign", &Window_MineListScript::onClickMineActive);
   OnClick("GameButton_MineCar", &Window_MineListScript::OnCrystalClick);

@@ -231,6 +231,18 @@ void AddMinesEntries(Gallery& gallery) {
                 player.Settle();
               })
       .Given(GiveMineWar);
+  // On the first page the grey way back says why it goes nowhere.
+  gallery
+      .Window(WindowType::Window_MineList,
+              [](Driver& player) {
+                player.Open(WindowType::Window_MineList, MineListParam{});
+                player.Settle();
+                player.Wait(1);  // A toast that follows another any sooner is dropped.
+                player.Click("GameButton_Left");
+              })
+      .Variant("first-page")
+      .Given(GiveMineWar)
+      .ShotAfter(0.4);
   // A page on, where the list rests after its slide.
   gallery
       .Window(WindowType::Window_MineList,
