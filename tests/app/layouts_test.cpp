@@ -113,6 +113,23 @@ Rect Flown(const Node& sparks) {
   return sparks.ToCanvas().Apply(Rect{-reach, reach});
 }
 
+// The shown buttons under `holder`, in their order; not those within them.
+std::vector<const Node*> ShownButtons(Driver& player, const Target& holder) {
+  std::vector<const Node*> shown;
+  const auto visit = [&](const auto& self, const Node& node) -> void {
+    for (const auto& child : node.PeekChildren()) {
+      if (!child->IsActiveInTree()) continue;
+      if (child->Peek<Control>()) {
+        shown.push_back(child.get());
+      } else {
+        self(self, *child);
+      }
+    }
+  };
+  visit(visit, *player.Find(holder));
+  return shown;
+}
+
 class Layouts : public testing::Test {
  protected:
   void Show(std::string_view name) { ShowEntry(name, player); }
@@ -120,22 +137,7 @@ class Layouts : public testing::Test {
   Rect Text(const Target& target) { return DrawnText(*player.Find<Label>(target)); }
   Rect Picture(const Target& target) { return DrawnPicture(*player.Find(target)); }
 
-  // The shown buttons under `holder`, in their order; not those within them.
-  std::vector<const Node*> Buttons(const Target& holder) {
-    std::vector<const Node*> shown;
-    const auto visit = [&](const auto& self, const Node& node) -> void {
-      for (const auto& child : node.PeekChildren()) {
-        if (!child->IsActiveInTree()) continue;
-        if (child->Peek<Control>()) {
-          shown.push_back(child.get());
-        } else {
-          self(self, *child);
-        }
-      }
-    };
-    visit(visit, *player.Find(holder));
-    return shown;
-  }
+  std::vector<const Node*> Buttons(const Target& holder) { return ShownButtons(player, holder); }
 
   Driver player{{}, "de"};
 };
@@ -254,32 +256,48 @@ TEST_F(Layouts, OneOfferTabLooksChosenAndEveryTabsWordsRead) {
   }
 }
 
-TEST_F(Layouts, TheCitysIconsKeepClearOfEachOtherAndTheirNamesApart) {
-  Show("screen-3-activities");
-  // Bought gems bring the seven-day gift, the last of the left column.
-  ShopNetManager::RequestRechargeOrder(1);
-  player.Click("Button_StoreBuy");
-  player.WaitUntil([] { return SevenDayGiftModel::Instance().CanSign(); });
-  OpenSampleOffers(player);
-  player.Wait(2);
+// With every activity shown, its icons stand in one line between the side columns, in the window
+// of the design's shape and in wider ones: a second line would climb over the city's lowest plots
+// and move the first from under a finger that meant it.
+TEST(LayoutsOfTheCity, TheActivityIconsStandInOneLineClearOfEachOtherAndOfTheColumns) {
+  for (const std::optional<WindowPixels> window :
+       {std::optional<WindowPixels>{}, std::optional<WindowPixels>{{720, 960}},
+        std::optional<WindowPixels>{{540, 1042}}}) {
+    Driver player({}, "de");
+    if (window) player.UseWindow(*window);
+    ShowEntry("screen-3-activities", player);
+    const std::string where =
+        window ? fmt::format("{}x{}", window->width, window->height) : "as drawn";
+    // Bought gems bring the seven-day gift, the last of the left column.
+    ShopNetManager::RequestRechargeOrder(1);
+    player.Click("Button_StoreBuy");
+    player.WaitUntil([] { return SevenDayGiftModel::Instance().CanSign(); });
+    OpenSampleOffers(player);
+    player.Wait(2);
 
-  const std::vector<const Node*> row = Buttons("ActivityRow");
-  ASSERT_GE(row.size(), 6);
-  for (size_t at = 1; at < row.size(); ++at) {
-    EXPECT_GE(Gap(DrawnText(*row[at - 1]->Child<Label>("Text_Name")),
-                  DrawnText(*row[at]->Child<Label>("Text_Name"))),
-              kLeastGap)
-        << row[at - 1]->Name() << " and " << row[at]->Name();
-  }
-  std::vector<const Node*> others = Buttons("LeftColumn");
-  ASSERT_TRUE(std::ranges::any_of(
-      others, [](const Node* each) { return each->Name() == "GameButton_seven_day"; }));
-  std::ranges::copy(Buttons("RightColumn"), std::back_inserter(others));
-  std::ranges::copy(Buttons("OfferColumn"), std::back_inserter(others));
-  for (const Node* icon : row) {
-    for (const Node* other : others) {
-      EXPECT_GT(Gap(DrawnPicture(*icon), DrawnPicture(*other)), 0)
-          << icon->Name() << " and " << other->Name();
+    const std::vector<const Node*> row = ShownButtons(player, "ActivityRow");
+    ASSERT_EQ(row.size(), 7) << where;
+    for (size_t at = 1; at < row.size(); ++at) {
+      const std::string pair =
+          fmt::format("{}: {} and {}", where, row[at - 1]->Name(), row[at]->Name());
+      EXPECT_NEAR(row[at]->CanvasRect().min.y, row[0]->CanvasRect().min.y, 1) << pair;
+      EXPECT_GT(Gap(DrawnPicture(*row[at - 1]), DrawnPicture(*row[at])), 0) << pair;
+      EXPECT_GE(Gap(DrawnText(*row[at - 1]->Child<Label>("Text_Name")),
+                    DrawnText(*row[at]->Child<Label>("Text_Name"))),
+                kLeastGap)
+          << pair;
+    }
+    std::vector<const Node*> others = ShownButtons(player, "LeftColumn");
+    ASSERT_TRUE(std::ranges::any_of(
+        others, [](const Node* each) { return each->Name() == "GameButton_seven_day"; }));
+    std::ranges::copy(ShownButtons(player, "RightColumn"), std::back_inserter(others));
+    std::ranges::copy(ShownButtons(player, "OfferColumn"), std::back_inserter(others));
+    std::ranges::copy(ShownButtons(player, "BottomBar"), std::back_inserter(others));
+    for (const Node* icon : row) {
+      for (const Node* other : others) {
+        EXPECT_GT(Gap(DrawnPicture(*icon), DrawnPicture(*other)), 0)
+            << where << ": " << icon->Name() << " and " << other->Name();
+      }
     }
   }
 }

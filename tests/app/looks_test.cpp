@@ -114,8 +114,6 @@ TEST_F(Looks, TheCitysNamesAndLevelsGiveWayToItsMenuWhereverItIsDragged) {
   EXPECT_THAT(Covered(), testing::IsEmpty()) << "at rest";
   const Ref<CanvasGroup> windmill =
       player.Find("Pos1005/HomeBuilding/Icon/Mark")->Require<CanvasGroup>();
-  // Its level lies under the season pass's icon.
-  EXPECT_EQ(windmill->Alpha(), 0);
   const Vec2 middle = ScreenCentreOf(*player.Find("Screen_Home/ScreenContainer"));
   for (const Vec2 by : {Vec2(0, 260), Vec2(320, 0), Vec2(-640, -120), Vec2(200, -400)}) {
     player.DragAt(middle, middle + by);
@@ -125,6 +123,11 @@ TEST_F(Looks, TheCitysNamesAndLevelsGiveWayToItsMenuWhereverItIsDragged) {
   player.DragAt(ScreenCentreOf(*player.Find("Pos1005/HomeBuilding/Icon")), middle);
   player.Wait(0.5);
   EXPECT_EQ(windmill->Alpha(), 1);
+  // Its level dragged under the season pass's icon.
+  player.DragAt(ScreenCentreOf(*player.Find("Pos1005/HomeBuilding/Icon/Mark/LevelImage")),
+                ScreenCentreOf(*player.Find("ActivityRow/GameButton_pass/Image_Icon")));
+  player.Wait(0.5);
+  EXPECT_EQ(windmill->Alpha(), 0);
 }
 
 // The gallery sees a building's level under a button of the city's menu, where it does not give
