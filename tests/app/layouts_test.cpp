@@ -10,6 +10,7 @@
 #include <span>
 
 #include "campaign/map_params.h"
+#include "config/global_constants.h"
 #include "config/tables/conf_hero.h"
 #include "core/language_manager.h"
 #include "engine/animation/particle_effect.h"
@@ -30,6 +31,7 @@
 #include "home/ui/scene/face_give_way.h"
 #include "protocol/player.pb.h"
 #include "sandbox/server/player.h"
+#include "sandbox/server/rules/home.h"
 #include "shop/model/seven_day_gift_model.h"
 #include "shop/model/shop_net_manager.h"
 #include "social/params.h"
@@ -40,6 +42,7 @@
 #include "tools/gallery/exhibit.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/layer_manager.h"
+#include "ui/framework/screen_move_ctl.h"
 #include "util/time_helper.h"
 
 namespace {
@@ -1844,3 +1847,32 @@ TEST_F(Layouts, TheGermanMineListSortsOnOneLineAndNamesItsButtonsInGerman) {
 }
 
 }  // namespace
+
+// A building on the city's lowest row of plots can be dragged up clear of the activities' icons
+// and the bottom bar, at every zoom, so that its time, name and frame can be seen and tapped.
+TEST(LayoutsOfTheCity, ADragBringsTheLowestBuildingClearOfTheIconsBelow) {
+  constexpr int kLowestSlot = 1027, kHouse = 201;
+  for (const std::optional<WindowPixels> window :
+       {std::optional<WindowPixels>{}, std::optional<WindowPixels>{{720, 960}}}) {
+    for (const float share : {0.0F, 0.5F, 1.0F}) {
+      Driver player({}, "en");
+      if (window) player.UseWindow(*window);
+      ShowEntry("screen-3-activities", player);
+      player.Give([](sandbox::Player& account) { PlaceBuilding(account, kLowestSlot, kHouse); });
+      player.Restart();
+      ScreenMoveCtl& view = *GlobalConstants::Instance().ScreenMoveCtl;
+      const FloatRange zoom = view.moveParam.scaleRange;
+      const float scale = std::lerp(zoom.min, zoom.max, share);
+      view.SetScale(scale);
+      player.Wait(1);
+      const Vec2 middle = ScreenCentreOf(*player.Find("Screen_Home/ScreenContainer"));
+      for (int drag = 0; drag < 8; ++drag) player.DragAt(middle, middle + Vec2(0, 400));
+      player.Wait(2);
+      const float above = std::max(player.Find("ActivityRow")->CanvasRect().max.y,
+                                   player.Find("BottomBar")->CanvasRect().max.y);
+      const Rect building =
+          DrawnPicture(*player.Find(fmt::format("Pos{}/HomeBuilding", kLowestSlot)));
+      EXPECT_GE(building.min.y, above) << (window ? "720x960" : "as drawn") << " at zoom " << scale;
+    }
+  }
+}

@@ -47,8 +47,10 @@ void ScreenHome::OnInit() {
 
 void ScreenHome::InitView() {
   HOTFIX(this);
+  // Far enough up, at every zoom, that a building on the lowest row of plots rises clear of the
+  // activities' icons and the bottom bar.
   view_ = std::make_unique<ScreenMoveCtl>(scene_, FloatRange{1.4F, 2.4F}, FloatRange{-600, 600},
-                                          FloatRange{-400, 350}, 2.5F);
+                                          FloatRange{-400, 380}, 2.5F);
   view_->SetDepthOfField(Child("MiddleGroup"), Child("DistantGroup"));
   view_->SetScale(1.5F);
   view_->Point = {-12, -256};
