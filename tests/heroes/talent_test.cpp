@@ -114,6 +114,14 @@ TEST_F(Talents, TheTreeStandsInRowsJoinedToTheRowAbove) {
   EXPECT_FALSE(player.Find<GameButton>("Rect_Info/GameButton_Reset")->IsButtonEnable);
 }
 
+TEST_F(Talents, TheGreyResetSaysThereIsNothingToReset) {
+  Open();
+  player.Click("Rect_Info/GameButton_Reset");
+  player.Settle();
+  EXPECT_TRUE(player.SeesText("No talent learned yet: there is nothing to reset."));
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_TalentReset));
+}
+
 TEST_F(Talents, ANodeIsLearnedForItsPriceOrForOrbsAndAResetForgetsThem) {
   Open();
   const ItemModel& bag = ItemModel::Instance();

@@ -73,6 +73,9 @@ void Window_Talent::OnInit() {
             {-1, -0.2F});
   });
   OnClick("Rect_Info/GameButton_Reset", &Window_Talent::OpenReset);
+  // Grey while no talent is learned; a tap on it says so rather than nothing.
+  On(Child<GameButton>("Rect_Info/GameButton_Reset")->onUnEnableClick(),
+     [] { TipManager::ShowErrorTip("talents_reset_nothing_learned"); });
 }
 
 void Window_Talent::OnData() {
