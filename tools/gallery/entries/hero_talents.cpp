@@ -28,6 +28,15 @@ void GiveTrainedQueen(Driver& player) {
   });
 }
 
+void GiveUntrainedQueen(Driver& player) {
+  player.Give([](sandbox::Player& account) {
+    msg::DHero hero = sandbox::NewHero(kQueen);
+    hero.setRank(3);
+    hero.setLevel(12);
+    sandbox::Heroes::Add(account, hero);
+  });
+}
+
 // The one given here, which is the newest.
 HeroPtr Queen() {
   HeroPtr newest;
@@ -66,6 +75,13 @@ void AddHeroTalentsEntries(Gallery& gallery) {
                 player.Click("Rect_Info/GameButton_Reset");
               })
       .Given(GiveTrainedQueen);
+  gallery
+      .Other("talent-reset-nothing-learned",
+             [](Driver& player) {
+               OpenTalents(player);
+               player.Click("Rect_Info/GameButton_Reset");
+             })
+      .Given(GiveUntrainedQueen);
   gallery.Other("talent-tip-learnable", TapNode(4041)).Given(GiveTrainedQueen);
   gallery.Other("talent-tip-locked", TapNode(4022)).Given(GiveTrainedQueen);
   gallery.Other("talent-tip-learned", TapNode(4021)).Given(GiveTrainedQueen);
