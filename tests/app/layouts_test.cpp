@@ -920,7 +920,7 @@ void ExpectNoneInEitherLanguage(std::string_view entry, Check check, std::string
   }
 }
 
-// A dialog's title keeps three quarters of its size or more on its ribbon, as those of the other
+// A dialog's title keeps most of its size on its ribbon, as those of the other
 // dialogs do; the gallery's check sees one that shrinks further, and not an offer's long name.
 TEST_F(Layouts, DialogTitlesKeepMostOfTheirSizeOnTheirRibbon) {
   const auto shrunk = [] {
@@ -933,8 +933,8 @@ TEST_F(Layouts, DialogTitlesKeepMostOfTheirSizeOnTheirRibbon) {
   for (const char* language : {"en", "de"}) {
     Driver in_language({}, language);
     for (const char* entry : {"6102", "6105", "3212", "3221", "1703", "1603", "1604", "1704",
-                              "3303", "1121-tower", "1121-raid", "7311", "2312", "2105-pass-level",
-                              "start-refused", "sandbox-login-unsaved"}) {
+                              "3303", "1117", "1121-tower", "1121-raid", "7311", "2312",
+                              "2105-pass-level", "start-refused", "sandbox-login-unsaved"}) {
       ShowEntry(entry, in_language);
       EXPECT_THAT(shrunk(), testing::IsEmpty()) << entry << " " << language;
       in_language.Quit();

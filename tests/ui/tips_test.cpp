@@ -4,6 +4,7 @@
 #include "campaign/reward_box.h"
 #include "campaign/ui/energy/ad_windows.h"
 #include "config/tables/conf_gift_bag.h"
+#include "config/tables/conf_item.h"
 #include "core/language_manager.h"
 #include "engine/controls/button.h"
 #include "engine/graphics/canvas.h"
@@ -12,6 +13,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
+#include "items/params.h"
 #include "player/model/player_model.h"
 #include "player/params.h"
 #include "protocol/player.pb.h"
@@ -479,7 +481,7 @@ TEST_P(DialogTitles, FitTheirRibbonNearlyAtFullSize) {
   for (const std::string_view key : kTitles) {
     player.Open(WindowType::Window_TwiceNotarize, TwiceNotarizeParam{.TitleID = Tr(key)});
     const Ref<Label> title = player.Find<Label>("Window_TwiceNotarize/Text_Title");
-    EXPECT_GE(title->Shown().scale, 0.75F) << key << ": " << title->PlainText();
+    EXPECT_GE(title->Shown().scale, kLeastTitleScale) << key << ": " << title->PlainText();
     WindowManager::HideWindow(WindowType::Window_TwiceNotarize);
     player.Settle();
   }
@@ -505,8 +507,28 @@ TEST_P(DialogTitles, OfTheRewardBoxFitItsRibbonNearlyAtFullSize) {
     player.Open(WindowType::Window_SummonBoxGetReward,
                 RewardBoxParam{.FromType = FromType::FROM_ALLIANCEWAR, .TitleText = text});
     const Ref<Label> title = player.Find<Label>("Window_SummonBoxGetReward/Text_Title");
-    EXPECT_GE(title->Shown().scale, 0.75F) << title->PlainText();
+    EXPECT_GE(title->Shown().scale, kLeastTitleScale) << title->PlainText();
     WindowManager::HideWindow(WindowType::Window_SummonBoxGetReward);
+    player.Settle();
+  }
+}
+
+// And an item's name, which the bag's sheets bear on their ribbon: the question it asks before an
+// item is used on a hero, and the sheet of an item used from the bag.
+TEST_P(DialogTitles, OfTheBagsItemSheetsFitTheirRibbonNearlyAtFullSize) {
+  player.Give([](sandbox::Player& account) {
+    for (const ConfItem& item : ConfItem::array())
+      account.Grant({sandbox::Goods::Item(item.sn, 1)});
+  });
+  for (const ConfItem& item : ConfItem::array()) {
+    player.Open(WindowType::Window_TwiceNotarize, TwiceNotarizeParam{.TitleID = Tr(item.name)});
+    const Ref<Label> asked = player.Find<Label>("Window_TwiceNotarize/Text_Title");
+    EXPECT_GE(asked->Shown().scale, kLeastTitleScale) << item.name << ": " << asked->PlainText();
+    WindowManager::HideWindow(WindowType::Window_TwiceNotarize);
+    player.Open(WindowType::Window_AddItem, UseItemParam{item.sn});
+    const Ref<Label> sheet = player.Find<Label>("Window_AddItem/Text_Title");
+    EXPECT_GE(sheet->Shown().scale, kLeastTitleScale) << item.name << ": " << sheet->PlainText();
+    WindowManager::HideWindow(WindowType::Window_AddItem);
     player.Settle();
   }
 }

@@ -72,9 +72,6 @@ constexpr float kPanelFrameShare = 0.35F;
 // In canvas units, the smallest size that a shrunk text may take, below which it is tiny type:
 // half of it in the pictures.
 constexpr float kSmallestReadable = 18;
-// Of its own size, the least that a title may shrink to on its ribbon: smaller, it reads as small
-// print beside the titles of every other window.
-constexpr float kLeastTitleScale = 0.75F;
 // Of a scale, what rounding leaves of one.
 constexpr float kUnitSlack = 0.01F;
 // Less opaque than this, a text is taken to be fading.

@@ -17,6 +17,9 @@ using Problems = std::vector<std::string>;
 // cut or spill out of their box, words that run into the rounded ends of a pill, and texts shrunk
 // or scaled too small to read.
 void CheckTexts(Node& root, const std::set<std::string>& missing_keys, Problems& problems);
+// Of its own size, the least that a dialog's title may shrink to on its ribbon: smaller, it reads
+// as small print beside the titles of every other window.
+inline constexpr float kLeastTitleScale = 0.8F;
 // A short word left alone on the last line of a wrapped text of the game's own, under a much
 // longer line, not in what players wrote; and a number that ends a sentence left alone there,
 // parted from its word ("level" over "1.").
