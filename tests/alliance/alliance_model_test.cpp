@@ -149,6 +149,43 @@ TEST_F(Alliances, AMemberOfLongStandingRecallsTheLeaderLongAway) {
   EXPECT_EQ(recall(leader).getErrorCode(), 7) << "the leader has changed";
 }
 
+// The server counts as the founding form does: umlauts and ß are one each, "龙" two; and it takes
+// what the form lets through, one unit over the limit when the last character is worth two.
+TEST_F(Alliances, TheServerCountsAsTheFormDoes) {
+  const auto repeat = [](std::string_view letter, int times) {
+    std::string text;
+    for (int each = 0; each < times; ++each) text += letter;
+    return text;
+  };
+  const auto found = [&](const char* name, const std::string& desc) {
+    Model().CSCreateLeague({.name = name, .desc = desc, .bannerBackgroud = 105, .banner = 215}, {});
+    return player.WaitFor<msg::SCCreateLeague>().getErrorCode();
+  };
+  EXPECT_EQ(found("Die Grünen Mühlbächer龙", ""), 3);  // 23
+  EXPECT_EQ(found("Twenty-two characters.", ""), 3);
+  EXPECT_EQ(found("Öl", ""), 3);  // under the least of 3
+  EXPECT_EQ(found("Mühlenbund", repeat("ü", 202)), 4);
+  EXPECT_EQ(found("Mühlenbund", repeat("龙", 101)), 4);
+  ASSERT_EQ(found("Die Grünen Mühlbäch龙", repeat("ß", 199) + "龙"), 0);  // 21 and 201
+  player.Settle();
+
+  const AllianceInfo& now = Model().MyAllianceInfo();
+  const auto post = [&](const std::string& notice) {
+    Model().CSLeagueChangeSetting({.name = now.Name,
+                                   .desc = now.Desc,
+                                   .bannerBackgroud = now.IconBgId,
+                                   .banner = now.IconId,
+                                   .needRequest = now.Type == AllianceType::InviteOnly,
+                                   .requiredTrophies = now.RequiredTrophies,
+                                   .language = now.LanguageId},
+                                  notice, now.IsWar);
+    return player.WaitFor<msg::SCLeagueChangeSetting>().getErrorCode();
+  };
+  EXPECT_EQ(post(repeat("ä", 202)), 8);
+  EXPECT_EQ(post(repeat("?", 101)), 8);
+  EXPECT_EQ(post(repeat("ä", 199) + "?"), 0);
+}
+
 // The sample alliances go by their names in the language the world speaks; a player's alliance
 // takes none of them, in no language and no capitals, so that its name is never retold.
 TEST_F(Alliances, APlayersAllianceTakesNoSampleAlliancesNameInAnyLanguage) {

@@ -10,6 +10,7 @@
 #include "engine/graphics/image.h"
 #include "home/model/building_types.h"
 #include "items/model/item_model.h"
+#include "net/net.h"
 #include "player/model/player_avatar_model.h"
 #include "player/model/player_model.h"
 #include "player/model/profile_records.h"
@@ -113,6 +114,22 @@ TEST_F(Profile, TheFirstRenameIsFreeAndTheSecondCostsGems) {
   player.Click("GameButton_TokNotarize");
   EXPECT_TRUE(player.SeesText(Tr("UI_Window_TwiceNotarize_13")));
   EXPECT_EQ(Sent<msg::CSChangeName>(), 2u);
+}
+
+// The server takes what the name's field lets through: 16 units, or 17 when the last is worth 2.
+TEST_F(Profile, TheServerTakesANameAsTheFieldCountsIt) {
+  const auto rename = [&](const char* name) {
+    msg::CSChangeName request;
+    request.setName(name);
+    Net::Send(request, true);
+    return player.WaitFor<msg::SCChangeName>().getResult();
+  };
+  EXPECT_FALSE(rename("Jürgen der Größten"));  // 18
+  EXPECT_FALSE(rename("Jürgen der Große龙"));
+  EXPECT_FALSE(rename("Eighteen letters!!"));
+  EXPECT_FALSE(rename("龙龙龙龙龙龙龙龙龙"));  // 9 characters, 18 units
+  EXPECT_TRUE(rename("Jürgen der Groß龙"));
+  EXPECT_EQ(Me().Name(), "Jürgen der Groß龙");
 }
 
 TEST_F(Profile, ABadNameIsRefusedEvenWhenEmojiHideIt) {

@@ -363,6 +363,38 @@ TEST_F(Widgets, AFieldLimitsAndTidiesWhatIsTypedAndSubmitsOnEnter) {
   EXPECT_EQ(box->Text(), "a ?b龙龙");
 }
 
+// A field counts a character as one, whatever its bytes, and as two when it is drawn two wide or
+// is "?". It takes a character while the text is below its limit, so a 2 may end one over it.
+TEST_F(Widgets, AFieldCountsWideCharactersTwiceAndAccentedLettersOnce) {
+  struct Case {
+    int limit;
+    const char* typed;
+    const char* held;
+    int used;
+  };
+  for (const Case& c :
+       {Case{20, "Mühlenbund", "Mühlenbund", 10}, Case{200, "Grüße", "Grüße", 5},
+        Case{8, "Größenwahn", "Größenwa", 8}, Case{3, "äöüß", "äöü", 3},
+        Case{5, "Привет", "Приве", 5}, Case{4, "Maß?!", "Maß?", 5}, Case{4, "龙龙龙", "龙龙", 4},
+        Case{3, "龙龙龙", "龙龙", 4}, Case{5, "ｶﾀカナ한", "ｶﾀカナ", 6}, Case{2, "😀😀", "😀", 2}}) {
+    SCOPED_TRACE(c.typed);
+    const Ref<Node> field = Pane(nullptr, "Field", {400, 200});
+    Text(field, "Text");
+    const Ref<EditBox> box = Build<EditBox>(field);
+    const Ref<ValidateInput> limit =
+        Build<ValidateInput>(field, {{"limit", std::to_string(c.limit)}});
+    int left = -1;
+    limit->OnCharactersLeft = {this, [&left](int, int now) { left = now; }};
+    box->Focus();
+    Play(TextInput{c.typed});
+    EXPECT_EQ(box->Text(), c.held);
+    EXPECT_EQ(ValidateInput::GetLength(box->Text()), c.used);
+    EXPECT_EQ(left, std::max(c.limit - c.used, 0));
+    box->Unfocus();
+    field->Destroy();
+  }
+}
+
 TEST_F(Widgets, OnlyTapsInTheHoleGetThroughAMask) {
   const Ref<HollowOutMask> mask = MakeBox(nullptr, {1000, 1000})->Add<HollowOutMask>();
   const Ref<Node> cover = mask->GetNode();

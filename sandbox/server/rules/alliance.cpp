@@ -35,6 +35,7 @@
 #include "sandbox/server/rules/player_record.h"
 #include "sandbox/server/rules/rankings.h"
 #include "sandbox/server/stand_ins.h"
+#include "util/utf16.h"
 
 namespace sandbox {
 namespace {
@@ -66,18 +67,6 @@ msg::CSRecommendLeague& Index(World& world) {
 
 msg::SCLeagueInit& LeagueOf(World& world, int64_t id) {
   return world.State<msg::SCLeagueInit>(Format("league/{0}", id));
-}
-
-// The length that the client's fields count: a character outside ASCII, or a question mark, is 2.
-int WeightedLength(std::string_view text) {
-  int length = 0;
-  for (const unsigned char c : text) {
-    if (c < 0x80)
-      length += c == '?' ? 2 : 1;
-    else if ((c & 0xC0) == 0xC0)
-      length += 2;
-  }
-  return length;
 }
 
 template <class Field, class Predicate>
@@ -487,11 +476,12 @@ msg::SCCreateLeague Create(Player& player, const msg::CSCreateLeague& request) {
   World& world = player.GetWorld();
   Refuse(player, reply, 1, player.Number(kMyLeague) != 0, "already in an alliance");
   const std::vector<int> name = ConfigExtend::GetIntegerArr("ALLIANCE_NAME_CHARACTER_NUMBER");
-  const int length = WeightedLength(request.getName());
+  // In the units that the forms count; their last character may take a text one unit over.
+  const int length = TextUnits(request.getName());
   Refuse(player, reply, 3, length < name.at(0) || length > name.at(1) + 1, "a bad name");
   const std::vector<int> desc =
       ConfigExtend::GetIntegerArr("ALLIANCE_DESCRIPTION_CHARACTER_NUMBER");
-  Refuse(player, reply, 4, WeightedLength(request.getDescription()) > desc.at(1) + 1,
+  Refuse(player, reply, 4, TextUnits(request.getDescription()) > desc.at(1) + 1,
          "a bad description");
   Refuse(player, reply, 5, NameTaken(world, request.getName(), 0), "the name is taken");
   const GoodsList price = {Goods::Gems(ConfigExtend::GetInteger("ALLIANCE_CREATE_COST"))};
@@ -757,7 +747,7 @@ msg::SCLeagueChangeSetting ChangeSetting(Player& player,
   bool posted = false;
   if (request.nameSpecified()) {
     const std::vector<int> limits = ConfigExtend::GetIntegerArr("ALLIANCE_NAME_CHARACTER_NUMBER");
-    const int length = WeightedLength(request.getName());
+    const int length = TextUnits(request.getName());
     Refuse(player, reply, 5, length < limits.at(0) || length > limits.at(1) + 1, "a bad name");
     Refuse(player, reply, 7, NameTaken(world, request.getName(), request.getLeagueId()),
            "the name is taken");
@@ -766,13 +756,13 @@ msg::SCLeagueChangeSetting ChangeSetting(Player& player,
   if (request.descriptionSpecified()) {
     const std::vector<int> limits =
         ConfigExtend::GetIntegerArr("ALLIANCE_DESCRIPTION_CHARACTER_NUMBER");
-    Refuse(player, reply, 6, WeightedLength(request.getDescription()) > limits.at(1) + 1,
+    Refuse(player, reply, 6, TextUnits(request.getDescription()) > limits.at(1) + 1,
            "a bad description");
     info.setDescription(request.getDescription());
   }
   if (request.leagueNoticeSpecified()) {
     Refuse(player, reply, 8,
-           WeightedLength(request.getLeagueNotice()) >
+           TextUnits(request.getLeagueNotice()) >
                ConfigExtend::GetInteger("ALLIANCE_NOTICE_CHARACTER_NUMBER") + 1,
            "a bad notice");
     posted =

@@ -232,7 +232,7 @@ void ClaimTutorialMission(Player& player) {
 // tutorial back at each login.
 void TakeNameAndAvatar(Player& player, const msg::CSComleteNewGuide& request) {
   const std::string& name = request.getName();
-  if (!FindNameFault(name) && Utf16Length(name) <= NameLengths::FromTables().max + 1 &&
+  if (!FindNameFault(name) && TextUnits(name) <= NameLengths::FromTables().max + 1 &&
       !IsStandInName(name)) {
     player.Human().setName(name);
   } else {

@@ -21,7 +21,7 @@ msg::SCChangeName ChangeName(Player& player, const msg::CSChangeName& request) {
   player.IfRefused(reply);
   const std::string& name = request.getName();
   Require(!FindNameFault(name), "a short or forbidden name");
-  Require(Utf16Length(name) <= NameLengths::FromTables().max + 1, "a long name");
+  Require(TextUnits(name) <= NameLengths::FromTables().max + 1, "a long name");
   Require(!IsStandInName(name), "a name that another player bears");
 
   msg::DHuman& human = player.Human();

@@ -24,7 +24,7 @@ bool HasForbiddenWord(std::string_view text) {
 }
 
 std::optional<std::string_view> FindNameFault(std::string_view name) {
-  if (Utf16Length(name) < NameLengths::FromTables().min) return "invalit_name_error_desc_003";
+  if (TextUnits(name) < NameLengths::FromTables().min) return "invalit_name_error_desc_003";
   if (HasForbiddenWord(name)) return "invalit_name_error_desc_001";
   return std::nullopt;
 }

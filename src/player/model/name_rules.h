@@ -8,8 +8,9 @@
 struct NameLengths {
   static NameLengths FromTables();
 
-  int min = 0;  // in 16-bit units
-  int max = 0;  // as ValidateInput counts
+  // In text units, as the name's field counts them; its last character may take a name one over.
+  int min = 0;
+  int max = 0;
 };
 
 bool HasForbiddenWord(std::string_view text);

@@ -4,19 +4,12 @@
 
 #include "engine/controls/edit_box.h"
 #include "engine/scene/fields.h"
+#include "util/utf16.h"
 
-int ValidateInput::GetLength(std::string_view text) {
-  constexpr unsigned char kFirstTrailByte = 0x80;
-  constexpr unsigned char kFirstLeadByte = 0xC0;
-  int length = 0;
-  for (const unsigned char byte : text) {
-    if (byte == '?' || byte >= kFirstLeadByte) {
-      length += 2;
-    } else if (byte < kFirstTrailByte) {
-      ++length;
-    }
-  }
-  return length;
+int ValidateInput::GetLength(std::string_view text) { return TextUnits(text); }
+
+bool ValidateInput::Admits(std::string_view text, int limit) {
+  return limit < 1 || GetLength(text) < limit;
 }
 
 void ValidateInput::SetLimitLength(int length) {
@@ -27,7 +20,7 @@ void ValidateInput::SetLimitLength(int length) {
 void ValidateInput::OnCreate() {
   const Ref<EditBox> box = GetNode().Require<EditBox>();
   box->AddCheck({this, [this](const std::string& text, int, char32_t typed) {
-                   return m_LimitLength < 1 || GetLength(text) < m_LimitLength ? typed : U'\0';
+                   return Admits(text, m_LimitLength) ? typed : U'\0';
                  }});
   box->on_changed.Add(this, &ValidateInput::Tidy);
 }

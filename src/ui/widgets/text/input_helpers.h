@@ -11,9 +11,12 @@
 // Limits the length of what is typed, and turns each run of white space into one blank.
 class ValidateInput final : public Component {
  public:
-  // A character outside ASCII counts twice, and so does a question mark.
+  // In text units, as the server counts them: "Grüße" is 5, "龙" and "?" are 2 each.
   static int GetLength(std::string_view text);
-  // Below 1 is no limit. The last character may go one unit over it.
+  // Whether a character may be typed after `text`: while it is below `limit`, so that a character
+  // worth 2 may take it one unit over. Below 1 is no limit.
+  static bool Admits(std::string_view text, int limit);
+  // In text units; below 1 is no limit.
   void SetLimitLength(int length);
 
   void Describe(Fields& fields) override;
