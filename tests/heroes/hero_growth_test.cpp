@@ -335,9 +335,11 @@ TEST_F(HeroLevelUp, AnItemGivesItsLevelsUpToTheCapOfTheRank) {
   constexpr int kByItem = WindowType::Window_HeroLevelUpByItem;
   const int held = ItemModel::Instance().GetNumByID(kLevelUpItem);
   ASSERT_GT(held, 0);
-  // Level 27 of a rank that ends at 30: the item's ten levels are cut to three.
+  // Level 27 of a rank that ends at 30: the item's ten levels are cut to three, and the cap, which
+  // cannot be left, holds no experience.
   player.Give([&](sandbox::Player& account) {
     sandbox::Heroes::Get(account, queen_->ID).setLevel(27);
+    sandbox::Heroes::Get(account, queen_->ID).setExp(50);
     sandbox::Heroes::Push(account, sandbox::Heroes::Get(account, queen_->ID));
   });
   queen_ = HeroModel::Instance()[queen_->ID];
@@ -363,6 +365,7 @@ TEST_F(HeroLevelUp, AnItemGivesItsLevelsUpToTheCapOfTheRank) {
   EXPECT_EQ(sent[0].getType(), 1);
   EXPECT_EQ(sent[0].getItemSn(), kLevelUpItem);
   EXPECT_EQ(HeroModel::Instance()[queen_->ID]->HeroLevel, 30);
+  EXPECT_EQ(HeroModel::Instance()[queen_->ID]->Dhero->getExp(), 0);
   EXPECT_EQ(ItemModel::Instance().GetNumByID(kLevelUpItem), held - 1);
   EXPECT_EQ(player.TextOf("Text_AddLevel"), "(+3)");
 
@@ -371,6 +374,30 @@ TEST_F(HeroLevelUp, AnItemGivesItsLevelsUpToTheCapOfTheRank) {
   player.WaitForWindow(WindowType::WINDOW_HEROINFO);
   EXPECT_TRUE(player.IsOpen(WindowType::WINDOW_HEROLIST));
   EXPECT_FALSE(player.IsOpen(kLevelUp));
+}
+
+// The item's levels come on top of what the hero has earned toward her next one: she keeps it, and
+// the result counts the ten levels' worth, from level 15 to 25.
+TEST_F(HeroLevelUp, AnItemKeepsTheExperienceEarnedTowardTheNextLevel) {
+  player.Give([&](sandbox::Player& account) {
+    msg::DHero& queen = sandbox::Heroes::Get(account, queen_->ID);
+    queen.setRank(1);
+    queen.setLevel(15);
+    queen.setExp(100);
+    sandbox::Heroes::Push(account, queen);
+  });
+  queen_ = HeroModel::Instance()[queen_->ID];
+  player.Open(WindowType::Window_HeroLevelUpByItem,
+              HeroLevelUpByItemParam{.HeroData = queen_, .UseItemId = kLevelUpItem});
+  player.Click("GameButton_LevelUp");
+  player.Click("GameButton_Notarize");
+  player.WaitForWindow(kResult);
+  const HeroPtr grown = HeroModel::Instance()[queen_->ID];
+  EXPECT_EQ(grown->HeroLevel, 25);
+  EXPECT_EQ(grown->Dhero->getExp(), 100);
+  EXPECT_EQ(player.TextOf("Text_AddLevel"), "(+10)");
+  EXPECT_EQ(player.TextOf("Text_SliderExp"), "100/282");
+  EXPECT_EQ(player.TextOf("Text_AddExp"), "(+2,380)");
 }
 
 TEST_F(HeroLevelUp, WithoutTheItemTheButtonStaysGreyAndClosingGoesBack) {

@@ -4,6 +4,7 @@
 
 #include "sandbox/server/rules/hero_growth.h"
 
+#include <algorithm>
 #include <set>
 
 #include "config/lookups/hero_rows.h"
@@ -44,7 +45,16 @@ void RaiseSkill(msg::DHero& hero, const ConfHero& row, int chance) {
   }
 }
 
-// One level-up item: its levels, up to the cap of the hero's rank, as the window promised.
+// What the hero keeps at her new level of the experience she had earned toward the next: all of
+// it, short of a full level, and none at a level that cannot be left.
+int ExpKeptAt(const ConfHero& row, const msg::DHero& hero, int level) {
+  const auto level_row = HeroLevelRow(row.star, hero.getRank(), level);
+  const int requirement = level_row ? level_row->upgradeExp : 0;
+  return requirement > 0 ? std::clamp(hero.getExp(), 0, requirement - 1) : 0;
+}
+
+// One level-up item: its levels, up to the cap of the hero's rank, as the window promised, on top
+// of the experience already earned.
 void LevelUpWithItem(Player& player, const msg::CSHeroUpgrade& request) {
   Require(request.getType() == kLevelUpPaidWithItem, "an unknown way to pay");
   Require(request.getUseIds().empty(), "heroes and an item at once");
@@ -52,12 +62,12 @@ void LevelUpWithItem(Player& player, const msg::CSHeroUpgrade& request) {
   Require(item && item->type == kLevelUpItemType && item->useType == ItemUseType::kHeroLevelUp,
           "not a level-up item");
   msg::DHero target = Heroes::Get(player, request.getTargetId());
-  RowOf(target);
+  const ConfHero& row = RowOf(target);
   const LevelUpByItem preview = PreviewLevelUpByItem(*HeroData::From(target), item->addNum);
   Require(preview.gain > 0, "the hero is at the level cap of its rank");
   player.Charge({Goods::Item(item->sn)});
+  target.setExp(ExpKeptAt(row, target, preview.targetLevel));
   target.setLevel(preview.targetLevel);
-  target.setExp(0);
   msg::SCHeroUpgrade reply;
   reply.setResult(true);
   reply.setUpgradeHero(target);
