@@ -1740,6 +1740,20 @@ TEST_F(Layouts, ADialogsCloseButtonStandsClearOfTheOneBeneath) {
             1);
 }
 
+// On the war map the horn of the alliance's skill stands beside the Back button, clear of its rim,
+// in the design's shape and in a wider one.
+TEST(LayoutsOfTheWarMap, TheSkillsHornStandsClearOfTheBackButton) {
+  for (const std::optional<WindowPixels> window :
+       {std::optional<WindowPixels>{}, std::optional<WindowPixels>{{720, 960}}}) {
+    Driver player({}, "en");
+    if (window) player.UseWindow(*window);
+    ShowEntry("screen-7", player);
+    const Rect back = DrawnPicture(*player.Find("Rect_Consume/Rect_Close/GameButton_Close"));
+    const Rect horn = DrawnPicture(*player.Find("Rect_Consume/Rect_Skill/GameButton_Skill"));
+    EXPECT_GE(Gap(back, horn), kLeastGap) << (window ? "720x960" : "as drawn");
+  }
+}
+
 // The benefits of a VIP about to end keep their size and stand apart, as the names of six things.
 TEST_F(Layouts, TheVipRenewalsBenefitsReadApart) {
   constexpr float kLeastScale = 0.85F;
