@@ -9,9 +9,12 @@
 #include "alliance/ui/titan_marker.h"
 #include "alliance/ui/titans_panel.h"
 #include "assets/asset_resource_manager.h"
+#include "campaign/model/mission_model.h"
+#include "campaign/ui/tasks/mission_windows.h"
 #include "common/jump_manager.h"
 #include "config/tables/conf_monster.h"
 #include "config/tables/conf_relation.h"
+#include "config/tables/conf_task.h"
 #include "core/application_model.h"
 #include "core/language_manager.h"
 #include "engine/graphics/image.h"
@@ -25,9 +28,11 @@
 #include "protocol/ranking.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/alliance.h"
+#include "sandbox/server/rules/campaign.h"
 #include "sandbox/server/rules/home.h"
 #include "tests/support/english_numbers.h"
 #include "tests/support/played_game.h"
+#include "tools/gallery/entries/pop_ups.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -375,6 +380,37 @@ TEST_F(TitanHunt, TheWayToTheMapLeadsToTheTitan) {
   EXPECT_EQ(player.Find("Image_Map")->CanvasRect().Intersection(screen), screen);
   player.Click("BossItem/GameButton_Item");
   player.WaitForWindow(W::Window_AllianceTitanHunt);
+}
+
+// The city's way to the map leads, after a restart too, to the map last entered: the second
+// season's when a task's Go went there, and the first's once the titan's way went there since.
+TEST_F(TitanHunt, TheMapAfterARestartIsTheOneLastEnteredByATaskOrTheTitansWay) {
+  player.Server().MoveClock(std::chrono::days(200));  // Every chapter has opened.
+  player.Give([](sandbox::Player& account) { sandbox::PassChapters(account, 1, 28); });
+  player.Restart();
+  CloseLoginPopUps(player);
+  player.Click("GameButton_tasks");
+  player.WaitForWindow(W::Window_Mission);
+  const std::vector<MissionPtr> tasks = Window_MissionScript::SortedMissions();
+  const auto story = std::ranges::find_if(
+      tasks, [](const MissionPtr& task) { return task->ConfTask->taskPara3 == std::vector{2}; });
+  ASSERT_NE(story, tasks.end());
+  player.Click(Format("MissionItem[{0}]/GameButton_Go", story - tasks.begin()));
+  player.WaitForScreen(ScreenType::SELECT_GATE_S2);
+  const auto the_map_after_a_restart = [&] {
+    player.Restart();
+    CloseLoginPopUps(player);
+    player.Click("GameButton_map");
+    player.Wait(1);
+    return player.Screen();
+  };
+  EXPECT_EQ(the_map_after_a_restart(), ScreenType::SELECT_GATE_S2);
+
+  OpenTitanAttack(player);
+  FightFromTheTeam(player, "GameButton_Win", W::Window_AllianceTitanHuntResult);
+  player.Click("GameButton_ToMap");
+  player.WaitForScreen(ScreenType::SELECT_GATE);
+  EXPECT_EQ(the_map_after_a_restart(), ScreenType::SELECT_GATE);
 }
 
 // The titan's row on the tab says that no one has attacked yet, and then names who has.
