@@ -28,6 +28,20 @@ msg::DLeagueMember MemberRecord(int64_t id, AllianceMemberType rank, int trophie
 
 class Alliances : public PlayedGame {
  protected:
+  // Changes the player's own alliance's name and notice, all else as it stands; the server's
+  // answer.
+  int ChangeNameAndNotice(const std::string& name, const std::string& notice) {
+    const AllianceInfo& now = Model().MyAllianceInfo();
+    Model().CSLeagueChangeSetting({.name = name,
+                                   .desc = now.Desc,
+                                   .bannerBackgroud = now.IconBgId,
+                                   .banner = now.IconId,
+                                   .needRequest = now.Type == AllianceType::InviteOnly,
+                                   .requiredTrophies = now.RequiredTrophies,
+                                   .language = now.LanguageId},
+                                  notice, now.IsWar);
+    return player.WaitFor<msg::SCLeagueChangeSetting>().getErrorCode();
+  }
   void Update(FunctionRef<void(msg::DLeagueUpdateInfo&)> fill) {
     msg::SCLeagueUpdate push;
     push.mutable_updateinfo()->setHasLeague(true);
@@ -169,17 +183,8 @@ TEST_F(Alliances, TheServerCountsAsTheFormDoes) {
   ASSERT_EQ(found("Die Grünen Mühlbäch龙", repeat("ß", 199) + "龙"), 0);  // 21 and 201
   player.Settle();
 
-  const AllianceInfo& now = Model().MyAllianceInfo();
   const auto post = [&](const std::string& notice) {
-    Model().CSLeagueChangeSetting({.name = now.Name,
-                                   .desc = now.Desc,
-                                   .bannerBackgroud = now.IconBgId,
-                                   .banner = now.IconId,
-                                   .needRequest = now.Type == AllianceType::InviteOnly,
-                                   .requiredTrophies = now.RequiredTrophies,
-                                   .language = now.LanguageId},
-                                  notice, now.IsWar);
-    return player.WaitFor<msg::SCLeagueChangeSetting>().getErrorCode();
+    return ChangeNameAndNotice(Model().MyAllianceInfo().Name, notice);
   };
   EXPECT_EQ(post(repeat("ä", 202)), 8);
   EXPECT_EQ(post(repeat("?", 101)), 8);
@@ -198,16 +203,7 @@ TEST_F(Alliances, APlayersAllianceTakesNoSampleAlliancesNameInAnyLanguage) {
   ASSERT_EQ(found("Owls"), 0);
   player.Settle();
 
-  const AllianceInfo& now = Model().MyAllianceInfo();
-  Model().CSLeagueChangeSetting({.name = "Stahltal",
-                                 .desc = now.Desc,
-                                 .bannerBackgroud = now.IconBgId,
-                                 .banner = now.IconId,
-                                 .needRequest = now.Type == AllianceType::InviteOnly,
-                                 .requiredTrophies = now.RequiredTrophies,
-                                 .language = now.LanguageId},
-                                now.LeagueNotice, now.IsWar);
-  EXPECT_EQ(player.WaitFor<msg::SCLeagueChangeSetting>().getErrorCode(), 7);
+  EXPECT_EQ(ChangeNameAndNotice("Stahltal", Model().MyAllianceInfo().LeagueNotice), 7);
 }
 
 }  // namespace
