@@ -31,15 +31,9 @@ class Alliances : public PlayedGame {
   // Changes the player's own alliance's name and notice, all else as it stands; the server's
   // answer.
   int ChangeNameAndNotice(const std::string& name, const std::string& notice) {
-    const AllianceInfo& now = Model().MyAllianceInfo();
-    Model().CSLeagueChangeSetting({.name = name,
-                                   .desc = now.Desc,
-                                   .bannerBackgroud = now.IconBgId,
-                                   .banner = now.IconId,
-                                   .needRequest = now.Type == AllianceType::InviteOnly,
-                                   .requiredTrophies = now.RequiredTrophies,
-                                   .language = now.LanguageId},
-                                  notice, now.IsWar);
+    AllianceSettings settings = Model().MySettings();
+    settings.name = name;
+    Model().CSLeagueChangeSetting(settings, notice, Model().MyAllianceInfo().IsWar);
     return player.WaitFor<msg::SCLeagueChangeSetting>().getErrorCode();
   }
   void Update(FunctionRef<void(msg::DLeagueUpdateInfo&)> fill) {

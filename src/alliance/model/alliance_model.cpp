@@ -91,6 +91,18 @@ bool AllianceModel::IsHaveJurisdiction(AllianceJurisdiction jurisdiction) const 
   return RankHasPermission(static_cast<int>(MyAllianceMemberInfo().Type), NameOf(jurisdiction));
 }
 
+AllianceSettings AllianceModel::MySettings() const {
+  HOTFIX_RETURN(this);
+  const AllianceInfo& info = MyAllianceInfo();
+  return {.name = info.Name,
+          .desc = info.Desc,
+          .bannerBackgroud = info.IconBgId,
+          .banner = info.IconId,
+          .needRequest = info.Type == AllianceType::InviteOnly,
+          .requiredTrophies = info.RequiredTrophies,
+          .language = info.LanguageId};
+}
+
 std::optional<AllianceInfo> AllianceModel::GetRecommendLeagueInfo() {
   HOTFIX_RETURN(this);
   if (next_recommendation_ < RecommendLeagueInfo.size())

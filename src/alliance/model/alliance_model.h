@@ -42,6 +42,8 @@ class AllianceModel final : public Singleton<AllianceModel> {
   bool HasLeague() const { return has_league_; }
   AllianceData& MyAllianceData() { return mine_; }
   const AllianceInfo& MyAllianceInfo() const { return mine_.AllianceInfo(); }
+  // The player's alliance's settings as they stand, for a change of some of them.
+  AllianceSettings MySettings() const;
   const AllianceMemberInfo& MyAllianceMemberInfo() const { return *mine_.AllianceSelfInfo(); }
   const AllianceMemberInfo& MyAllianceLeaderInfo() const { return *mine_.AllianceLeaderInfo(); }
   AllianceData& OtherAllianceData() { return other_; }

@@ -335,15 +335,7 @@ void Window_AllianceNoticeScript::Save() {
   Text_Notice->SetText(NoticeText(notice));
   AllianceModel& model = Model();
   if (model.HasLeague()) {
-    const AllianceInfo& info = model.MyAllianceInfo();
-    model.CSLeagueChangeSetting({.name = info.Name,
-                                 .desc = info.Desc,
-                                 .bannerBackgroud = info.IconBgId,
-                                 .banner = info.IconId,
-                                 .needRequest = info.Type == AllianceType::InviteOnly,
-                                 .requiredTrophies = info.RequiredTrophies,
-                                 .language = info.LanguageId},
-                                notice, info.IsWar);
+    model.CSLeagueChangeSetting(model.MySettings(), notice, model.MyAllianceInfo().IsWar);
   }
   if (notice.empty()) WindowManager::HideWindow(WindowType::Window_AllianceNotice);
 }
