@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "config/config_extend.h"
+#include "config/tables/conf_emoji.h"
+#include "core/language_manager.h"
 #include "core/player_facts.h"
 #include "engine/base/geometry.h"
+#include "engine/controls/edit_box.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/text/label.h"
 #include "engine/text/rich_text.h"
@@ -21,6 +25,7 @@
 #include "tests/support/played_game.h"
 #include "ui/framework/window_type.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "util/utf16.h"
 
 namespace {
 
@@ -60,6 +65,30 @@ TEST_F(Chat, APlayerSendsALineWithAnEmojiFromTheHomeScreen) {
   EXPECT_TRUE(player.SeesText("Hello there"));
   // The input empties when the server has the line back.
   EXPECT_EQ(player.TextOf("bottom/inputField/Text"), "");
+}
+
+// An emoji goes into the line as its code and counts as the code's characters: one that fits is
+// added, one that would pass the field's limit is left out whole, so no line goes out cut short.
+TEST_F(Chat, AnEmojiThatWouldPassTheLimitIsLeftOut) {
+  player.Click("GameButton_chat");
+  player.WaitForWindow(WindowType::Window_Chat);
+  const int limit = ConfigExtend::GetInteger("CHAT_CHARACTER_NUMBER");
+  const std::string smile = ConfEmoji::Get(1)->spriteCode;
+  const std::string typed(limit - Utf16Length(smile) - 1, 'a');
+  player.Type("bottom/inputField", typed);
+  player.Click("bottom/emoji");
+  player.Click("Slot1");
+  const auto field = player.Find<EditBox>("bottom/inputField");
+  EXPECT_EQ(field->Text(), typed + smile);
+  EXPECT_EQ(player.TextOf("bottom/char_left"), Tr("alliance_creat_panel_desc_001", 1));
+
+  player.Click("Slot1");
+  EXPECT_EQ(field->Text(), typed + smile);
+  player.Click("TipsPostEvent");
+  player.Click("bottom/gameButton_Send");
+  player.Settle();
+  ASSERT_FALSE(Model().chatRoomMessageInfoList.empty());
+  EXPECT_EQ(Model().chatRoomMessageInfoList.back().getContent(), typed + smile);
 }
 
 // Lines that come while the player reads further up add one row and light the arrow, which

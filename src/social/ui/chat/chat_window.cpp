@@ -413,10 +413,15 @@ Ref<Node> Window_ChatScript::OnGetAllianceRow(int index) {
 void Window_ChatScript::OnChatInputValueChanged(const std::string& text) {
   HOTFIX(this, text);
   inputField->SetRich(false);
+  ShowCharactersLeft(text);
+  UpdateSendBtn();
+}
+
+void Window_ChatScript::ShowCharactersLeft(const std::string& text) {
+  HOTFIX(this, text);
   const int left = charLength - Utf16Length(text);
   char_left->GetNode().SetActive(left < kFewCharactersLeft);
   if (left < kFewCharactersLeft) char_left->SetText(Tr("alliance_creat_panel_desc_001", left));
-  UpdateSendBtn();
 }
 
 void Window_ChatScript::OnChatInputSelect() {
@@ -436,8 +441,13 @@ void Window_ChatScript::OnClickEmoji(int sn) {
   HOTFIX(this, sn);
   const auto row = ConfEmoji::Get(sn);
   if (!row) return;
+  // The emoji goes out as its code, so the code's characters count against the limit; one that
+  // does not fit is left out whole rather than cut.
+  const std::string text = inputField->Text() + row->spriteCode;
+  if (charLength > 0 && Utf16Length(text) > charLength) return;
   inputField->SetRich(true);
-  inputField->SetTextSilently(inputField->Text() + row->spriteCode);
+  inputField->SetTextSilently(text);
+  ShowCharactersLeft(text);
   UpdateSendBtn();
 }
 

@@ -94,6 +94,8 @@ class Window_ChatScript final : public UIWindow {
       const VirtualList& list, const std::vector<msg::DPelChatMessageInfo>& lines);
 
   void OnChatInputValueChanged(const std::string& text);
+  // Shows how many characters are left once few are.
+  void ShowCharactersLeft(const std::string& text);
   void OnChatInputSelect();
   void OnChatInputEndEdit();
 
