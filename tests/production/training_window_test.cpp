@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "config/tables/conf_trainning_formula.h"
 #include "core/language_manager.h"
 #include "engine/controls/virtual_list.h"
@@ -144,6 +146,26 @@ TEST_F(TrainingWindow, TheQueueChangesAtOnceAndStopsOnlyWhenAsked) {
   player.WaitFor<msg::SCTrainCancelBuild>();
   player.Settle();
   EXPECT_TRUE(player.Sees("Item[0]/GameButton_Train"));
+}
+
+// The stop question's buttons say what they do: the one that stops reads apart from a dialog's
+// common cancel, and the other keeps training.
+TEST_F(TrainingWindow, TheStopQuestionsButtonsNameWhatTheyDo) {
+  StartRecruits();
+  for (const auto& [language, stop, keep] :
+       {std::tuple{"en", "Stop", "Train"}, {"de", "Stoppen", "Trainieren"}}) {
+    PlayerModel::Instance().SetLanguageSetting(language);
+    player.Click("Item[0]/GameButton_TrainingDel");
+    ASSERT_TRUE(player.IsOpen(W::Window_TwiceNotarize)) << language;
+    EXPECT_EQ(player.TextOf("GameButton_Cancel/Text_Cancel"), stop) << language;
+    EXPECT_EQ(player.TextOf("GameButton_Notarize/Text_Notarize"), keep) << language;
+    EXPECT_NE(player.TextOf("GameButton_Cancel/Text_Cancel"), Tr("UI_Window_TwiceNotarize_04"))
+        << language;
+    player.Click("GameButton_Notarize");
+    EXPECT_FALSE(player.IsOpen(W::Window_TwiceNotarize)) << language;
+  }
+  PlayerModel::Instance().SetLanguageSetting("en");
+  EXPECT_TRUE(player.Sees("Item[0]/Rect_Training"));
 }
 
 TEST_F(TrainingWindow, AddingPastWhatThePlayerHoldsExplainsWhy) {

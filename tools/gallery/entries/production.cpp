@@ -270,6 +270,20 @@ void AddProductionEntries(Gallery& gallery) {
         player.Wait(20);
       })
       .Variant("researching");
+  // The question before the last hero of the queue is given back.
+  gallery
+      .Window(W::Window_TwiceNotarize,
+              [](Driver& player) {
+                OpenGround(player);
+                player.Click("Item[0]/GameButton_TrainingDel");
+                player.WaitForWindow(W::Window_TwiceNotarize);
+              })
+      .Given([](Driver& player) {
+        ResearchRecruit(player);
+        TrainModel::CSTrainTrainHero(TheGround()->buildingId, kRecruit);
+        player.Settle();
+      })
+      .Variant("training-stop");
   gallery.Window(W::Window_BuildTrainConsume, TrainConsume(ConsumeType::Train, 3))
       .Variant("materials");
   gallery.Window(W::Window_BuildTrainConsume, TrainConsume(ConsumeType::Research, kRecruit))
