@@ -297,9 +297,10 @@ Ref<Label> LabelIn(Node& row, std::string_view name) {
 }  // namespace
 
 // However many rewards a row holds, up to the four of the tutorial's tasks, they are drawn at one
-// size, inside the row and clear of its texts; and the story's description is set in the type of
-// every other description. In both languages, in a tall phone's shape and in a tablet's.
-TEST(TasksInAWindow, EveryRowDrawsItsRewardsAtOneSizeAndItsDescriptionInOneType) {
+// size, inside the row and clear of its texts; the story's row draws its icon at the size of every
+// other row's and starts its texts where they start; and the story's description is set in the
+// type of every other description. In both languages, in a tall phone's shape and in a tablet's.
+TEST(TasksInAWindow, EveryRowDrawsItsIconAndRewardsAtOneSizeAndItsDescriptionInOneType) {
   for (const char* language : {"en", "de"}) {
     for (const WindowPixels window : {WindowPixels{540, 960}, WindowPixels{720, 960}}) {
       SCOPED_TRACE(fmt::format("{} {}x{}", language, window.width, window.height));
@@ -323,14 +324,30 @@ TEST(TasksInAWindow, EveryRowDrawsItsRewardsAtOneSizeAndItsDescriptionInOneType)
       std::optional<Vec2> cell_size;
       std::optional<float> description_type;
       std::optional<float> story_type;
+      // Of the story's row and of another, the icon's size and where the texts start, from the
+      // row's left edge.
+      struct Lines {
+        Vec2 icon;
+        float texts = 0;
+      };
+      std::optional<Lines> story_lines;
+      std::optional<Lines> other_lines;
+      const auto lines_of = [](Node& row, std::string_view icon, std::string_view description) {
+        const float left = row.CanvasRect().min.x;
+        return Lines{row.Child(icon)->CanvasRect().Size(),
+                     LabelIn(row, description)->GetNode().Parent()->CanvasRect().min.x - left};
+      };
       for (const Ref<Node>& row : Target("Window_Mission/MissionItem").Matches()) {
         if (!IsShown(*row)) continue;
         if (row->Child("MainTask")->IsActive()) {
           story_type = LabelIn(*row, "Text_MainTaskDesc")->FontSize();
+          story_lines = lines_of(*row, "MainTask/Image_MainTask", "Text_MainTaskDesc");
           continue;
         }
         const Ref<Label> description = LabelIn(*row, "Text_NormalTaskDesc");
         description_type = description->FontSize();
+        if (!other_lines)
+          other_lines = lines_of(*row, "NomalTask/Image_Normal", "Text_NormalTaskDesc");
         const Rect texts = description->GetNode().Parent()->CanvasRect();
         const Rect inside = row->Child("NomalTask")->CanvasRect();
         const std::vector<Ref<AwardForMission>> cells = AllShown<AwardForMission>(*row);
@@ -347,6 +364,10 @@ TEST(TasksInAWindow, EveryRowDrawsItsRewardsAtOneSizeAndItsDescriptionInOneType)
       EXPECT_THAT(counts, testing::IsSupersetOf({size_t{3}, size_t{4}}));
       ASSERT_TRUE(story_type && description_type);
       EXPECT_EQ(*story_type, *description_type);
+      ASSERT_TRUE(story_lines && other_lines);
+      EXPECT_NEAR(story_lines->icon.x, other_lines->icon.x, 0.5F);
+      EXPECT_NEAR(story_lines->icon.y, other_lines->icon.y, 0.5F);
+      EXPECT_NEAR(story_lines->texts, other_lines->texts, 0.5F);
     }
   }
 }
