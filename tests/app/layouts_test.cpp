@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numeric>
 #include <optional>
+#include <set>
 #include <span>
 
 #include "campaign/map_params.h"
@@ -1068,6 +1069,40 @@ TEST(LayoutsOfTheCity, TheSideColumnsKeepTheirWordsClearOfTheScreensSides) {
     player.Wait(0);
     EXPECT_GE(found(buttons, "from the screen's left edge in Windows_MainUI/Left/LeftColumn/"), 1)
         << language;
+  }
+}
+
+// Every name in the city's side columns is set in one type at its full size, the longest as the
+// shortest: one shrunk to fit reads as of lesser weight than its neighbours. In both languages, in
+// the design's shape and in a tablet's.
+TEST(LayoutsOfTheCity, TheSideColumnsNamesKeepTheirFullSize) {
+  for (const char* language : {"en", "de"}) {
+    for (const std::optional<WindowPixels> window :
+         {std::optional<WindowPixels>{}, std::optional<WindowPixels>{{720, 960}}}) {
+      const std::string where =
+          fmt::format("{} {}", language,
+                      window ? fmt::format("{}x{}", window->width, window->height) : "as drawn");
+      Driver player({}, language);
+      if (window) player.UseWindow(*window);
+      ShowEntry("screen-3-offers", player);
+      std::vector<const Node*> buttons = ShownButtons(player, "LeftColumn");
+      std::ranges::copy(ShownButtons(player, "RightColumn"), std::back_inserter(buttons));
+      std::set<std::string> names;
+      std::optional<float> type;
+      for (const Node* button : buttons) {
+        names.insert(button->Name());
+        const Ref<Label> name = button->Child<Label>("Text_Name");
+        if (!type) type = name->FontSize();
+        EXPECT_EQ(name->FontSize(), *type) << where << ": " << name->Text();
+        EXPECT_EQ(name->Shown().scale, 1.0F) << where << ": " << name->Text();
+        EXPECT_FALSE(name->Shown().truncated) << where << ": " << name->Text();
+      }
+      // The longest names of both languages.
+      EXPECT_THAT(names,
+                  testing::IsSupersetOf({"GameButton_tournament", "GameButton_rank",
+                                         "GameButton_custom_gift", "GameButton_new_custom_gift"}))
+          << where;
+    }
   }
 }
 
