@@ -179,7 +179,11 @@ bool TalentModel::CheckTalentAccwiz() const {
   const bool is_idle_at_home = !IsGuideRunning() &&
                                ScreenManager::IsOpen(ScreenType::HOME_SCREEN) &&
                                WindowManager::CurrentWindow() < 0;
-  if (!TalentSwitch() || StrongholdLevel() < kGuideStrongholdLevel || !is_idle_at_home)
+  // The guide begins by gliding to the college: without one it would wait there for good, with
+  // every tap held off.
+  const bool has_college = !HomeModel::Instance().GetBuildings(eBuildingType::College).empty();
+  if (!TalentSwitch() || StrongholdLevel() < kGuideStrongholdLevel || !is_idle_at_home ||
+      !has_college)
     return false;
   constexpr int kTalentGuide = 1060001;
   return GuideFacts::Instance().SetAccwiz(kTalentGuide);

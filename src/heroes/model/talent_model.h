@@ -92,7 +92,7 @@ class TalentModel final : public Singleton<TalentModel> {
   int GetTalentAddPower(std::span<const int> talent_grids) const;
 
   int GetCollegeBuildingLevel() const;
-  // Starts the guide that introduces talents, if the player is idle at home.
+  // Starts the guide that introduces talents, if the player is idle at home with a college.
   bool CheckTalentAccwiz() const;
 
   // The client itself remembers no tab; the script layer may.

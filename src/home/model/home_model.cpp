@@ -194,6 +194,10 @@ void HomeModel::OnWorkFinished(const HomeBuildingData& building) const {
     case Watchtower:
       if (building.level == 1) Notify(ApplicationCMD::CheckMainUIFunctionBtnOpen);
       break;
+    case College:
+      // A city whose college is built only once its stronghold allows it meets talents here.
+      if (building.level == 1) TalentModel::Instance().CheckTalentAccwiz();
+      break;
     case Magic:
       if (building.level == kUnlockingLevel &&
           ApplicationModel::Instance().FiveStarTroopConvertSwitch()) {
