@@ -3,6 +3,7 @@
 #include "common/tool_funcs.h"
 #include "config/tables/conf_guide_client.h"
 #include "guide/model/guide_manager.h"
+#include "sandbox/server/rules/home.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/window_manager.h"
 #include "ui/framework/window_type.h"
@@ -49,6 +50,32 @@ void ShowBoardMove(Driver& player) {
   Mask().SetText1("guide_show_move", -160);
 }
 
+// The talent guide as its rows play it, on the college's menu at its step on the talents.
+void ShowCollegeTalents(Driver& player) {
+  constexpr int kTalentGuide = 1060001;
+  constexpr int kTalentStep = 1060004;
+  GuideManager& guide = GuideManager::Instance();
+  guide.SetGuideId(kTalentGuide);
+  player.WaitUntil([&] { return guide.Id() == kTalentGuide + 1 && guide.GetGuideTf(); },
+                   "the college's step");
+  player.Wait(0.5);
+  player.Click(guide.GetGuideTf());
+  player.WaitUntil([&] { return guide.Id() == kTalentStep && guide.GetGuideTf(); },
+                   "the talents' step");
+  player.Wait(1);
+}
+
+void BuildACollege(Driver& player) {
+  constexpr int kStrongholdSlot = 1001;
+  constexpr int kStrongholdLevel10 = 110;
+  constexpr int kCollegeSlot = 1037;
+  constexpr int kCollege = 1101;
+  player.Give([](sandbox::Player& account) {
+    sandbox::PlaceBuilding(account, kStrongholdSlot, kStrongholdLevel10);
+    sandbox::PlaceBuilding(account, kCollegeSlot, kCollege);
+  });
+}
+
 // A dialog step as its row would give it.
 const ConfGuideClient& DialogRow(int msgPos) {
   static std::map<int, ConfGuideClient> rows;
@@ -81,6 +108,7 @@ void AddGuideEntries(Gallery& gallery) {
   gallery.Other("guide-mask", PointAtHeroCard).Variant("button");
   gallery.Other("guide-mask", ExplainMenuButton).Variant("text");
   gallery.Other("guide-mask", ShowBoardMove).Variant("board");
+  gallery.Other("guide-mask", ShowCollegeTalents).Variant("talents").Given(BuildACollege);
   gallery.Other("guide-dialog", Talk(1)).Variant("left");
   gallery.Other("guide-dialog", Talk(2)).Variant("right");
   gallery.Other("guide-dialog", Talk(3)).Variant("middle");
