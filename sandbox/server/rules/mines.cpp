@@ -299,7 +299,8 @@ msg::SCMineInfos List(Player& player, const msg::CSMineInfos& request) {
   return reply;
 }
 
-int CarCapacity(Player& player) {
+// The row of the player's highest artifact furnace, or none.
+const ConfBuilding* HighestFurnace(Player& player) {
   const ConfBuilding* furnace = nullptr;
   for (const msg::DCommonBuilding& building : City(player).getBuilding()) {
     const ConfBuilding* row = &RowOf(building);
@@ -308,7 +309,22 @@ int CarCapacity(Player& player) {
       furnace = row;
     }
   }
-  return MineCarCapacityOf(furnace);
+  return furnace;
+}
+
+int CarCapacity(Player& player) { return MineCarCapacityOf(HighestFurnace(player)); }
+
+// The mine levels open to the player reach as far as their highest furnace allows.
+void OpenTheFurnacesLevels(Player& player, bool tell) {
+  msg::SCMineInit& war = War(player);
+  const ConfBuilding* furnace = HighestFurnace(player);
+  const int open = std::clamp(furnace ? furnace->maxMinWarLevel : 1, 1, war.getMaxLevel());
+  if (open == war.getActiveLevel()) return;
+  war.setActiveLevel(open);
+  if (!tell) return;
+  msg::SCMineUpdate update;
+  update.setActiveLevel(open);
+  player.Send(update);
 }
 
 msg::SCObtainCarReward EmptyCar(Player& player, const msg::CSObtainCarReward&) {
@@ -837,8 +853,11 @@ void AddMinesRules(Rules& rules) {
   rules.OnNewAccount(OpenMineWar);
   rules.OnLogin([](Player& player) {
     LoseAMineWhileAway(player);
+    OpenTheFurnacesLevels(player, false);
     player.Send(War(player));
   });
+  rules.OnEvent("building finished",
+                [](Player& player, int64_t) { OpenTheFurnacesLevels(player, true); });
   rules.On(List);
   rules.On(EmptyCar);
   rules.On(View);
