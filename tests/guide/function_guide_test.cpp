@@ -1,6 +1,8 @@
 // The guides that features start, played on the sample rows as a player meets them.
 #include "battle/model/team_type.h"
 #include "battle/params.h"
+#include "common/goto_util.h"
+#include "config/tables/conf_guide_client.h"
 #include "core/language_manager.h"
 #include "engine/base/format.h"
 #include "guide/model/guide_manager.h"
@@ -8,8 +10,13 @@
 #include "heroes/model/talent_model.h"
 #include "heroes/params.h"
 #include "home/model/home_model.h"
+#include "home/params.h"
+#include "mines/model/mine_battle_model.h"
+#include "mines/params.h"
+#include "player/model/player_info_model.h"
 #include "protocol/guide.pb.h"
 #include "protocol/heroes.pb.h"
+#include "protocol/mines.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/summon.pb.h"
 #include "sandbox/server/rules/home.h"
@@ -17,11 +24,29 @@
 #include "summon/model/summon_model.h"
 #include "tests/support/played_game.h"
 #include "troops/model/troop_selection.h"
+#include "ui/framework/message_queue_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/framework/window_type.h"
 
 namespace {
 
+constexpr int kDialog = 1;
+constexpr int kStrongholdSlot = 1001;
+constexpr int kStrongholdLevel9 = 109;
+constexpr int kForgeSlot = 1011;
+constexpr int kForgeLevel5 = 505;
+constexpr int kForgeConversionGuide = 1090005;
+constexpr int kGranarySlot = 1003;
+constexpr int kStrongholdLevel8 = 108;
+constexpr int kFurnaceSlot = 1015;
+constexpr int kFurnaceLevel1 = 1201;
+constexpr int kFirstMineWarGuide = 1110001;
+constexpr int kSecondMineWarGuide = 1120001;
+constexpr int kMineSignGuide = 1150001;
+constexpr int kQuestButtonGuide = 2000011;
+constexpr int kEmptySlotGuide = 2000021;
+constexpr int kForgeGuide = 2000031;
+constexpr int kTrainingCampGuide = 2000041;
 constexpr int kBarracksSlot = 1012;
 constexpr int kBarracksLevel10 = 1010;
 constexpr int kConversionGuide = 1280001;
@@ -30,37 +55,199 @@ constexpr int kTalentGuide = 1060001;
 constexpr int kWorldBossGuide = 1190003;
 constexpr int kChoiceGuide = 1200001;
 constexpr int kBreakThroughGuide = 1220001;
-constexpr int kStrongholdSlot = 1001;
 constexpr int kStrongholdLevel10 = 110;
 
 GuideManager& Guide() { return GuideManager::Instance(); }
 
+// The player reads the dialog of the current step, or its text box over the target, and goes on.
+void ReadOn(Driver& player, int step) {
+  player.WaitUntil([&] { return Guide().Id() == step; }, "the step");
+  player.Settle();
+  const auto row = ConfGuideClient::Get(step);
+  if (!row->msg.empty()) EXPECT_TRUE(player.SeesText(Tr(row->msg))) << step;
+  const bool dialog = row->type == kDialog;
+  player.Click(dialog ? "Window_GuideDialog/RightLowerNext/NextBtn" : "GuideText2/NextBtn");
+}
+
 // A player who has had no guide yet.
-class NewToGuides : public PlayedGame {
+class NewcomerGuides : public PlayedGame {
  protected:
   void SetUp() override {
     PlayedGame::SetUp();
-    player.Give([](sandbox::Player& account) { account.Human().setClientSet(""); });
+    StartAfresh([](sandbox::Player&) {});
+  }
+
+  // The game starts again for the player that `edit` makes, with what it pops up put away.
+  void StartAfresh(FunctionRef<void(sandbox::Player&)> edit) {
+    player.Give([&](sandbox::Player& account) {
+      account.Human().setClientSet("");
+      edit(account);
+    });
     player.Restart();
+    player.Wait(3);
+    while (WindowManager::CurrentWindow() >= 0) {
+      WindowManager::HideWindow(WindowManager::CurrentWindow());
+      player.Wait(1);
+    }
+    MessageQueueManager::Instance().ClearAllData();
   }
-  void WaitForStep(int step) {
-    player.WaitUntil([step] { return Guide().Id() == step && Guide().GetGuideTf(); },
-                     Format("the target of step {0}", step));
-    player.Wait(0.5);
-  }
-  // A text step shows its words and goes on by its own button.
-  void ReadOn(int step) {
-    player.WaitUntil([step] { return Guide().Id() == step; }, Format("step {0}", step));
+
+  void AwaitTarget(int step) {
+    player.WaitUntil([&] { return Guide().Id() == step && Guide().GetGuideTf(); },
+                     "the step's target");
     player.Settle();
-    EXPECT_TRUE(player.SeesText(Tr(Format("guide_msg_{0}", step)))) << step;
-    player.Click("Window_GuideMask/GuideText2/NextBtn");
   }
+
   void ExpectDone(int first) {
     player.Settle();
     EXPECT_FALSE(Guide().IsGuide());
     EXPECT_TRUE(Guide().IsCompleteAccwiz(first)) << first;
   }
+
+  // Played again from the start, the guide does not start again.
+  void ExpectDoneForGood(int guide) {
+    EXPECT_FALSE(Guide().IsGuide());
+    EXPECT_TRUE(Guide().IsCompleteAccwiz(guide));
+    player.Settle();
+    EXPECT_THAT(player.Server().Requests<msg::CSSaveClientSet>().back().getSettings(),
+                testing::HasSubstr(std::to_string(guide)));
+    player.Restart();
+    EXPECT_TRUE(Guide().IsCompleteAccwiz(guide));
+    EXPECT_FALSE(Guide().SetAccwiz(guide));
+  }
 };
+
+// A player of level 10 with an artifact furnace, to whom the mine war is new.
+class MineWarGuides : public NewcomerGuides {
+ protected:
+  void SetUp() override {
+    PlayedGame::SetUp();
+    StartAfresh([](sandbox::Player& account) {
+      account.Human().setLevel(10);
+      sandbox::PlaceBuilding(account, kStrongholdSlot, kStrongholdLevel8);
+      sandbox::PlaceBuilding(account, kFurnaceSlot, kFurnaceLevel1);
+    });
+  }
+
+  // The player waits for the building's work, putting away the offers that pop up meanwhile.
+  void WaitUntilIdle(int slot) {
+    constexpr int kLook = 60;
+    const BuildingRecord building = HomeModel::Instance().GetBuildingByGId(slot);
+    for (int waited = 0; waited < building->timerTotalTime - kLook; waited += kLook) {
+      player.Wait(kLook);
+      WindowManager::HideAllWindow();
+    }
+    player.WaitUntil([&] { return !building->IsBusy(); }, "the work", 2 * kLook);
+  }
+};
+
+TEST_F(MineWarGuides, TheFirstStartsWhenAConversionIsDoneAndLeadsToTheRichMine) {
+  const BuildingRecord granary = HomeModel::Instance().GetBuildingByGId(kGranarySlot);
+  player.Open(WindowType::Window_BuildingConvert, BuildingConvertParam{granary});
+  player.Click("BuildingConvertItem");
+  WaitUntilIdle(kGranarySlot);
+  ReadOn(player, kFirstMineWarGuide);
+
+  AwaitTarget(kFirstMineWarGuide + 1);
+  player.Click("GameButton_mines");
+  player.WaitForWindow(WindowType::Window_MineWarReady);
+  AwaitTarget(kFirstMineWarGuide + 2);
+  EXPECT_EQ(Guide().GetGuideTf()->Name(), "Rect_MineToken");
+  ReadOn(player, kFirstMineWarGuide + 2);
+  AwaitTarget(kFirstMineWarGuide + 3);
+  ReadOn(player, kFirstMineWarGuide + 3);
+  player.WaitForWindow(WindowType::Window_MineList);
+  AwaitTarget(kFirstMineWarGuide + 4);
+  EXPECT_TRUE(player.SeesText(Tr("guide_msg_1110005")));
+  ReadOn(player, kFirstMineWarGuide + 4);
+  ExpectDoneForGood(kFirstMineWarGuide);
+}
+
+TEST_F(MineWarGuides, TheSecondStartsWhenTheFurnaceGrowsAndShowsTheSecondLevel) {
+  const BuildingRecord furnace = HomeModel::Instance().GetBuildingByGId(kFurnaceSlot);
+  player.Open(WindowType::Window_BuildingUpGrade,
+              BuildingParam{furnace->buildingType, furnace->config, furnace->buildingId});
+  player.Click("GameButton_UpGrade");
+  WaitUntilIdle(kFurnaceSlot);
+  ReadOn(player, kSecondMineWarGuide);
+
+  AwaitTarget(kSecondMineWarGuide + 1);
+  player.Click("GameButton_mines");
+  AwaitTarget(kSecondMineWarGuide + 2);
+  player.Click("GameButton_Fight");
+  player.WaitForWindow(WindowType::Window_MineList);
+  AwaitTarget(kSecondMineWarGuide + 3);
+  player.Click(Guide().GetGuideTf());
+  player.Settle();
+  EXPECT_EQ(MineBattleModel::Instance().curMineLv, 2);
+  ExpectDoneForGood(kSecondMineWarGuide);
+}
+
+TEST_F(MineWarGuides, AnEventOfTheWarIsShownAtTheSignWhenTheListOpens) {
+  msg::SCMineUpdate update;
+  update.setActivityUpdate(true);
+  msg::DMineActivity& activity = update.mutableActivity();
+  activity.setActiveId(101);
+  activity.setStatus(2);
+  activity.setTriggerTime(PlayerInfoModel::Instance().CurrentTimestampMiSecond() + 60'000);
+  player.Push(update);
+  player.Open(WindowType::Window_MineList, MineListParam{});
+  AwaitTarget(kMineSignGuide);
+  EXPECT_EQ(Guide().GetGuideTf()->Name(), "GameButton_Sign");
+  player.Click("GameButton_Sign");
+  EXPECT_TRUE(player.SeesText(Tr("mine_active_101_desc")));
+  ExpectDoneForGood(kMineSignGuide);
+}
+
+// The go-to of a chapter task points at what the task asks for, as often as it is followed.
+using TaskGuides = NewcomerGuides;
+
+TEST_F(TaskGuides, PointAtTheQuestButtonAPlotAndABuildingEachTimeTheyAreFollowed) {
+  using enum eTurnToType;
+  struct Case {
+    eTurnToType way;
+    int param;
+    int guide;
+    const char* target;
+  };
+  for (const Case& c :
+       {Case{PointMainUIBtn, 2, kQuestButtonGuide, "GameButton_tasks"},
+        Case{GridType, static_cast<int>(eBuildingGrid::Resource), kEmptySlotGuide, "Wasteland"},
+        Case{BuildingType, static_cast<int>(eBuildingType::Forge), kForgeGuide, "Btn_Forge"},
+        Case{BuildingType, static_cast<int>(eBuildingType::TrainingCamp), kTrainingCampGuide,
+             "Btn_Train"}}) {
+    SCOPED_TRACE(c.guide);
+    for (int time = 0; time < 2; ++time) {
+      GotoUtil::GotoWindow(0, static_cast<int>(c.way), {c.param}, 0, 0, {});
+      AwaitTarget(c.guide);
+      EXPECT_EQ(Guide().GetGuideTf()->Name(), c.target);
+      player.Click(Guide().GetGuideTf());
+      player.Settle();
+      EXPECT_FALSE(Guide().IsGuide());
+      WindowManager::HideAllWindow();
+      player.Settle();
+    }
+  }
+}
+
+using ForgeConversionGuide = NewcomerGuides;
+
+TEST_F(ForgeConversionGuide, PointsAtTheConversionOfTheFirstForgeThatCanConvertAndTellsOfIt) {
+  player.Give([](sandbox::Player& account) {
+    sandbox::PlaceBuilding(account, kStrongholdSlot, kStrongholdLevel9);
+    sandbox::PlaceBuilding(account, kForgeSlot, kForgeLevel5);
+  });
+  player.Settle();
+  player.Click("Pos1011/HomeBuilding/Icon");
+  AwaitTarget(kForgeConversionGuide);
+  EXPECT_EQ(Guide().GetGuideTf()->Name(), "Btn_Convert1");
+
+  player.Click("Btn_Convert1");
+  player.WaitForWindow(WindowType::Window_BuildingConvert);
+  EXPECT_TRUE(player.SeesText(Tr("guide_msg_1090006")));
+  ReadOn(player, kForgeConversionGuide + 1);
+  ExpectDoneForGood(kForgeConversionGuide);
+}
 
 class TroopConversionGuide : public PlayedGame {
  protected:
@@ -100,7 +287,7 @@ TEST_F(TroopConversionGuide, PointsAtTheBarracksMenuOnceAndNotAfterARestart) {
 
 // Talents open at stronghold level 10, when the college may first be built: the guide starts when
 // the college stands, glides to it, points at it, and shows the two actions of its menu.
-using TalentGuide = NewToGuides;
+using TalentGuide = NewcomerGuides;
 
 TEST_F(TalentGuide, StartsWhenTheCollegeIsBuiltAndShowsItsTalentsAndBreakUp) {
   constexpr int kCollegeSlot = 1037;
@@ -115,18 +302,18 @@ TEST_F(TalentGuide, StartsWhenTheCollegeIsBuiltAndShowsItsTalentsAndBreakUp) {
   player.WaitForWindow(WindowType::Window_ConstrustList);
   player.Click("ConstrustListItem[0]");
   player.WaitUntil([] { return Guide().Id() == kTalentGuide; }, "the guide", 60);
-  WaitForStep(kTalentGuide + 1);
+  AwaitTarget(kTalentGuide + 1);
   const Ref<Node> college = player.Find(Format("Pos{0}/HomeBuilding/Icon", kCollegeSlot));
   EXPECT_EQ(Guide().GetGuideTf(), college);
   EXPECT_TRUE(player.SeesText(Tr("guide_msg_1060002")));
 
   player.Click(college);
-  WaitForStep(kTalentGuide + 3);
+  AwaitTarget(kTalentGuide + 3);
   EXPECT_EQ(Guide().GetGuideTf()->Name(), "Btn_Talent");
   EXPECT_TRUE(player.SeesText(Tr("guide_msg_1060004")));
   // A tap on the mask goes on; what the button opens waits until the guide is over.
   player.Click("Window_GuideMask/MaskBg");
-  WaitForStep(kTalentGuide + 4);
+  AwaitTarget(kTalentGuide + 4);
   EXPECT_EQ(Guide().GetGuideTf()->Name(), "Btn_TalentBreakUp");
   EXPECT_TRUE(player.SeesText(Tr("guide_msg_1060005")));
   player.Click("Window_GuideMask/MaskBg");
@@ -140,7 +327,7 @@ TEST_F(TalentGuide, StartsWhenTheCollegeIsBuiltAndShowsItsTalentsAndBreakUp) {
 }
 
 // A hero at its cap whose break-through is open: its window points at the button once.
-using BreakThroughGuide = NewToGuides;
+using BreakThroughGuide = NewcomerGuides;
 
 TEST_F(BreakThroughGuide, PointsAtTheButtonOfAHeroReadyToBreakThrough) {
   constexpr int kQueen = 5101;
@@ -158,7 +345,7 @@ TEST_F(BreakThroughGuide, PointsAtTheButtonOfAHeroReadyToBreakThrough) {
                                                            OpenHeroInfoType::FromHeroList});
   };
   open();
-  WaitForStep(kBreakThroughGuide);
+  AwaitTarget(kBreakThroughGuide);
   EXPECT_EQ(Guide().GetGuideTf(), player.Find("GameButton_BreakThrough"));
   EXPECT_TRUE(player.SeesText(Tr("guide_msg_1220001")));
   player.Click("GameButton_BreakThrough");
@@ -172,7 +359,7 @@ TEST_F(BreakThroughGuide, PointsAtTheButtonOfAHeroReadyToBreakThrough) {
 }
 
 // The world boss's team: its editor's empty slots start the guide, which tells what the team is.
-using WorldBossTeamGuide = NewToGuides;
+using WorldBossTeamGuide = NewcomerGuides;
 
 TEST_F(WorldBossTeamGuide, TellsWhatTheTeamIsForOnce) {
   const auto open = [&] {
@@ -180,8 +367,8 @@ TEST_F(WorldBossTeamGuide, TellsWhatTheTeamIsForOnce) {
                 EditTeamParamMain{.teamId = TeamType::WorldBossTeamID});
   };
   open();
-  ReadOn(kWorldBossGuide);
-  ReadOn(kWorldBossGuide + 1);
+  ReadOn(player, kWorldBossGuide);
+  ReadOn(player, kWorldBossGuide + 1);
   ExpectDone(kWorldBossGuide);
   EXPECT_TRUE(player.IsOpen(WindowType::Window_EditTeam));
 
@@ -193,7 +380,7 @@ TEST_F(WorldBossTeamGuide, TellsWhatTheTeamIsForOnce) {
 }
 
 // The pool of heroes of one's choice: the guide points at the first slot, then explains the picker.
-using ChoicePoolGuide = NewToGuides;
+using ChoicePoolGuide = NewcomerGuides;
 
 TEST_F(ChoicePoolGuide, PointsAtTheFirstSlotAndExplainsThePicker) {
   const auto open = [&] {
@@ -205,13 +392,13 @@ TEST_F(ChoicePoolGuide, PointsAtTheFirstSlotAndExplainsThePicker) {
     player.WaitForWindow(WindowType::Window_SummonOptional);
   };
   open();
-  WaitForStep(kChoiceGuide);
+  AwaitTarget(kChoiceGuide);
   EXPECT_EQ(Guide().GetGuideTf(), player.Find("FeatureHeros/FeatureHero1"));
   EXPECT_TRUE(player.SeesText(Tr("guide_msg_1200001")));
   player.Click("FeatureHeros/FeatureHero1/ClickGameBtn");
   player.WaitForWindow(WindowType::Window_SummonOptionalHeros);
-  ReadOn(kChoiceGuide + 1);
-  ReadOn(kChoiceGuide + 2);
+  ReadOn(player, kChoiceGuide + 1);
+  ReadOn(player, kChoiceGuide + 2);
   ExpectDone(kChoiceGuide);
   EXPECT_TRUE(player.IsOpen(WindowType::Window_SummonOptionalHeros));
 

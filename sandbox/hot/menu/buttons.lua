@@ -19,9 +19,14 @@ local function OnTheBoonsMap()
     and PowerExemptionModel.PuzzleButtonState() and WindowManager.Exists(PUZZLE_WINDOW)
 end
 
--- The tutorial's steps that point at a button, by the button's name. A tap on it while its step
--- runs is the step done.
-local GUIDE_STEPS = { summon = { 120002 }, heroes = { 310001, 350001 }, tasks = { 420002 } }
+-- The guides' steps that point at a button, by the button's name: the tutorial's, the mine war's
+-- two and the task guide's. A tap on it while its step runs is the step done.
+local GUIDE_STEPS = {
+  summon = { 120002 },
+  heroes = { 310001, 350001 },
+  tasks = { 420002, 2000011 },
+  mines = { 1110002, 1120002 },
+}
 
 local function OfferToGuide(row, node, shown)
   for _, step in ipairs(GUIDE_STEPS[row.name] or {}) do

@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr int kMineTokenStep = 1110003;
+
 GuideMaskOverlay& Mask() { return *GuideManager::Instance().Mask(); }
 
 // The overlays as the steps of each kind lay them out. Each showing starts from a clear mask.
@@ -76,6 +78,15 @@ void BuildACollege(Driver& player) {
   });
 }
 
+// A text box of the mine war's guide over what it explains, as its row lays it out.
+void ExplainMineToken(Driver& player) {
+  Mask().Clear();
+  player.Open(WindowType::Window_MineWarReady);
+  player.Settle();
+  GuideManager::Instance().SetGuideId(kMineTokenStep);
+  player.Settle();
+}
+
 // A dialog step as its row would give it.
 const ConfGuideClient& DialogRow(int msgPos) {
   static std::map<int, ConfGuideClient> rows;
@@ -109,6 +120,7 @@ void AddGuideEntries(Gallery& gallery) {
   gallery.Other("guide-mask", ExplainMenuButton).Variant("text");
   gallery.Other("guide-mask", ShowBoardMove).Variant("board");
   gallery.Other("guide-mask", ShowCollegeTalents).Variant("talents").Given(BuildACollege);
+  gallery.Other("guide-mask", ExplainMineToken).Variant("mine-war");
   gallery.Other("guide-dialog", Talk(1)).Variant("left");
   gallery.Other("guide-dialog", Talk(2)).Variant("right");
   gallery.Other("guide-dialog", Talk(3)).Variant("middle");
