@@ -933,9 +933,12 @@ TEST_F(Layouts, DialogTitlesKeepMostOfTheirSizeOnTheirRibbon) {
   };
   for (const char* language : {"en", "de"}) {
     Driver in_language({}, language);
-    for (const char* entry : {"6102", "6105", "3212", "3221", "1703", "1603", "1604", "1704",
-                              "3303", "1117", "1121-tower", "1121-raid", "7311", "2312",
-                              "2105-pass-level", "start-refused", "sandbox-login-unsaved"}) {
+    for (const char* entry :
+         {"6102", "6105", "3212", "3221", "1703", "1603", "1604", "1704", "3303", "3304", "5404",
+          "1117", "1121-tower", "1121-raid", "2601", "7311", "2312", "2105-pass-level",
+          "start-refused", "unreadable", "sandbox-login-unsaved", "sandbox-store-unsaved",
+          // Last: it keeps the developer's login for the games after it.
+          "1101-debug"}) {
       ShowEntry(entry, in_language);
       EXPECT_THAT(shrunk(), testing::IsEmpty()) << entry << " " << language;
       in_language.Quit();

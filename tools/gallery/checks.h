@@ -19,7 +19,7 @@ using Problems = std::vector<std::string>;
 void CheckTexts(Node& root, const std::set<std::string>& missing_keys, Problems& problems);
 // Of its own size, the least that a dialog's title may shrink to on its ribbon: smaller, it reads
 // as small print beside the titles of every other window.
-inline constexpr float kLeastTitleScale = 0.8F;
+inline constexpr float kLeastTitleScale = 0.85F;
 // A short word left alone on the last line of a wrapped text of the game's own, under a much
 // longer line, not in what players wrote; and a number that ends a sentence left alone there,
 // parted from its word ("level" over "1.").
