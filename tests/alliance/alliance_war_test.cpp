@@ -1276,6 +1276,45 @@ TEST_F(AllianceWarFights, ABeatenMemberIsNotOfferedToFightAndShowsItsPowerBeside
   EXPECT_EQ(player.TextOf("GameButton_Find/Text"), "Fight");
 }
 
+// The cards of either side that show the marks of the chosen one: energy, power and buttons.
+std::vector<std::string> ChosenCards(Driver& player) {
+  std::vector<std::string> chosen;
+  for (const char* side : {"Rect_Up", "Rect_Down"}) {
+    for (int slot = 1; slot <= 30; ++slot) {
+      const std::string card = fmt::format("{}/Item{}/AllianceWarMemberItem", side, slot);
+      if (!player.Sees(card)) continue;
+      const int marks = player.Sees(card + "/Rect_Power") + player.Sees(card + "/Rect_Energy") +
+                        player.Sees(card + "/Rect_Buttons") + player.Sees(card + "/Image_Select");
+      if (marks > 0) chosen.push_back(fmt::format("{}/Item{} ({} of 4)", side, slot, marks));
+    }
+  }
+  return chosen;
+}
+
+// Whether chosen again on the way back from a battle, by a tap or by the find button, the card
+// chosen before gives up its marks.
+TEST_F(AllianceWarFights, OneCardIsChosenAtATime) {
+  ReadyToAttack(player);
+  Attack(player, "Item1", true);
+  player.Click("GameButton_OK");
+  player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+  player.Wait(0.5);
+  EXPECT_THAT(ChosenCards(player), testing::ElementsAre("Rect_Up/Item1 (4 of 4)"));
+  player.Click("Rect_Up/Item2");
+  player.Wait(0.5);
+  EXPECT_THAT(ChosenCards(player), testing::ElementsAre("Rect_Up/Item2 (4 of 4)"));
+  player.Click("Rect_Up/Item1");
+  player.Wait(0.5);
+  EXPECT_THAT(ChosenCards(player), testing::ElementsAre("Rect_Up/Item1 (4 of 4)"));
+  // Beaten, it is not the one the button goes for.
+  player.Click("GameButton_Find");
+  player.Wait(0.5);
+  const std::vector<std::string> found = ChosenCards(player);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_NE(found[0], "Rect_Up/Item1 (4 of 4)");
+  EXPECT_TRUE(found[0].ends_with("(4 of 4)")) << found[0];
+}
+
 // A beaten member's revival means nothing once the war is over, whether its time ran out on the
 // map or the war moved on to its result.
 void EndTheWarWhileTheFirstEnemyRevives(Driver& player, bool toResult) {

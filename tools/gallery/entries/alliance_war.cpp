@@ -106,6 +106,19 @@ void AddAllianceWarEntries(Gallery& gallery) {
   gallery.Screen(ScreenType::SCREEN_ALLIANCE_WAR, openMap)
       .Given(WarIn(AllianceWarStage::BattleBegan))
       .Variant("war-time");
+  // One card chosen after another: only the last shows its energy, power and buttons.
+  gallery
+      .Screen(ScreenType::SCREEN_ALLIANCE_WAR,
+              [openMap](Driver& player) {
+                openMap(player);
+                player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+                player.Click("Rect_Up/Item2");
+                player.Wait(0.5);
+                player.Click("Rect_Up/Item3");
+                player.Wait(0.5);
+              })
+      .Given(WarIn(AllianceWarStage::BattleBegan))
+      .Variant("chosen-in-turn");
   // Two other members fight: the attacker's token is on its way along a bridge. Each showing
   // ends the fight before and adds its battle to the log strip, so it is shown once.
   gallery

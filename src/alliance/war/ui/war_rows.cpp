@@ -226,7 +226,8 @@ void AllianceWarMemberItemScript::SetCampState() {
 
 void AllianceWarMemberItemScript::SetToggleState(WarTeamItemState state) {
   HOTFIX(this, state);
-  Toggle_Item->SetOnSilently(state == WarTeamItemState::Select);
+  // Loudly, so that the slot of the group chosen before hears that it is no longer.
+  Toggle_Item->SetOn(state == WarTeamItemState::Select);
   SetSelectState(state);
 }
 
