@@ -935,8 +935,8 @@ TEST_F(Layouts, DialogTitlesKeepMostOfTheirSizeOnTheirRibbon) {
     Driver in_language({}, language);
     for (const char* entry :
          {"6102", "6105", "3212", "3221", "1703", "1603", "1604", "1704", "3303", "3304", "5404",
-          "1117", "1121-tower", "1121-raid", "2601", "7311", "2312", "2105-pass-level",
-          "start-refused", "unreadable", "sandbox-login-unsaved", "sandbox-store-unsaved",
+          "1117", "1121-tower", "1121-raid", "2601", "7311", "2312", "2105-pass-level", "3107",
+          "4118", "start-refused", "unreadable", "sandbox-login-unsaved", "sandbox-store-unsaved",
           // Last: it keeps the developer's login for the games after it.
           "1101-debug"}) {
       ShowEntry(entry, in_language);
@@ -948,6 +948,12 @@ TEST_F(Layouts, DialogTitlesKeepMostOfTheirSizeOnTheirRibbon) {
   player.Find<Label>("Rect_Top/Text_Title")->SetText("Wähle eine Belohnung für den Platz");
   player.Wait(0);
   EXPECT_THAT(shrunk(), testing::ElementsAre(testing::HasSubstr("Rect_Top/Text_Title")));
+  player.Quit();
+  // A title of another name on a dialog's ribbon is its title all the same.
+  Show("3107");
+  player.Find<Label>("Panel/Title/Text")->SetText("SEASON OF THE BANNER AND THE CROWN");
+  player.Wait(0);
+  EXPECT_THAT(shrunk(), testing::ElementsAre(testing::HasSubstr("Panel/Title/Text")));
   player.Quit();
   Show("2524");
   player.Find<Label>("TitleBg/Title")->SetText("Herausforderungsangebot des Tages");

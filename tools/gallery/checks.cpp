@@ -143,6 +143,22 @@ bool OnRibbon(const Label& label) {
   return ribbon && ribbon->GetSprite() && ribbon->GetSprite()->name.ends_with(kRibbonSprite);
 }
 
+// Whether a sprite is the framed panel of dialogs and cards.
+bool IsPanel(const Sprite& sprite) {
+  return sprite.name == kPanelSprite || sprite.name.ends_with(fmt::format("/{}", kPanelSprite));
+}
+
+// Whether a text is the title of a dialog: the one that the style of a dialog's ribbon names so,
+// or whatever text a ribbon on a dialog's framed panel carries. An offer's name on its card's
+// ribbon is none, and is drawn smaller where it is long.
+bool IsDialogTitle(const Label& label) {
+  if (!OnRibbon(label)) return false;
+  if (label.GetNode().Name() == kRibbonTitle) return true;
+  const Node* panel = label.GetNode().PeekParent()->PeekParent();
+  const Image* frame = panel ? panel->Peek<Image>() : nullptr;
+  return frame && frame->GetSprite() && IsPanel(*frame->GetSprite());
+}
+
 // How far the words of a text on a ribbon reach past its face onto its tails, the larger side.
 float PastRibbon(const Label& label) {
   if (!OnRibbon(label)) return 0;
@@ -388,10 +404,7 @@ void CheckText(const Label& label, const std::set<std::string>& missing_keys, Pr
                               label.FontSize(), shrunk, label.GetNode().Size().x,
                               label.GetNode().Size().y));
   }
-  // The title of a dialog, which its ribbon's style names so; an offer's name on its card's ribbon
-  // is drawn smaller where it is long.
-  if (OnRibbon(label) && label.GetNode().Name() == kRibbonTitle &&
-      label.Shown().scale < kLeastTitleScale) {
+  if (IsDialogTitle(label) && label.Shown().scale < kLeastTitleScale) {
     return report(fmt::format("title shrunk from {:.0f} to {:.0f} to fit its ribbon",
                               label.FontSize(), shrunk));
   }
@@ -1246,9 +1259,7 @@ void CheckFrameNeighbours(Node& root, const std::vector<Ref<Label>>& labels, Pro
     }
     if (!picture) continue;
     const Sprite& sprite = *picture->GetSprite();
-    if (sprite.name != kPanelSprite && !sprite.name.ends_with(fmt::format("/{}", kPanelSprite))) {
-      continue;
-    }
+    if (!IsPanel(sprite)) continue;
     const Node& panel = picture->GetNode();
     const float scale = DrawnScale(panel) * sprite.scale * kPanelFrameShare;
     const Rect frame = panel.CanvasRect();
