@@ -1934,3 +1934,20 @@ TEST(LayoutsOfTheCity, ADragBringsTheLowestBuildingClearOfTheIconsBelow) {
     }
   }
 }
+
+// The activities' names stand in one type, the longest of either language as large as the shortest:
+// one shrunk to fit its icon's width reads as a thing of less weight than the others.
+TEST(LayoutsOfTheCity, EveryActivityNameKeepsItsFullSize) {
+  for (const char* language : {"en", "de"}) {
+    Driver player({}, language);
+    ShowEntry("screen-3-activities", player);
+    player.Wait(2);
+    const std::vector<const Node*> row = ShownButtons(player, "ActivityRow");
+    ASSERT_EQ(row.size(), 7) << language;
+    for (const Node* icon : row) {
+      const Label& name = *icon->Child<Label>("Text_Name");
+      EXPECT_EQ(name.Shown().scale, 1) << language << " " << name.Text();
+      EXPECT_FALSE(name.Shown().truncated) << language << " " << name.Text();
+    }
+  }
+}
