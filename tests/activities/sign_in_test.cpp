@@ -193,20 +193,23 @@ TEST_F(DailySignIn, AClaimedDaysLabelSaysItIsClaimed) {
   EXPECT_TRUE(player.Server().Requests<msg::CSObtainSevenDailyReward>().empty());
 }
 
-// The gem cell stands larger than the others, but every count of a day reads in one size.
+// The gem cell stands larger than the others, but every count of a day reads in one size, on one
+// line with the others.
 TEST_F(DailySignIn, EveryCountOfADayIsDrawnInOneSize) {
   Model().SetSevenDailyInfos(Week({Day(1, Status::Ready), Day(2, Status::Locked)}));
   player.Open(kList);
   const std::vector<Ref<Node>> cells = player.Find(CellOf(0) + "/Rect_Awards")->Children();
   ASSERT_GE(cells.size(), 2);
-  std::vector<float> sizes;
+  std::vector<float> sizes, lines;
   for (const Ref<Node>& cell : cells) {
     const Ref<Label> count = cell->Child<Label>("Content/Rect_Num/Text_Num");
-    const float drawn =
-        count->GetNode().CanvasRect().Height() / count->GetNode().LocalRect().Height();
-    sizes.push_back(count->FontSize() * count->Shown().scale * drawn);
+    const Rect box = count->GetNode().CanvasRect();
+    sizes.push_back(count->FontSize() * count->Shown().scale * box.Height() /
+                    count->GetNode().LocalRect().Height());
+    lines.push_back(box.min.y);
   }
   EXPECT_THAT(sizes, testing::Each(testing::FloatNear(sizes.back(), 0.01F)));
+  EXPECT_THAT(lines, testing::Each(testing::FloatNear(lines.back(), 0.5F)));
   // The gems' cell is the larger one.
   EXPECT_GT(cells.front()->CanvasRect().Width(), cells.back()->CanvasRect().Width());
 }

@@ -3,6 +3,7 @@
 #include "core/language_manager.h"
 #include "engine/base/log.h"
 #include "engine/graphics/image.h"
+#include "engine/text/label.h"
 #include "player/model/player_model.h"
 #include "protocol/gifts.pb.h"
 #include "protocol/recharge.pb.h"
@@ -180,6 +181,28 @@ TEST_F(SevenDayGift, BoughtItsDaysFillTheRoomTheBuyButtonLeaves) {
   const float inner_bottom = panel.min.y + (list().min.x - panel.min.x);
   EXPECT_NEAR(list().min.y, inner_bottom, 4);
   EXPECT_GT(list().min.y, panel.min.y);
+}
+
+// A day's gem cell stands larger than the others, and its count reads in the others' size, on
+// their line.
+TEST_F(SevenDayGift, EveryCountOfADayStandsOnOneLineInOneSize) {
+  BuyGems(player);
+  player.Open(kWindow);
+  player.Settle();
+  const std::vector<Ref<Node>> cells =
+      player.Find("ListView/Item[0]/Rect_RewardList/Viewport/Content")->Children();
+  ASSERT_GE(cells.size(), 2);
+  std::vector<float> sizes, lines;
+  for (const Ref<Node>& cell : cells) {
+    const Ref<Label> count = cell->Child<Label>("Content/Rect_Num/Text_Num");
+    const Rect box = count->GetNode().CanvasRect();
+    sizes.push_back(count->FontSize() * count->Shown().scale * box.Height() /
+                    count->GetNode().LocalRect().Height());
+    lines.push_back(box.min.y);
+  }
+  EXPECT_THAT(sizes, testing::Each(testing::FloatNear(sizes.back(), 0.01F)));
+  EXPECT_THAT(lines, testing::Each(testing::FloatNear(lines.back(), 0.5F)));
+  EXPECT_GT(cells.front()->CanvasRect().Width(), cells.back()->CanvasRect().Width());
 }
 
 // Without its package in the store's list the gift cannot be bought, and its button says nothing.

@@ -152,6 +152,7 @@ void SignInDailyItem::UpdateAwardList() {
   for (const msg::DBonus& bonus : drop->getBonus()) {
     CreateAwardItem(bonus.getType(), bonus.getAmountType(), bonus.getAmount(), 1);
   }
+  AwardItemScript1::FitCountsAlike(*_tranAwardParent);
 }
 
 void SignInDailyItem::CreateAwardItem(int type, int itemId, int itemNum, float scale) {

@@ -249,7 +249,26 @@ void AwardItemScript1::SetFontSize(float fontSize) {
 void AwardItemScript1::KeepCountSize() {
   HOTFIX(this);
   const float scale = Rect_Content->Scale().x;
-  if (scale > 1) Rect_Num->SetScale(1 / scale);
+  if (scale <= 1) return;
+  Rect_Num->SetScale(1 / scale);
+  // The enlarged cell reaches below its neighbours by half of what it gains in height. Its count's
+  // middle, measured up from the content's foot, is raised to where a neighbour's lies.
+  const float middle = Rect_Num->Position().y + Rect_Num->Size().y * Rect_Num->Pivot().y;
+  const float neighbours = (kCellSize.y * (scale - 1) / 2 + middle) / scale;
+  Rect_Num->SetPosition({Rect_Num->Position().x, Rect_Num->Position().y + neighbours - middle});
+}
+
+void AwardItemScript1::FitCountsAlike(Node& row) {
+  HOTFIX(nullptr, row);
+  std::vector<Ref<Label>> counts;
+  for (const Ref<Node>& cell : row.Children()) {
+    const Ref<AwardItemScript1> award = cell->Get<AwardItemScript1>();
+    if (award && award->Text_Num->GetNode().IsActive()) counts.push_back(award->Text_Num);
+  }
+  float least = 1;
+  for (const Ref<Label>& count : counts) least = std::min(least, count->Shown().scale);
+  if (least >= 1) return;
+  for (const Ref<Label>& count : counts) count->SetFontSize(count->FontSize() * least);
 }
 
 void AwardItemScript1::SetItemNum(int num, bool isSpecialToken) {

@@ -37,9 +37,12 @@ class AwardItemScript1 final : public Component {
   void SetItemScale(float scale);
   void SetState(int type, int showType);
   void SetFontSize(float fontSize);
-  // Draws the count of a cell enlarged by its scale at the template's size, as a row's other
-  // counts are drawn, where the cell stands larger than the rest of its row.
+  // Draws the count of a cell enlarged by its scale at the template's size and on the line of the
+  // row's other counts, where the cell stands larger than the rest of a row that centres its cells.
+  // Call it once, after SetItemData.
   void KeepCountSize();
+  // Gives the counts of the cells under `row` the size of the one that had to shrink most to fit.
+  static void FitCountsAlike(Node& row);
   void SetItemNum(int num, bool isSpecialToken);
   void SetItemStars(int star);
 

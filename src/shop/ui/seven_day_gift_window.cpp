@@ -144,6 +144,7 @@ void SevenDayGiftItem::UpdateAwardList() {
       add(bonus.getType(), bonus.getAmountType(), bonus.getAmount(), 1);
     }
   }
+  AwardItemScript1::FitCountsAlike(*_tranAwardParent);
 }
 
 void SevenDayGiftItem::OnBtnGetRewardClick() {
