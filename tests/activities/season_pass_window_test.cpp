@@ -13,7 +13,10 @@
 #include "core/language_manager.h"
 #include "engine/animation/clip_player.h"
 #include "engine/backend/window_pixels.h"
+#include "engine/base/service.h"
 #include "engine/controls/virtual_list.h"
+#include "engine/engine.h"
+#include "engine/graphics/bitmap.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/node.h"
 #include "platform/ads/ad_manager.h"
@@ -289,7 +292,7 @@ TEST_F(SeasonPassWindow, EachLevelBoughtIsConfirmedAndTheRowsFollowIt) {
     EXPECT_EQ(PlayerModel::Instance().Gem(), gems - bought.gems) << bought.to;
     // The unlock plays from its start for each level bought, and is gone once it has played.
     EXPECT_TRUE(player.Sees("effect_UI_unlock_2")) << bought.to;
-    EXPECT_TRUE(player.Find<ClipPlayer>("effect_UI_unlock_2")->IsPlaying()) << bought.to;
+    EXPECT_TRUE(player.Find<ClipPlayer>("effect_UI_unlock_2/Burst")->IsPlaying()) << bought.to;
     player.Wait(3);
     EXPECT_FALSE(player.Sees("effect_UI_unlock_2")) << bought.to;
     EXPECT_EQ(player.TextOf("Rect_Level/Image_Level/Text_Level"), bought.circle);
@@ -319,7 +322,7 @@ TEST_F(SeasonPassWindow, TheUnlockPlaysOverTheRowOfTheLevelBought) {
   player.WaitForWindow(W::Window_TwiceTokenConfirm1);
   player.Click("GameButton_Confirm");
   player.WaitFor<msg::SCActivityBattlepassBuyLevelExp>();
-  const Ref<Node> burst = player.Find("effect_UI_unlock_2");
+  const Ref<Node> burst = player.Find("effect_UI_unlock_2/Burst");
   const auto over = [&](std::string_view level) {
     return player.Find(RowOf(player, level))->CanvasRect().Contains(burst->CanvasPosition());
   };
@@ -333,6 +336,41 @@ TEST_F(SeasonPassWindow, TheUnlockPlaysOverTheRowOfTheLevelBought) {
   player.Wait(0.3F);
   ASSERT_TRUE(player.Sees("effect_UI_unlock_2"));
   EXPECT_TRUE(over("2"));
+}
+
+// The burst of a level bought whose row lies at the list's foot plays under the pinned preview
+// panel, which reads as before: the burst is drawn within the list's part of the window.
+TEST_F(SeasonPassWindow, TheUnlockOfARowAtTheListsFootLeavesThePreviewPanelReadable) {
+  OpenTheRewardsAt(player, 4, 20, true);
+  player.Wait(1);
+  player.Click(RowOf(player, "4") + "/Rect_Bottom/Group_Bottom/GameButton_Buy");
+  player.WaitForWindow(W::Window_TwiceTokenConfirm1);
+  player.Click("GameButton_Confirm");
+  player.WaitFor<msg::SCActivityBattlepassBuyLevelExp>();
+  player.Wait(0.6F);
+  const Ref<Node> panel = player.Find("Rect_Rewards/Rect_Bottom/Rect_Content");
+  const Ref<Node> burst = player.Find("effect_UI_unlock_2");
+  ASSERT_TRUE(player.Sees("effect_UI_unlock_2"));
+  const Rect shown = panel->CanvasRect();
+  // The row bought reaches the panel, so that a burst about it, drawn whole, would cover it.
+  ASSERT_GT(player.Find(RowOf(player, "5"))->CanvasRect().max.y, shown.min.y);
+
+  Engine& engine = Service<Engine>();
+  const Bitmap with = engine.Screenshot();
+  burst->SetActive(false);
+  const Bitmap without = engine.Screenshot();
+  const Vec2 per_unit = Vec2(with.Width(), with.Height()) / ScreenSize();
+  const Vec2 low = CanvasToScreen(shown.min) * per_unit;
+  const Vec2 high = CanvasToScreen(shown.max) * per_unit;
+  int changed = 0;
+  for (int y = std::max(0, with.Height() - static_cast<int>(high.y));
+       y < std::min(with.Height(), with.Height() - static_cast<int>(low.y)); ++y) {
+    for (int x = std::max(0, static_cast<int>(low.x));
+         x < std::min(with.Width(), static_cast<int>(high.x)); ++x) {
+      if (with.At(x, y) != without.At(x, y)) ++changed;
+    }
+  }
+  EXPECT_EQ(changed, 0);
 }
 
 void OpenThePass(Driver& player, BattlePassMenuType menu) {

@@ -596,7 +596,7 @@ void Window_BattlePassScript::PlayUnlock() {
   }
   const Ref<Node> unlock = Child("effect_UI_unlock_2");
   unlock->SetActive(false);
-  unlock->SetPosition({});
+  Child("effect_UI_unlock_2/Burst")->SetPosition({});
   unlock->SetActive(true);
   PlaceUnlock();
   blocker_->SetActive(true);
@@ -628,12 +628,12 @@ void Window_BattlePassScript::PlayUnlock() {
       kUnlockSeconds);
 }
 
-// The unlock stands on the frame of the level bought, and follows it as the list moves; with no
-// row of that level in the list it stays in the middle.
+// The unlock's burst stands on the frame of the level bought, and follows it as the list moves;
+// with no row of that level in the list it stays in the middle of the list's part of the window.
 void Window_BattlePassScript::PlaceUnlock() {
   HOTFIX(this);
-  const Ref<Node> unlock = Child("effect_UI_unlock_2");
-  if (!unlock->IsActive()) return;
+  if (!Child("effect_UI_unlock_2")->IsActive()) return;
+  const Ref<Node> unlock = Child("effect_UI_unlock_2/Burst");
   const auto bought = std::ranges::find_if(m_BattlepassLevelInfos, [this](const auto& level) {
     return level && level->Level == m_BoughtLevel;
   });
