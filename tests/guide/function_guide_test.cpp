@@ -1,4 +1,5 @@
 // The guides that features start, played on the sample rows as a player meets them.
+#include "activities/model/power_exemption_model.h"
 #include "battle/model/team_type.h"
 #include "battle/params.h"
 #include "common/goto_util.h"
@@ -14,14 +15,17 @@
 #include "mines/model/mine_battle_model.h"
 #include "mines/params.h"
 #include "player/model/player_info_model.h"
+#include "protocol/activities.pb.h"
 #include "protocol/guide.pb.h"
 #include "protocol/heroes.pb.h"
 #include "protocol/mines.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/summon.pb.h"
+#include "sandbox/server/rules/campaign.h"
 #include "sandbox/server/rules/home.h"
 #include "sandbox/server/units.h"
 #include "summon/model/summon_model.h"
+#include "tests/activities/first_chapter.h"
 #include "tests/support/played_game.h"
 #include "troops/model/troop_selection.h"
 #include "ui/framework/message_queue_manager.h"
@@ -47,6 +51,9 @@ constexpr int kQuestButtonGuide = 2000011;
 constexpr int kEmptySlotGuide = 2000021;
 constexpr int kForgeGuide = 2000031;
 constexpr int kTrainingCampGuide = 2000041;
+constexpr int kUpgradedHeroGuide = 2000051;
+constexpr int kArmyGuide = 1051001;
+constexpr int kPuzzleGuide = 1210001;
 constexpr int kBarracksSlot = 1012;
 constexpr int kBarracksLevel10 = 1010;
 constexpr int kConversionGuide = 1280001;
@@ -228,6 +235,127 @@ TEST_F(TaskGuides, PointAtTheQuestButtonAPlotAndABuildingEachTimeTheyAreFollowed
       player.Settle();
     }
   }
+}
+
+// A ready-made player has had every guide that features start, but not the ones that tasks start:
+// those point the way each time a task is followed.
+using ReadyMadePlayer = PlayedGame;
+
+TEST_F(ReadyMadePlayer, IsStillShownTheWayOfATask) {
+  EXPECT_TRUE(GuideManager::Instance().IsCompleteAccwiz(kMineSignGuide));
+  GotoUtil::GotoWindow(0, static_cast<int>(eTurnToType::PointMainUIBtn), {2}, 0, 0, {});
+  player.WaitUntil([] { return GuideManager::Instance().Id() == kQuestButtonGuide; }, "the guide");
+}
+
+// The go-to of a task that asks for a stronger hero points at a hero who can grow, then at its
+// talents, as often as it is followed.
+TEST_F(TaskGuides, PointAtAnAscendedHeroAndThenAtItsTalents) {
+  player.Give([](sandbox::Player& account) {
+    sandbox::PlaceBuilding(account, kStrongholdSlot, kStrongholdLevel9 + 1);
+    msg::DHero hero = sandbox::NewHero(5101);
+    hero.setRank(1);
+    sandbox::Heroes::Add(account, hero);
+  });
+  player.Settle();
+  for (int time = 0; time < 2; ++time) {
+    GotoUtil::GotoWindow(0, static_cast<int>(eTurnToType::UpgradeHero), {}, 0, 0, {});
+    player.WaitForWindow(WindowType::WINDOW_HEROLIST);
+    AwaitTarget(kUpgradedHeroGuide);
+    EXPECT_TRUE(player.SeesText(Tr("guide_msg_2000051")));
+    player.Click(Guide().GetGuideTf());
+    player.WaitForWindow(WindowType::WINDOW_HEROINFO);
+    AwaitTarget(kUpgradedHeroGuide + 1);
+    EXPECT_EQ(Guide().GetGuideTf()->Name(), "GameButton_Talent");
+    player.Click(Guide().GetGuideTf());
+    player.Settle();
+    EXPECT_FALSE(Guide().IsGuide());
+    EXPECT_FALSE(Guide().IsCompleteAccwiz(kUpgradedHeroGuide));
+    WindowManager::HideAllWindow();
+    player.Settle();
+  }
+}
+
+// A player at the stage that first asks for a summoned hero, to whom the army guide is new.
+class ArmyGuide : public NewcomerGuides {
+ protected:
+  void SetUp() override {
+    PlayedGame::SetUp();
+    StartAfresh([](sandbox::Player& account) {
+      for (const int level : {10101, 10102, 10103, 10104, 10105, 10106, 10201, 10202})
+        sandbox::PassLevel(account, level);
+      // The chapter's story was told when its first stage was played.
+      account.Human().setClientSet(R"({"GuideId":0,"CompleteAccwizList":[1240001,1240002]})");
+    });
+  }
+
+  void TapTheStage() {
+    if (player.Screen() != ScreenType::SELECT_GATE) {
+      player.Click("GameButton_map");
+      player.WaitForScreen(ScreenType::SELECT_GATE);
+    }
+    player.Click("ChapterItem2/PolygonButton");
+    player.WaitForWindow(WindowType::Window_ChapterInfo);
+    player.Wait(0.5);  // The stage markers pop in.
+    player.Click(kStage);
+  }
+
+  static constexpr char kStage[] = "Item[2]/GameButton_Atk";
+};
+
+TEST_F(ArmyGuide, LeadsFromTheStageToASummonAndBackIntoTheStagesTeam) {
+  TapTheStage();
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_LevelInfo));
+  ReadOn(player, kArmyGuide);
+  AwaitTarget(kArmyGuide + 1);
+  EXPECT_EQ(Guide().GetGuideTf()->Name(), "GameButton_summon");
+  player.Wait(1);  // The city fades in.
+  // The summon: its gate, the common pool, one summon and its result.
+  for (int step = kArmyGuide + 1; step <= kArmyGuide + 4; ++step) {
+    AwaitTarget(step);
+    player.Click(Guide().GetGuideTf());
+  }
+  // Back on the chapter, at the stage, and into its team.
+  AwaitTarget(kArmyGuide + 6);
+  EXPECT_EQ(Guide().GetGuideTf(), player.Find(kStage));
+  player.Click(kStage);
+  player.WaitForWindow(WindowType::Window_LevelInfo);
+  AwaitTarget(kArmyGuide + 7);
+  EXPECT_EQ(Guide().GetGuideTf()->Name(), "GameButton_Next");
+  player.Click(Guide().GetGuideTf());
+  player.WaitForWindow(WindowType::Window_EditTeam);
+  ExpectDoneForGood(kArmyGuide);
+
+  TapTheStage();
+  player.WaitForWindow(WindowType::Window_LevelInfo);
+  EXPECT_FALSE(Guide().IsGuide());
+}
+
+// The pieces that a battle on the boon's map wins fly to the puzzle's entry, and the guide shows
+// where they are kept.
+using PuzzleGuide = NewcomerGuides;
+
+TEST_F(PuzzleGuide, PointsAtThePuzzleWhenItsFirstPiecesFlyIn) {
+  PassTheFirstMap(player);
+  GoToTheChapter(player, "ActivityRow/GameButton_puzzle", WindowType::Window_PuzzleGift,
+                 ScreenType::SELECT_GATE_S2);
+  player.Open(WindowType::Window_EditTeam,
+              EditTeamParamMain{.CombatLevelsID = 12501, .teamId = 1, .isFillItem = true});
+  FightFromTheTeam(player, "GameButton_Win", WindowType::Window_BattleResult);
+  player.Click("GameButton_OK");
+  player.WaitForWindow(WindowType::Window_ChapterInfo);
+  player.Settle();
+  ASSERT_GT(PowerExemptionModel::Instance().puzzleNewCount, 0);
+  player.Click("GameButton_BackMap");
+
+  AwaitTarget(kPuzzleGuide);
+  EXPECT_EQ(Guide().GetGuideTf(), player.Find("RightColumn/GameButton_puzzle"));
+  player.Click(Guide().GetGuideTf());
+  player.WaitForWindow(WindowType::Window_PuzzleGift);
+  AwaitTarget(kPuzzleGuide + 1);
+  EXPECT_EQ(Guide().GetGuideTf()->Name(), "GameButton_ShowPuzzle");
+  EXPECT_TRUE(player.SeesText(Tr("guide_msg_1210002")));
+  ReadOn(player, kPuzzleGuide + 1);
+  ExpectDoneForGood(kPuzzleGuide);
 }
 
 using ForgeConversionGuide = NewcomerGuides;

@@ -18,9 +18,9 @@ namespace {
 constexpr int kButtonClick = 4;
 constexpr int kTextOnTarget = 12;
 constexpr int kFirstTutorialEnd = 430001;
-constexpr int kFunctionGuides[] = {1060001, 1080001, 1080002, 1090005, 1110001, 1120001,
-                                   1150001, 1180001, 1190003, 1200001, 1220001, 1240001,
-                                   1280001, 2000001, 2000011, 2000021, 2000031, 2000041};
+constexpr int kFunctionGuides[] = {1051001, 1060001, 1080001, 1080002, 1090005, 1110001, 1120001,
+                                   1150001, 1180001, 1190003, 1200001, 1210001, 1220001, 1240001,
+                                   1280001, 2000001, 2000011, 2000021, 2000031, 2000041, 2000051};
 
 // Every number that the client's features and the sample script layer write out. The guide
 // driver's own folder is left out: it names steps without registering anything on them.

@@ -19,13 +19,15 @@ local function OnTheBoonsMap()
     and PowerExemptionModel.PuzzleButtonState() and WindowManager.Exists(PUZZLE_WINDOW)
 end
 
--- The guides' steps that point at a button, by the button's name: the tutorial's, the mine war's
--- two and the task guide's. A tap on it while its step runs is the step done.
+-- The guides' steps that point at a button, by the button's name: the tutorial's, the army
+-- guide's, the mine war's two, the puzzle's and the task guide's. A tap on it while its step runs is
+-- the step done.
 local GUIDE_STEPS = {
-  summon = { 120002 },
+  summon = { 120002, 1051002 },
   heroes = { 310001, 350001 },
   tasks = { 420002, 2000011 },
   mines = { 1110002, 1120002 },
+  puzzle = { 1210001 },
 }
 
 local function OfferToGuide(row, node, shown)

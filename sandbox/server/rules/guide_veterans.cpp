@@ -11,13 +11,18 @@ namespace sandbox {
 namespace {
 
 constexpr int kLastTutorialStep = 1000000;
+constexpr int kFirstTaskGuideStep = 2000001;
+constexpr int kTaskGuideSteps = 999999;
 
 void MarkGuidesHad(Player& player) {
   const bool veteran = player.State<msg::DHumanRecord>().getFinishOfflineGuide();
   if (!veteran || !player.Human().getClientSet().empty()) return;
   std::vector<int> had;
   for (const ConfGuideClient& step : ConfGuideClient::array()) {
-    if (step.sn > kLastTutorialStep) had.push_back(step.sn);
+    // A task's guide is never had for good: it points the way each time the task is followed.
+    const bool task_guide =
+        step.sn >= kFirstTaskGuideStep && step.sn < kFirstTaskGuideStep + kTaskGuideSteps;
+    if (step.sn > kLastTutorialStep && !task_guide) had.push_back(step.sn);
   }
   const nlohmann::json progress{{"GuideId", 0}, {"CompleteAccwizList", had}};
   player.Human().setClientSet(progress.dump());

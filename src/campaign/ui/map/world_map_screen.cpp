@@ -170,6 +170,9 @@ void WorldMapScreen::OnClose() {
   if (m_ScreenMoveCtl) m_ScreenMoveCtl->OnClose();
   if (titan_marker_) titan_marker_->Close();
   RecordScreenPoint();
+  // Left from a chapter by a jump, the map takes the chapter's view of the menu with it: the bars
+  // that the chapter sent away come back for the next screen.
+  Notify(ApplicationCMD::ShowChapterLevelInfo_MainUITween, false, false);
   CustomizedGiftPackageMessageQueue::Instance().CheckMessageQueue();
 }
 
