@@ -18,6 +18,7 @@
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/home.h"
 #include "tests/support/played_game.h"
+#include "tests/support/stop_question.h"
 #include "ui/widgets/buttons/game_button.h"
 
 namespace {
@@ -216,6 +217,18 @@ TEST_F(AlchemyLab, ARemovedUnitGivesItsMaterialsBack) {
   EXPECT_EQ(sent[0].getFormulaSn(), kEmblem);
   EXPECT_EQ(AlchemyLabModel::Instance().GetBuildingAlchemyLab(LabId())->getBuildId().size(), 1);
   EXPECT_EQ(ItemModel::Instance().GetNumByID(101), 4);
+}
+
+TEST_F(AlchemyLab, TheStopQuestionsButtonsNameWhatTheyDo) {
+  ResearchEmblem();
+  Own(sandbox::Goods::Item(101, 4));
+  player.Click(std::string(kFirstFormula) + "GameButton_Craft");
+  player.Click("GameButton_Auto");
+  player.Click("GameButton_Product");
+  ExpectTheStopQuestionToNameWhatItDoes(
+      player, std::string(kFirstFormula) + "GameButton_CraftingDel", {"Craft", "Herstellen"});
+  EXPECT_TRUE(player.Sees(std::string(kFirstFormula) + "Rect_Crafting"));
+  EXPECT_THAT(player.Server().Requests<msg::CSSmlterChangeCount>(), IsEmpty());
 }
 
 TEST_F(AlchemyLab, TooLittleEssenceIsExplainedAndNothingSent) {

@@ -13,6 +13,7 @@
 #include "sandbox/server/rules/production.h"
 #include "tests/support/english_numbers.h"
 #include "tests/support/played_game.h"
+#include "tests/support/stop_question.h"
 #include "ui/widgets/buttons/game_button.h"
 
 namespace {
@@ -158,6 +159,14 @@ TEST_F(ForgeWindow, TheQueueGrowsAndShrinksAtOnceAndTellsTheServer) {
   player.WaitFor<msg::SCCraftCancelBuild>();
   player.Settle();
   EXPECT_TRUE(player.Sees("Item[0]/GameButton_Craft"));
+}
+
+TEST_F(ForgeWindow, TheStopQuestionsButtonsNameWhatTheyDo) {
+  StartDraughts();
+  ExpectTheStopQuestionToNameWhatItDoes(player, "Item[0]/GameButton_CraftingDel",
+                                        {"Craft", "Herstellen"});
+  EXPECT_TRUE(player.Sees("Item[0]/Rect_Crafting"));
+  EXPECT_THAT(player.Server().Requests<msg::CSCraftChangeCount>(), IsEmpty());
 }
 
 TEST_F(ForgeWindow, FinishedItemsAreCollectedFromTheOutputPanel) {

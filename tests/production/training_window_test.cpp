@@ -1,5 +1,3 @@
-#include <tuple>
-
 #include "config/tables/conf_trainning_formula.h"
 #include "core/language_manager.h"
 #include "engine/controls/virtual_list.h"
@@ -12,6 +10,7 @@
 #include "sandbox/server/player.h"
 #include "tests/support/english_numbers.h"
 #include "tests/support/played_game.h"
+#include "tests/support/stop_question.h"
 #include "ui/widgets/buttons/game_button.h"
 
 namespace {
@@ -148,23 +147,10 @@ TEST_F(TrainingWindow, TheQueueChangesAtOnceAndStopsOnlyWhenAsked) {
   EXPECT_TRUE(player.Sees("Item[0]/GameButton_Train"));
 }
 
-// The stop question's buttons say what they do: the one that stops reads apart from a dialog's
-// common cancel, and the other keeps training.
 TEST_F(TrainingWindow, TheStopQuestionsButtonsNameWhatTheyDo) {
   StartRecruits();
-  for (const auto& [language, stop, keep] :
-       {std::tuple{"en", "Stop", "Train"}, {"de", "Stoppen", "Trainieren"}}) {
-    PlayerModel::Instance().SetLanguageSetting(language);
-    player.Click("Item[0]/GameButton_TrainingDel");
-    ASSERT_TRUE(player.IsOpen(W::Window_TwiceNotarize)) << language;
-    EXPECT_EQ(player.TextOf("GameButton_Cancel/Text_Cancel"), stop) << language;
-    EXPECT_EQ(player.TextOf("GameButton_Notarize/Text_Notarize"), keep) << language;
-    EXPECT_NE(player.TextOf("GameButton_Cancel/Text_Cancel"), Tr("UI_Window_TwiceNotarize_04"))
-        << language;
-    player.Click("GameButton_Notarize");
-    EXPECT_FALSE(player.IsOpen(W::Window_TwiceNotarize)) << language;
-  }
-  PlayerModel::Instance().SetLanguageSetting("en");
+  ExpectTheStopQuestionToNameWhatItDoes(player, "Item[0]/GameButton_TrainingDel",
+                                        {"Train", "Trainieren"});
   EXPECT_TRUE(player.Sees("Item[0]/Rect_Training"));
 }
 
