@@ -2,6 +2,7 @@
 #include "config/tables/conf_craft_formula.h"
 #include "config/tables/conf_trainning_formula.h"
 #include "home/model/home_model.h"
+#include "player/model/player_model.h"
 #include "production/model/alchemy_lab_model.h"
 #include "production/model/artifact_furnace_data.h"
 #include "production/model/craft_data.h"
@@ -11,6 +12,7 @@
 #include "production/model/train_model.h"
 #include "production/params.h"
 #include "protocol/common.pb.h"
+#include "protocol/player.pb.h"
 #include "protocol/production.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/home.h"
@@ -215,7 +217,7 @@ void OpenLab(Driver& player) {
   player.Open(W::Window_AlchemyLab, AlchemyLabParam{lab->buildingId, lab->level, false});
 }
 
-void ProduceEmblems(Driver& player) {
+void ResearchEmblem(Driver& player) {
   BuildLab(player);
   const int lab = TheLab()->buildingId;
   CraftModel::CSCraftResearchItem(lab, kEmblem);
@@ -224,11 +226,37 @@ void ProduceEmblems(Driver& player) {
   CraftModel::CSCraftDrawResearchItem(lab);
   player.Settle();
   WindowManager::HideWindow(W::Window_BuildCraftResearchDone);
+}
+
+void ProduceEmblems(Driver& player) {
+  ResearchEmblem(player);
   AlchemyLabModel::CSSmlterBuildItem(kEmblem, {101, 101, 102, 104});
   player.Settle();
   AlchemyLabModel::CSSmlterBuildItem(kEmblem, {101, 104, 104, 104});
   player.Settle();
   player.Wait(20);
+}
+
+void ProduceOneEmblem(Driver& player) {
+  ResearchEmblem(player);
+  AlchemyLabModel::CSSmlterBuildItem(kEmblem, {101, 101, 102, 104});
+  player.Settle();
+}
+
+// No room for more food, so that a unit taken off the queue gives part of its cost back.
+void FillTheFoodStore(Driver& player) {
+  const int64_t most = PlayerModel::Instance().Max_Food();
+  player.Give([most](sandbox::Player& account) { account.Human().setFood(most); });
+}
+
+// The question before the last unit of a row's queue is given back, or before one whose cost no
+// longer fits in the store.
+GalleryEntry::Steps AskAtTheRow(GalleryEntry::Steps open, std::string take_off) {
+  return [=](Driver& player) {
+    open(player);
+    player.Click(take_off);
+    player.WaitForWindow(W::Window_TwiceNotarize);
+  };
 }
 
 std::shared_ptr<msg::SCBuildingSmelter> TheLabSnapshot() {
@@ -255,6 +283,19 @@ void AddProductionEntries(Gallery& gallery) {
       .Given(ResearchFirst);
   gallery.Window(W::Window_BuildCraftConsume, Consume(CraftConsumeType::Research, 2))
       .Variant("research");
+  gallery.Window(W::Window_TwiceNotarize, AskAtTheRow(OpenForge, "Item[0]/GameButton_CraftingDel"))
+      .Given([](Driver& player) {
+        ResearchFirst(player);
+        CraftModel::CSCraftBuildItem(TheForge()->buildingId, kBrewed);
+        player.Settle();
+      })
+      .Variant("forge-stop");
+  gallery.Window(W::Window_TwiceNotarize, AskAtTheRow(OpenForge, "Item[0]/GameButton_CraftingDel"))
+      .Given([](Driver& player) {
+        BrewThree(player);
+        FillTheFoodStore(player);
+      })
+      .Variant("forge-remove");
   gallery.Window(W::Window_CraftCostConsumeTip, OpenCostTip);
   gallery.Window(W::Window_BuildCraftResearchDone,
                  [](Driver& player) { player.Open(W::Window_BuildCraftResearchDone, kBrewed); });
@@ -321,6 +362,11 @@ void AddProductionEntries(Gallery& gallery) {
   });
 
   gallery.Window(W::Window_AlchemyLab, OpenLab).Given(ProduceEmblems);
+  gallery
+      .Window(W::Window_TwiceNotarize,
+              AskAtTheRow(OpenLab, "AlchemyLabCraftItem[0]/GameButton_CraftingDel"))
+      .Given(ProduceOneEmblem)
+      .Variant("lab-stop");
   gallery
       .Window(W::Window_AlchemyLabReseach,
               [](Driver& player) {
