@@ -16,6 +16,7 @@
 #include "core/notification_manager.h"
 #include "engine/base/service.h"
 #include "engine/controls/toggle.h"
+#include "engine/graphics/image.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
 #include "engine/text/rich_text.h"
@@ -495,6 +496,42 @@ TEST_F(AllianceWindows, AnotherAlliancesMemberHasACardToo) {
   const OtherPlayerInfoModel& card = OtherPlayerInfoModel::Instance();
   EXPECT_LT(card.joinTime, card.lastActiveTime);
   EXPECT_NE(player.TextOf("Text_Joined"), "Joined: Just now");
+}
+
+// The path to the player's own row in the member list.
+std::string OwnMemberRow() {
+  const auto members = Model().MyAllianceData().GetAllianceMemberInfos();
+  const auto own = std::ranges::find_if(members, [](const auto& each) { return each->IsMySelf(); });
+  return "Rect_Members/Well/Scroll View/Item[" + std::to_string(own - members.begin()) + "]";
+}
+
+// The alliance names its members as they are called now, not as they were when they joined.
+TEST_F(AllianceWindows, ARenamedLeaderIsCalledByTheNewNameAcrossTheAlliance) {
+  Lead(player);
+  const std::string before = PlayerModel::Instance().Name();
+  const std::string after = "Größenwahn Bär";
+  player.Click("GameButton_Profile");
+  player.Click("GameButton_EditName");
+  player.Type("InputField_Name", after);
+  player.Click("GameButton_Notarize");
+  player.WaitUntil([&] { return PlayerModel::Instance().Name() == after; });
+
+  for (const bool restarted : {false, true}) {
+    SCOPED_TRACE(restarted ? "after a restart" : "at once");
+    if (restarted) player.Restart();
+    player.Open(W::Window_Alliance);
+    player.Wait(0.5);
+    EXPECT_EQ(Model().MyAllianceInfo().LeaderName, after);
+    EXPECT_TRUE(player.SeesText(Tr("alliance_main_panel_leader_001", after)));
+    EXPECT_EQ(player.TextOf(OwnMemberRow() + "/Text_Name"), after);
+
+    player.Open(W::Window_Rank);
+    player.Click("Toggle_Alliance");
+    player.Wait(0.5);
+    EXPECT_TRUE(player.SeesText(Tr("alliance_leader_name_001", after)));
+    EXPECT_FALSE(player.SeesText(Tr("alliance_leader_name_001", before)));
+    WindowManager::HideWindow(W::Window_Rank);
+  }
 }
 
 TEST_F(AllianceWindows, TheLeaderboardOpensTheAlliancesRankingAndLeadsBack) {

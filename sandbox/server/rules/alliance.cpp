@@ -129,21 +129,33 @@ bool MayDo(msg::SCLeagueInit& league, int64_t id, std::string_view permission) {
   return member && RankHasPermission(member->getRank(), permission);
 }
 
-// Brings the summary's counts and leader up to date, with the trophies and level of each member
-// who is online as they stand now; one away keeps those last seen.
+// Brings the summary's counts and leader up to date, with the name, face, trophies and level of
+// each member who is online as they stand now; one away keeps those last seen.
 void Recount(World& world, msg::SCLeagueInit& league) {
   msg::DLeagueInfo& info = *league.mutable_leagueinfo();
   info.setMemberAmount(league.getMembers().size());
   int64_t trophies = 0;
   for (msg::DLeagueMember& member : *league.mutable_members()) {
     if (const auto account = world.Find(member.getHumanId())) {
-      member.setMedal(account->Human().getMedal());
-      member.setLevel(account->Human().getLevel());
+      const msg::DHuman& human = account->Human();
+      member.setName(human.getName());
+      member.setImageId(human.getImageId());
+      member.setAvatarInfo(human.getAvatarInfo());
+      member.setMedal(human.getMedal());
+      member.setLevel(human.getLevel());
     }
     trophies += member.getMedal();
     if (member.getRank() == kLeader) info.setLeaderName(member.getName());
   }
   info.setTotalMedals(trophies);
+}
+
+void AddOnlineMembers(World& world, const msg::SCLeagueInit& league,
+                      msg::DLeagueUpdateInfo& update) {
+  update.setNeedUpdateOnline(true);
+  for (const msg::DLeagueMember& member : league.getMembers()) {
+    if (world.Find(member.getHumanId())) update.addOnlineMember(member.getHumanId());
+  }
 }
 
 // Tells every member online what their alliance now holds.
@@ -161,10 +173,7 @@ void Broadcast(World& world, int64_t id, const std::vector<int64_t>& gone_member
   for (const int64_t gone : gone_members) update.addMemberDel(gone);
   for (const int64_t gone : gone_requests) update.addRequestDel(gone);
   if (league.getBossInfo()) *update.mutable_bossinfo() = *league.getBossInfo();
-  update.setNeedUpdateOnline(true);
-  for (const msg::DLeagueMember& member : league.getMembers()) {
-    if (world.Find(member.getHumanId())) update.addOnlineMember(member.getHumanId());
-  }
+  AddOnlineMembers(world, league, update);
   for (const msg::DLeagueMember& member : league.getMembers()) {
     if (const auto other = world.Find(member.getHumanId())) other->Send(push);
   }
@@ -1202,8 +1211,8 @@ void AddAllianceRules(Rules& rules) {
   rules.OnLogin(SendOwnAlliance);
   rules.OnLogin(OfferAlliances);
   rules.OnEvent("player level", [](Player& player, int64_t) { OfferAlliances(player); });
-  // The member's row and the alliance's score follow the member's trophies and level.
-  for (const char* change : {"player level", "medals changed"}) {
+  // The member's row and the alliance's score follow the member's name, face, trophies and level.
+  for (const char* change : {"player level", "medals changed", "renamed", "avatar changed"}) {
     rules.OnEvent(change, [](Player& player, int64_t) {
       if (const int64_t own = AllianceOf(player)) Broadcast(player.GetWorld(), own);
     });

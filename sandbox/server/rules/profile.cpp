@@ -31,6 +31,7 @@ msg::SCChangeName ChangeName(Player& player, const msg::CSChangeName& request) {
     player.Charge({Goods::Gems(ConfigExtend::GetInteger("PLAYER_NAME_CHANGE_COST"))});
   }
   human.setName(name);
+  player.Raise("renamed");
   reply.setResult(true);
   return reply;
 }
@@ -64,6 +65,7 @@ msg::SCChangeAvatar ChangeAvatar(Player& player, const msg::CSChangeAvatar& requ
 
   player.Human().setImageId(head);
   player.Human().setAvatarInfo(parts.Pack());
+  player.Raise("avatar changed");
   reply.setResult(true);
   return reply;
 }
