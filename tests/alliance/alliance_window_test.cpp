@@ -534,6 +534,19 @@ TEST_F(AllianceWindows, ARenamedLeaderIsCalledByTheNewNameAcrossTheAlliance) {
   }
 }
 
+// The player's own row shows them playing, also in a client just started.
+TEST_F(AllianceWindows, TheOwnMemberRowIsOnlineAfterARestart) {
+  Lead(player);
+  for (const bool restarted : {false, true}) {
+    SCOPED_TRACE(restarted ? "after a restart" : "at once");
+    if (restarted) player.Restart();
+    player.Open(W::Window_Alliance);
+    player.Wait(0.5);
+    EXPECT_EQ(player.Find<Image>(OwnMemberRow() + "/Image_Online")->GetSprite()->name,
+              "Ui_alliance_war_frame_023");
+  }
+}
+
 TEST_F(AllianceWindows, TheLeaderboardOpensTheAlliancesRankingAndLeadsBack) {
   Lead(player);
   const WindowSpy ranking(W::Window_Rank);

@@ -812,6 +812,11 @@ void SendOwnAlliance(Player& player) {
     msg::SCLeagueInit& league = LeagueOf(world, id);
     Recount(world, league);
     player.Send(league);
+    // The first state holds no word of who is online; a client that has just started knows nobody.
+    msg::SCLeagueUpdate online;
+    online.mutable_updateinfo()->setHasLeague(true);
+    AddOnlineMembers(world, league, *online.mutable_updateinfo());
+    player.Send(online);
     return;
   }
   player.Number(kMyLeague) = 0;
