@@ -153,6 +153,43 @@ TEST_F(Profile, ABadNameIsRefusedEvenWhenEmojiHideIt) {
   EXPECT_EQ(Sent<msg::CSChangeName>(), 0u);
 }
 
+// A grey rename button says why it is grey, in the player's language, and sends nothing: a name
+// that would come out as the present one once tidied is no change, and costs no free change.
+TEST_F(Profile, AGreyRenameButtonSaysWhy) {
+  const std::string name = Me().Name();
+  const std::pair<std::string, const char*> kCases[] = {
+      {name, "change_name_unchanged"},
+      {name + " ", "change_name_unchanged"},
+      {name + "😀", "change_name_unchanged"},
+      {"Al", "invalit_name_error_desc_003"},
+      {"An idiot", "invalit_name_error_desc_001"},
+  };
+  for (const char* language : {"en", "de"}) {
+    Me().SetLanguageSetting(language);
+    for (const auto& [typed, reason] : kCases) {
+      SCOPED_TRACE(language + (": " + typed));
+      TypeName(typed);
+      EXPECT_FALSE(player.Find<GameButton>("GameButton_Notarize")->IsButtonEnable);
+      player.Click("GameButton_Notarize");
+      EXPECT_TRUE(player.SeesText(Tr(reason)));
+      if (player.IsOpen(W::Window_TwiceNotarize)) {
+        player.Click("text=" + Tr("UI_Window_HeroLevelUpResult_04"));
+      }
+      player.Click("GameButton_Cancel");
+      player.Wait(1.5);
+    }
+  }
+  Me().SetLanguageSetting("en");
+
+  player.Give([](sandbox::Player& account) { account.Human().setFreeCnTimes(0); });
+  TypeName(name);
+  EXPECT_FALSE(player.Find<GameButton>("GameButton_TokNotarize")->IsButtonEnable);
+  player.Click("GameButton_TokNotarize");
+  EXPECT_TRUE(player.SeesText(Tr("change_name_unchanged")));
+  EXPECT_FALSE(player.IsOpen(W::Window_TwiceTokenConfirm));
+  EXPECT_EQ(Sent<msg::CSChangeName>(), 0u);
+}
+
 // The players whom the world makes up keep their names to themselves, in either language and in
 // any capitals: the chat, the rankings and the alliances never show a second player of the
 // player's own name.

@@ -163,10 +163,9 @@ void Window_ChangeNameScript::OnInit() {
   tokenNum = ConfigExtend::GetInteger("PLAYER_NAME_CHANGE_COST");
   OnClick("GameButton_Notarize", &Window_ChangeNameScript::Rename);
   OnClick("GameButton_TokNotarize", &Window_ChangeNameScript::AskToPay);
+  // A grey button says why it is grey.
   for (const char* button : {"GameButton_Notarize", "GameButton_TokNotarize"}) {
-    On(Child<GameButton>(button)->onUnEnableClick(), [this] {
-      if (field_->Text() != PlayerModel::Instance().Name()) AcceptName();
-    });
+    On(Child<GameButton>(button)->onUnEnableClick(), [this] { AcceptName(); });
   }
   CloseOnClick("GameButton_Cancel");
 }
@@ -182,12 +181,17 @@ void Window_ChangeNameScript::OnData() {
   BeginWith(DataOrDefault<Param>().Name);
 }
 
+bool Window_ChangeNameScript::IsUnchanged() const {
+  HOTFIX_RETURN(this);
+  const std::string& present = PlayerModel::Instance().Name();
+  return field_->Text() == present || Cleaned(Typed(*field_)) == present;
+}
+
 void Window_ChangeNameScript::OnTyped() {
   HOTFIX(this);
   const std::string typed = Typed(*field_);
-  // A name the rules refuse greys the buttons as well; a tap on them still says why.
-  const bool is_new =
-      field_->Text() != PlayerModel::Instance().Name() && !FindFault(typed, Cleaned(typed));
+  // A name the rules refuse greys the buttons as well as the present name does.
+  const bool is_new = !IsUnchanged() && !FindFault(typed, Cleaned(typed));
   const Ref<Node> paid = Child("GameButton_TokNotarize");
   Child<GameButton>("GameButton_Notarize")->SetButtonEnable(is_new);
   paid->Require<GameButton>()->SetButtonEnable(is_new);
@@ -199,6 +203,11 @@ void Window_ChangeNameScript::OnTyped() {
 
 std::optional<std::string> Window_ChangeNameScript::AcceptName() {
   HOTFIX_RETURN(this);
+  // Sent, it would spend a change of name on nothing.
+  if (IsUnchanged()) {
+    TipManager::ShowErrorTip("change_name_unchanged");
+    return std::nullopt;
+  }
   const std::string typed = Typed(*field_);
   field_->SetText(typed);
   std::string name = Cleaned(typed);

@@ -59,6 +59,8 @@ class Window_ChangeNameScript final : public NameWindow {
   void OnData() override;
   void OnTyped() override;
 
+  // Whether the field holds the present name, as typed or as it would be sent.
+  bool IsUnchanged() const;
   // The name to send; nothing, after telling the player why, when it is refused.
   std::optional<std::string> AcceptName();
   void Rename();
