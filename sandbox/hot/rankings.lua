@@ -6,6 +6,10 @@ Hot_Project.Window_Rank = Rankings
 
 local RANK_WINDOW = 2201
 local NORMAL_VIEW = 0
+-- What the window is opened from says which list it opens on; the raid arena's and any other
+-- opening show the world.
+local OPEN_ALLIANCES = 3
+local TABS = { global = "Toggle_Global", ["local"] = "Toggle_Local", alliance = "Toggle_Alliance" }
 
 -- What the last answer of the server said, by list.
 local lists = { global = {}, ["local"] = {}, alliance = {} }
@@ -34,7 +38,7 @@ function Rankings:OnInit()
   local view = self.view
   self.shown = "global"
   view:OnClick("GameButton_Back", function() self:Leave() end)
-  for name, list in pairs({ Toggle_Global = "global", Toggle_Local = "local", Toggle_Alliance = "alliance" }) do
+  for list, name in pairs(TABS) do
     view:OnToggle(name, function(on)
       if not on then return end
       self.shown = list
@@ -60,6 +64,11 @@ function Rankings:OnBack() self:Leave() end
 
 function Rankings:OnOpen()
   open_window = self
+  local param = self.view:Data()
+  local opened = param and param:rankType() or 0
+  self.shown = opened == OPEN_ALLIANCES and "alliance" or "global"
+  -- The window outlives its openings, and may have been left on another tab.
+  self.view:Child(TABS[self.shown]):SetOn(true)
   self:Refresh()
   RankNetManager.RequestAllRankData()
 end

@@ -182,6 +182,7 @@ void ExposeContests() {
                &Window_RaidReadyToBattleScriptParam::OpenRaidReadyToBattleType);
   ExposeMethod("logId", &Window_RaidReadyToBattleScriptParam::logId);
   ExposeMethod("keepMatch", &Window_RaidReadyToBattleScriptParam::keepMatch);
+  ExposeMethod("rankType", &Window_RankScriptParam::rankType);
   // The attack team, edited from the raid sheet. The sheet comes back with the rival it showed,
   // and over the arena when it lay over the arena, since the editor's opening closes both.
   Expose("EditTeam.ShowFromRaidSheet", [](const Payload& sheet_data, int team) {

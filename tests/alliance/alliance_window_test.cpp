@@ -547,17 +547,44 @@ TEST_F(AllianceWindows, TheOwnMemberRowIsOnlineAfterARestart) {
   }
 }
 
-TEST_F(AllianceWindows, TheLeaderboardOpensTheAlliancesRankingAndLeadsBack) {
-  Lead(player);
-  const WindowSpy ranking(W::Window_Rank);
+// The leaderboard opens the rankings on the alliances, and the raid arena's ranking button on the
+// world list, even right after the window was left on the alliances.
+TEST_F(AllianceWindows, TheLeaderboardOpensTheRankingsOnTheAlliancesAndLeadsBack) {
+  std::string alliance;
+  player.Give([&alliance](sandbox::Player& account) {
+    sandbox::FoundSampleAlliance(account);
+    alliance = sandbox::AllianceNameOf(account);
+  });
   player.Open(W::Window_Alliance);
   player.Click("Rect_Top/Toggle_Menu/Content/Item4");
   player.Click("Rect_Alliances/Image/LeaderboardButton");
   player.WaitForWindow(W::Window_Rank);
-  EXPECT_EQ(ranking.Param<Window_RankScriptParam>().rankType, Window_RankScriptParam::kAlliances);
+  player.Settle();
+  EXPECT_TRUE(player.Find<Toggle>("Toggle_Alliance")->IsOn());
+  EXPECT_FALSE(player.Find<Toggle>("Toggle_Global")->IsOn());
+  EXPECT_GT(player.Count("AllianceList/Item"), 1);
+  EXPECT_FALSE(player.Sees("List/Item"));
+  EXPECT_EQ(player.TextOf("OwnAlliance/mAllianceNameText"), alliance);
+  EXPECT_FALSE(player.Sees("Own"));
   EXPECT_FALSE(player.IsOpen(W::Window_Alliance));
   WindowMemoryManager::HideWindow(W::Window_Rank);
   player.WaitForWindow(W::Window_Alliance);
+
+  player.Open(W::WINDOW_RADIS);
+  player.Click("gameButton_LeaderBoard");
+  player.WaitForWindow(W::Window_Rank);
+  player.Settle();
+  EXPECT_TRUE(player.Find<Toggle>("Toggle_Global")->IsOn());
+  EXPECT_FALSE(player.Find<Toggle>("Toggle_Alliance")->IsOn());
+  EXPECT_GT(player.Count("List/Item"), 1);
+  EXPECT_FALSE(player.Sees("AllianceList/Item"));
+  EXPECT_TRUE(player.Sees("Own"));
+  EXPECT_FALSE(player.Sees("OwnAlliance"));
+  // The tab chosen then shows its list as ever.
+  player.Click("Toggle_Alliance");
+  player.Settle();
+  EXPECT_GT(player.Count("AllianceList/Item"), 1);
+  EXPECT_FALSE(player.Sees("List/Item"));
 }
 
 // A window opened from a tab, and left with the back key, leads back to the alliance on that tab.

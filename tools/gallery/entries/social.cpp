@@ -1,3 +1,4 @@
+#include "battle/raid_params.h"
 #include "items/model/drop_helper.h"
 #include "protocol/chat.pb.h"
 #include "protocol/player.pb.h"
@@ -131,12 +132,12 @@ void AddSocialEntries(Gallery& gallery) {
   gallery.Window(WindowType::Window_ChatBlockList).Given(BlockTwo);
   gallery.Window(WindowType::Window_ChatRule);
   gallery.Window(WindowType::Window_Rank);
-  // The alliances, with the player's own below the list.
+  // The alliances, with the player's own below the list, as the alliance's leaderboard opens them.
   gallery
       .Window(WindowType::Window_Rank,
               [](Driver& player) {
-                player.Open(WindowType::Window_Rank);
-                player.Click("Toggle_Alliance");
+                player.Open(WindowType::Window_Rank,
+                            Window_RankScriptParam{.rankType = Window_RankScriptParam::kAlliances});
                 player.Settle();
               })
       .Given([](Driver& player) {
