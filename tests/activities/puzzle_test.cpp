@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -280,38 +281,72 @@ TEST_F(Puzzle, ARefusedClaimShowsNoRewards) {
 
 }  // namespace
 
-// The German help is long, and the "?" stands low in the window, the lower over the board: where
-// the help has no room below the "?", it opens above it, wholly on the screen and clear of the
-// "?", as far over the point it is placed from as it would have hung below it.
+// The "?" stands low in the window, the lower over the board, and the German help is long: where
+// the help has no room below the "?", it opens above it, wholly on the screen and clear of the "?"
+// and of the claim, as far over the point it is placed from as it would have hung below it. The
+// common tip keeps the pivot that an earlier tip gave it, which must not move the help.
 TEST(PuzzleHelp, OpensWhereItLeavesItsQuestionMarkInSight) {
-  for (const std::optional<WindowPixels> window :
-       {std::optional<WindowPixels>{}, std::optional<WindowPixels>{{720, 960}}}) {
-    for (const bool board : {false, true}) {
-      const std::string shape =
-          fmt::format("{}, {}", window ? "720x960" : "as drawn", board ? "board" : "first view");
-      Driver player({}, "de");
+  enum class State { FirstView, Board, Claimable };
+  struct Shape {
+    std::string language;
+    std::optional<WindowPixels> window;
+  };
+  for (const auto& [language, window] :
+       {Shape{"de", {}}, Shape{"de", {{720, 960}}}, Shape{"en", {}}}) {
+    for (const State state : {State::FirstView, State::Board, State::Claimable}) {
+      Driver player({}, language);
       if (window) player.UseWindow(*window);
       player.LogIn();
-      ReachTheBoonsMap(player, 10);
+      ReachTheBoonsMap(player, state == State::Claimable ? 24 : 10);
+      if (state == State::Claimable) {
+        player.Give([](sandbox::Player& account) {
+          auto& boon = account.State<msg::SCRurozuviBoonInfo>("boon");
+          boon.mutable_info()->setPuzzleReward(3);
+          account.Send(boon);
+        });
+      }
       player.Open(WindowType::Window_PuzzleGift);
-      if (board) player.Click("GameButton_ShowPuzzle");
-      player.Click("GameButton_Help");
-      player.Wait(0.5);  // The tip's pop-in.
-      const Ref<Node> button = player.Find("GameButton_Help");
-      const Rect help = button->CanvasRect();
-      // The point the help is placed from.
-      const float point = button->WorldPosition().y * kCanvasUnitsPerWorldUnit;
-      ASSERT_TRUE(player.SeesText(Tr("UI_valhallagift_tips"))) << shape;
-      const Rect tip = TipManager::Panel(TipsType::CommonTips)->CanvasRect();
-      constexpr float kRounding = 0.5F;
-      const Rect screen = TipManager::OnScreenArea();
-      EXPECT_EQ(tip.Intersection(screen), tip) << shape << ": off the screen";
-      EXPECT_FALSE(tip.Intersection(help).Width() > kRounding &&
-                   tip.Intersection(help).Height() > kRounding)
-          << shape << ": over the \"?\"";
-      const float gap = 0.7F * kCanvasUnitsPerWorldUnit;
-      const bool below = tip.max.y <= point;
-      EXPECT_NEAR(below ? point - tip.max.y : tip.min.y - point, gap, 1) << shape;
+      if (state == State::Board) player.Click("GameButton_ShowPuzzle");
+      // None, or a tip that hangs from its top or from its bottom, such as a locked chapter's.
+      for (const float earlier : {-1.0F, 0.0F, 1.0F}) {
+        const std::string shape = fmt::format(
+            "{}, {}, {}, earlier pivot {}", language, window ? "720x960" : "as drawn",
+            std::array{"first view", "board", "claimable"}[static_cast<int>(state)], earlier);
+        if (earlier >= 0) {
+          TipManager::ShowCommonTip("", "A tip", {}, earlier);
+          player.Click("TipsPostEvent");
+        }
+        player.Click("GameButton_Help");
+        player.Wait(0.5);  // The tip's pop-in.
+        const Ref<Node> button = player.Find("GameButton_Help");
+        const Rect help = button->CanvasRect();
+        // The point the help is placed from.
+        const float point = button->WorldPosition().y * kCanvasUnitsPerWorldUnit;
+        ASSERT_TRUE(player.SeesText(Tr("UI_valhallagift_tips"))) << shape;
+        const Rect tip = TipManager::Panel(TipsType::CommonTips)->CanvasRect();
+        constexpr float kRounding = 0.5F;
+        const auto covers = [&](const Rect& rect) {
+          return tip.Intersection(rect).Width() > kRounding &&
+                 tip.Intersection(rect).Height() > kRounding;
+        };
+        const Rect screen = TipManager::OnScreenArea();
+        EXPECT_EQ(tip.Intersection(screen), tip) << shape << ": off the screen";
+        EXPECT_FALSE(covers(help)) << shape << ": over the \"?\"";
+        if (state == State::Claimable) {
+          EXPECT_FALSE(covers(player.Find("GameButton_Reward")->CanvasRect()))
+              << shape << ": over the claim";
+        }
+        // Its top as far below the point as the template hangs it, or its bottom at least as far
+        // above it.
+        const float gap = 0.7F * kCanvasUnitsPerWorldUnit;
+        if (tip.max.y <= point) {
+          EXPECT_NEAR(point - tip.max.y, gap, 1) << shape;
+        } else {
+          EXPECT_GE(tip.min.y - point, gap - 1) << shape;
+          EXPECT_LT(tip.min.y - point, kCanvasUnitsPerWorldUnit) << shape << ": far from the \"?\"";
+        }
+        player.Click("TipsPostEvent");
+      }
     }
   }
 }

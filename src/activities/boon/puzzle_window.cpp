@@ -1,6 +1,7 @@
 #include "activities/boon/puzzle_window.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "activities/model/power_exemption_model.h"
 #include "assets/icons/icon_dictionaries.h"
@@ -56,21 +57,25 @@ struct BoardShape {
 };
 constexpr BoardShape kBoards[] = {{2, 24}, {3, 30}, {4, 42}};
 
-// The "?" stands low in the window, the lower over the board, and the help is long in some
-// languages: where the screen leaves it no room below the "?", it would be kept on the screen over
-// the "?". It opens above the "?" then, as far over it as it would hang below it.
-void OpenAboveWhereNoRoomBelow(const Ref<Node>& tip, Vec2 help) {
-  if (!tip) return;
-  const Rect shown = TipManager::FullSizeRect(*tip);
-  const float hung_bottom =
-      (help.y + kHelpOffset.y) * kCanvasUnitsPerWorldUnit - tip->Pivot().y * shown.Height();
-  if (hung_bottom >= TipManager::OnScreenArea().min.y) return;
-  const Ref<Node> parent = tip->Parent();
+// The help hangs its top as far below its "?" as the point it is placed from lies, or, where the
+// screen leaves it no room below, opens above the "?" as far over it, and over `clear` (the claim,
+// while it is shown) too. It is placed by its edges: the common tip keeps the pivot that an earlier
+// tip gave it, which would hang it over the "?" or off the screen.
+void PlaceHelp(Node& tip, Vec2 help, const std::optional<Rect>& clear) {
+  const Ref<Node> parent = tip.Parent();
   if (!parent) return;
-  const float bottom = (help.y - kHelpOffset.y) * kCanvasUnitsPerWorldUnit;
-  const Vec2 lift{0, bottom - shown.min.y};
-  tip->SetPosition(tip->Position() + parent->ToCanvas().Inverse().ApplyToVector(lift));
-  TipManager::KeepOnScreen(*tip);
+  const Rect shown = TipManager::FullSizeRect(tip);
+  const float point = help.y * kCanvasUnitsPerWorldUnit;
+  const float gap = -kHelpOffset.y * kCanvasUnitsPerWorldUnit;
+  float top = point - gap;
+  if (top - shown.Height() < TipManager::OnScreenArea().min.y) {
+    float bottom = point + gap;
+    if (clear) bottom = std::max(bottom, clear->max.y);
+    top = bottom + shown.Height();
+  }
+  const Vec2 shift{0, top - shown.max.y};
+  tip.SetPosition(tip.Position() + parent->ToCanvas().Inverse().ApplyToVector(shift));
+  TipManager::KeepOnScreen(tip);
 }
 
 int PieceNumber(int piece) { return piece % 100; }
@@ -310,7 +315,10 @@ void Window_Puzzle::OnBtnHelpClick() {
   HOTFIX(this);
   const Vec2 help = GameButton_Help->GetNode().WorldPosition();
   TipManager::ShowCommonTip("", Tr("UI_valhallagift_tips"), help + kHelpOffset, 0.5F);
-  OpenAboveWhereNoRoomBelow(TipManager::Panel(TipsType::CommonTips), help);
+  const Ref<Node> tip = TipManager::Panel(TipsType::CommonTips);
+  if (!tip) return;
+  const Node& claim = GameButton_Reward->GetNode();
+  PlaceHelp(*tip, help, claim.IsActiveInTree() ? std::optional{claim.CanvasRect()} : std::nullopt);
 }
 
 // Each map has a chapter target of its own; a map without an open chapter gets chapter 0.

@@ -381,6 +381,16 @@ void AddActivitiesEntries(Gallery& gallery) {
       .Given(ReachTheBoonsMap)
       .Variant("boon");
   gallery.Window(W::Window_PuzzleGift).Given(PuzzleClaimable).Variant("claimable");
+  // Its help over the finished board, clear of the claim.
+  gallery
+      .Window(W::Window_PuzzleGift,
+              [](Driver& player) {
+                player.Open(W::Window_PuzzleGift);
+                player.Click("GameButton_Help");
+              })
+      .Given(PuzzleClaimable)
+      .Variant("claimable-help")
+      .ShotAfter(0.5);
   gallery.Window(W::Window_PuzzleGift, ShowPuzzle).Given(PuzzleClaimed).Variant("claimed");
   // A victory on the boon's map, which tells of the pieces it won.
   gallery.Window(W::Window_BattleResult, [](Driver& player) { WinABoonBattle(player); })
