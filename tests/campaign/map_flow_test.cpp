@@ -573,7 +573,7 @@ TEST_F(CampaignMap, NoButtonLiesOverAChapterAndTheWaysTakeTheirPressWhereverTheM
           for (const char* way : {"GameButton_LastMap", "GameButton_NextMap"}) {
             player.Find("Rect_Seasons")->Child(way)->SetActive(true);
           }
-          player.Wait(0);
+          player.Step();  // Their column lays them out.
           Problems problems;
           CheckCoveredTexts(Service<Scene>().Root(), problems);
           EXPECT_THAT(problems, IsEmpty()) << where;
@@ -610,6 +610,7 @@ TEST_F(CampaignMap, TheChecksSeeAButtonOverAChaptersName) {
   player.Wait(1);
   const Ref<Label> name = player.Find<Label>("ChapterItem1/Text_Name");
   player.Find("Rect_Seasons")->Child("GameButton_NextMap")->SetActive(true);
+  player.Step();  // Its column lays it out.
   for (const char* button : {"GameButton_tasks", "GameButton_NextMap"}) {
     const Ref<Node> node = player.Find(button);
     const Vec2 before = node->CanvasPosition();
@@ -811,6 +812,30 @@ TEST_F(CampaignMap, TheSecondMapKeepsItsFirstChaptersOnceItsNinthIsToPlay) {
   }
   player.Click("ChapterItem1/PolygonButton");
   player.WaitForWindow(W::Window_ChapterInfo);
+}
+
+// A way to another map shown alone stands in one place on every map: "Season 2" on the first map
+// where "Season 1" stands on the second. With both shown, the way back stands above the way on.
+TEST_F(CampaignMap, ALoneWayToAnotherMapStandsInOnePlaceOnEveryMap) {
+  player.Give([](sandbox::Player& account) { sandbox::PassChapters(account, 1, 24); });
+  player.Restart();
+  const auto way = [&](int screen, const char* name) {
+    player.OpenScreen(screen, WorldMapParam{});
+    player.Wait(1);
+    EXPECT_TRUE(player.Sees(name)) << name;
+    return player.Find("Rect_Seasons")->Child(name)->CanvasRect();
+  };
+  const Rect on = way(ScreenType::SELECT_GATE, "GameButton_NextMap");
+  EXPECT_FALSE(player.Sees("GameButton_LastMap"));
+  const Rect back = way(ScreenType::SELECT_GATE_S2, "GameButton_LastMap");
+  EXPECT_FALSE(player.Sees("GameButton_NextMap"));
+  EXPECT_EQ(on, back);
+
+  player.Find("Rect_Seasons")->Child("GameButton_NextMap")->SetActive(true);
+  player.Step();
+  const Rect both_back = player.Find("Rect_Seasons")->Child("GameButton_LastMap")->CanvasRect();
+  EXPECT_EQ(player.Find("Rect_Seasons")->Child("GameButton_NextMap")->CanvasRect(), on);
+  EXPECT_GT(both_back.min.y, on.max.y);
 }
 
 // On the first two maps the gift offers' column ends above the ways to the other maps and cuts

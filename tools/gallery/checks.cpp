@@ -973,12 +973,14 @@ bool FloatsOverTheMap(const Node& above, const Node& map, std::span<const DrawOr
   const Node* button = &above;
   while (button && button != &window && !button->Peek<Button>()) button = button->PeekParent();
   if (!button || button == &window || button->IsWithin(map)) return false;
-  // A panel of its own window under its middle is the bar that it stands on.
+  // A panel of its own window under its middle is the bar that it stands on; what lies on the map,
+  // such as a chapter's plate, moves under it.
   const Vec2 middle = button->CanvasRect().Center();
   return std::ranges::none_of(all, [&](const DrawOrder::Entry& entry) {
     const Node& under = entry.graphic->GetNode();
-    return !under.IsWithin(*button) && &LayerManager::WindowOf(under) == &window &&
-           IsOpaqueCover(entry) && Inside(CoverRect(entry), middle);
+    return !under.IsWithin(*button) && !under.IsWithin(map) &&
+           &LayerManager::WindowOf(under) == &window && IsOpaqueCover(entry) &&
+           Inside(CoverRect(entry), middle);
   });
 }
 
