@@ -473,6 +473,26 @@ TEST_F(CampaignMap, HardOpensOnAStagePassedOnNormal) {
   EXPECT_EQ(player.TextOf("CommonTips/Text_Info"), "Pass this stage on Normal first.");
 }
 
+// A grey Legend tab says what opens it: the stage won on Hard, or, in a chapter whose Legend
+// stages are closed, that no win there does and where they open instead.
+TEST_F(CampaignMap, TheGreyLegendTabSaysWhatOpensIt) {
+  PassLevels(player, {10101, 10301});
+  const std::pair<int, const char*> cases[] = {
+      {10101, "Pass this stage on Hard first."},
+      {10301,
+       "closed, and no win opens them. In the chapters that offer Legend stages, each opens "
+       "once its stage is won on Hard."}};
+  for (const auto& [level, says] : cases) {
+    player.Open(W::Window_LevelInfo, LevelInfoParam{.LevelId = level});
+    EXPECT_FALSE(player.Find<GameButton>("Item3/Background")->IsButtonEnable) << level;
+    player.Click("Item3/Background");
+    EXPECT_THAT(player.TextOf("CommonTips/Text_Info"), testing::HasSubstr(says)) << level;
+    player.Click("TipsPostEvent");
+    WindowManager::HideWindow(W::Window_LevelInfo);
+    player.Settle();
+  }
+}
+
 TEST_F(CampaignMap, TheLootPreviewDrawsEachCandidateOnce) {
   player.Open(W::Window_LevelInfo, LevelInfoParam{.LevelId = 10101});
   const Window_LevelInfoScript* window = &LevelWindow();

@@ -1,6 +1,8 @@
 // Levelling heroes up: the arithmetic of the preview, and the windows against the sandbox.
 #include <gmock/gmock.h>
 
+#include "config/config_extend.h"
+#include "config/lookups/hero_rows.h"
 #include "config/tables/conf_constants.h"
 #include "config/tables/conf_guide_client.h"
 #include "config/tables/conf_hero.h"
@@ -29,6 +31,7 @@
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
 #include "tests/support/window_spy.h"
+#include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
 
@@ -675,6 +678,44 @@ TEST_F(HeroEvolution, ACopyAndTheDustRaiseTheGrade) {
 
   player.Click("GameButton_OK");
   player.WaitForWindow(WindowType::WINDOW_HEROINFO);
+}
+
+// Grey in the hero window, the evolve button says why: the level that its first evolving rank
+// needs, or that the hero has its highest grade.
+TEST_F(HeroEvolution, TheGreyButtonOfTheHeroWindowSaysWhy) {
+  const int first_rank = ConfigExtend::GetInteger("HERO_EVOLVE_UPGRADE_LEVEL_LIMIT");
+  const int cap = HeroLevelCap(*ConfHero::Get(kEvolver), first_rank).value();
+  const int highest = HeroData::From(sandbox::NewHero(kEvolver))->HeroMaxEvolveLevel;
+  player.Give([&](sandbox::Player& account) {
+    msg::DHero waiting = sandbox::NewHero(kEvolver);
+    waiting.setRank(first_rank);
+    sandbox::Heroes::Add(account, waiting);
+    msg::DHero finished = sandbox::NewHero(kEvolver);
+    finished.setRank(first_rank + 1);
+    finished.setGrade(highest);
+    sandbox::Heroes::Add(account, finished);
+  });
+  const auto evolver = [](int rank) {
+    for (const HeroPtr& hero : HeroModel::Instance().GetAllValues()) {
+      if (hero->ConfHero->sn == kEvolver && hero->Dhero->getRank() == rank) return hero;
+    }
+    return HeroPtr();
+  };
+  const std::pair<int, std::string> cases[] = {
+      {first_rank, fmt::format("Reach level {} to evolve this hero.", cap)},
+      {first_rank + 1, "This hero has reached its highest grade."}};
+  for (const auto& [rank, says] : cases) {
+    const HeroPtr hero = evolver(rank);
+    ASSERT_TRUE(hero) << rank;
+    player.Open(WindowType::WINDOW_HEROINFO, HeroInfoParam{hero, OpenHeroInfoType::FromHeroList});
+    ASSERT_TRUE(player.Sees("GameButton_Evolution")) << says;
+    EXPECT_FALSE(player.Find<GameButton>("GameButton_Evolution")->IsButtonEnable) << says;
+    player.Click("GameButton_Evolution");
+    EXPECT_FALSE(player.IsOpen(WindowType::WINDOW_HEROEVOLUTION)) << says;
+    EXPECT_TRUE(player.SeesText(says)) << says;
+    WindowManager::HideWindow(WindowType::WINDOW_HEROINFO);
+    player.Wait(4);
+  }
 }
 
 }  // namespace

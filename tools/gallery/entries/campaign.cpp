@@ -198,6 +198,15 @@ void AddCampaignEntries(Gallery& gallery) {
               })
       .Given(PassFirstChapter)
       .Variant("modes");
+  // A stage of a chapter whose Legend stages are closed, with the tip of its grey Legend tab.
+  gallery
+      .Window(WindowType::Window_LevelInfo,
+              [](Driver& player) {
+                player.Open(WindowType::Window_LevelInfo, LevelInfoParam{.LevelId = 10301});
+                player.Click("Item3/Background");
+              })
+      .Given(PassTwoChapters)
+      .Variant("legend-closed-tip");
   gallery.Window(WindowType::Window_Mission);
   gallery.Window(WindowType::Window_Mission).Given(PassFirstChapter).Variant("done");
   gallery.Window(WindowType::Window_Mission).Given(PassTwoChapters).Variant("later");

@@ -1,10 +1,13 @@
 #include "heroes/ui/info/hero_actions.h"
 
+#include "config/lookups/hero_rows.h"
 #include "core/guide_facts.h"
+#include "core/language_manager.h"
 #include "heroes/model/hero_ascension.h"
 #include "heroes/model/hero_prospects.h"
 #include "heroes/model/talent_model.h"
 #include "hotupdate/script.h"
+#include "protocol/heroes.pb.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/view_base.h"
 #include "ui/framework/window_manager.h"
@@ -58,6 +61,15 @@ void OnGreyAscendTap(const HeroPtr& hero) {
 void OnGreyLevelUpTap(const HeroPtr& hero) {
   if (!hero) return;
   TipManager::ShowErrorTip(CanAscend(*hero) ? "promote_item_des2" : "hero_level_up_max");
+}
+
+void OnGreyEvolveTap(const HeroPtr& hero) {
+  if (!hero) return;
+  if (EvolutionStateOf(*hero) == GrowthState::kFinished) {
+    return TipManager::ShowErrorTip("hero_evolve_max_grade");
+  }
+  const int cap = HeroLevelCap(*hero->ConfHero, hero->Dhero->getRank()).value_or(0);
+  TipManager::ShowErrorTip(Tr("hero_evolve_needs_level", cap), 0, false);
 }
 
 void OpenRankUpPreview(const HeroPtr& hero) {

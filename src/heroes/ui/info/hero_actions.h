@@ -20,6 +20,9 @@ void OnGreyAscendTap(const HeroPtr& hero);
 // A level-up button is grey at the level cap: a tap on it says to ascend first, or, at the last
 // rank, that the hero has reached the cap of its last rank.
 void OnGreyLevelUpTap(const HeroPtr& hero);
+// An evolve button is grey while the hero waits for the level cap of its first evolving rank, and
+// once it has its highest grade: a tap names the level, or says that the grade is the highest.
+void OnGreyEvolveTap(const HeroPtr& hero);
 // For the script layer: no flow of the client leads to the rank-up preview.
 void OpenRankUpPreview(const HeroPtr& hero);
 // Closing that window leads back to the hero list.

@@ -60,6 +60,8 @@ void Window_HeroInfoScript::BindButtons() {
     WindowManager::ShowWindow(WindowType::WINDOW_HEROEVOLUTION,
                               HeroGrowthParam{hero_, FromHeroLevelUp});
   });
+  On(Child<GameButton>("GameButton_Evolution")->onUnEnableClick(),
+     [this] { OnGreyEvolveTap(hero_); });
   OnClick("GameButton_BreakThrough", &Window_HeroInfoScript::OneEnBreakThroughClick);
   On(Child<GameButton>("GameButton_BreakThrough")->onUnEnableClick(),
      [] { TipManager::ShowErrorTip("hero_break_not_open"); });
