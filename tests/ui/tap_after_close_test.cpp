@@ -4,6 +4,7 @@
 #include "campaign/reward_box.h"
 #include "engine/input/input.h"
 #include "protocol/gifts.pb.h"
+#include "protocol/player.pb.h"
 #include "protocol/recharge.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/campaign.h"
@@ -393,5 +394,63 @@ TEST_P(TapsOnTheMapsBarAfterAPage, Count) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, TapsOnTheMapsBarAfterAPage, testing::Values(1.0 / 60, 0.4));
+
+}  // namespace
+
+namespace {
+
+// Back from each window of the city's left column, with the VIP's pet standing in the city, the
+// tap on the bar's Summon a second or so later counts: in quick frames and in those of a busy
+// machine, through the input path of a mouse that moves there first.
+class TapsOnTheBarAfterTheLeftColumn : public TapsAfterAClose,
+                                       public testing::WithParamInterface<double> {};
+
+TEST_P(TapsOnTheBarAfterTheLeftColumn, Count) {
+  const double frame = GetParam();
+  player.Give([](sandbox::Player& account) {
+    account.Human().setVipExpireTime(account.Now() + 20LL * 24 * 60 * 60 * 1000);
+    account.Human().setLastVipRewardTime(account.Now());
+    account.Human().setVipSn(201);
+  });
+  CloseEverything();
+  SummonModel::Instance().SetMetSummonFirst(true);
+  player.Settle();
+  ASSERT_TRUE(player.Sees("VipPet/Model"));
+  const std::pair<const char*, int> openers[] = {
+      {"GameButton_tournament", W::WINDOW_TOURNAMENTBATTLELOG},
+      {"GameButton_tasks", W::Window_Mission},
+      {"GameButton_chapter", W::Window_ChapterMission},
+      {"GameButton_sign_in", W::Window_SignIn},
+      {"GameButton_rank", W::Window_Rank},
+      {"GameButton_gift_chain", W::Window_CustomizedGiftPackage},
+  };
+  Input& input = Service<Input>();
+  for (const auto& [opener, window] : openers) {
+    for (const double wait : {1.0, 1.5}) {
+      player.Settle();
+      const Vec2 summon = ScreenCentreOf(*player.Find("GameButton_summon"));
+      player.Click(opener);
+      player.WaitForWindow(window);
+      player.Wait(1);
+      input.Feed(KeyInput{Key::kBack});
+      for (double waited = 0; waited < wait; waited += frame) player.Step(frame);
+      input.Feed(PointerInput{PointerInput::kMove, summon});
+      input.Feed(PointerInput{PointerInput::kDown, summon});
+      input.Feed(PointerInput{PointerInput::kUp, summon});
+      while (input.HasQueuedEvents()) player.Step(frame);
+      player.Wait(2);
+      EXPECT_FALSE(player.IsOpen(window)) << opener << " " << wait;
+      EXPECT_TRUE(player.IsOpen(W::Window_Summon)) << opener << " " << wait;
+      for (int backs = 0; backs < 3 && (player.Screen() != ScreenType::HOME_SCREEN ||
+                                        !WindowManager::Navigator().ActiveWindows().empty());
+           ++backs) {
+        player.Back();
+        player.Wait(1);
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, TapsOnTheBarAfterTheLeftColumn, testing::Values(1.0 / 60, 0.3));
 
 }  // namespace
