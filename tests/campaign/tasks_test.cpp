@@ -219,8 +219,8 @@ TEST_F(Tasks, TheBadgeCountsADoneTaskOnceHoweverFarItsProgressGoes) {
   };
   int row = 0;
   while (!is_wins(row)) ASSERT_LT(++row, player.Count("MissionItem"));
-  // The count is the server's, also past the goal.
-  EXPECT_EQ(player.TextOf(Format("MissionItem[{0}]/Text_NormalProgress", row)), "6/5");
+  // The server counts a task up to its goal.
+  EXPECT_EQ(player.TextOf(Format("MissionItem[{0}]/Text_NormalProgress", row)), "5/5");
   player.Click(Format("MissionItem[{0}]/GameButton_GetAward", row));
   player.WaitForWindow(WindowType::Window_MissionGetReward);
   player.Click("GameButton_OK");
@@ -229,6 +229,29 @@ TEST_F(Tasks, TheBadgeCountsADoneTaskOnceHoweverFarItsProgressGoes) {
   player.Back();
   player.WaitUntil([&] { return !player.IsOpen(WindowType::Window_Mission); });
   EXPECT_FALSE(player.Sees(badge));
+}
+
+// A task that came when far more battles were won than it asks for, kept from an earlier game
+// with that whole count, reads its goal once done.
+TEST_F(Tasks, ADoneTaskReadsItsGoalHoweverMuchMoreWasDone) {
+  player.Give([](sandbox::Player& account) {
+    sandbox::PassChapters(account, 1, 3);
+    for (msg::DMission& mission : account.State<msg::SCMissionInit>().mutableMissions()) {
+      if (mission.getMissionSn() == 40001) mission = Record(40002, 162);
+    }
+  });
+  player.Restart();
+  CloseLoginPopUps(player);
+  player.Click("GameButton_tasks");
+  player.WaitForWindow(WindowType::Window_Mission);
+  int row = 0;
+  const auto is_veteran = [&] {
+    const std::string name = Format("MissionItem[{0}]/Text_NormalTaskName", row);
+    return player.Sees(name) && player.TextOf(name) == "Veteran";
+  };
+  while (!is_veteran()) ASSERT_LT(++row, player.Count("MissionItem"));
+  EXPECT_EQ(player.TextOf(Format("MissionItem[{0}]/Text_NormalProgress", row)), "12/12");
+  EXPECT_TRUE(player.Sees(Format("MissionItem[{0}]/GameButton_GetAward", row)));
 }
 
 TEST_F(Tasks, ARewardTipOpensBesideTheRewardItExplains) {

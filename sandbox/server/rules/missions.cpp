@@ -43,11 +43,18 @@ int Progress(Player& player, const ConfTask& task) {
   }
 }
 
+// A task counts up to its goal: one that asks for 12 wins reads 12/12 once done, however many
+// were won before it came. The story's task is the exception, its count the stages of a chapter.
+int Counted(Player& player, const ConfTask& task) {
+  const int count = Progress(player, task);
+  return task.isFixed == kMainTask ? count : std::min(count, task.targetNum);
+}
+
 msg::DMission Mission(Player& player, int sn) {
   msg::DMission mission;
   mission.setMissionSn(sn);
   const auto task = ConfTask::Get(sn);
-  mission.setProgress(task ? Progress(player, *task) : 0);
+  mission.setProgress(task ? Counted(player, *task) : 0);
   return mission;
 }
 
@@ -100,7 +107,12 @@ msg::SCMissionUpdate Recount(Player& player, int only = 0) {
     }
     // A done task is told of once: the client lights its badge at each telling. The story's task
     // counts the stages of its chapter past its goal of one, until its last stage is won.
-    if (task && task->isFixed != kMainTask && mission.getProgress() >= task->targetNum) continue;
+    if (task && task->isFixed != kMainTask && mission.getProgress() >= task->targetNum) {
+      // A count kept from before tasks stopped at their goal is lowered to it, untold: the login's
+      // list carries it.
+      mission.setProgress(task->targetNum);
+      continue;
+    }
     const msg::DMission now = Mission(player, mission.getMissionSn());
     if (now.getProgress() == mission.getProgress()) continue;
     mission = now;
