@@ -28,6 +28,7 @@ namespace {
 void ExposeToScripts() {
   using M = SummonModel;
   Expose("SummonModel.RequestSummonInfo", &M::RequestSummonInfo);
+  Expose("SummonModel.PrefetchSummonInfo", &M::PrefetchSummonInfo);
   ExposeMethod("SetAlpha_TintColor", &SummonCardEffect::SetAlpha_TintColor);
   ExposeMethod("SetExtraSummonText", &SummonHeroItemScript::SetExtraSummonText);
   ExposeMethod("Show", &SummonHeroItemScript::Show);

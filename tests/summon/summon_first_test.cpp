@@ -31,8 +31,9 @@ TEST(SummonFirstPicture, IsSplitAtItsFirstBarOnlyWhenThatComesAfterTheFirstChara
 TEST_F(SummonFirst, TheFirstTapShowsTheRecommendedPoolAndItsOkLeadsIntoTheHub) {
   const SummonModel& model = SummonModel::Instance();
   ASSERT_FALSE(model.HasMetSummonFirst());
-  player.Click("GameButton_summon");  // No pool info yet: it is asked for first.
-  player.WaitFor<msg::SCSummonInfoNew>();
+  // The pools, asked for as the menu came up, name the recommended one.
+  ASSERT_TRUE(model.SummonInfo);
+  player.Click("GameButton_summon");
   player.WaitForWindow(WindowType::Window_SummonFirst);
   EXPECT_FALSE(player.IsOpen(WindowType::Window_Summon));
   EXPECT_FALSE(player.TextOf("NameText").empty());

@@ -10,7 +10,9 @@
 #include "engine/controls/virtual_list.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
+#include "player/model/player_model.h"
 #include "protocol/summon.pb.h"
+#include "sandbox/server/goods.h"
 #include "summon/model/summon_model.h"
 #include "tests/support/played_game.h"
 #include "ui/widgets/badges/red_dot.h"
@@ -220,6 +222,23 @@ TEST_F(SummonHub, AWaitingFreeSummonKeepsItsBadgeOverARestartUntilItIsTaken) {
   player.Restart();
   player.Wait(1);
   EXPECT_FALSE(player.Sees(kBadge));
+}
+
+// The badge counts the summons that cost no gems, the tokens' among them, at the start of a
+// session as in its course: a restart changes nothing of it.
+TEST_F(SummonHub, TheBadgeCountsTheSameSummonsAfterARestartAsInPlay) {
+  const std::string badge = "GameButton_summon/RedDot/Text_Num";
+  // Two summons' worth of the common pool's tokens, beside its free summon.
+  player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Item(5004, 250)}); });
+  player.Click("GameButton_summon");
+  player.WaitFor<msg::SCSummonInfoNew>();
+  player.Click("Rect_Top/GameButton_Close");
+  player.Wait(1);
+  const std::string in_play = player.TextOf(badge);
+  EXPECT_EQ(in_play, PlayerModel::Instance().IsVip() ? "4" : "3");
+  player.Restart();
+  player.Wait(1);
+  EXPECT_EQ(player.TextOf(badge), in_play);
 }
 
 }  // namespace

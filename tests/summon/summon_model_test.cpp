@@ -29,6 +29,13 @@ constexpr int kHeroToken = 5001;
 
 class Summoning : public PlayedGame {
  protected:
+  // The model as it is before the session's first pool info, which the menu asks for as it comes
+  // up.
+  void SetUp() override {
+    PlayedGame::SetUp();
+    SummonModel::Clear();
+  }
+
   static SummonModel& Model() { return SummonModel::Instance(); }
 
   static msg::DSummonInfo Pool(int sn, int64_t next_free = 0) {

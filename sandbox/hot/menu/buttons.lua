@@ -148,11 +148,13 @@ function buttons.Build(view)
 
   view:Listen("ApplicationCMD_UPDATE_SUMMON_DATA", OnSummonData)
 
-  -- The summons that cost no gems, from the start of the session on.
+  -- The summons that cost no gems, from the start of the session on. The tokens count only
+  -- against the pools that take them, so the pools are asked for at once.
   local function CountSummons()
     RedDotManager.SetPoint(SUMMON_DOT, SummonModel.GetFreeSummonBadge())
     view:Delay(SUMMON_COUNT_SECONDS, CountSummons)
   end
+  SummonModel.PrefetchSummonInfo()
   CountSummons()
 
   local function Refresh()

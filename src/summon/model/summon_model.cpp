@@ -92,10 +92,20 @@ SummonModel::SummonModel()
 
 void SummonModel::RequestSummonInfo() {
   HOTFIX(this);
+  AskForPools(true);
+}
+
+void SummonModel::PrefetchSummonInfo() {
+  HOTFIX(this);
+  if (!SummonInfo) AskForPools(false);
+}
+
+void SummonModel::AskForPools(bool wait) {
+  HOTFIX(this, wait);
   if (ApplicationModel::Instance().NEW_SUMMON_LOGIC_ENABLE()) {
-    Net::Send(msg::CSSummonInfoNew(), true);
+    Net::Send(msg::CSSummonInfoNew(), wait);
   } else {
-    Net::Send(msg::CSSummonInfo(), true);
+    Net::Send(msg::CSSummonInfo(), wait);
   }
 }
 

@@ -69,6 +69,9 @@ class SummonModel final : public Singleton<SummonModel> {
 
   // ---- Requests
   void RequestSummonInfo();
+  // Asks for the pools behind the player's back, once a session, so that the summon badge counts
+  // the tokens in the bag from the start; nothing when they are known.
+  void PrefetchSummonInfo();
   void SendSummon(int summonSn, int summonWay, int tokenSummonCount);
   void CSSummonOptionalHero(int summonSN, int posIndex, int typeid_, int heroid);
 
@@ -152,6 +155,7 @@ class SummonModel final : public Singleton<SummonModel> {
   std::vector<int> HideHeroList;
 
  private:
+  void AskForPools(bool wait);
   std::vector<int> ClickCache() const;
   int CountNew(const std::map<int, std::vector<int>>& previews,
                const std::vector<int>& clicked) const;
