@@ -19,23 +19,25 @@ namespace {
 constexpr int kFallbackHead = 201;  // When the table offers no other.
 
 // Each made-up player whom the sandbox and the sample rows name, under a head that no other of
-// them wears: a name hashed into some thirty heads would give two of them one face.
+// them wears: a name hashed into some thirty heads would give two of them one face. None wears one
+// of the heads that a newcomer chooses from, or a player would meet their own face under a rival's
+// name.
 constexpr std::pair<std::string_view, int> kHeads[] = {
     // The rankings' rivals.
     {"Aldric Stormbane", 224},
-    {"Bryn Ironsong", 203},
+    {"Bryn Ironsong", 207},
     {"Edric the Bold", 217},
     {"Rowena", 211},
     {"Maelis", 214},
     {"Tamsin", 216},
     // The members of the sample alliances, and those who apply to the player's.
     {"Aldric", 212},
-    {"Brenna", 202},
+    {"Brenna", 236},
     {"Moira", 215},
     {"Tobin", 219},
     {"Ysolde", 213},
-    {"Garrick", 204},
-    {"Cedric", 206},
+    {"Garrick", 225},
+    {"Cedric", 237},
     {"Dagna", 226},
     // The alliance the war matches.
     {"Corvin", 229},
@@ -45,7 +47,7 @@ constexpr std::pair<std::string_view, int> kHeads[] = {
     {"Dunstan", 227},
     // The arena's rivals and the outposts' keeper.
     {"Osric", 218},
-    {"Halvard", 205},
+    {"Halvard", 208},
     {"Wulfric", 232},
     // The rivals of the mines.
     {"Brannoc", 228},
@@ -62,10 +64,22 @@ bool SameLetters(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, {}, lower, lower);
 }
 
-// A head that someone else may wear: neither the newcomer's nor the portrait of a famous player.
+// The first naming offers the heads that follow the table's first row.
+constexpr size_t kStartingHeads = 6;
+
+bool IsStartingHead(const ConfHeadPhoto& row) {
+  const auto rows = ConfHeadPhoto::array();
+  for (size_t i = 1; i <= kStartingHeads && i < rows.size(); ++i) {
+    if (rows[i].sn == row.sn) return true;
+  }
+  return false;
+}
+
+// A head that someone else may wear: neither one that a newcomer chooses from nor the portrait of
+// a famous player.
 bool IsPlainHead(const ConfHeadPhoto& row) {
   return row.type == HeadPhotoType::kHead && row.defaultIcon == 0 &&
-         row.imageType == HeadType::kNormal;
+         row.imageType == HeadType::kNormal && !IsStartingHead(row);
 }
 
 }  // namespace
