@@ -3,6 +3,7 @@
 #include "campaign/ui/energy/ad_windows.h"
 #include "campaign/ui/energy/loot_tickets_window.h"
 #include "core/application_model.h"
+#include "engine/base/geometry.h"
 #include "engine/base/log.h"
 #include "items/model/item_model.h"
 #include "platform/ads/ad_model.h"
@@ -113,7 +114,15 @@ TEST_F(AdWindows, ASweepIsBoundByTheEnergyCapAndSentOnlyWhenItIsPaidFor) {
     player.Click("Rect_Choose/GameButton_AddNum");
   EXPECT_EQ(player.TextOf("Text_PitchOnNum"), "6");
   EXPECT_EQ(player.TextOf("Text_PveEnergyNum"), "36");
-  EXPECT_TRUE(player.Sees("Image_Bg/Text_Max"));
+  // The mark at the most gives its figure, beside the grey "+" and inside the panel.
+  EXPECT_EQ(player.TextOf("Image_Bg/Text_Max"), "At most 6");
+  const Rect mark = player.Find("Image_Bg/Text_Max")->CanvasRect();
+  const Rect plus = player.Find("Rect_Choose/GameButton_AddNumUnEnable")->CanvasRect();
+  const Rect panel = player.Find("Window_UseLootTickets/Panel")->CanvasRect();
+  EXPECT_GE(mark.min.x, plus.max.x);
+  EXPECT_LE(mark.max.x, panel.max.x);
+  EXPECT_LT(mark.min.y, plus.max.y);
+  EXPECT_GT(mark.max.y, plus.min.y);
   const int64_t tickets =
       ItemModel::Instance().GetNumByID(Window_UseLootTicketsScript::kLootTicket);
   ASSERT_GE(tickets, 6);

@@ -246,6 +246,19 @@ void AddCampaignEntries(Gallery& gallery) {
                             UseLootTicketsParam{.MissonID = 10101});
               })
       .Given(PassFirstChapter);
+  // At the most that full energy pays for.
+  gallery
+      .Window(WindowType::Window_UseLootTickets,
+              [](Driver& player) {
+                player.Open(WindowType::Window_UseLootTickets,
+                            UseLootTicketsParam{.MissonID = 10101});
+                while (player.Sees("Rect_Choose/GameButton_AddNum")) {
+                  player.Click("Rect_Choose/GameButton_AddNum");
+                  player.Wait(0.3);  // A quicker tap would count with the last.
+                }
+              })
+      .Given(PassFirstChapter)
+      .Variant("most");
   gallery.Other("tip-mission-box", [](Driver& player) {
     TipManager::ShowMissionBoxTip(InShownLanguage(player, "Supply Run", "Nachschub"), {0, 0},
                                   {Owner::Forever(), [] {}}, 0.5F, 120);

@@ -1,5 +1,7 @@
 #include "campaign/ui/energy/loot_tickets_window.h"
 
+#include <algorithm>
+
 #include "activities/model/power_exemption_model.h"
 #include "assets/icons/icon_dictionaries.h"
 #include "campaign/model/world_map_model.h"
@@ -32,6 +34,12 @@ constexpr Color kEnough = Color::FromBytes(255, 255, 255);
 bool Window_UseLootTicketsScript::isCanAdd() const {
   HOTFIX_RETURN(this);
   return PlayerModel::Instance().Max_PveEnergy() >= consumePveEnergy * (pitchNum + 1);
+}
+
+int Window_UseLootTicketsScript::mostNum() const {
+  HOTFIX_RETURN(this);
+  if (consumePveEnergy <= 0) return 0;
+  return std::max(1, PlayerModel::Instance().Max_PveEnergy() / consumePveEnergy);
 }
 
 void Window_UseLootTicketsScript::OnInit() {
@@ -79,7 +87,9 @@ void Window_UseLootTicketsScript::initUI() {
   Child<Label>("Image_Bg/Text_Nums")->SetText("x" + NumHelper::WholeNumber(haveLootNum));
   const bool add = isCanAdd();
   const bool remove = isCanRemove();
-  Child("Image_Bg/Text_Max")->SetActive(!add);
+  const Ref<Label> most = Child<Label>("Image_Bg/Text_Max");
+  most->GetNode().SetActive(!add);
+  if (!add) most->SetText(Tr("loot_tickets_max", NumHelper::WholeNumber(mostNum())));
   Child("Rect_Choose/GameButton_AddNum")->SetActive(add);
   Child("Rect_Choose/GameButton_AddNumUnEnable")->SetActive(!add);
   Child("Rect_Choose/GameButton_RemoveNum")->SetActive(remove);

@@ -15,6 +15,8 @@ class Window_UseLootTicketsScript final : public UIWindow {
   static constexpr int kLootTicket = 5005;
 
   bool isCanAdd() const;
+  // The most sweeps that full energy pays for, as `isCanAdd` counts them; 0 when a sweep is free.
+  int mostNum() const;
   bool isCanRemove() const { return pitchNum > 1; }
   int Chosen() const { return pitchNum; }
 
