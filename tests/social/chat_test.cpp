@@ -495,6 +495,19 @@ TEST_F(Chat, TheAllianceStripShowsEmojiAndNoMarkUp) {
   EXPECT_THAT(strip->Text(), testing::Not(testing::HasSubstr("<b>")));
 }
 
+// The whole room bar opens the rooms: its caption, the room's name and the caret at its end.
+TEST_F(Chat, ATapAnywhereOnTheRoomBarOpensTheRooms) {
+  player.Open(WindowType::Window_Chat);
+  for (const char* part : {"select/language", "select/room", "select/Caret"}) {
+    SCOPED_TRACE(part);
+    player.ClickAt(ScreenCentreOf(*player.Find(part)));
+    player.Settle();
+    EXPECT_TRUE(player.IsOpen(WindowType::Window_ChatRoomList));
+    if (player.IsOpen(WindowType::Window_ChatRoomList)) player.Back();
+    player.Settle();
+  }
+}
+
 TEST_F(Chat, ChoosingTheRoomThePlayerIsInSendsNothing) {
   player.Open(WindowType::Window_Chat);
   player.Click("select/room");

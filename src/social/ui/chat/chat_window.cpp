@@ -135,6 +135,8 @@ void Window_ChatScript::OnInit() {
   On(chatSend->on_unlocked, &Window_ChatScript::UpdateSendBtn);
   OnClick(gameButton_Setting, &Window_ChatScript::OnClickSetting);
   OnClick(roomLabel, &Window_ChatScript::OnClickLanguageSelect);
+  // The rest of the bar too: its "Room:" and its caret say that it opens the rooms.
+  OnClick(select, &Window_ChatScript::OnClickLanguageSelect);
   OnClick(emoji, &Window_ChatScript::OnClickEmojiBtn);
   OnClick(arrow, &Window_ChatScript::OnArrowClickEvent);
   OnClick(Toggle_Alliance, &Window_ChatScript::OnAllianceToggleClick);
