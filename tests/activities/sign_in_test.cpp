@@ -13,6 +13,7 @@
 #include "protocol/campaign.pb.h"
 #include "protocol/gifts.pb.h"
 #include "protocol/msg_def.h"
+#include "tests/support/day_counts.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/window_manager.h"
@@ -198,20 +199,7 @@ TEST_F(DailySignIn, AClaimedDaysLabelSaysItIsClaimed) {
 TEST_F(DailySignIn, EveryCountOfADayIsDrawnInOneSize) {
   Model().SetSevenDailyInfos(Week({Day(1, Status::Ready), Day(2, Status::Locked)}));
   player.Open(kList);
-  const std::vector<Ref<Node>> cells = player.Find(CellOf(0) + "/Rect_Awards")->Children();
-  ASSERT_GE(cells.size(), 2);
-  std::vector<float> sizes, lines;
-  for (const Ref<Node>& cell : cells) {
-    const Ref<Label> count = cell->Child<Label>("Content/Rect_Num/Text_Num");
-    const Rect box = count->GetNode().CanvasRect();
-    sizes.push_back(count->FontSize() * count->Shown().scale * box.Height() /
-                    count->GetNode().LocalRect().Height());
-    lines.push_back(box.min.y);
-  }
-  EXPECT_THAT(sizes, testing::Each(testing::FloatNear(sizes.back(), 0.01F)));
-  EXPECT_THAT(lines, testing::Each(testing::FloatNear(lines.back(), 0.5F)));
-  // The gems' cell is the larger one.
-  EXPECT_GT(cells.front()->CanvasRect().Width(), cells.back()->CanvasRect().Width());
+  ExpectCountsOfADayAlike(player.Find(CellOf(0) + "/Rect_Awards")->Children());
 }
 
 TEST_F(DailySignIn, ThePopUpCountsTheClaimedDaysAndLeadsToTheList) {

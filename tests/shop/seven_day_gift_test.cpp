@@ -11,6 +11,7 @@
 #include "sandbox/server/rules/gift_offers.h"
 #include "shop/model/seven_day_gift_model.h"
 #include "shop/model/shop_net_manager.h"
+#include "tests/support/day_counts.h"
 #include "tests/support/played_game.h"
 #include "tests/support/store_lists.h"
 #include "ui/framework/tip_manager.h"
@@ -189,20 +190,8 @@ TEST_F(SevenDayGift, EveryCountOfADayStandsOnOneLineInOneSize) {
   BuyGems(player);
   player.Open(kWindow);
   player.Settle();
-  const std::vector<Ref<Node>> cells =
-      player.Find("ListView/Item[0]/Rect_RewardList/Viewport/Content")->Children();
-  ASSERT_GE(cells.size(), 2);
-  std::vector<float> sizes, lines;
-  for (const Ref<Node>& cell : cells) {
-    const Ref<Label> count = cell->Child<Label>("Content/Rect_Num/Text_Num");
-    const Rect box = count->GetNode().CanvasRect();
-    sizes.push_back(count->FontSize() * count->Shown().scale * box.Height() /
-                    count->GetNode().LocalRect().Height());
-    lines.push_back(box.min.y);
-  }
-  EXPECT_THAT(sizes, testing::Each(testing::FloatNear(sizes.back(), 0.01F)));
-  EXPECT_THAT(lines, testing::Each(testing::FloatNear(lines.back(), 0.5F)));
-  EXPECT_GT(cells.front()->CanvasRect().Width(), cells.back()->CanvasRect().Width());
+  ExpectCountsOfADayAlike(
+      player.Find("ListView/Item[0]/Rect_RewardList/Viewport/Content")->Children());
 }
 
 // Without its package in the store's list the gift cannot be bought, and its button says nothing.
