@@ -15,6 +15,7 @@
 #include "sandbox/server/rules/campaign.h"
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
+#include "tests/support/window_shapes.h"
 #include "tools/driver/target.h"
 #include "tools/gallery/entries/pop_ups.h"
 #include "ui/framework/tip_manager.h"
@@ -324,73 +325,67 @@ Ref<Label> LabelIn(Node& row, std::string_view name) {
 // other row's and starts its texts where they start; and the story's description is set in the
 // type of every other description. In both languages, in a tall phone's shape and in a tablet's.
 TEST(TasksInAWindow, EveryRowDrawsItsIconAndRewardsAtOneSizeAndItsDescriptionInOneType) {
-  for (const char* language : {"en", "de"}) {
-    for (const WindowPixels window : {WindowPixels{540, 960}, WindowPixels{720, 960}}) {
-      SCOPED_TRACE(fmt::format("{} {}x{}", language, window.width, window.height));
-      Driver player({}, language);
-      player.UseWindow(window);
-      player.LogIn();
-      // The first tutorial task done and the second waiting, four rewards each, above the rows of
-      // three.
-      player.Give([](sandbox::Player& account) {
-        sandbox::PassLevel(account, 10101);
-        auto& missions = account.State<msg::SCMissionInit>().mutableMissions();
-        missions.Add()->CopyFrom(Record(21601, 1));
-        missions.Add()->CopyFrom(Record(21602, 0));
-      });
-      player.Restart();
-      player.Click("GameButton_tasks");
-      player.WaitForWindow(WindowType::Window_Mission);
-      player.Settle();
+  InEachLanguageAndShape([&](Driver& player) {
+    // The first tutorial task done and the second waiting, four rewards each, above the rows of
+    // three.
+    player.Give([](sandbox::Player& account) {
+      sandbox::PassLevel(account, 10101);
+      auto& missions = account.State<msg::SCMissionInit>().mutableMissions();
+      missions.Add()->CopyFrom(Record(21601, 1));
+      missions.Add()->CopyFrom(Record(21602, 0));
+    });
+    player.Restart();
+    player.Click("GameButton_tasks");
+    player.WaitForWindow(WindowType::Window_Mission);
+    player.Settle();
 
-      std::set<size_t> counts;
-      std::optional<Vec2> cell_size;
-      std::optional<float> description_type;
-      std::optional<float> story_type;
-      // Of the story's row and of another, the icon's size and where the texts start, from the
-      // row's left edge.
-      struct Lines {
-        Vec2 icon;
-        float texts = 0;
-      };
-      std::optional<Lines> story_lines;
-      std::optional<Lines> other_lines;
-      const auto lines_of = [](Node& row, std::string_view icon, std::string_view description) {
-        const float left = row.CanvasRect().min.x;
-        return Lines{row.Child(icon)->CanvasRect().Size(),
-                     LabelIn(row, description)->GetNode().Parent()->CanvasRect().min.x - left};
-      };
-      for (const Ref<Node>& row : Target("Window_Mission/MissionItem").Matches()) {
-        if (!IsShown(*row)) continue;
-        if (row->Child("MainTask")->IsActive()) {
-          story_type = LabelIn(*row, "Text_MainTaskDesc")->FontSize();
-          story_lines = lines_of(*row, "MainTask/Image_MainTask", "Text_MainTaskDesc");
-          continue;
-        }
-        const Ref<Label> description = LabelIn(*row, "Text_NormalTaskDesc");
-        description_type = description->FontSize();
-        if (!other_lines)
-          other_lines = lines_of(*row, "NomalTask/Image_Normal", "Text_NormalTaskDesc");
-        const Rect texts = description->GetNode().Parent()->CanvasRect();
-        const Rect inside = row->Child("NomalTask")->CanvasRect();
-        const std::vector<Ref<AwardForMission>> cells = AllShown<AwardForMission>(*row);
-        counts.insert(cells.size());
-        for (const Ref<AwardForMission>& cell : cells) {
-          const Rect drawn = cell->GetNode().CanvasRect();
-          if (!cell_size) cell_size = drawn.Size();
-          EXPECT_NEAR(drawn.Size().x, cell_size->x, 0.5F) << description->Text();
-          EXPECT_NEAR(drawn.Size().y, cell_size->y, 0.5F) << description->Text();
-          EXPECT_EQ(drawn.Intersection(inside), drawn) << description->Text();
-          EXPECT_GE(drawn.min.x, texts.max.x) << description->Text();
-        }
+    std::set<size_t> counts;
+    std::optional<Vec2> cell_size;
+    std::optional<float> description_type;
+    std::optional<float> story_type;
+    // Of the story's row and of another, the icon's size and where the texts start, from the
+    // row's left edge.
+    struct Lines {
+      Vec2 icon;
+      float texts = 0;
+    };
+    std::optional<Lines> story_lines;
+    std::optional<Lines> other_lines;
+    const auto lines_of = [](Node& row, std::string_view icon, std::string_view description) {
+      const float left = row.CanvasRect().min.x;
+      return Lines{row.Child(icon)->CanvasRect().Size(),
+                   LabelIn(row, description)->GetNode().Parent()->CanvasRect().min.x - left};
+    };
+    for (const Ref<Node>& row : Target("Window_Mission/MissionItem").Matches()) {
+      if (!IsShown(*row)) continue;
+      if (row->Child("MainTask")->IsActive()) {
+        story_type = LabelIn(*row, "Text_MainTaskDesc")->FontSize();
+        story_lines = lines_of(*row, "MainTask/Image_MainTask", "Text_MainTaskDesc");
+        continue;
       }
-      EXPECT_THAT(counts, testing::IsSupersetOf({size_t{3}, size_t{4}}));
-      ASSERT_TRUE(story_type && description_type);
-      EXPECT_EQ(*story_type, *description_type);
-      ASSERT_TRUE(story_lines && other_lines);
-      EXPECT_NEAR(story_lines->icon.x, other_lines->icon.x, 0.5F);
-      EXPECT_NEAR(story_lines->icon.y, other_lines->icon.y, 0.5F);
-      EXPECT_NEAR(story_lines->texts, other_lines->texts, 0.5F);
+      const Ref<Label> description = LabelIn(*row, "Text_NormalTaskDesc");
+      description_type = description->FontSize();
+      if (!other_lines)
+        other_lines = lines_of(*row, "NomalTask/Image_Normal", "Text_NormalTaskDesc");
+      const Rect texts = description->GetNode().Parent()->CanvasRect();
+      const Rect inside = row->Child("NomalTask")->CanvasRect();
+      const std::vector<Ref<AwardForMission>> cells = AllShown<AwardForMission>(*row);
+      counts.insert(cells.size());
+      for (const Ref<AwardForMission>& cell : cells) {
+        const Rect drawn = cell->GetNode().CanvasRect();
+        if (!cell_size) cell_size = drawn.Size();
+        EXPECT_NEAR(drawn.Size().x, cell_size->x, 0.5F) << description->Text();
+        EXPECT_NEAR(drawn.Size().y, cell_size->y, 0.5F) << description->Text();
+        EXPECT_EQ(drawn.Intersection(inside), drawn) << description->Text();
+        EXPECT_GE(drawn.min.x, texts.max.x) << description->Text();
+      }
     }
-  }
+    EXPECT_THAT(counts, testing::IsSupersetOf({size_t{3}, size_t{4}}));
+    ASSERT_TRUE(story_type && description_type);
+    EXPECT_EQ(*story_type, *description_type);
+    ASSERT_TRUE(story_lines && other_lines);
+    EXPECT_NEAR(story_lines->icon.x, other_lines->icon.x, 0.5F);
+    EXPECT_NEAR(story_lines->icon.y, other_lines->icon.y, 0.5F);
+    EXPECT_NEAR(story_lines->texts, other_lines->texts, 0.5F);
+  });
 }

@@ -14,6 +14,7 @@
 #include "social/model/other_player_info_model.h"
 #include "social/ui/rank/rank_rows.h"
 #include "tests/support/played_game.h"
+#include "tests/support/window_shapes.h"
 #include "tools/driver/target.h"
 #include "ui/framework/window_type.h"
 #include "ui/widgets/badges/red_dot.h"
@@ -279,38 +280,32 @@ TEST(RankingRows, DrawEveryNameAtTheSizeOfItsLength) {
       EXPECT_LE(label->GetNode().CanvasRect().max.x, medals.min.x);
     }
   };
-  for (const char* language : {"en", "de"}) {
-    for (const WindowPixels window : {WindowPixels{540, 960}, WindowPixels{720, 960}}) {
-      SCOPED_TRACE(fmt::format("{} {}x{}", language, window.width, window.height));
-      Driver player({}, language);
-      player.UseWindow(window);
-      player.LogIn();
-      player.Click("GameButton_rank");
-      player.WaitForWindow(WindowType::Window_Rank);
-      for (const char* list : {"Toggle_Global", "Toggle_Local"}) {
-        player.Click(list);
-        player.Settle();
-        for (const Ref<Node>& row : Target("List/Item").Matches()) {
-          if (IsShown(*row)) check(*row);
-        }
-      }
-
-      // The player's own row, with names of the widest letters.
-      const Ref<Node> row = player.Find("Own");
-      const auto item = row->Require<MedalRankItem>();
-      msg::DHumanRankingInfo info;
-      info.setRanking(5);
-      info.setScore(99'999);
-      for (const size_t length : {14, 20, 30}) {
-        info.setName(std::string(length, 'W'));
-        info.setLeagueName(std::string(length, 'W'));
-        item->SetItemData(info, 0, RankItemType::NOMAL_VIEW);
-        player.Settle();
-        check(*row);
-        EXPECT_TRUE(row->Find("mPlayerNameText")->Require<Label>()->Shown().truncated) << length;
+  InEachLanguageAndShape([&](Driver& player) {
+    player.Click("GameButton_rank");
+    player.WaitForWindow(WindowType::Window_Rank);
+    for (const char* list : {"Toggle_Global", "Toggle_Local"}) {
+      player.Click(list);
+      player.Settle();
+      for (const Ref<Node>& row : Target("List/Item").Matches()) {
+        if (IsShown(*row)) check(*row);
       }
     }
-  }
+
+    // The player's own row, with names of the widest letters.
+    const Ref<Node> row = player.Find("Own");
+    const auto item = row->Require<MedalRankItem>();
+    msg::DHumanRankingInfo info;
+    info.setRanking(5);
+    info.setScore(99'999);
+    for (const size_t length : {14, 20, 30}) {
+      info.setName(std::string(length, 'W'));
+      info.setLeagueName(std::string(length, 'W'));
+      item->SetItemData(info, 0, RankItemType::NOMAL_VIEW);
+      player.Settle();
+      check(*row);
+      EXPECT_TRUE(row->Find("mPlayerNameText")->Require<Label>()->Shown().truncated) << length;
+    }
+  });
 }
 
 }  // namespace
