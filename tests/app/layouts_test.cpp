@@ -726,6 +726,24 @@ TEST_F(Layouts, ACustomPacksRewardsStandWholeInTheirList) {
   }
 }
 
+// A trail chest's stock, its help and its price stand below the box of its rewards, not on its
+// border.
+TEST_F(Layouts, ATrailChestsPriceAndStockStandClearOfItsRewardsBox) {
+  for (const char* language : {"de", "en"}) {
+    Driver in_language{{}, language};
+    ShowEntry("6501", in_language);
+    const std::string card = "CustomizedGiftPackageItem[0]";
+    const Rect box = in_language.Find(card + "/Image_Reward")->CanvasRect();
+    for (const char* part : {"GameButton_Buy", "GameButton_Help"}) {
+      EXPECT_GE(box.min.y - in_language.Find(card + "/" + part)->CanvasRect().max.y, kLeastGap)
+          << language << " " << part;
+    }
+    EXPECT_GE(box.min.y - DrawnText(*in_language.Find<Label>(card + "/Text_Purchase")).max.y,
+              kLeastGap)
+        << language;
+  }
+}
+
 TEST_F(Layouts, TheTutorialsWordsOnTheCityLeaveTheCastleInSight) {
   Show("guide-mask-text");
   EXPECT_GT(Gap(player.Find("GuideText2")->CanvasRect(), DrawnPicture(*player.Find("Pos1001"))), 0);
