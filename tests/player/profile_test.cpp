@@ -4,7 +4,10 @@
 #include <algorithm>
 
 #include "assets/icons/icon_dictionaries.h"
+#include "campaign/model/level_info.h"
 #include "config/tables/conf_human.h"
+#include "config/tables/conf_human_attribute.h"
+#include "config/tables/conf_level_info.h"
 #include "core/language_manager.h"
 #include "engine/controls/edit_box.h"
 #include "engine/graphics/image.h"
@@ -88,11 +91,34 @@ TEST_F(Profile, LaterSeasonsShowOnceTheyAreOpen) {
   auto records = ProfileRecords(campaign);
   EXPECT_FALSE(records.contains(17));
   EXPECT_EQ(records.at(19), "Chapter 2, level 4");
-  EXPECT_EQ(records.at(20), "7/12");
+  EXPECT_EQ(records.at(20), fmt::format("7/{}", ConfHumanAttribute::Get(20)->p1));
   EXPECT_FALSE(records.contains(21));
 
   ++campaign.seasons[1].level_id;
   EXPECT_EQ(ProfileRecords(campaign).at(17), "-");
+}
+
+// A later season counts its hard and legend stages out of as many as its map has.
+TEST_F(Profile, ALaterSeasonsStagesCountOutOfAllThatItsMapHas) {
+  const auto stages = [](int season, LevelMode mode) {
+    return std::ranges::count_if(ConfLevelInfo::array(), [&](const ConfLevelInfo& level) {
+      return level.isFormal == season && level.difficult == static_cast<int>(mode);
+    });
+  };
+  constexpr struct {
+    int season, hard, legend;
+  } kRecords[] = {{2, 18, 24}, {3, 20, 25}, {4, 22, 26}, {5, 28, 29}};
+  for (const auto& season : kRecords) {
+    EXPECT_EQ(ConfHumanAttribute::Get(season.hard)->p1, stages(season.season, LevelMode::Hard))
+        << season.season;
+    EXPECT_EQ(ConfHumanAttribute::Get(season.legend)->p1, stages(season.season, LevelMode::Legend))
+        << season.season;
+  }
+  // As the profile shows it, once the first map is done.
+  CampaignStanding campaign;
+  campaign.seasons[1] = {.level_id = ConfHumanAttribute::Get(17)->display + 1};
+  campaign.seasons[2] = {.chapter = 15, .level_index = 1};
+  EXPECT_EQ(ProfileRecords(campaign).at(18), fmt::format("0/{}", stages(2, LevelMode::Hard)));
 }
 
 TEST_F(Profile, TheFirstRenameIsFreeAndTheSecondCostsGems) {
