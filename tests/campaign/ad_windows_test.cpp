@@ -152,4 +152,32 @@ TEST_F(AdWindows, ASweepIsBoundByTheEnergyCapAndSentOnlyWhenItIsPaidFor) {
   EXPECT_EQ(player.Server().Requests<msg::CSSweepStageLevel>().size(), 1);
 }
 
+// A flask drunk for a sweep that wanted more energy leads back to the sweep, ready to be paid.
+TEST_F(AdWindows, AFlaskDrunkForASweepLeadsBackToTheSweep) {
+  player.Give([](sandbox::Player& account) {
+    for (const int level : {10101, 20101}) sandbox::PassLevel(account, level);
+    account.Grant({sandbox::Goods::Item(4001, 1)});  // A world energy flask.
+  });
+  player.Restart();
+  const int extra = PlayerModel::Instance().PveEnergy() - 4;
+  if (extra > 0) {
+    player.Give([extra](sandbox::Player& account) {
+      account.Charge({sandbox::Goods::Energy(sandbox::kPveEnergy, extra)});
+    });
+  }
+  player.Open(W::Window_UseLootTickets, UseLootTicketsParam{.MissonID = 20101});
+  player.Click("Rect_Choose/GameButton_AddNum");
+  player.Click("GameButton_Use");
+  ASSERT_TRUE(player.IsOpen(W::Window_OutOfPveEnergy));
+  player.Click("Window_OutOfPveEnergy/GameButton_Use");
+  player.Click("Window_AddVit/GameButton_Use");
+  player.Settle();
+  EXPECT_FALSE(player.IsOpen(W::Window_OutOfPveEnergy));
+  ASSERT_TRUE(player.IsOpen(W::Window_UseLootTickets));
+  EXPECT_TRUE(player.Sees("Window_UseLootTickets/GameButton_Use"));
+  EXPECT_EQ(player.TextOf("Text_PitchOnNum"), "2");
+  player.Click("GameButton_Use");
+  EXPECT_EQ(player.Server().Requests<msg::CSSweepStageLevel>().size(), 1);
+}
+
 }  // namespace

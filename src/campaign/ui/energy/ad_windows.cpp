@@ -219,10 +219,14 @@ void Window_OutOfPveEnergyScript::OnClose() {
 
 void Window_OutOfPveEnergyScript::OnClickButtonUse() {
   HOTFIX(this);
+  // The flask's window takes this one's place and leaves what lies beneath, where the energy was
+  // wanted, for the player to go on with.
+  Close();
   WindowManager::ShowWindow(
       WindowType::Window_AddVit,
       AddVitParam{.itemId = EnergyItem(param.energyType) == 0 ? kPveEnergyItem
-                                                              : EnergyItem(param.energyType)});
+                                                              : EnergyItem(param.energyType)},
+      nullptr, WindowNavigator::kOverOthers);
 }
 
 void Window_OutOfPveEnergyScript::OnPlayRewardVideo() {

@@ -9,6 +9,7 @@
 #include "config/tables/conf_constants.h"
 #include "config/tables/conf_item.h"
 #include "config/tables/conf_level_info.h"
+#include "core/application_cmd.h"
 #include "core/language_manager.h"
 #include "engine/base/color.h"
 #include "engine/base/numeric.h"
@@ -118,10 +119,12 @@ void Window_UseLootTicketsScript::onHandleUse() {
   HOTFIX(this);
   if (!WorldMapModel::Instance().IsPassLevel(param.MissonID)) return;
   if (!isenoughPveEnergy) {
+    // Over this window, which stays for the player to come back to once the energy is refilled.
     WindowManager::ShowWindow(WindowType::Window_OutOfPveEnergy,
                               OutOfEnergyParam{.energyType = EnergyType::PveEnergy,
                                                .goBackWindow = WindowType::Window_EditTeam,
-                                               .Data = param.Obj});
+                                               .Data = param.Obj},
+                              nullptr, WindowNavigator::kOverOthers);
     return;
   }
   if (!isenoughLoot) {
@@ -141,5 +144,7 @@ void Window_UseLootTicketsScript::onHandleUse() {
 
 void Window_UseLootTicketsScript::OnOpen() {
   HOTFIX(this);
+  // A flask drunk over this window shows here as energy enough.
+  Listen(ApplicationCMD::REFRESH_TOKEN, &Window_UseLootTicketsScript::initUI);
   initUI();
 }
