@@ -163,6 +163,20 @@ TEST_F(HeroListWindow, ExtendingTheBagShowsBothSizesAndAddsSlots) {
   EXPECT_THAT(player.TextOf("text_HeroNums"), testing::EndsWith(fmt::format("/{}", before + 5)));
 }
 
+// The dialog of a grown list calls it by the list's own name, in either language, and not by the
+// storage's.
+TEST(HeroListWords, AGrownListIsCalledByTheListsOwnName) {
+  for (const char* language : {"en", "de"}) {
+    Driver player{{}, language};
+    player.LogIn();
+    Net::Send(msg::CSBuyHeroBag(), true);
+    player.WaitForWindow(WindowType::Window_ExtenHeroBag);
+    const std::string said = player.TextOf("Text_Des");
+    EXPECT_THAT(said, testing::HasSubstr(Tr("main_menu_heroes"))) << language;
+    EXPECT_THAT(said, testing::Not(testing::HasSubstr(Tr("out_or_storage_title_001")))) << language;
+  }
+}
+
 // The bag's way back belongs to the pick that the bag asked for: a pick and its item window lead
 // back to the bag, but once the list has been left another way, a list opened later from the
 // menu closes to where the player is.
