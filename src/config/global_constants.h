@@ -109,7 +109,8 @@ struct GlobalConstants {
   float HttpConnectTimeOut = 0;
   float HttpTimeOut = 10;
   std::vector<std::string> DebugLogPlayers;  // short ids; their clients log everything
-  std::vector<DeveloperServer> DeveloperServers = {{"This machine", kDefaultHost, kDefaultHost}};
+  // Without a name of its own, the developer login calls it this machine, in the player's language.
+  std::vector<DeveloperServer> DeveloperServers = {{"", kDefaultHost, kDefaultHost}};
 
   // Versions of the content on this device.
   std::string ClientVersion;

@@ -1,6 +1,7 @@
 // A first start on a German desktop is a German game, down to what the stand-in servers write.
 #include <gmock/gmock.h>
 
+#include "engine/controls/dropdown.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/sprite.h"
 #include "player/model/player_model.h"
@@ -83,6 +84,18 @@ TEST_F(GermanDesktop, TheDeveloperLoginIsGermanToo) {
   player.Launch();
   player.WaitUntil([&] { return player.IsOpen(WindowType::WINDOW_LOGIN); }, "the login window");
   EXPECT_TRUE(player.SeesText("Hisse dein Banner"));
+  // The server it offers first, unless the settings name their own, as they name it.
+  player.WaitUntil([&] { return player.Sees("ServerSelect"); }, "the developer login");
+  EXPECT_THAT(player.Find<Dropdown>("ServerSelect")->Options(),
+              testing::ElementsAre("Dieser Rechner", "Anderer Server"));
+  player.Quit();
+  player.UseSettings(
+      R"({"GameConfig": {"HideSDKLogin": true},
+          "DeveloperServers": [{"name": "Test rig", "Ip": "127.0.0.1"}]})");
+  player.Launch();
+  player.WaitUntil([&] { return player.Sees("ServerSelect"); }, "the developer login");
+  EXPECT_THAT(player.Find<Dropdown>("ServerSelect")->Options(),
+              testing::ElementsAre("Test rig", "Anderer Server"));
 }
 
 TEST_F(GermanDesktop, KeepsTheLanguageThatThePlayerChoseThere) {

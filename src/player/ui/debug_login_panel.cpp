@@ -55,7 +55,7 @@ void DebugLoginPanel::InitServerChoice() {
   HOTFIX(this);
   std::vector<std::string> names;
   for (const DeveloperServer& server : GlobalConstants::Instance().DeveloperServers) {
-    names.push_back(server.name);
+    names.push_back(server.name.empty() ? Tr("login_debug_this_machine") : server.name);
   }
   // One more choice, past the servers, stands for a typed address.
   const int typed_address = static_cast<int>(names.size());
