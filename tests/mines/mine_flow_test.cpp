@@ -108,6 +108,27 @@ TEST_F(MineFlow, TheHolderOfAMineShowsTheirProfile) {
   }
 }
 
+// A holder who wrote colour tags into their name reads by the name alone, as on the list.
+TEST_F(MineFlow, TheHolderOfAMineReadsWithoutTheirNamesMarkup) {
+  player.Open(WindowType::Window_MineList, MineListParam{});
+  player.Settle();
+  const std::string held = SlotOf(player, [](const auto& mine) {
+    return mine.getTargetName().find("Rosalind") != std::string::npos;
+  });
+  ASSERT_FALSE(held.empty());
+  player.Click(held + "/ItemIcon");
+  player.WaitForWindow(WindowType::Window_MineOperate);
+  player.Click("GameButton_Info");
+  player.WaitFor<msg::SCMineView>();
+  player.Wait(0.5);  // Past the loading.
+  EXPECT_EQ(player.TextOf("Text_Owner"), "Rosalind");
+  EXPECT_EQ(player.TextOf("Text_Status"), Tr("UI_Windows_Minewar_defender_player", "Rosalind"));
+  for (const int window : {WindowType::Window_MineTeamInfo, WindowType::Window_MineOperate,
+                           WindowType::Window_MineList}) {
+    WindowManager::HideWindow(window);
+  }
+}
+
 // The card of a mine's holder, as its Info and then its player button ask for it, back on the list.
 msg::DPlayerInfo HolderCard(Driver& player, const std::string& slot) {
   player.Click(slot + "/ItemIcon");

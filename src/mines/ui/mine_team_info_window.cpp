@@ -34,6 +34,12 @@ constexpr float kLoadingEnd = 0.3F;
 
 MineBattleModel& Mines() { return MineBattleModel::Instance(); }
 
+// A player's name as the mine war's other windows write it: without the colour tags or leading
+// marks its player typed, and any other markup shown as typed.
+std::string ShownName(std::string_view name) {
+  return EscapeMarkup(MineBattleModel::PlainName(name));
+}
+
 }  // namespace
 
 void Window_MineTeamInfo::OnInit() {
@@ -61,9 +67,9 @@ void Window_MineTeamInfo::OnData() {
   }
   Child<Label>("Text_Power")->SetText(Tr("raids_rank_panel_desc_005", mine->getPower()));
   Child<Label>("Text_Status")
-      ->SetText(mine->getIsNpc() ? Tr("UI_Windows_Minewar_defender_npc")
-                                 : Tr("UI_Windows_Minewar_defender_player",
-                                      EscapeMarkup(mine->getTargetName())));
+      ->SetText(mine->getIsNpc()
+                    ? Tr("UI_Windows_Minewar_defender_npc")
+                    : Tr("UI_Windows_Minewar_defender_player", ShownName(mine->getTargetName())));
 }
 
 void Window_MineTeamInfo::OnOpen() {
@@ -97,7 +103,7 @@ void Window_MineTeamInfo::ShowDefender() {
   SetHeldTime();
   const auto& defender = Mines().mMineViewInfo;
   if (!defender) return;
-  Child<Label>("Text_Owner")->SetText(EscapeMarkup(defender->getName()));
+  Child<Label>("Text_Owner")->SetText(ShownName(defender->getName()));
   const auto alliance = Child<Label>("Text_Alliance");
   alliance->SetText(EscapeMarkup(defender->getLeagueName()));
   alliance->SetTint(UIColor::red2);
