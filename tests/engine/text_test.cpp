@@ -191,13 +191,40 @@ TEST(Label, PreferredSizesFollowAtOnce) {
   auto coin = Sprite::FromTexture(Texture::Create(Bitmap(20, 10), "coin"));
   label->SetSprites({coin});
   label->SetText("Gem<sprite name=\"coin\"><sprite=0>");
-  EXPECT_FLOAT_EQ(label->PreferredWidth(), width + 4 * label->FontSize());
+  EXPECT_FLOAT_EQ(label->PreferredWidth(), width + 2 * 2 * kTextLineHeight * label->FontSize());
 
   label->SetText("Gem Gem");
   const float two_lines = label->PreferredHeight();
   label->GetNode().SetWidth(label->PreferredWidth());
   EXPECT_FLOAT_EQ(label->PreferredHeight(), two_lines / 2);
   EXPECT_EQ(label->GetNode().Clone()->Get<Label>()->PreferredWidth(), label->PreferredWidth());
+}
+
+// An emoji picked from a panel looks like one typed: it fills its line from below the descenders
+// to above the accents, as wide as its picture's shape, at any size of the letters.
+TEST(Label, APictureIsAsTallAsItsLine) {
+  auto face = Sprite::FromTexture(Texture::Create(Bitmap(32, 16), "face"));
+  for (const float font_size : {20.F, 40.F}) {
+    SCOPED_TRACE(font_size);
+    const float line = kTextLineHeight * font_size;
+    const Ref<Label> label = MakeLabel(nullptr, {600, line}, "");
+    label->SetFontSize(font_size);
+    label->SetSprites({face});
+    label->SetText("Hg<sprite=0>\U0001F60A");
+    ASSERT_EQ(label->LineCount(), 1);
+    // One quad a character: H, g, the picture, the emoji typed.
+    const auto corners = label->CurrentMesh().Vertices();
+    ASSERT_EQ(corners.size(), 4 * 4U);
+    const auto quad = [&](size_t index) {
+      return Rect{corners[4 * index + 3].position, corners[4 * index + 1].position};
+    };
+    const Rect picture = quad(2);
+    const Rect box = label->GetNode().LocalRect();
+    EXPECT_FLOAT_EQ(picture.min.y, box.min.y);
+    EXPECT_FLOAT_EQ(picture.max.y, box.max.y);
+    EXPECT_FLOAT_EQ(picture.Width(), 2 * line);
+    EXPECT_GE(picture.Height(), quad(3).Height());
+  }
 }
 
 // A window that stays built while hidden empties its labels as it closes: what they hold then

@@ -8,10 +8,7 @@
 
 namespace {
 
-// In font sizes. Fixed, so that mixing scripts never changes a line's height, and chosen so that
-// capitals sit in the middle of the line.
-constexpr float kLineHeight = 1.2F;
-constexpr float kAscent = 0.96F;
+// In font sizes.
 constexpr float kEmptyPartOfLine = 0.25F;
 constexpr float kTabWidth = 1;
 
@@ -44,7 +41,8 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 Glyph GlyphOf(const StyledChar& character, Fonts& fonts) {
   if (character.sprite) {
     const PixelRect& region = character.sprite->region;
-    return {.advance = static_cast<float>(region.width) / std::max(region.height, 1)};
+    return {.advance = kTextLineHeight * static_cast<float>(region.width) /
+                       static_cast<float>(std::max(region.height, 1))};
   }
   if (!IsInvisible(character.code)) return fonts.Find(character.code, character.style.bold);
   Glyph blank = fonts.Find(U' ', false);
@@ -195,8 +193,8 @@ class Typesetter {
 
 }  // namespace
 
-float TextLine::Baseline() const { return top + kAscent * size; }
-float TextLine::Height() const { return kLineHeight * size; }
+float TextLine::Baseline() const { return top + kTextAscent * size; }
+float TextLine::Height() const { return kTextLineHeight * size; }
 
 TextLayout LayOutText(std::span<const StyledChar> text, const TextBox& box) {
   return Typesetter(text, box).Run();

@@ -11,6 +11,12 @@
 
 inline constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 
+// In font sizes. Fixed, so that mixing scripts never changes a line's height, and chosen so that
+// capitals sit in the middle of the line. A picture among the letters fills the height of a line
+// of its size, from below the descenders to above the accents, as the font's own emoji do.
+inline constexpr float kTextLineHeight = 1.2F;
+inline constexpr float kTextAscent = 0.96F;
+
 // What happens to a text that is too large for its box.
 enum class TextOverflow {
   kShrink,    // It gets smaller, and is cut only when it would become unreadable.

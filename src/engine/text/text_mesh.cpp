@@ -11,7 +11,6 @@ namespace {
 
 // In font sizes.
 constexpr float kCapitalHeight = 0.72F;
-constexpr float kSpriteDrop = 0.14F;
 constexpr float kUnderlineDrop = 0.1F;
 constexpr float kUnderlineThickness = 0.06F;
 
@@ -87,9 +86,10 @@ class TextPainter {
   }
 
   void AddSprite(const PlacedChar& character, Vec2 pen) {
-    const Vec2 corner = pen - Vec2(0, kSpriteDrop * character.size);
-    mesh_.AddPicture({corner, corner + Vec2(character.advance, character.size)}, kWhite,
-                     character.sprite->texture, character.sprite->region);
+    const Vec2 corner = pen - Vec2(0, (kTextLineHeight - kTextAscent) * character.size);
+    const Vec2 size(character.advance, kTextLineHeight * character.size);
+    mesh_.AddPicture({corner, corner + size}, kWhite, character.sprite->texture,
+                     character.sprite->region);
   }
 
   void AddUnderline(const PlacedChar& character, Vec2 pen, Color color) {
