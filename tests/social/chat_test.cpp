@@ -68,7 +68,8 @@ TEST_F(Chat, APlayerSendsALineWithAnEmojiFromTheHomeScreen) {
 }
 
 // An emoji goes into the line as its code and counts as the code's characters: one that fits is
-// added, one that would pass the field's limit is left out whole, so no line goes out cut short.
+// added, one that would pass the field's limit is left out whole, so no line goes out cut short,
+// and a toast says why.
 TEST_F(Chat, AnEmojiThatWouldPassTheLimitIsLeftOut) {
   player.Click("GameButton_chat");
   player.WaitForWindow(WindowType::Window_Chat);
@@ -82,8 +83,21 @@ TEST_F(Chat, AnEmojiThatWouldPassTheLimitIsLeftOut) {
   EXPECT_EQ(field->Text(), typed + smile);
   EXPECT_EQ(player.TextOf("bottom/char_left"), Tr("alliance_creat_panel_desc_001", 1));
 
-  player.Click("Slot1");
-  EXPECT_EQ(field->Text(), typed + smile);
+  // What is left stays in sight with the panel open.
+  EXPECT_FALSE(player.Find("bottom/char_left")
+                   ->CanvasRect()
+                   .Overlaps(player.Find("ChatEmoji")->CanvasRect()));
+
+  for (const auto& [language, toast] :
+       {std::pair{"en", "No room for this emoji. Characters left: 1"},
+        {"de", "Kein Platz für dieses Emoji. Zeichen übrig: 1"}}) {
+    PlayerModel::Instance().SetLanguageSetting(language);
+    player.Click("Slot1");
+    EXPECT_EQ(field->Text(), typed + smile);
+    EXPECT_TRUE(player.SeesText(toast)) << language;
+    player.Wait(1.5);
+  }
+  PlayerModel::Instance().SetLanguageSetting("en");
   player.Click("TipsPostEvent");
   player.Click("bottom/gameButton_Send");
   player.Settle();

@@ -444,9 +444,12 @@ void Window_ChatScript::OnClickEmoji(int sn) {
   const auto row = ConfEmoji::Get(sn);
   if (!row) return;
   // The emoji goes out as its code, so the code's characters count against the limit; one that
-  // does not fit is left out whole rather than cut.
+  // does not fit is left out whole rather than cut, and the player is told so.
   const std::string text = inputField->Text() + row->spriteCode;
-  if (charLength > 0 && Utf16Length(text) > charLength) return;
+  if (charLength > 0 && Utf16Length(text) > charLength) {
+    const int left = charLength - Utf16Length(inputField->Text());
+    return TipManager::ShowErrorTip(Tr("chat_main_panel_desc_005", left), 0, false);
+  }
   inputField->SetRich(true);
   inputField->SetTextSilently(text);
   ShowCharactersLeft(text);
