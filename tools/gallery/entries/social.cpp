@@ -1,4 +1,6 @@
 #include "battle/raid_params.h"
+#include "config/config_extend.h"
+#include "config/tables/conf_emoji.h"
 #include "items/model/drop_helper.h"
 #include "protocol/chat.pb.h"
 #include "protocol/player.pb.h"
@@ -13,6 +15,7 @@
 #include "tools/gallery/gallery.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_type.h"
+#include "util/utf16.h"
 
 namespace {
 
@@ -128,6 +131,28 @@ void AddMailEntries(Gallery& gallery) {
 void AddSocialEntries(Gallery& gallery) {
   AddMailEntries(gallery);
   gallery.Window(WindowType::Window_Chat).Given(SayHello);
+  // A line two characters short of the limit, with an emoji just picked and the panel still open:
+  // what is left stays in sight, and a toast says why a second emoji is left out.
+  gallery
+      .Window(WindowType::Window_Chat,
+              [](Driver& player) {
+                player.Open(WindowType::Window_Chat);
+                const std::string smile = ConfEmoji::Get(1)->spriteCode;
+                const std::string sentence = InShownLanguage(
+                    player, "See you all at the titan hunt tonight, bring your best heroes! ",
+                    "Bis heute Abend bei der Titanenjagd, bringt eure besten Helden mit! ");
+                std::string line;
+                const int room =
+                    ConfigExtend::GetInteger("CHAT_CHARACTER_NUMBER") - 2 - Utf16Length(smile);
+                while (Utf16Length(line) < room) line += sentence;
+                while (Utf16Length(line) > room) line.pop_back();
+                player.Type("bottom/inputField", line);
+                player.Click("bottom/emoji");
+                player.Click("Slot1");
+                player.Click("Slot1");
+              })
+      .Given(SayHello)
+      .Variant("emoji");
   gallery.Window(WindowType::Window_ChatRoomList);
   gallery.Window(WindowType::Window_ChatBlockList).Given(BlockTwo);
   gallery.Window(WindowType::Window_ChatRule);
