@@ -4,6 +4,7 @@
 #include "player/model/player_model.h"
 #include "sandbox/server/units.h"
 #include "tools/gallery/gallery.h"
+#include "troops/model/troop_level_up.h"
 #include "troops/model/troop_model.h"
 #include "troops/model/troop_selection.h"
 #include "troops/params.h"
@@ -32,10 +33,11 @@ void GiveBarracks(Driver& player) {
   });
 }
 
-TroopPtr Owned(int sn, int level, int grade = 0, bool locked = false) {
+TroopPtr Owned(int sn, int level, int grade = 0, bool locked = false, int exp = 0) {
   msg::DTroop troop = sandbox::NewTroop(sn);
   troop.setId(900001);
   troop.setLevel(level);
+  troop.setExp(exp);
   troop.setGrade(grade);
   troop.setLocked(locked);
   return TroopData::From(troop);
@@ -91,13 +93,20 @@ void GiveMaterials(Driver& player) {
   });
 }
 
-// A troop grown from `from` to `to`, as the handler would show it.
-GalleryEntry::Steps Result(int sn, int from, int to) {
+// A troop of level `from` fed the level-one troops `eaten`, grown as the server would grow it:
+// the levels the experience pays below the cap, the rest in the bar, the gains of those levels.
+GalleryEntry::Steps Result(int sn, int from, std::vector<int> eaten) {
   return [=](Driver& player) {
-    TroopSelection::Instance().level_up.ReturnTroopDatas = {Owned(4690, 1)};
-    TroopSelection::Instance().level_up.addbuff = {{"buff1", 2}, {"buff3", 1}};
+    const TroopPtr before = Owned(sn, from);
+    TroopList materials;
+    for (const int material : eaten) materials.push_back(Owned(material, 1));
+    const int cap = TroopLevelCap(BarracksLevel(), before->Star).value_or(from);
+    const TroopLevelUpPreview grown = PreviewTroopLevelUp(*before, materials, cap - from);
+    auto& level_up = TroopSelection::Instance().level_up;
+    level_up.ReturnTroopDatas = materials;
+    level_up.addbuff = TroopBuffGains(*before->ConfTroops, from, grown.change);
     player.Open(WindowType::Window_TroopLevelUpResult,
-                TroopResultParam{Owned(sn, from), Owned(sn, to)});
+                TroopResultParam{before, Owned(sn, from + grown.change, 0, false, grown.rest)});
   };
 }
 
@@ -127,9 +136,9 @@ void AddLevelUp(Gallery& gallery) {
   gallery.Other("troop-bag-cards", ShowBagCards).Once();
   gallery.Window(WindowType::Window_TroopAnimation, ShowAnimation);
   constexpr int kResult = WindowType::Window_TroopLevelUpResult;
-  gallery.Window(kResult, Result(3101, 1, 8));
-  gallery.Window(kResult, Result(5301, 12, 16)).Variant("legend");
-  gallery.Window(kResult, Result(4201, 8, 8)).Variant("no-level");
+  gallery.Window(kResult, Result(3101, 1, {4690, 4690}));
+  gallery.Window(kResult, Result(5301, 8, {4690, 4690})).Variant("legend");
+  gallery.Window(kResult, Result(4201, 8, {3101})).Variant("no-level");
   constexpr int kLevelUp = WindowType::Window_TroopLevelUp;
   // The starting barracks lets a three-star troop reach level 8.
   gallery.Window(kLevelUp, LevelUp(3101, 1, 0)).Given(GiveMaterials);
