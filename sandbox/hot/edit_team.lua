@@ -149,6 +149,7 @@ function EditTeam:Refresh()
       function(at) self:Operate(at) end, function(at) self:Operate(at) end,
       function(at) self:Operate(at) end, slot_mode, position)
   end
+  self.view:Child("Rect_Slots"):FitLabelsAlike("Text_Name")
   self.view:Child("Text_TeamName"):SetText(EscapeMarkup(TitleOf(team)))
   local totals = team:GetTeamCostAndPower()
   self.view:Child("Text_Cost"):SetText(("%d/%d"):format(totals:cost(), EditTeamNewModel.TeamCostLimit()))
@@ -305,6 +306,7 @@ function EditTeam:FillItemList(list)
     local row = ItemForEditTeamListItem_New.GetItemForBag(content)
     row:InitUI(item, carried[item:ID()] == true, function(chosen) self:SetItem(self.place, chosen:ID()) end)
   end
+  content:FitLabelsAlike("Text_Name")
 end
 
 function EditTeam:SetItem(index, id)

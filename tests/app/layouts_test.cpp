@@ -811,6 +811,41 @@ TEST_F(Layouts, LongGermanWordsKeepMostOfTheirSize) {
   }
 }
 
+// Names of one kind side by side (the cells of one list, the heads of one row) are drawn at one
+// size: a long one that had to shrink to fit its place does not stand smaller than the rest.
+TEST_F(Layouts, NamesOfOneKindSideBySideAreDrawnAtOneSize) {
+  constexpr float kMostApart = 1.04F;
+  const struct {
+    const char* entry;
+    const char* container;
+    const char* names;  // The start of the labels' names.
+  } kCases[] = {
+      {"1209-items", "Scroll_ItemList", "Text_Name"},
+      {"1209-troops", "Rect_Slots", "Text_Name"},
+      {"1140", "Image_HeadBg", "Text_Name"},
+      {"1144", "scrollViewLoop_HeadList", "Text_Name"},
+      {"1144-frames", "scrollViewLoop_HeadBgList", "Text_Name"},
+      {"1807", "Ranks", "Rank"},
+  };
+  for (const auto& [entry, container, names] : kCases) {
+    Show(entry);
+    std::vector<std::pair<std::string, float>> drawn;
+    player.Find(container)->Walk([&](Node& node) {
+      const Ref<Label> label = node.Get<Label>();
+      if (!label || !node.IsActiveInTree() || !node.Name().starts_with(names)) return;
+      if (label->PlainText().empty()) return;
+      drawn.emplace_back(label->PlainText(), label->FontSize() * label->Shown().scale);
+    });
+    ASSERT_GE(drawn.size(), 2U) << entry;
+    const auto [least, most] =
+        std::ranges::minmax_element(drawn, {}, &std::pair<std::string, float>::second);
+    EXPECT_LE(most->second, least->second * kMostApart)
+        << entry << ": \"" << least->first << "\" at " << least->second << " beside \""
+        << most->first << "\" at " << most->second;
+    player.Quit();
+  }
+}
+
 // The cards of a team shown at a glance are drawn at a fraction of their size, and so are their
 // words: what a player must read on them stays readable at that scale.
 TEST_F(Layouts, TheWordsOfSmallCardsReadAtTheirScale) {

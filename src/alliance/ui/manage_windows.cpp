@@ -21,6 +21,7 @@
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/text/input_helpers.h"
+#include "ui/widgets/text/label_fitters.h"
 #include "util/engine_util.h"
 #include "util/num_helper.h"
 #include "util/text_util.h"
@@ -232,6 +233,13 @@ void Window_AllianceOptionLabelScript::HideWindow() {
 
 // ---- Permissions
 
+namespace {
+
+// The ranks that the permissions table has a column for, from the leader down.
+constexpr int kRankCount = 4;
+
+}  // namespace
+
 void Window_AllianceJurisdictionExplainScript::OnInit() {
   HOTFIX(this);
   UseScaleBackEffect();
@@ -245,6 +253,11 @@ void Window_AllianceJurisdictionExplainScript::OnOpen() {
   for (const ConfAllianceJurisdiction& row : ConfAllianceJurisdiction::array()) {
     AllianceJurisdictionItemScript::GetJurisdictionItem(Rows)->InitUI(row);
   }
+  std::vector<Ref<Label>> heads;
+  for (int rank = 1; rank <= kRankCount; ++rank) {
+    heads.push_back(Child<Label>(fmt::format("Ranks/Rank{}", rank)));
+  }
+  FitLabelsAlike(heads);
 }
 
 // ---- The notice

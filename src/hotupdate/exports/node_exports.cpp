@@ -15,6 +15,7 @@
 #include "ui/widgets/layout/price_fitters.h"
 #include "ui/widgets/lists/page_view.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
+#include "ui/widgets/text/label_fitters.h"
 
 namespace {
 
@@ -48,6 +49,9 @@ void ExposePlacement() {
 void ExposeGraphics() {
   ExposeMethod("Text", &Label::Text);
   ExposeMethod("SetText", &Label::SetText);
+  // container:FitLabelsAlike("Text_Name"): the names under it, drawn at one size.
+  ExposeMethod("FitLabelsAlike",
+               [](Node& container, std::string_view name) { FitLabelsAlike(container, name); });
   ExposeMethod("SetAlpha", &Graphic::SetAlpha);
   ExposeMethod("SetGrey", &Graphic::SetGrey);
   ExposeMethod("SetTint", [](Graphic& graphic, std::string_view text) {

@@ -15,6 +15,7 @@
 #include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/text/label_fitters.h"
 #include "util/num_helper.h"
 
 namespace {
@@ -265,10 +266,7 @@ void AwardItemScript1::FitCountsAlike(Node& row) {
     const Ref<AwardItemScript1> award = cell->Get<AwardItemScript1>();
     if (award && award->Text_Num->GetNode().IsActive()) counts.push_back(award->Text_Num);
   }
-  float least = 1;
-  for (const Ref<Label>& count : counts) least = std::min(least, count->Shown().scale);
-  if (least >= 1) return;
-  for (const Ref<Label>& count : counts) count->SetFontSize(count->FontSize() * least);
+  FitLabelsAlike(counts);
 }
 
 void AwardItemScript1::SetItemNum(int num, bool isSpecialToken) {

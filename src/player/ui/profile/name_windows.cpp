@@ -24,6 +24,7 @@
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
 #include "ui/widgets/text/input_helpers.h"
+#include "ui/widgets/text/label_fitters.h"
 #include "util/num_helper.h"
 #include "util/text_util.h"
 
@@ -135,6 +136,7 @@ void Window_SetNameScript::ShowHeads() {
     heads_[cell]->GetNode().SetActive(has_row);
     if (has_row) heads_[cell]->InitUI(rows[cell + 1], on_chosen);
   }
+  FitLabelsAlike(*Child("Image_HeadBg"), "Text_Name");
 }
 
 void Window_SetNameScript::Confirm() {

@@ -1,11 +1,13 @@
 #include "ui/widgets/text/label_fitters.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/notification_manager.h"
 #include "core/player_facts.h"
 #include "engine/layout/fitters.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "util/utf16.h"
 
@@ -14,7 +16,44 @@ namespace {
 constexpr float kDigitWidth = 27.5F;
 constexpr float kNumberMargin = 5;
 
+void Collect(Node& node, std::string_view name, const Node& container,
+             std::vector<Ref<Label>>& labels) {
+  if (&node != &container && !node.IsActive()) return;
+  if (node.Name() == name) {
+    if (const Ref<Label> label = node.Get<Label>()) labels.push_back(label);
+  }
+  for (const Ref<Node>& child : node.Children()) Collect(*child, name, container, labels);
+}
+
 }  // namespace
+
+void FitLabelsAlike(std::span<const Ref<Label>> labels) {
+  std::vector<std::pair<Ref<Label>, Ref<AlikeSize>>> fitted;
+  for (const Ref<Label>& label : labels) {
+    if (!label) continue;
+    const Ref<AlikeSize> size = label->GetNode().GetOrAdd<AlikeSize>();
+    if (size->own <= 0 || label->FontSize() != size->drawn) size->own = label->FontSize();
+    label->SetFontSize(size->own);
+    fitted.emplace_back(label, size);
+  }
+  float least = 1;
+  for (const auto& [label, size] : fitted) least = std::min(least, label->Shown().scale);
+  for (const auto& [label, size] : fitted) {
+    size->drawn = size->own * least;
+    label->SetFontSize(size->drawn);
+  }
+}
+
+void FitLabelsAlike(Node& container, std::string_view name) {
+  std::vector<Ref<Label>> labels;
+  Collect(container, name, container, labels);
+  FitLabelsAlike(labels);
+}
+
+void AlikeSize::Describe(Fields& fields) {
+  fields("own", own);
+  fields("drawn", drawn);
+}
 
 void LanguageRichTextLineSpacing::OnCreate() {
   Listen(ApplicationCMD::SETTING_LANGUAGE_CHANGE, {this, &LanguageRichTextLineSpacing::UpdateText});

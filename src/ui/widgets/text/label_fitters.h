@@ -1,11 +1,33 @@
 // Components that fit the label on their node to its text or to the language.
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 
+#include "engine/base/ref.h"
 #include "engine/scene/component.h"
 
 class Label;
+class Node;
+
+// Draws labels of one kind side by side (the cells of a list or grid, the heads of a row, the
+// marks of one kind of card) at one size: each at its own size times the scale of the one that
+// had to shrink most to fit its place, so that a long name does not stand smaller than the rest.
+// A label remembers its own size, so a set can be fitted again when its texts change; a size that
+// the label's owner set since is taken as its own.
+void FitLabelsAlike(std::span<const Ref<Label>> labels);
+// The same for the labels of that name under `container`, at any depth, that show within it.
+void FitLabelsAlike(Node& container, std::string_view name);
+
+// The size of a label fitted alike with others, as it was before and as it was drawn.
+class AlikeSize final : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+  float own = 0;
+  float drawn = 0;
+};
 
 // The spacings are in hundredths of the font size.
 class LanguageRichTextLineSpacing final : public Component {
