@@ -688,7 +688,7 @@ TEST(ShopWindowInGerman, TheTabsKeepInsideTheWindow) {
   player.LogIn();
   player.Open(WindowType::Window_Shop, ShopParam{OpenShopType::BattleItems});
   ExpectTabsInside(player, 268);
-  EXPECT_EQ(player.TextOf("Toggle_ITEM/Label1"), "Kampfmittel");
+  EXPECT_EQ(player.TextOf("Toggle_ITEM/Label1"), "Kampfzeug");
 }
 
 // The fly-in's steps add to the shown number, however the language groups its digits.
