@@ -802,6 +802,16 @@ TEST_F(Layouts, LongGermanWordsKeepMostOfTheirSize) {
       {"1701", "blacksmith_craft_panel_btn_006"},
       {"5803-played", "raids_tournament_rewards_btn"},
       {"1204-max", "hero_info_break_through_short"},
+      // The shop's fifth tab and the names on its gift cards.
+      {"2301-gifts", "shop_tab_items"},
+      {"2301-gifts", "gift_feature_302"},
+      {"2301-gifts", "gift_feature_303"},
+      {"2301-gifts", "gift_feature_304"},
+      // The names of offers on their ribbons.
+      {"2523", "gift_offer_1201"},
+      {"2524", "gift_offer_1202"},
+      {"2538", "gift_offer_1203"},
+      {"4113", "gift_offer_1204"},
   };
   for (const auto& [entry, key] : kCases) {
     Show(entry);
@@ -843,6 +853,36 @@ TEST_F(Layouts, NamesOfOneKindSideBySideAreDrawnAtOneSize) {
         << entry << ": \"" << least->first << "\" at " << least->second << " beside \""
         << most->first << "\" at " << most->second;
     player.Quit();
+  }
+}
+
+// Of buttons side by side, one with a longer caption is not drawn in a smaller type than the first,
+// the plainest one: a smaller caption reads as a lesser button.
+TEST_F(Layouts, ButtonsSideBySideWriteTheirCaptionsAlike) {
+  constexpr float kLeastShare = 0.95F;
+  const struct {
+    const char* entry;
+    std::vector<const char*> buttons;
+  } kCases[] = {
+      {"6201", {"Rect_Down/OneBtn", "Rect_Down/TenBtn", "Rect_Down/Ten3Btn"}},
+      {"6701", {"Rect_Down/OneBtn", "Rect_Down/TenBtn", "Rect_Down/Ten3Btn"}},
+      {"2802", {"Rect_Bottom/GameButton_Cancle", "Rect_Bottom/GameButton_Reset"}},
+  };
+  for (const char* language : {"en", "de"}) {
+    Driver in_language({}, language);
+    for (const auto& [entry, buttons] : kCases) {
+      ShowEntry(entry, in_language);
+      const auto drawn = [&](const char* button) {
+        // The caption is the button's first text; a price follows it.
+        const Ref<Label> label = in_language.Find(button)->GetInChildren<Label>();
+        return label->FontSize() * label->Shown().scale;
+      };
+      for (const char* button : buttons) {
+        EXPECT_GE(drawn(button), kLeastShare * drawn(buttons.front()))
+            << entry << " " << language << " " << button;
+      }
+      in_language.Quit();
+    }
   }
 }
 
@@ -1098,6 +1138,10 @@ TEST_F(Layouts, TheShopsTabsKeepTheirWordsClearOfTheScreensSides) {
   const Ref<Node> tabs = player.Find("Toggle_Group_Top");
   const float to_edge = ScreenSize().x / 2 - tabs->CanvasRect().max.x;
   tabs->SetCanvasPosition(tabs->CanvasPosition() + Vec2(to_edge - 1, 0));
+  // Words that fill their tab, so that they come up to the side.
+  for (const Ref<Label>& label : player.Find("Toggle_ITEM")->GetAllInChildren<Label>()) {
+    label->SetText("Kampfmittel");
+  }
   player.Wait(0);
   EXPECT_GE(
       found(buttons, "from the screen's right edge in Window_Shop/Toggle_Group_Top/Toggle_ITEM"),
