@@ -9,6 +9,7 @@
 #include "engine/base/geometry.h"
 #include "engine/controls/edit_box.h"
 #include "engine/controls/virtual_list.h"
+#include "engine/input/input.h"
 #include "engine/text/label.h"
 #include "engine/text/rich_text.h"
 #include "player/model/player_model.h"
@@ -67,15 +68,15 @@ TEST_F(Chat, APlayerSendsALineWithAnEmojiFromTheHomeScreen) {
   EXPECT_EQ(player.TextOf("bottom/inputField/Text"), "");
 }
 
-// An emoji goes into the line as its code and counts as the code's characters: one that fits is
-// added, one that would pass the field's limit is left out whole, so no line goes out cut short,
-// and a toast says why.
+// An emoji counts as the characters of the code that the player edits in its place: one that fits
+// is added, one that would pass the field's limit is left out whole, so no line goes out cut
+// short, and a toast says why.
 TEST_F(Chat, AnEmojiThatWouldPassTheLimitIsLeftOut) {
   player.Click("GameButton_chat");
   player.WaitForWindow(WindowType::Window_Chat);
   const int limit = ConfigExtend::GetInteger("CHAT_CHARACTER_NUMBER");
   const std::string smile = ConfEmoji::Get(1)->spriteCode;
-  const std::string typed(limit - Utf16Length(smile) - 1, 'a');
+  const std::string typed(limit - Utf16Length(ConfEmoji::Get(1)->imageTxt) - 1, 'a');
   player.Type("bottom/inputField", typed);
   player.Click("bottom/emoji");
   player.Click("Slot1");
@@ -103,6 +104,48 @@ TEST_F(Chat, AnEmojiThatWouldPassTheLimitIsLeftOut) {
   player.Settle();
   ASSERT_FALSE(Model().chatRoomMessageInfoList.empty());
   EXPECT_EQ(Model().chatRoomMessageInfoList.back().getContent(), typed + smile);
+}
+
+// A line that the field took goes out: one at the limit with an emoji from the panel, which
+// counts as the code that the player edits, is sent in the world room and in the alliance's
+// alike.
+TEST_F(Chat, ALineAtTheLimitWithAnEmojiGoesOut) {
+  player.Give([](sandbox::Player& account) { sandbox::FoundSampleAlliance(account); });
+  const int limit = ConfigExtend::GetInteger("CHAT_CHARACTER_NUMBER");
+  const ConfEmoji& smile = *ConfEmoji::Get(1);
+  const std::string letters(limit - Utf16Length(smile.imageTxt), 'a');
+  player.Open(WindowType::Window_Chat);
+  for (const bool alliance : {false, true}) {
+    SCOPED_TRACE(alliance ? "alliance" : "world");
+    if (alliance) {
+      player.Click("Toggle_Alliance");
+      if (player.IsOpen(WindowType::Window_AllianceNotice)) player.Back();
+    }
+    player.Click("bottom/emoji");
+    player.Click("Slot1");
+    player.Click("TipsPostEvent");
+    player.Click("bottom/inputField");
+    Service<Input>().Feed(KeyInput{Key::kEnd});
+    Service<Input>().Feed(TextInput{letters});
+    player.Settle();
+    EXPECT_EQ(player.TextOf("bottom/char_left"), Tr("alliance_creat_panel_desc_001", 0));
+    player.Click("Header");
+    player.Click("bottom/gameButton_Send");
+    player.Settle();
+    const auto& lines = alliance ? Model().allianceChatList : Model().chatRoomMessageInfoList;
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().getContent(), smile.spriteCode + letters);
+    EXPECT_EQ(player.TextOf("bottom/inputField/Text"), "");
+    player.Wait(1.1);
+  }
+  // So does a tag that the player typed, which the line carries escaped.
+  const std::string tagged = "<b>" + std::string(limit - 3, 'a');
+  player.Type("bottom/inputField", tagged);
+  player.Click("Header");
+  player.Click("bottom/gameButton_Send");
+  player.Settle();
+  EXPECT_EQ(ChatText::ForInput(Model().allianceChatList.back().getContent()), tagged);
+  EXPECT_EQ(player.TextOf("bottom/inputField/Text"), "");
 }
 
 // Lines that come while the player reads further up add one row and light the arrow, which

@@ -16,6 +16,7 @@
 #include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/rules/language.h"
 #include "sandbox/server/stand_ins.h"
+#include "social/model/chat_text.h"
 
 namespace sandbox {
 namespace {
@@ -130,14 +131,6 @@ msg::SCPelChatGainMessage& Room(Player& player, const msg::DPelChatRoomInfo& inf
   return room;
 }
 
-size_t CharacterCount(std::string_view text) {
-  constexpr unsigned char kContinuationMask = 0xC0;
-  constexpr unsigned char kContinuation = 0x80;
-  return static_cast<size_t>(std::ranges::count_if(text, [](char byte) {
-    return (static_cast<unsigned char>(byte) & kContinuationMask) != kContinuation;
-  }));
-}
-
 // Until they choose one, players are in the first room of the language they speak now.
 const char* FirstRoomFor(Player& player) {
   const std::string language = AccountLanguage(player);
@@ -200,8 +193,10 @@ msg::DPelChatUserInfo Speaker(Player& player) {
 
 void Say(Player& player, const msg::CSPelChatSendMessage& request) {
   Require(!request.getContent().empty(), "nothing to say");
-  Require(CharacterCount(request.getContent()) <=
-              static_cast<size_t>(ConfigExtend::GetInteger("CHAT_CHARACTER_NUMBER")),
+  // The limit is the input's, so it counts the line as the player wrote it, each emoji as its
+  // code rather than as the sprite that the line carries in its place.
+  Require(ChatText::TypedLength(request.getContent()) <=
+              ConfigExtend::GetInteger("CHAT_CHARACTER_NUMBER"),
           "a line longer than the chat allows");
   const bool to_alliance = request.getRoomType() == 2;
   Require(!to_alliance || AllianceOf(player) > 0, "no alliance");

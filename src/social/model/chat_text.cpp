@@ -18,6 +18,7 @@
 #include "ui/framework/tip_manager.h"
 #include "util/regex.h"
 #include "util/text_util.h"
+#include "util/utf16.h"
 
 namespace {
 
@@ -107,6 +108,11 @@ std::string ChatText::UnRegexSprite(std::string_view value) {
     if (!row.spriteCode.empty()) text = ReplaceAll(text, row.spriteCode, row.imageTxt);
   }
   return text;
+}
+
+int ChatText::TypedLength(std::string_view line) {
+  HOTFIX_RETURN(nullptr, line);
+  return Utf16Length(ForInput(line));
 }
 
 std::string ChatText::ForDisplay(std::string_view content) {

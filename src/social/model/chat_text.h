@@ -21,6 +21,9 @@ struct ChatText {
   static std::string ShownAsWritten(std::string_view normalised);
   // The emoji sprites of a line back as the codes that the player typed.
   static std::string UnRegexSprite(std::string_view text);
+  // The characters of a line as the player edits it, which the chat's limit counts: an emoji as
+  // its code, a line break as one, an angle bracket as one.
+  static int TypedLength(std::string_view line);
   // A line that another player wrote, for a rich label: the line breaks and the emoji of the
   // table that the chat put in stay, and any other mark-up is shown as the characters that were
   // written.

@@ -415,13 +415,13 @@ Ref<Node> Window_ChatScript::OnGetAllianceRow(int index) {
 void Window_ChatScript::OnChatInputValueChanged(const std::string& text) {
   HOTFIX(this, text);
   inputField->SetRich(false);
-  ShowCharactersLeft(text);
+  ShowCharactersLeft(Utf16Length(text));
   UpdateSendBtn();
 }
 
-void Window_ChatScript::ShowCharactersLeft(const std::string& text) {
-  HOTFIX(this, text);
-  const int left = charLength - Utf16Length(text);
+void Window_ChatScript::ShowCharactersLeft(int length) {
+  HOTFIX(this, length);
+  const int left = charLength - length;
   char_left->GetNode().SetActive(left < kFewCharactersLeft);
   if (left < kFewCharactersLeft) char_left->SetText(Tr("alliance_creat_panel_desc_001", left));
 }
@@ -443,16 +443,17 @@ void Window_ChatScript::OnClickEmoji(int sn) {
   HOTFIX(this, sn);
   const auto row = ConfEmoji::Get(sn);
   if (!row) return;
-  // The emoji goes out as its code, so the code's characters count against the limit; one that
-  // does not fit is left out whole rather than cut, and the player is told so.
+  // The emoji counts as the code that the player edits in its place, as the field and the server
+  // count it; one that does not fit is left out whole rather than cut, and the player is told so.
   const std::string text = inputField->Text() + row->spriteCode;
-  if (charLength > 0 && Utf16Length(text) > charLength) {
-    const int left = charLength - Utf16Length(inputField->Text());
+  const int length = ChatText::TypedLength(text);
+  if (charLength > 0 && length > charLength) {
+    const int left = charLength - ChatText::TypedLength(inputField->Text());
     return TipManager::ShowErrorTip(Tr("chat_main_panel_desc_005", left), 0, false);
   }
   inputField->SetRich(true);
   inputField->SetTextSilently(text);
-  ShowCharactersLeft(text);
+  ShowCharactersLeft(length);
   UpdateSendBtn();
 }
 

@@ -95,7 +95,7 @@ class Window_ChatScript final : public UIWindow {
 
   void OnChatInputValueChanged(const std::string& text);
   // Shows how many characters are left once few are.
-  void ShowCharactersLeft(const std::string& text);
+  void ShowCharactersLeft(int length);
   void OnChatInputSelect();
   void OnChatInputEndEdit();
 
