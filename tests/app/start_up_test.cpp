@@ -56,7 +56,7 @@ std::string SaidOf(Driver& player, const std::filesystem::path& file) {
   EXPECT_FALSE(player.IsOpen(WindowType::WINDOW_LOGIN));
   EXPECT_THAT(player.Sdk().Calls("initsdk"), IsEmpty());
   EXPECT_FALSE(player.Sees("Slider_Loding"));
-  EXPECT_EQ(player.TextOf("Window_Dialog/Text_Title"), "Save not opened");
+  EXPECT_EQ(player.TextOf("Window_Dialog/Text_Title"), "Save Not Opened");
   return player.TextOf("Window_Dialog/Text_Info");
 }
 
