@@ -344,9 +344,7 @@ TEST_F(RaidFlow, TheReadyWindowShowsTheRivalsTroops) {
   ASSERT_EQ(player.Count("Rect_OpponentTroops/RaidsTroopsItem"), 5);
   // The rival defends with a team and a level of their own, not with a copy of the player's.
   const std::map<std::string, std::pair<std::string, std::string>> levels = {
-      {"Osric", {"Lv 5", "Lv. 10"}},
-      {"Brenna", {"Lv 8", "Lv. 15"}},
-      {"Halvard", {"Lv 13", "Lv. 24"}}};
+      {"Osric", {"Lv 5", "Lv 10"}}, {"Brenna", {"Lv 8", "Lv 15"}}, {"Halvard", {"Lv 13", "Lv 24"}}};
   const auto rival = levels.find(player.TextOf("Text_Name"));
   ASSERT_NE(rival, levels.end()) << player.TextOf("Text_Name");
   EXPECT_EQ(player.TextOf("RaidsTroopsItem[0]/Text_Level"), rival->second.first);

@@ -78,8 +78,8 @@ TEST_F(Ascension, ShowsTheHeroOneRankUpAndAscendsItForItsPrice) {
   EXPECT_FALSE(player.IsOpen(WindowType::WINDOW_HEROINFO));
 
   const AscensionPreview after = PreviewAscension(*queen);
-  EXPECT_EQ(player.TextOf("Rect_OldHeroInfo/Text_HeroLevel"), "Lv. 30");
-  EXPECT_EQ(player.TextOf("Rect_NewHeroInfo/Text_HeroLevel"), "Lv. 1");
+  EXPECT_EQ(player.TextOf("Rect_OldHeroInfo/Text_HeroLevel"), "Lv 30");
+  EXPECT_EQ(player.TextOf("Rect_NewHeroInfo/Text_HeroLevel"), "Lv 1");
   EXPECT_EQ(player.TextOf("Rect_OldHeroInfo/Text_Attack"), std::to_string(queen->Attack));
   EXPECT_EQ(player.TextOf("Rect_NewHeroInfo/Text_Attack"), std::to_string(after.stats.attack));
   EXPECT_EQ(player.TextOf("Text_AddHp"), Format("(+{0})", after.stats.hp - queen->Hp));
@@ -241,7 +241,7 @@ TEST_F(Ascension, BuysTheFoodThatIsShortInOneRequest) {
   // A visit to the shop from the payment window comes back to the same hero.
   offer.ac2();
   player.WaitForWindow(kWindow);
-  EXPECT_EQ(player.TextOf("Rect_OldHeroInfo/Text_HeroLevel"), "Lv. 30");
+  EXPECT_EQ(player.TextOf("Rect_OldHeroInfo/Text_HeroLevel"), "Lv 30");
 }
 
 TEST_F(Ascension, ASkillAtItsTopStaysAndTheTipGrowsWithItsText) {

@@ -215,8 +215,8 @@ TEST_F(Dispatch, TheLevelWindowsShowTheLevelBesideTheNextAndTheOneGained) {
   player.Open(WindowType::Window_HeroDispatchTaskLevel);
   EXPECT_EQ(player.TextOf("Scrollbar/txt_progress"), "120/400");
   EXPECT_FLOAT_EQ(player.Find<Slider>("Rect_Middle/Image/Scrollbar")->Value(), 0.3F);
-  EXPECT_EQ(player.TextOf("Group1/txt_title"), "Lv. 3");
-  EXPECT_EQ(player.TextOf("Group2/txt_title"), "Lv. 4");
+  EXPECT_EQ(player.TextOf("Group1/txt_title"), "Lv 3");
+  EXPECT_EQ(player.TextOf("Group2/txt_title"), "Lv 4");
   // Level 3 offers tasks of 2, 3, 3 and 4 stars.
   EXPECT_EQ(player.Count("Group1/Star4/S4"), 1);
   EXPECT_EQ(player.Count("Group1/Star4/S5"), 0);
@@ -235,8 +235,8 @@ TEST_F(Dispatch, TheLevelWindowsShowTheLevelBesideTheNextAndTheOneGained) {
   change.setCurrExp(0);
   player.Push(change);
   player.WaitForWindow(WindowType::Window_HeroDispatchLevelUP);
-  EXPECT_EQ(player.TextOf("Group1/txt_title"), "Lv. 4");
-  EXPECT_EQ(player.TextOf("Group2/txt_title"), "Lv. 5");
+  EXPECT_EQ(player.TextOf("Group1/txt_title"), "Lv 4");
+  EXPECT_EQ(player.TextOf("Group2/txt_title"), "Lv 5");
 }
 
 }  // namespace

@@ -351,8 +351,8 @@ TEST_F(HeroLevelUp, AnItemGivesItsLevelsUpToTheCapOfTheRank) {
   player.Click("GameButton_Use");
   player.WaitForWindow(kByItem);
   EXPECT_FALSE(player.IsOpen(WindowType::Window_LevelUpUseItem));
-  EXPECT_EQ(player.TextOf("Rect_NewHeroInfo/Text_HeroLevel"), "Lv. 30 (+3)");
-  EXPECT_EQ(player.TextOf("Rect_OldHeroInfo/Text_HeroLevel"), "Lv. 27");
+  EXPECT_EQ(player.TextOf("Rect_NewHeroInfo/Text_HeroLevel"), "Lv 30 (+3)");
+  EXPECT_EQ(player.TextOf("Rect_OldHeroInfo/Text_HeroLevel"), "Lv 27");
 
   // Nothing goes before a yes, and the question names the levels the hero gains, as above.
   player.Click("GameButton_LevelUp");
