@@ -108,7 +108,7 @@ TEST_F(GemDialogs, TheCostQuestionTurnsIntoTheNoticeWhenGemsAreShort) {
   player.Click("GameButton_Notarize");
   EXPECT_EQ(paid_, 1);
   EXPECT_FALSE(player.IsOpen(kCostQuestion));
-  EXPECT_TRUE(player.SeesText("Not enough gems"));
+  EXPECT_TRUE(player.SeesText("Not Enough Gems"));
 
   player.Click("GameButton_Close");
   EXPECT_EQ(declined_, 1);
