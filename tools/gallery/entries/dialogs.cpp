@@ -11,7 +11,7 @@ namespace {
 
 // Texts are looked up as each picture is taken, in its language: the question that leaving an
 // alliance asks.
-std::string Title() { return Tr("alliance_jurisdiction_leave"); }
+std::string Title() { return Tr("player_info_panel_desc_005"); }
 std::string Question() {
   return Tr("alliance_leave_panel_desc_001", SampleName(sandbox::kGoldenGriffins));
 }
