@@ -1,8 +1,11 @@
 // The guides that features start, played on the sample rows as a player meets them.
+#include <algorithm>
+
 #include "activities/model/power_exemption_model.h"
 #include "battle/model/team_type.h"
 #include "battle/params.h"
 #include "common/goto_util.h"
+#include "config/tables/conf_building.h"
 #include "config/tables/conf_guide_client.h"
 #include "core/language_manager.h"
 #include "engine/base/format.h"
@@ -204,6 +207,43 @@ TEST_F(MineWarGuides, AnEventOfTheWarIsShownAtTheSignWhenTheListOpens) {
   player.Click("GameButton_Sign");
   EXPECT_TRUE(player.SeesText(Tr("mine_active_101_desc")));
   ExpectDoneForGood(kMineSignGuide);
+}
+
+// The mine war opens with the first artifact furnace, which is built like any other building. A
+// player who looked at the war before he had one is led into it once the furnace stands.
+class MineWarUnlockGuide : public MineWarGuides {
+ protected:
+  void SetUp() override {
+    PlayedGame::SetUp();
+    StartAfresh([](sandbox::Player& account) {
+      account.Human().setLevel(22);
+      sandbox::PlaceBuilding(account, kStrongholdSlot, kStrongholdLevel8);
+    });
+  }
+};
+
+TEST_F(MineWarUnlockGuide, StartsWhenTheFirstFurnaceIsBuilt) {
+  player.Click("GameButton_mines");
+  player.WaitForWindow(WindowType::Window_MineWarReady);
+  player.Settle();
+  EXPECT_FALSE(Guide().IsGuide());
+  WindowManager::HideAllWindow();
+  player.Settle();
+
+  player.Open(WindowType::Window_ConstrustList,
+              ConstrustListParam{kFurnaceSlot, eBuildingGrid::Storage});
+  const auto offer = HomeModel::Instance().BuildingsOnOffer(eBuildingGrid::Storage);
+  const auto furnace =
+      std::ranges::find(offer, kFurnaceLevel1, [](const auto& row) { return row->sn; });
+  ASSERT_NE(furnace, offer.end());
+  const std::string item = Format("ConstrustListItem[{0}]", furnace - offer.begin());
+  player.ScrollTo("ScrollView_Build", item);
+  player.Click(item);
+  WaitUntilIdle(kFurnaceSlot);
+  ASSERT_TRUE(MineBattleModel::IsUnlock());
+  ReadOn(player, kFirstMineWarGuide);
+  AwaitTarget(kFirstMineWarGuide + 1);
+  EXPECT_EQ(Guide().GetGuideTf()->Name(), "GameButton_mines");
 }
 
 // The go-to of a chapter task points at what the task asks for, as often as it is followed.

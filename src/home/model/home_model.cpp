@@ -205,6 +205,8 @@ void HomeModel::OnWorkFinished(const HomeBuildingData& building) const {
       }
       break;
     case ArtifactFurnace:
+      // The first furnace, built rather than converted, is what opens the mine war.
+      if (building.level == 1) MineBattleModel::CheckMineWar1Accwiz();
       if (building.level > 1) MineBattleModel::CheckMineWar2Accwiz();
       break;
     default: break;
