@@ -836,6 +836,7 @@ TEST_F(Layouts, NamesOfOneKindSideBySideAreDrawnAtOneSize) {
       {"1144", "scrollViewLoop_HeadList", "Text_Name"},
       {"1144-frames", "scrollViewLoop_HeadBgList", "Text_Name"},
       {"1807", "Ranks", "Rank"},
+      {"2301-items", "scrollViewLoop_BattleList", "Text_Name"},
   };
   for (const auto& [entry, container, names] : kCases) {
     Show(entry);

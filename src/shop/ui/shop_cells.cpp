@@ -211,22 +211,31 @@ void GeneralShopItemScript::OnStart() {
   SetIcon(Image_Tok, IconType::Token, "icon_resource_gem", &m_needUnload);
 }
 
+std::string GeneralShopItemScript::NameOf(const ConfShop& row) {
+  HOTFIX_RETURN(nullptr, row);
+  if (row.shopName.empty()) {
+    const auto item = ConfItem::Get(row.value);
+    return item ? ToUpper(Tr(item->name)) : std::string();
+  }
+  return ToUpper(Tr(row.shopName));
+}
+
 void GeneralShopItemScript::InitUI(const ConfShop& row, Action action) {
   HOTFIX(this, row, action);
   confShop = &row;
   shopac = std::move(action);
+  Text_Name->SetText(NameOf(row));
   if (row.shopName.empty()) {
     // An item, named and pictured by its own row.
-    const auto item = ConfItem::Get(row.value);
-    Text_Name->SetText(item ? ToUpper(Tr(item->name)) : std::string());
-    if (item) SetIcon(Image_Icon, IconType::Item, item->icon, &m_needUnload);
+    if (const auto item = ConfItem::Get(row.value)) {
+      SetIcon(Image_Icon, IconType::Item, item->icon, &m_needUnload);
+    }
     ShowPrice(row.price);
     Show(Image_Add, false);
     Show(Rect_Stop, false);
     SetFull(false);
     return;
   }
-  Text_Name->SetText(ToUpper(Tr(row.shopName)));
   title = row.shopName;
   info = Tr(row.shopDesc);
   switch (row.typeId) {

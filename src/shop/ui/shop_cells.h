@@ -71,6 +71,9 @@ class GeneralShopItemScript final : public Component {
 
   // `shopac` leads to the gems when the player has too few.
   void InitUI(const ConfShop& row, Action shopac);
+  // The name that the entry of `row` shows.
+  static std::string NameOf(const ConfShop& row);
+  const Ref<Label>& NameLabel() const { return Text_Name; }
 
   void Describe(Fields& fields) override;
 

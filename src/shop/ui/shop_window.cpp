@@ -38,6 +38,7 @@
 #include "ui/widgets/badges/red_dot.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
+#include "ui/widgets/text/label_fitters.h"
 #include "util/num_helper.h"
 #include "util/time_helper.h"
 
@@ -323,12 +324,31 @@ void Window_ShopScript::initResUI() {
   HOTFIX(this);
   InitShopTablePanel(*scrollViewLoop_ResList, static_cast<int>(confShopsRes.size()),
                      &Window_ShopScript::UpdateResItem);
+  FitNamesAlike(*scrollViewLoop_ResList, confShopsRes);
 }
 
 void Window_ShopScript::initBatttleItemUI() {
   HOTFIX(this);
   InitShopTablePanel(*scrollViewLoop_BattleList, static_cast<int>(confShopsBattleItem.size()),
                      &Window_ShopScript::UpdateBattleItem);
+  FitNamesAlike(*scrollViewLoop_BattleList, confShopsBattleItem);
+}
+
+// The cells are recycled as the list scrolls: the names are fitted over all of the list's rows,
+// so that one scrolled into view is drawn at the size of the rest.
+void Window_ShopScript::FitNamesAlike(ScrollViewLoop& list,
+                                      const std::vector<const ConfShop*>& rows) {
+  HOTFIX(this, list, rows);
+  std::vector<Ref<Label>> labels;
+  for (const Ref<Node>& cell : list.Content()->Children()) {
+    if (const Ref<GeneralShopItemScript> entry = cell->Get<GeneralShopItemScript>()) {
+      labels.push_back(entry->NameLabel());
+    }
+  }
+  std::vector<std::string> names;
+  names.reserve(rows.size());
+  for (const ConfShop* row : rows) names.push_back(GeneralShopItemScript::NameOf(*row));
+  FitLabelsAlike(labels, names);
 }
 
 void Window_ShopScript::InitShopTablePanel(ScrollViewLoop& list, int count,

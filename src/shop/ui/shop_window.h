@@ -95,6 +95,7 @@ class Window_ShopScript final : public UIWindow {
                           void (Window_ShopScript::*fill)(int, Ref<Node>));
   void UpdateResItem(int index, Ref<Node> cell);
   void UpdateBattleItem(int index, Ref<Node> cell);
+  void FitNamesAlike(ScrollViewLoop& list, const std::vector<const ConfShop*>& rows);
   void goGem();
 
   void OpenFeaturedData();

@@ -27,8 +27,13 @@ void Collect(Node& node, std::string_view name, const Node& container,
 
 }  // namespace
 
-void FitLabelsAlike(std::span<const Ref<Label>> labels) {
-  std::vector<std::pair<Ref<Label>, Ref<AlikeSize>>> fitted;
+namespace {
+
+using Fitted = std::vector<std::pair<Ref<Label>, Ref<AlikeSize>>>;
+
+// The labels at their own sizes.
+Fitted AtOwnSize(std::span<const Ref<Label>> labels) {
+  Fitted fitted;
   for (const Ref<Label>& label : labels) {
     if (!label) continue;
     const Ref<AlikeSize> size = label->GetNode().GetOrAdd<AlikeSize>();
@@ -36,12 +41,37 @@ void FitLabelsAlike(std::span<const Ref<Label>> labels) {
     label->SetFontSize(size->own);
     fitted.emplace_back(label, size);
   }
-  float least = 1;
-  for (const auto& [label, size] : fitted) least = std::min(least, label->Shown().scale);
+  return fitted;
+}
+
+void DrawAt(const Fitted& fitted, float scale) {
   for (const auto& [label, size] : fitted) {
-    size->drawn = size->own * least;
+    size->drawn = size->own * scale;
     label->SetFontSize(size->drawn);
   }
+}
+
+}  // namespace
+
+void FitLabelsAlike(std::span<const Ref<Label>> labels) {
+  const Fitted fitted = AtOwnSize(labels);
+  float least = 1;
+  for (const auto& [label, size] : fitted) least = std::min(least, label->Shown().scale);
+  DrawAt(fitted, least);
+}
+
+void FitLabelsAlike(std::span<const Ref<Label>> labels, std::span<const std::string> texts) {
+  const Fitted fitted = AtOwnSize(labels);
+  if (fitted.empty()) return;
+  Label& probe = *fitted.front().first;
+  const std::string shown = probe.Text();
+  float least = 1;
+  for (const std::string& text : texts) {
+    probe.SetText(text);
+    least = std::min(least, probe.Shown().scale);
+  }
+  probe.SetText(shown);
+  DrawAt(fitted, least);
 }
 
 void FitLabelsAlike(Node& container, std::string_view name) {

@@ -19,6 +19,10 @@ class Node;
 void FitLabelsAlike(std::span<const Ref<Label>> labels);
 // The same for the labels of that name under `container`, at any depth, that show within it.
 void FitLabelsAlike(Node& container, std::string_view name);
+// The same for the cells of a list that recycles them, whose labels show only some of its texts
+// at a time: the scale is that of the one of `texts` that shrinks most in the first label, so
+// that a name scrolled into view is drawn at the size of the rest. The labels are of one shape.
+void FitLabelsAlike(std::span<const Ref<Label>> labels, std::span<const std::string> texts);
 
 // The size of a label fitted alike with others, as it was before and as it was drawn.
 class AlikeSize final : public Component {
