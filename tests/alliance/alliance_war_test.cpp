@@ -781,9 +781,9 @@ TEST_F(AllianceWarMap, ASpectatorOnlyWatches) {
     for (const std::string& card : CardsOf(player, side))
       EXPECT_FALSE(badge.Overlaps(player.Find(card)->CanvasRect())) << card;
   EXPECT_FALSE(player.Find<GameButton>("GameButton_Find")->IsButtonEnable);
-  EXPECT_EQ(player.TextOf("GameButton_Find/Text"), "Find opponent");
+  EXPECT_EQ(player.TextOf("GameButton_Find/Text"), "Find Opponent");
   player.Click("Rect_Up/Item1");
-  EXPECT_EQ(player.TextOf("GameButton_Find/Text"), "Find opponent");
+  EXPECT_EQ(player.TextOf("GameButton_Find/Text"), "Find Opponent");
   // The gray button, tapped, says why and opens nothing.
   player.Click("GameButton_Find");
   EXPECT_TRUE(player.SeesText("You are only watching this war."));
@@ -1267,7 +1267,7 @@ TEST_F(AllianceWarFights, ABeatenMemberIsNotOfferedToFightAndShowsItsPowerBeside
                    ->CanvasRect()
                    .Overlaps(player.Find(card + "/Rect_Power/Text_Power")->CanvasRect()));
   EXPECT_FALSE(player.Sees(card + "/GameButton_Attack"));
-  EXPECT_EQ(player.TextOf("GameButton_Find/Text"), "Find opponent");
+  EXPECT_EQ(player.TextOf("GameButton_Find/Text"), "Find Opponent");
   // The button looks for a living member instead, and locks nobody.
   player.Click("GameButton_Find");
   player.Wait(0.5);
