@@ -519,7 +519,10 @@ TEST_F(SummonPools, TheSingleSummonShowsWhatItWillTakeAsSoonAsTheBagChanges) {
 TEST_F(SummonPools, TheChoicePoolWaitsForTwoHeroesChosenThroughThePicker) {
   OpenPoolFromHub(player, "Heroes of Your Choice");
   player.WaitForWindow(WindowType::Window_SummonOptional);
+  // Grey while both slots are empty, and a tap says why.
+  EXPECT_FALSE(player.Find<GameButton>("Rect_Down/OneBtn")->IsButtonEnable);
   player.Click("Rect_Down/OneBtn");
+  EXPECT_TRUE(player.SeesText("Choose your heroes first."));
   EXPECT_TRUE(player.Server().Requests<msg::CSSummonHeroNew>().empty());
 
   for (const int slot : {1, 2}) {
