@@ -9,6 +9,7 @@
 #include "config/tables/conf_guide_client.h"
 #include "core/language_manager.h"
 #include "engine/base/format.h"
+#include "engine/text/label.h"
 #include "guide/model/guide_manager.h"
 #include "heroes/model/hero_model.h"
 #include "heroes/model/talent_model.h"
@@ -30,10 +31,13 @@
 #include "summon/model/summon_model.h"
 #include "tests/activities/first_chapter.h"
 #include "tests/support/played_game.h"
+#include "tools/driver/target.h"
 #include "troops/model/troop_selection.h"
+#include "ui/framework/layer_manager.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/framework/window_type.h"
+#include "ui/widgets/lists/scroll_view_loop.h"
 
 namespace {
 
@@ -80,10 +84,12 @@ void ReadOn(Driver& player, int step) {
 }
 
 // A player who has had no guide yet.
-class NewcomerGuides : public PlayedGame {
+class NewcomerGuides : public PlayedInLanguage {
  protected:
+  explicit NewcomerGuides(const char* language = "en") : PlayedInLanguage(language) {}
+
   void SetUp() override {
-    PlayedGame::SetUp();
+    PlayedInLanguage::SetUp();
     StartAfresh([](sandbox::Player&) {});
   }
 
@@ -131,7 +137,7 @@ class NewcomerGuides : public PlayedGame {
 class MineWarGuides : public NewcomerGuides {
  protected:
   void SetUp() override {
-    PlayedGame::SetUp();
+    PlayedInLanguage::SetUp();
     StartAfresh([](sandbox::Player& account) {
       account.Human().setLevel(10);
       sandbox::PlaceBuilding(account, kStrongholdSlot, kStrongholdLevel8);
@@ -319,7 +325,7 @@ TEST_F(TaskGuides, PointAtAnAscendedHeroAndThenAtItsTalents) {
 class ArmyGuide : public NewcomerGuides {
  protected:
   void SetUp() override {
-    PlayedGame::SetUp();
+    PlayedInLanguage::SetUp();
     StartAfresh([](sandbox::Player& account) {
       for (const int level : {10101, 10102, 10103, 10104, 10105, 10106, 10201, 10202})
         sandbox::PassLevel(account, level);
@@ -547,33 +553,80 @@ TEST_F(WorldBossTeamGuide, TellsWhatTheTeamIsForOnce) {
   EXPECT_FALSE(Guide().IsGuide());
 }
 
-// The pool of heroes of one's choice: the guide points at the first slot, then explains the picker.
-using ChoicePoolGuide = NewcomerGuides;
+// The pool of heroes of one's choice, in each language: the guide leads the player through the
+// taps it asks for, slot, hero, confirm, and then shows the summon button back in the pool. Every
+// arrow stands on what is on screen and hides none of its window's words.
+class ChoicePoolGuide : public NewcomerGuides, public testing::WithParamInterface<const char*> {
+ protected:
+  ChoicePoolGuide() : NewcomerGuides(GetParam()) {}
 
-TEST_F(ChoicePoolGuide, PointsAtTheFirstSlotAndExplainsThePicker) {
-  const auto open = [&] {
+  void OpenThePool() {
     SummonModel::Instance().SetMetSummonFirst(true);  // Straight to the hub.
     player.Click("GameButton_summon");
     player.WaitFor<msg::SCSummonInfoNew>();
-    player.ScrollTo("ScrollView", "text=Heroes of Your Choice");
-    player.Click("text=Heroes of Your Choice");
+    const std::string pool = "text=" + Tr("summon_pool_name_10001");
+    player.ScrollTo("ScrollView", pool);
+    player.Click(pool);
     player.WaitForWindow(WindowType::Window_SummonOptional);
-  };
-  open();
-  AwaitTarget(kChoiceGuide);
-  EXPECT_EQ(Guide().GetGuideTf(), player.Find("FeatureHeros/FeatureHero1"));
-  EXPECT_TRUE(player.SeesText(Tr("guide_msg_1200001")));
+  }
+
+  // The step points at `target`, in the window that is open, and says its words; its arrow, in
+  // all of its bob, covers no text of that window outside the target.
+  void ExpectPointedAt(int step, const Ref<Node>& target) {
+    AwaitTarget(step);
+    ASSERT_TRUE(target) << step;
+    EXPECT_EQ(Guide().GetGuideTf(), target) << step;
+    EXPECT_TRUE(IsShown(*target)) << step;
+    EXPECT_TRUE(player.SeesText(Tr(ConfGuideClient::Get(step)->msg))) << step;
+    constexpr char kArrow[] = "Window_GuideMask/GuideArrow/Arrow/Image";
+    if (!player.Sees(kArrow)) return;
+    Rect arrow = player.Find(kArrow)->CanvasRect();
+    for (int i = 0; i < 9; ++i) {
+      player.Wait(0.1);
+      const Rect now = player.Find(kArrow)->CanvasRect();
+      arrow = {glm::min(arrow.min, now.min), glm::max(arrow.max, now.max)};
+    }
+    auto& window = const_cast<Node&>(LayerManager::WindowOf(*target));
+    for (const Ref<Label>& label : AllShown<Label>(window)) {
+      const Node& node = label->GetNode();
+      if (label->Text().empty() || node.IsWithin(*target)) continue;
+      EXPECT_FALSE(arrow.Overlaps(UnclippedPart(node)))
+          << "the arrow covers \"" << label->PlainText() << "\" at step " << step;
+    }
+  }
+};
+
+TEST_P(ChoicePoolGuide, LeadsFromASlotThroughThePickerToTheSummonButton) {
+  OpenThePool();
+  ExpectPointedAt(kChoiceGuide, player.Find("FeatureHeros/FeatureHero1"));
   player.Click("FeatureHeros/FeatureHero1/ClickGameBtn");
   player.WaitForWindow(WindowType::Window_SummonOptionalHeros);
-  ReadOn(player, kChoiceGuide + 1);
-  ReadOn(player, kChoiceGuide + 2);
-  ExpectDone(kChoiceGuide);
-  EXPECT_TRUE(player.IsOpen(WindowType::Window_SummonOptionalHeros));
 
+  const auto list = player.Find<ScrollViewLoop>("scrollViewLoop_HeroLoopList");
+  ASSERT_TRUE(list);
+  ExpectPointedAt(kChoiceGuide + 1, list->Content());
+  const std::string queen = "text=" + Tr("hero_name_5101");
+  player.Click(queen);
+  ExpectPointedAt(kChoiceGuide + 2, player.Find("Rect_Top/GameButton_Confirm"));
+  player.Click("Rect_Top/GameButton_Confirm");
+  player.WaitFor<msg::SCSummonOptionalHero>();
+  player.WaitForWindow(WindowType::Window_SummonOptional);
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_SummonOptionalHeros));
+
+  ExpectPointedAt(kChoiceGuide + 3, player.Find("Rect_Down/OneBtn"));
+  ReadOn(player, kChoiceGuide + 3);
+  ExpectDone(kChoiceGuide);
+  EXPECT_TRUE(player.Sees("FeatureHeros/FeatureHero1/HeroImage"));
+
+  // Back in the pool later, the guide does not come again.
+  player.Click("FeatureHeros/FeatureHero2/ClickGameBtn");
+  player.WaitForWindow(WindowType::Window_SummonOptionalHeros);
   player.Click("Rect_Top/GameButton_Close");
   player.WaitForWindow(WindowType::Window_SummonOptional);
   player.Settle();
   EXPECT_FALSE(Guide().IsGuide());
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ChoicePoolGuide, testing::Values("en", "de"));
 
 }  // namespace

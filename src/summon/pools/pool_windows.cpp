@@ -57,6 +57,8 @@ constexpr int kLegendKind = 19;
 constexpr int kFiveStars = 5;
 constexpr int kBuffRow = 100;  // A buff row's key is its group times this, plus the level.
 constexpr int kOptionalGuide = 1200001;
+// The guide's last step, back from the picker: the summon button, which both choices open.
+constexpr int kOptionalSummonGuideStep = 1200004;
 constexpr int kChoiceSpan = 100;
 constexpr int kDefaultChoices = 2;
 constexpr Vec2 kTokenTipShift{0, -0.4F};
@@ -819,11 +821,13 @@ void Window_SummonOptional::OnOpened() {
   HOTFIX(this);
   if (const auto card = FeatrueHeroDic.find(1); card != FeatrueHeroDic.end())
     GuideFacts::Instance().Add(kOptionalGuide, Ref<Node>(card->second->GetNode()));
+  GuideFacts::Instance().Add(kOptionalSummonGuideStep, Ref<Node>(OneBtn->GetNode()));
   GuideFacts::Instance().SetAccwiz(kOptionalGuide);
 }
 
 void Window_SummonOptional::OnClose() {
   HOTFIX(this);
   GuideFacts::Instance().Remove(kOptionalGuide);
+  GuideFacts::Instance().Remove(kOptionalSummonGuideStep);
   SummonPoolWindow::OnClose();
 }

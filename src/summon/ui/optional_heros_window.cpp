@@ -24,6 +24,15 @@
 namespace {
 
 constexpr std::string_view kTipSlot = "Window_SummonOptionalHeros.ShowTip";
+// The steps of the choice pool's guide that this window holds: the pick in the list, and its
+// confirmation.
+constexpr int kPickGuideStep = 1200002;
+constexpr int kConfirmGuideStep = 1200003;
+
+// Completes the guide's step when it is the one that the player has just done.
+void NextIfGuideAt(int step) {
+  if (GuideFacts::Instance().Id() == step) GuideFacts::Instance().Next();
+}
 
 // The config id of a display hero; -1 for none.
 int SnOf(const HeroPtr& hero) { return hero && hero->ConfHero ? hero->ConfHero->sn : -1; }
@@ -131,10 +140,16 @@ void Window_SummonOptionalHeros::OnOpen() {
   GameButton_Tip->SetActive(HasSlot(kTipSlot));
   initHeroList();
   Listen(ApplicationCMD::SUMMON_OPTIONAL_SELECT_HERO_REFRESH, &Window_SummonOptionalHeros::closeUI);
+  GuideFacts& guide = GuideFacts::Instance();
+  guide.Add(kPickGuideStep, scrollViewLoop_HeroLoopList->Content());
+  guide.Add(kConfirmGuideStep, Ref<Node>(GameButton_ConFirm->GetNode()));
 }
 
 void Window_SummonOptionalHeros::OnClose() {
   HOTFIX(this);
+  GuideFacts& guide = GuideFacts::Instance();
+  guide.Remove(kPickGuideStep);
+  guide.Remove(kConfirmGuideStep);
   optionalHeroRemain.reset();
   OnCloseClearRes();
 }
@@ -167,6 +182,7 @@ void Window_SummonOptionalHeros::ClickHeroItem(const OptionalHeroData& entry) {
   }
   heroDataRemain = entry.heroData;
   GameButton_ConFirm->SetButtonEnable(true);
+  NextIfGuideAt(kPickGuideStep);
 }
 
 void Window_SummonOptionalHeros::SelectConfirm() {
@@ -174,6 +190,7 @@ void Window_SummonOptionalHeros::SelectConfirm() {
   if (!param.confSummonGroups) return;
   SummonModel& model = SummonModel::Instance();
   const int pool = param.confSummonGroups->sn;
+  NextIfGuideAt(kConfirmGuideStep);
   if (optionalHeroRemain) {
     return model.CSSummonOptionalHero(pool, param.pos_Index, optionalHeroRemain->typeID,
                                       SnOf(optionalHeroRemain->heroData));
