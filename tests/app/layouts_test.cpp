@@ -830,7 +830,8 @@ TEST_F(Layouts, NamesOfOneKindSideBySideAreDrawnAtOneSize) {
   const struct {
     const char* entry;
     const char* container;
-    const char* names;  // The start of the labels' names.
+    const char* names;         // The start of the labels' names.
+    bool count_downs = false;  // Only the texts with figures among them.
   } kCases[] = {
       {"1209-items", "Scroll_ItemList", "Text_Name"},
       {"1209-troops", "Rect_Slots", "Text_Name"},
@@ -839,14 +840,18 @@ TEST_F(Layouts, NamesOfOneKindSideBySideAreDrawnAtOneSize) {
       {"1144-frames", "scrollViewLoop_HeadBgList", "Text_Name"},
       {"1807", "Ranks", "Rank"},
       {"2301-items", "scrollViewLoop_BattleList", "Text_Name"},
+      {"3305-full", "ScrollViewLoop_List", "Text_Name"},
+      {"5901-bought", "ListView", "Text (TMP)", true},
   };
-  for (const auto& [entry, container, names] : kCases) {
+  for (const auto& [entry, container, names, count_downs] : kCases) {
     Show(entry);
     std::vector<std::pair<std::string, float>> drawn;
     player.Find(container)->Walk([&](Node& node) {
       const Ref<Label> label = node.Get<Label>();
       if (!label || !node.IsActiveInTree() || !node.Name().starts_with(names)) return;
       if (label->PlainText().empty()) return;
+      const auto digit = [](char it) { return it >= '0' && it <= '9'; };
+      if (count_downs && !std::ranges::any_of(label->PlainText(), digit)) return;
       drawn.emplace_back(label->PlainText(), label->FontSize() * label->Shown().scale);
     });
     ASSERT_GE(drawn.size(), 2U) << entry;

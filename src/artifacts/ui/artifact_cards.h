@@ -25,6 +25,7 @@ enum class ArtifactState {
 class ArtifactCard : public Component {
  public:
   const ArtifactPtr& Artifact() const { return artifact_; }
+  const Ref<Label>& NameLabel() const { return Text_Name; }
   void Describe(Fields& fields) override;
 
  protected:

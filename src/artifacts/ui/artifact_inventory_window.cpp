@@ -1,6 +1,8 @@
 #include "artifacts/ui/artifact_inventory_window.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "artifacts/model/artifact_model.h"
 #include "artifacts/model/artifact_sort.h"
@@ -24,6 +26,7 @@
 #include "ui/framework/layer_manager.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_registry.h"
+#include "ui/widgets/text/label_fitters.h"
 #include "util/num_helper.h"
 
 namespace {
@@ -142,6 +145,7 @@ void Window_ArtifactInventoryScript::ShowToken() {
 void Window_ArtifactInventoryScript::ShowList() {
   HOTFIX(this);
   Child("Rect_Sort")->SetActive(false);
+  name_scale_ = -1;
   const int rows =
       (static_cast<int>(m_AllArtifactDatas.size()) + mItemCountPerRow - 1) / mItemCountPerRow;
   if (rows == totalLength && list_->Count() == rows) return list_->Refresh();
@@ -170,6 +174,20 @@ void Window_ArtifactInventoryScript::FillRow(ArtifactItemRow& row, int index) {
                                            .IsShowLock = true});
                    }});
   }
+  FitNames(row);
+}
+
+void Window_ArtifactInventoryScript::FitNames(const ArtifactItemRow& row) {
+  HOTFIX(this, row);
+  std::vector<Ref<Label>> names;
+  for (const Ref<ArtifactItem1Script>& card : row.mItemList) names.push_back(card->NameLabel());
+  if (names.empty() || !names.front()) return;
+  if (name_scale_ < 0) {
+    std::vector<std::string> texts;
+    for (const ArtifactPtr& artifact : m_AllArtifactDatas) texts.push_back(artifact->Name());
+    name_scale_ = AlikeScale(*names.front(), texts);
+  }
+  FitLabelsAlike(names, name_scale_);
 }
 
 void Window_ArtifactInventoryScript::ShowSortMenu() {

@@ -28,6 +28,8 @@ class Window_ArtifactInventoryScript final : public UIWindow {
   void ShowToken();
   void ShowList();
   void FillRow(ArtifactItemRow& row, int index);
+  // Draws the names of the row at the one size of the list.
+  void FitNames(const ArtifactItemRow& row);
   void ShowSortMenu();
   void ShowIronTip();
   void OpenTeams();
@@ -36,5 +38,8 @@ class Window_ArtifactInventoryScript final : public UIWindow {
   ArtifactList m_AllArtifactDatas;
   ArtifactSortType m_ArtifactSortType = ArtifactSortType::Power;
   int totalLength = 0;
+  // The one size of the names, measured over the whole list when it is filled: below zero until
+  // then.
+  float name_scale_ = -1;
   Ref<VirtualList> list_;
 };

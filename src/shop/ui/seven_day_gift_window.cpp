@@ -1,6 +1,7 @@
 #include "shop/ui/seven_day_gift_window.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_sell.h"
@@ -28,6 +29,7 @@
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/ui_event_listener.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/text/label_fitters.h"
 #include "util/time_helper.h"
 
 namespace {
@@ -62,10 +64,12 @@ void SevenDayGiftItem::SetData(const msg::DSevenDailyInfo& day, int index) {
   txtFetched->GetNode().SetActive(false);
   btnGetReward->GetNode().SetActive(false);
   counting_ = false;
+  shows_count_down_ = false;
   if (info.getStatus() == SevenDayGiftModel::kLocked) {
     btnGetReward->GetNode().SetActive(true);
     btnGetReward->SetButtonEnable(false);
     txtGetReward->SetText(Tr("UI_gift_btn_unlock"));
+    FitCaption();
   } else {
     const bool claimed = info.getStatus() == SevenDayGiftModel::kClaimed;
     txtFetched->GetNode().SetActive(claimed);
@@ -95,10 +99,29 @@ void SevenDayGiftItem::UpdateTimeButton() {
   HOTFIX(this);
   const int64_t seconds = info.getParam() / 1000 - PlayerInfoModel::Instance().CurrentTimestamp();
   if (btnGetReward->IsButtonEnable != (seconds <= 0)) btnGetReward->SetButtonEnable(seconds <= 0);
-  if (seconds > 0)
-    return txtGetReward->SetText(TimeHelper::ToTimeText4(SaturateCast<int>(seconds)));
-  txtGetReward->SetText(Tr("reward_box_btn_001"));
-  counting_ = false;
+  shows_count_down_ = seconds > 0;
+  if (shows_count_down_) {
+    txtGetReward->SetText(TimeHelper::ToTimeText4(SaturateCast<int>(seconds)));
+  } else {
+    txtGetReward->SetText(Tr("reward_box_btn_001"));
+    counting_ = false;
+  }
+  FitCaption();
+}
+
+void SevenDayGiftItem::FitCaption() {
+  HOTFIX(this);
+  std::vector<Ref<Label>> count_downs;
+  const Ref<Node> list = GetNode().Parent();
+  if (!shows_count_down_ || !list) {
+    count_downs.push_back(txtGetReward);
+    return FitLabelsAlike(count_downs);
+  }
+  for (const Ref<Node>& cell : list->Children()) {
+    const Ref<SevenDayGiftItem> day = cell->Get<SevenDayGiftItem>();
+    if (day && day->shows_count_down_ && cell->IsActive()) count_downs.push_back(day->txtGetReward);
+  }
+  FitLabelsAlike(count_downs);
 }
 
 // A grey day says why it cannot be claimed yet: the gift is not bought, or its day has not come.

@@ -22,6 +22,8 @@ class SevenDayGiftItem final : public Component {
  private:
   void OnUpdate() override;
   void UpdateTimeButton();
+  // A count-down is drawn at the size of the other days' count-downs, any other caption at its own.
+  void FitCaption();
   void UpdateAwardList();
   void OnBtnGetRewardClick();
   void SayWhyNotYet();
@@ -34,6 +36,7 @@ class SevenDayGiftItem final : public Component {
   Ref<Node> rewardTemplate;
   msg::DSevenDailyInfo info;
   bool counting_ = false;
+  bool shows_count_down_ = false;
 };
 
 class Window_SevenDayGift final : public UIWindow {

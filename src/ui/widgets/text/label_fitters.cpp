@@ -61,17 +61,28 @@ void FitLabelsAlike(std::span<const Ref<Label>> labels) {
 }
 
 void FitLabelsAlike(std::span<const Ref<Label>> labels, std::span<const std::string> texts) {
-  const Fitted fitted = AtOwnSize(labels);
-  if (fitted.empty()) return;
-  Label& probe = *fitted.front().first;
-  const std::string shown = probe.Text();
+  if (labels.empty() || !labels.front()) return;
+  FitLabelsAlike(labels, AlikeScale(*labels.front(), texts));
+}
+
+void FitLabelsAlike(std::span<const Ref<Label>> labels, float scale) {
+  DrawAt(AtOwnSize(labels), scale);
+}
+
+float AlikeScale(Label& label, std::span<const std::string> texts) {
+  const float drawn = label.FontSize();
+  const Ref<Label> probe[] = {Ref<Label>(&label)};
+  const Fitted fitted = AtOwnSize(probe);
+  const std::string shown = label.Text();
   float least = 1;
   for (const std::string& text : texts) {
-    probe.SetText(text);
-    least = std::min(least, probe.Shown().scale);
+    label.SetText(text);
+    least = std::min(least, label.Shown().scale);
   }
-  probe.SetText(shown);
-  DrawAt(fitted, least);
+  label.SetText(shown);
+  fitted.front().second->drawn = drawn;
+  label.SetFontSize(drawn);
+  return least;
 }
 
 void FitLabelsAlike(Node& container, std::string_view name) {

@@ -23,6 +23,12 @@ void FitLabelsAlike(Node& container, std::string_view name);
 // at a time: the scale is that of the one of `texts` that shrinks most in the first label, so
 // that a name scrolled into view is drawn at the size of the rest. The labels are of one shape.
 void FitLabelsAlike(std::span<const Ref<Label>> labels, std::span<const std::string> texts);
+// The same at a scale found before: a list measures its texts once, when it is filled, and draws
+// each cell at that scale as it fills it.
+void FitLabelsAlike(std::span<const Ref<Label>> labels, float scale);
+// That scale: of the one of `texts` that shrinks most in `label`, at its own size. The label is
+// left as it was.
+float AlikeScale(Label& label, std::span<const std::string> texts);
 
 // The size of a label fitted alike with others, as it was before and as it was drawn.
 class AlikeSize final : public Component {
