@@ -842,6 +842,7 @@ TEST_F(Layouts, NamesOfOneKindSideBySideAreDrawnAtOneSize) {
       {"2301-items", "scrollViewLoop_BattleList", "Text_Name"},
       {"3305-full", "ScrollViewLoop_List", "Text_Name"},
       {"5901-bought", "ListView", "Text (TMP)", true},
+      {"hero-cards", "scrollViewLoop_HeroLoopList", "Text_NoTouch"},
   };
   for (const auto& [entry, container, names, count_downs] : kCases) {
     Show(entry);

@@ -1,5 +1,9 @@
 // Resolving heroes for the items of their classes, against the sandbox.
+#include <vector>
+
 #include "config/tables/conf_hero.h"
+#include "core/language_manager.h"
+#include "engine/text/label.h"
 #include "heroes/model/hero_model.h"
 #include "heroes/model/hero_resolve.h"
 #include "heroes/model/hero_selection.h"
@@ -13,6 +17,7 @@
 #include "tests/support/played_game.h"
 #include "tests/support/window_spy.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/text/label_fitters.h"
 
 namespace {
 
@@ -116,6 +121,42 @@ TEST_F(Resolve, MissingFoodIsOfferedForGemsAndResolvesInOneStep) {
   EXPECT_EQ(player.Server().Requests<msg::CSExchangeFunc>().at(0).getFuncType(),
             ResolveExchangeFunc::kOneResource);
   EXPECT_FALSE(HeroModel::Instance().GetDataByKey(fresh));
+}
+
+class ResolveInGerman : public PlayedInLanguage {
+ protected:
+  ResolveInGerman() : PlayedInLanguage("de") {}
+};
+
+// The covers that say why a hero cannot be resolved are drawn at one size over the whole list, at
+// which the longest of them fits, so that they do not change size as the list scrolls: one hero
+// is ascended, and its reason is a long word.
+TEST_F(ResolveInGerman, TheCoversOfTheListAreDrawnAtOneSize) {
+  player.Give([](sandbox::Player& account) {
+    msg::DHero hero = sandbox::NewHero(kGuardian);
+    hero.setRank(2);
+    sandbox::Heroes::Add(account, hero);
+  });
+  player.Open(kResolve);
+  std::vector<float> drawn;
+  for (const Ref<Node>& card : player.Find("scrollViewLoop_HeroLoopList/Content")->Children()) {
+    const Ref<Node> place = card->Find("Image_NoTouch/Text_NoTouch");
+    const Ref<Label> cover = place ? place->Get<Label>() : nullptr;
+    if (!card->IsActive() || !cover || !place->IsActiveInTree()) continue;
+    drawn.push_back(cover->FontSize() * cover->Shown().scale);
+  }
+  ASSERT_GE(drawn.size(), 2U);
+  for (const float size : drawn) EXPECT_FLOAT_EQ(size, drawn.front());
+  const Ref<Label> any = player.Find<Label>("Image_NoTouch/Text_NoTouch");
+  Label& probe = *any;
+  const std::string longest = Tr("UI_Window_disenchant_select_reason_leveled_002");
+  const float own = probe.GetNode().Get<AlikeSize>()->own;
+  const std::string shown = probe.Text();
+  probe.SetFontSize(own);
+  probe.SetText(longest);
+  EXPECT_LT(drawn.front(), own) << "the longest reason needs a smaller type";
+  EXPECT_NEAR(drawn.front(), own * probe.Shown().scale, 0.01F);
+  probe.SetText(shown);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "heroes/ui/hero_item.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "assets/asset_resource_manager.h"
 #include "assets/icons/icon_dictionaries.h"
@@ -25,6 +27,7 @@
 #include "protocol/heroes.pb.h"
 #include "script/hot_fix.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/text/label_fitters.h"
 #include "util/num_helper.h"
 
 namespace {
@@ -212,6 +215,25 @@ void HeroItem_New::PaintColourMark() {
   } else {
     Show(Image_ColorBlindness, false);
   }
+}
+
+float HeroItem_New::CoverScale(std::span<const HeroPtr> heroes, const HeroCardUse& use) {
+  HOTFIX_RETURN(this, heroes, use);
+  std::vector<std::string> reasons;
+  for (const HeroPtr& hero : heroes) {
+    if (!hero || !hero->ConfHero) continue;
+    std::string reason = JudgeHeroCard(*hero, use).blocked;
+    if (!reason.empty() && std::ranges::find(reasons, reason) == reasons.end()) {
+      reasons.push_back(std::move(reason));
+    }
+  }
+  return AlikeScale(*Text_NoTouch, reasons);
+}
+
+void HeroItem_New::FitCover(float scale) {
+  HOTFIX(this, scale);
+  const Ref<Label> cover[] = {Text_NoTouch};
+  FitLabelsAlike(cover, scale);
 }
 
 void HeroItem_New::PaintState(const HeroCardState& state) {

@@ -21,6 +21,11 @@ class HeroItem_New final : public HeroCard {
   void ShowEffect(bool shown);
   // An attack bonus in percent; 0 hides the badge.
   void ShowBuffByValue(int bonus);
+  // The covers of one list's cards are drawn at one size, though its few cells show its heroes in
+  // turn: the scale is measured on this card over why each of `heroes` cannot be picked for `use`,
+  // once when the list is filled, and each card's cover is then drawn at it.
+  float CoverScale(std::span<const HeroPtr> heroes, const HeroCardUse& use);
+  void FitCover(float scale);
 
   void Describe(Fields& fields) override;
 

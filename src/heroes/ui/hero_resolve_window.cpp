@@ -185,6 +185,7 @@ void Window_HeroBreakUp::initHeroList() {
   HOTFIX(this);
   CommonUtil::SetHeroListSortType(heroListSortType);
   ShowSortMenu(*this, false, heroListSortType);
+  cover_scale_ = -1;
   SetUpMaterialList(*list_, static_cast<int>(heroDataList.size()));
   const int first = openView ? 0 : list_->UpIndex() * kCardsPerRow;
   list_->InitScrollView(first, true, false);
@@ -195,10 +196,12 @@ void Window_HeroBreakUp::UpdateHeroItemInfo(int index, Ref<Node> item) {
   HOTFIX(this, index, item);
   const bool shown = index < std::ssize(heroDataList);
   item->SetActive(shown);
-  item->Require<HeroItem_New>()->IniUI(
-      shown ? heroDataList[static_cast<size_t>(index)] : nullptr,
-      {.context = OpenHeroInfoType::FromHeroBreakUp, .show_team = true},
-      Handle<void(const HeroPtr&)>(&Window_HeroBreakUp::ClickHero));
+  const HeroCardUse use{.context = OpenHeroInfoType::FromHeroBreakUp, .show_team = true};
+  const Ref<HeroItem_New> card = item->Require<HeroItem_New>();
+  card->IniUI(shown ? heroDataList[static_cast<size_t>(index)] : nullptr, use,
+              Handle<void(const HeroPtr&)>(&Window_HeroBreakUp::ClickHero));
+  if (cover_scale_ < 0) cover_scale_ = card->CoverScale(heroDataList, use);
+  card->FitCover(cover_scale_);
 }
 
 void Window_HeroBreakUp::ClickHero(const HeroPtr& hero) {

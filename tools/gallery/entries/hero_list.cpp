@@ -29,7 +29,15 @@ void ShowCardStates(Driver& player) {
   player.Open(WindowType::WINDOW_HEROLIST);
   const Ref<Node> grid = player.Find<ScrollViewLoop>("scrollViewLoop_HeroLoopList")->Content();
   const auto cards = grid->GetAllInChildren<HeroItem_New>();
-  for (int i = 0; i < 10; ++i) cards.at(i)->IniUI(cards.at(i)->HeroData, {FromHeroBreakUp, true});
+  // As the list of heroes to resolve shows them, its covers at one size.
+  const HeroCardUse to_resolve{FromHeroBreakUp, true};
+  HeroList heroes;
+  for (int i = 0; i < 10; ++i) {
+    heroes.push_back(cards.at(i)->HeroData);
+    cards.at(i)->IniUI(cards.at(i)->HeroData, to_resolve);
+  }
+  const float covers = cards.at(0)->CoverScale(heroes, to_resolve);
+  for (int i = 0; i < 10; ++i) cards.at(i)->FitCover(covers);
   cards.at(7)->ShowEffect(true);
   cards.at(6)->ShowBuffByValue(20);
 
