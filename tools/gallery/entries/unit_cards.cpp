@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "artifacts/ui/artifact_cards.h"
 #include "artifacts/ui/artifact_lines.h"
 #include "assets/asset_resource_manager.h"
@@ -5,6 +7,7 @@
 #include "troops/model/troop_model.h"
 #include "troops/ui/troop_buff.h"
 #include "troops/ui/troop_item.h"
+#include "ui/widgets/text/label_fitters.h"
 
 namespace {
 
@@ -40,11 +43,16 @@ void ShowArtifacts(Driver&) {
   const Ref<Node> sheet = Sheet();
   const Ref<Node> lines = sheet->Child("Lines");
   const auto row = InstantiateUI("Window_Artifact/ArtifactItemRow", lines)->Get<ArtifactItemRow>();
+  std::vector<Ref<Label>> names;
   for (int index = 0; const int sn : {5101, 4201, 3301, 5401, 2690}) {
-    row->mItemList.at(index++)->SetData(Sample(sn), true);
+    const Ref<ArtifactItem1Script>& card = row->mItemList.at(index++);
+    card->SetData(Sample(sn), true);
+    names.push_back(card->NameLabel());
     ArtifactItem2Script::GetArtifactItem2(sheet->Child("Cards"))
         ->SetData(Sample(sn), ArtifactState::AS_Evolve, sn != 3301, true, 0);
   }
+  // As the inventory draws its row.
+  FitLabelsAlike(names);
   const ArtifactPtr crown = Sample(5501);
   ArtifactItemForBagScript::GetArtifactItemForBag(lines)->SetData(crown);
   ArtifactPropertyItemScript::GetArtifactPropertyItem(lines)->SetData("icon_Troop_atk", 120, 15,
