@@ -25,6 +25,7 @@
 #include "protocol/mines.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/summon.pb.h"
+#include "sandbox/server/goods.h"
 #include "sandbox/server/rules/campaign.h"
 #include "sandbox/server/rules/home.h"
 #include "sandbox/server/units.h"
@@ -347,6 +348,52 @@ class ArmyGuide : public NewcomerGuides {
 
   static constexpr char kStage[] = "Item[2]/GameButton_Atk";
 };
+
+// A stage of the open chapter, won by taps, and the way back to it past a new player level and
+// the story of a chapter that the win opens.
+void WinStage(Driver& player, int stage) {
+  player.Click(Format("Item[{0}]/GameButton_Atk", stage - 1));
+  player.WaitForWindow(WindowType::Window_LevelInfo);
+  FightFromTheBriefing(player, "GameButton_Win", WindowType::Window_BattleResult);
+  player.Click("Window_BattleResult/GameButton_OK");
+  player.Wait(1);
+  if (player.IsOpen(WindowType::Window_PlayerLevelUp))
+    player.Click("Window_PlayerLevelUp/GameButton_Next");
+  player.WaitForWindow(WindowType::Window_ChapterInfo);
+  player.Wait(1);
+}
+
+// A new player who plays on from the first chapter into the second, in one sitting, meets the
+// guide at the stage that asks for it.
+TEST_F(NewcomerGuides, TheArmyGuideMeetsAPlayerWhoPlaysIntoTheSecondChapter) {
+  player.Give([](sandbox::Player& account) {
+    for (int level = 10101; level <= 10105; ++level) sandbox::PassLevel(account, level);
+    account.Grant({sandbox::Goods::Energy(sandbox::kPveEnergy, 100)});
+  });
+  player.Restart();
+  CloseLoginPopUps(player);
+  player.Click("GameButton_map");
+  player.WaitForScreen(ScreenType::SELECT_GATE);
+  player.Click("ChapterItem1/PolygonButton");
+  player.WaitForWindow(WindowType::Window_ChapterInfo);
+  player.Wait(0.5);  // The stage markers pop in.
+  WinStage(player, 6);
+  player.Click("GameButton_BackMap");
+  player.Wait(1);
+
+  player.Click("ChapterItem2/PolygonButton");
+  player.WaitForWindow(WindowType::Window_ChapterInfo);
+  // The chapter's story is told as it opens.
+  while (Guide().IsGuide()) ReadOn(player, Guide().Id());
+  player.Wait(0.5);
+  WinStage(player, 1);
+  WinStage(player, 2);
+
+  player.Click("Item[2]/GameButton_Atk");
+  player.Settle();
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_LevelInfo));
+  EXPECT_EQ(Guide().Id(), kArmyGuide);
+}
 
 TEST_F(ArmyGuide, LeadsFromTheStageToASummonAndBackIntoTheStagesTeam) {
   TapTheStage();

@@ -43,6 +43,7 @@ constexpr std::array kGuideTargets{GuideTarget{10101, 180001}, GuideTarget{10102
 // During these steps a tap on the level only moves the tutorial on.
 constexpr int kFirstTapStep = 180001;
 constexpr int kSecondTapStep = 230001;
+constexpr int kFirstMap = static_cast<int>(Season::S1);
 // The level that first asks for a summoned army, and the guide that shows how.
 constexpr int kArmyLevel = 10203;
 constexpr int kArmyGuide = 1051001;
@@ -362,9 +363,14 @@ void ChapterLevelItemScript::OnLockedClick() {
 
 bool ChapterLevelItemScript::CheckArmySummonAccwiz(int levelId) {
   HOTFIX_RETURN(nullptr, levelId);
+  if (levelId != kArmyLevel) return false;
   GuideFacts& guide = GuideFacts::Instance();
-  return levelId == kArmyLevel && !guide.IsGuide() &&
-         WorldMapModel::Instance().CurLevelId() == kArmyLevel && guide.SetAccwiz(kArmyGuide);
+  // The model's current chapter is the one of the login, kept while further chapters are won; a
+  // player who won his way here in this sitting has the stage to play in the chapter that is
+  // current now.
+  const ChapterPtr chapter = WorldMapModel::Instance().GetCurChapterInfo(kFirstMap);
+  const LevelPtr current = chapter ? chapter->CurLevelInfo() : nullptr;
+  return !guide.IsGuide() && current && current->Id == kArmyLevel && guide.SetAccwiz(kArmyGuide);
 }
 
 void ChapterLevelItemScript::OpenBox(bool canGet) {
