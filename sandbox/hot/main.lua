@@ -17,11 +17,13 @@ require("tutorial")
 require("gift_chain")
 require("summon_tips")
 require("shop")
+require("home")
 
 function hot.hotApp.GetTypeNeedFixed()
   return { "Hot_Project.BattleFixes", "Hot_Project.NetworkFixes", "Hot_Project.MineFixes",
            "Hot_Project.RaidFixes", "Hot_Project.TutorialFixes", "Hot_Project.GiftChainFixes",
-           "Hot_Project.SummonFixes", "Hot_Project.ShopFixes", "Hot_Project.ItemFixes" }
+           "Hot_Project.SummonFixes", "Hot_Project.ShopFixes", "Hot_Project.ItemFixes",
+           "Hot_Project.HomeFixes" }
 end
 
 function hot.hotApp.Init()

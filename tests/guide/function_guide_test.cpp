@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "activities/model/power_exemption_model.h"
+#include "artifacts/model/artifact_model.h"
 #include "battle/model/team_type.h"
 #include "battle/params.h"
 #include "common/goto_util.h"
@@ -466,6 +467,40 @@ TEST_F(ForgeConversionGuide, PointsAtTheConversionOfTheFirstForgeThatCanConvertA
   player.Click("Btn_Convert1");
   player.WaitForWindow(WindowType::Window_BuildingConvert);
   EXPECT_TRUE(player.SeesText(Tr("guide_msg_1090006")));
+  ReadOn(player, kForgeConversionGuide + 1);
+  ExpectDoneForGood(kForgeConversionGuide);
+}
+
+// Back from the map in a city at rest, the player is shown the conversion once his forge offers
+// one, and not before.
+TEST_F(ForgeConversionGuide, BeginsInTheCityAtRestOnceTheForgeCanConvert) {
+  const auto back_from_the_map = [&] {
+    player.Click("GameButton_map");
+    player.WaitForScreen(ScreenType::SELECT_GATE);
+    player.Wait(1);
+    player.Back();
+    player.WaitForScreen(ScreenType::HOME_SCREEN);
+    player.Wait(2);
+  };
+  // Artifacts are open, but a forge converts only beside a stronghold of level 9.
+  player.Give([](sandbox::Player& account) {
+    sandbox::PlaceBuilding(account, kStrongholdSlot, kStrongholdLevel8);
+    sandbox::PlaceBuilding(account, kForgeSlot, kForgeLevel5);
+  });
+  ASSERT_TRUE(ArtifactModel::Instance().IsOpen());
+  back_from_the_map();
+  EXPECT_FALSE(Guide().IsGuide());
+
+  player.Give([](sandbox::Player& account) {
+    sandbox::PlaceBuilding(account, kStrongholdSlot, kStrongholdLevel9);
+  });
+  back_from_the_map();
+  AwaitTarget(kForgeConversionGuide);
+  EXPECT_EQ(Guide().GetGuideTf()->Name(), "Btn_Convert1");
+  EXPECT_EQ(HomeModel::Instance().operateBuildingData->buildingId,
+            HomeModel::Instance().GetBuildingByGId(kForgeSlot)->buildingId);
+  player.Click("Btn_Convert1");
+  player.WaitForWindow(WindowType::Window_BuildingConvert);
   ReadOn(player, kForgeConversionGuide + 1);
   ExpectDoneForGood(kForgeConversionGuide);
 }

@@ -86,7 +86,9 @@ bool HomeModel::CheckConvertAccwiz() const {
                       ScreenManager::IsOpen(ScreenType::HOME_SCREEN) &&
                       WindowManager::CurrentWindow() < 0 && !IsGuideComplete(kForgeConversionGuide);
   const BuildingRecord forge = HasConvrtBuilding();
-  return is_due && forge && StartGuideAt(kForgeConversionGuide, *forge);
+  // The guide points at the conversion in the forge's menu, which only a forge that may convert
+  // offers.
+  return is_due && forge && IsShowConvert(*forge) && StartGuideAt(kForgeConversionGuide, *forge);
 }
 
 BuildingRecord HomeModel::HasConvrtBuilding() const {

@@ -252,6 +252,7 @@ void ExposePopUpQueue() {
          });
   Expose("MessageQueueManager.CheckMessageQueue",
          [] { MessageQueueManager::Instance().CheckMessageQueue(); });
+  Expose("MessageQueueManager.ShowNext", [] { MessageQueueManager::Instance().ShowNext(); });
   Expose("MessageQueueManager.GetMsgDataDict", &MessageQueueManager::GetMsgDataDict);
 }
 

@@ -41,6 +41,10 @@ class MessageQueueManager final : public Singleton<MessageQueueManager> {
   // The order of the queue: below 0 when `t1` comes first, 0 for the same place.
   static int SortMessage(int t1, int t2);
 
+  // Shows the first pop-up that can be shown, if the player is idle now. The script layer may
+  // follow it with what an idle city begins when no pop-up is left.
+  void ShowNext();
+
   // --- The presenter ---
 
   bool MessageTip(PopUpType type);
@@ -54,7 +58,6 @@ class MessageQueueManager final : public Singleton<MessageQueueManager> {
 
  private:
   void Enqueue(int type);
-  void ShowNext();
 
   std::vector<int> messageList;  // In the order of showing.
   std::map<int, Payload::List> messageDataDict;
