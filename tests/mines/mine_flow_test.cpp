@@ -961,6 +961,20 @@ TEST(MineRankingInGerman, NamesTheRivalsByNameAndAllianceInGerman) {
   ASSERT_TRUE(find(rows[1], "Brannoc"));  // A name alone stays as it is.
 }
 
+// A level of the mines reads alike on the list's tabs, in the level list, on a digging team's row,
+// on a mine's card and in the battle log.
+TEST(MineLevelNames, ReadAlikeWhereverTheyShow) {
+  for (const char* language : {"en", "de"}) {
+    Driver player{{}, language};
+    player.LogIn();
+    const std::string tab = Tr("UI_Window_EditTeamScript_15", 2);
+    EXPECT_EQ(Tr("minewar_mining_area_name", 2), tab) << language;
+    EXPECT_EQ(Tr("UI_Windows_Minewar_mine_info_level", 2), tab) << language;
+    EXPECT_EQ(Tr("UI_Windows_Minewar_battle_record_location", 2, "Mine"), tab + " Mine")
+        << language;
+  }
+}
+
 // The ranking goes by the ore brought in from the mine war, not by all the ore the player has.
 TEST_F(MineRanking, CountsTheOreBroughtInFromTheMines) {
   const auto ranking = [&] {
