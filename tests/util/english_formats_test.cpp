@@ -39,11 +39,14 @@ TEST_F(InEnglish, TheTextsMarkTheThousandsOfTheirAmounts) {
 }
 
 // A player meets one word for one thing: the cups won in raids are medals wherever they show, in
-// the raids as in the alliance's requirement and the profile.
+// the raids as in the alliance's requirement and the profile, and a hero's raised level cap is a
+// breakthrough on its window's title as on the button that opens it.
 TEST_F(InEnglish, EachThingHasOneName) {
   const std::pair<std::string_view, std::string_view> kOthers[] = {
       {"troph", "medal"},
       {"Troph", "Medal"},
+      {"reak-", "Breakthrough"},
+      {"Break Through", "Breakthrough"},
   };
   for (const ConfKey& row : ConfKey::array()) {
     const std::string_view text = row.English;

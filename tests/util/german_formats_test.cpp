@@ -172,6 +172,7 @@ TEST_F(InGerman, EachThingAndUnitHasOneName) {
   // Where the English names a thing by one word, the German does too.
   const std::pair<std::string_view, std::string_view> kNames[] = {
       {"Quests", "Aufgaben"},
+      {"Breakthrough", "Durchbruch"},
   };
   for (const ConfKey& row : ConfKey::array()) {
     for (const auto& [english, german] : kNames) {
