@@ -6,6 +6,7 @@
 #include "tests/support/played_game.h"
 #include "util/num_helper.h"
 #include "util/regex.h"
+#include "util/time_helper.h"
 
 namespace {
 
@@ -36,6 +37,18 @@ TEST_F(InEnglish, TheTextsMarkTheThousandsOfTheirAmounts) {
     const std::string_view text = row.English;
     EXPECT_FALSE(bare.IsMatch(text)) << row.sn << ": " << text;
   }
+}
+
+// How long ago a thing happened is written as the timers write a time, "10d" and "1h", with "ago".
+TEST_F(InEnglish, TimesAgoAreWrittenAsTheTimersWriteThem) {
+  const DateTime now = DateTime::Now();
+  const std::pair<std::string, std::string_view> cases[] = {
+      {TimeHelper::GetDateText3(now.AddSeconds(-5 * 60 - 1)), "5m ago"},
+      {TimeHelper::GetDateText3(now.AddSeconds(-3'600 - 1)), "1h ago"},
+      {TimeHelper::GetDateText3(now.AddDays(-10)), "10d ago"},
+      {TimeHelper::GetDateText3(now.AddDays(-1.5)), "1d ago"},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 }
 
 // A player meets one word for one thing: the cups won in raids are medals wherever they show, in
