@@ -147,8 +147,11 @@ void AddBoxEntries(Gallery& gallery) {
       .Variant("third-chest")
       .ShotAfter(10);
   gallery.Window(W::Window_GetAward, [](Driver& player) {
-    player.Open(W::Window_GetAward, GetAwardParam{Tr("putchase_completed_txt"), IconType::Item,
-                                                  "icon_item_5001", "10"});
+    player.Open(W::Window_GetAward, GetAwardParam{.Title = Tr("putchase_completed_txt"),
+                                                  .IconType = IconType::Item,
+                                                  .IconName = "icon_item_5001",
+                                                  .Count = "10",
+                                                  .Name = Tr("item_name_5001")});
   });
 }
 
