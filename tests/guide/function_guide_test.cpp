@@ -222,7 +222,7 @@ TEST_F(MineWarGuides, AnEventOfTheWarIsShownAtTheSignWhenTheListOpens) {
 class MineWarUnlockGuide : public MineWarGuides {
  protected:
   void SetUp() override {
-    PlayedGame::SetUp();
+    PlayedInLanguage::SetUp();
     StartAfresh([](sandbox::Player& account) {
       account.Human().setLevel(22);
       sandbox::PlaceBuilding(account, kStrongholdSlot, kStrongholdLevel8);
