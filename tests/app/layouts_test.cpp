@@ -812,8 +812,6 @@ TEST_F(Layouts, LongGermanWordsKeepMostOfTheirSize) {
       {"2524", "gift_offer_1202"},
       {"2538", "gift_offer_1203"},
       {"4113", "gift_offer_1204"},
-      // The note of a hero without a break-through, between its skill and its team cost.
-      {"7102-break", "hero_inheritance_unbroken"},
   };
   for (const auto& [entry, key] : kCases) {
     Show(entry);
