@@ -304,7 +304,7 @@ TEST_F(ChapterTasks, TheNewChapterCardLetsTheInputThatBroughtItGoByAndThenShowsA
   Service<Input>().Feed(KeyInput{Key::kBack});
   player.Step();
   EXPECT_TRUE(player.IsOpen(W::Window_NewChapterOpen));
-  player.Click("GameButton_BlackBg");
+  player.Click("AniObj/GameButton_Close");
   EXPECT_FALSE(player.IsOpen(W::Window_NewChapterOpen));
   EXPECT_TRUE(player.IsOpen(W::Window_PlayerLevelUp));
   EXPECT_FALSE(PlayerModel::Instance().IsLevelUp());

@@ -233,16 +233,15 @@ TEST_F(TapsAfterAClose, CountAfterAGiftChainsStepBoughtInItsPopUp) {
   EXPECT_TRUE(player.IsOpen(W::Window_Summon));
 }
 
-// A chapter's reward over the map, left by its OK, brings the new chapter's card: the next tap
-// closes the card at once, and the one after it enters the chapter tapped.
+// A chapter's reward over the map, left by its OK, brings the new chapter's card: the next tap,
+// beside the card on a chapter, closes the card and enters the chapter.
 TEST_F(TapsAfterAClose, CountOnTheMapAfterAChaptersReward) {
   const Vec2 chapter = OnTheMapUnderTheFirstChaptersReward("ChapterItem2/PolygonButton");
   TapAtOnce("GameButton_Ok");
   player.WaitForWindow(W::Window_NewChapterOpen);
   TapAt(chapter);
-  EXPECT_FALSE(player.IsOpen(W::Window_NewChapterOpen));
-  TapAt(chapter);
   player.Wait(2);
+  EXPECT_FALSE(player.IsOpen(W::Window_NewChapterOpen));
   EXPECT_TRUE(player.IsOpen(W::Window_ChapterInfo));
 }
 
@@ -452,5 +451,51 @@ TEST_P(TapsOnTheBarAfterTheLeftColumn, Count) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, TapsOnTheBarAfterTheLeftColumn, testing::Values(1.0 / 60, 0.3));
+
+}  // namespace
+
+namespace {
+
+// The chapter tasks opened from the city's left column, all claimed, and then the chapter's
+// reward; its OK brings the new chapter's card over the city. The bar shows through the card's
+// shade, and a tap on its Bag at any moment after the OK opens the bag within a second: the
+// card, a notice only, gives way to it.
+class TapsOnTheBarAfterTheChaptersRewardInTheCity : public TapsAfterAClose,
+                                                    public testing::WithParamInterface<double> {};
+
+TEST_P(TapsOnTheBarAfterTheChaptersRewardInTheCity, Count) {
+  const double wait = GetParam();
+  player.Give([](sandbox::Player& account) {
+    for (int level = 10101; level <= 10106; ++level) sandbox::PassLevel(account, level);
+  });
+  player.Restart();
+  CloseEverything();
+  SummonModel::Instance().SetMetSummonFirst(true);
+  player.Settle();
+  const Vec2 bag = ScreenCentreOf(*player.Find("GameButton_bag"));
+  player.Click("GameButton_chapter");
+  player.WaitForWindow(W::Window_ChapterMission);
+  while (player.Sees("gameButtonGetAward")) {
+    player.Click("ChapterMissionItem[0]/gameButtonGetAward");
+    player.WaitForWindow(W::Window_SummonBoxGetReward);
+    player.Click("GameButton_Ok");
+    player.Settle();
+    if (player.IsOpen(W::Window_PlayerLevelUp))
+      player.Click("Window_PlayerLevelUp/GameButton_Next");
+  }
+  player.Click("ClaimBtn");
+  player.WaitForWindow(W::Window_SummonBoxGetReward);
+  player.WaitUntil([&] { return player.CanClick("GameButton_Ok"); });
+  player.Wait(1);
+  TapAtOnce("GameButton_Ok");
+  player.Wait(wait);
+  TapAt(bag);
+  player.Wait(1);
+  EXPECT_TRUE(player.IsOpen(W::WINDOW_BAG)) << wait;
+  EXPECT_FALSE(player.IsOpen(W::Window_NewChapterOpen)) << wait;
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, TapsOnTheBarAfterTheChaptersRewardInTheCity,
+                         testing::Values(0.2, 0.5, 0.8, 1.1, 1.4, 1.7, 2.0, 2.3));
 
 }  // namespace

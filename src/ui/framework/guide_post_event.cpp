@@ -120,6 +120,13 @@ void GuidePostEvent::OnPointerDown(const PointerEvent& event) {
   }
 }
 
+// The pass may close the carrier's own window, so what follows it is taken first.
+void GuidePostEvent::OnPointerUp(const PointerEvent& event) {
+  const Action passed = on_passed_;
+  PassEvent(event, PointerEvent::kUp);
+  passed();
+}
+
 void GuidePostEvent::PassEvent(const PointerEvent& data, PointerEvent::Kind function) {
   GetNode().SetActive(false);
   pressed_.clear();
@@ -189,10 +196,12 @@ void GuidePostEvent::ScrollEvent(const PointerEvent& data, PointerEvent::Kind fu
 }
 
 void GuidePostEvent::OnBeginDrag(const PointerEvent& event) {
+  const Action passed = on_passed_;
   GetNode().SetActive(false);
   // What took the press beneath is let go, with no click, as when a direct press starts a drag.
   for (const Ref<Node>& node : std::exchange(pressed_, {})) Deliver(node, PointerEvent::kUp, event);
   ScrollEvent(event, PointerEvent::kBeginDrag);
+  passed();
 }
 
 void GuidePostEvent::OnDrag(const PointerEvent& event) {

@@ -2,13 +2,15 @@
 // lies beneath, as if that had been touched, up to a window's modal layer and never past the front
 // window it reaches. A release or a drag also switches the carrier off, so one gesture passes each
 // time it is shown. The tips put one behind their panels, so that a tap elsewhere closes them and
-// still does what it would have done.
+// still does what it would have done; a notice puts one behind itself so that a tap beside it goes
+// on to what the player sees there, and closes the notice once it has.
 //
 //   <GuidePostEvent name="TipsPostEvent" style="blocker"/>
 #pragma once
 
 #include <vector>
 
+#include "engine/base/callback.h"
 #include "engine/input/pointer_event.h"
 #include "engine/scene/component.h"
 
@@ -29,13 +31,16 @@ class GuidePostEvent final : public Component, public PressHandler, public DragH
   void PassEvent(const PointerEvent& data, PointerEvent::Kind function);
   // The same for the start of a drag and a drag, of which a recycling list beneath takes the rest.
   void ScrollEvent(const PointerEvent& data, PointerEvent::Kind function);
+  // Runs each time a gesture has gone through, after what it reached has had it.
+  void OnPassed(Action action) { on_passed_ = std::move(action); }
 
  private:
   void OnPointerDown(const PointerEvent& event) override;
-  void OnPointerUp(const PointerEvent& event) override { PassEvent(event, PointerEvent::kUp); }
+  void OnPointerUp(const PointerEvent& event) override;
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
 
   // What took the press beneath, to be let go when a drag starts instead.
   std::vector<Ref<Node>> pressed_;
+  Action on_passed_;
 };

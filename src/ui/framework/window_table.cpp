@@ -239,7 +239,7 @@ constexpr WindowRow kWindows[] = {
   {W::Window_SignInPop, "Window_SignIn/Window_SignInPop", 2, kPopUp},
   {W::Window_NewRadodivTowerGift, "Window_Gift/Window_NewRadodivTowerGift", 2, kModal},
   {W::Window_ChapterMission, "Window_ChapterMission/Window_ChapterMission", 2, kManualCloseOnly | kUnaligned},
-  {W::Window_NewChapterOpen, "Window_ChapterMission/Window_NewChapterOpen", 3, kModal},
+  {W::Window_NewChapterOpen, "Window_ChapterMission/Window_NewChapterOpen", 3},
   {W::Window_GiftCode, "Window_Gift/Window_UseCodeGift", 2, kModal},
   {W::Window_MythologyGift, "Window_Gift/Window_MythologyGift", 2, kModal},
   {W::Window_CalendarNewGift, "Window_Gift/Window_CalendarNewGift", 2, kModal},

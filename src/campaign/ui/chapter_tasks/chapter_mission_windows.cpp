@@ -25,6 +25,7 @@
 #include "items/ui/box_reward.h"
 #include "script/hot_fix.h"
 #include "ui/framework/canvas_ui_helper.h"
+#include "ui/framework/guide_post_event.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -345,12 +346,15 @@ void Window_NewChapterOpen::OnInit() {
   HOTFIX(this);
   Bind(_chapterTitle, "AniObj/panelGroup/DescText");
   Bind(_chapterNum, "AniObj/iconGroup/TitleText");
-  OnClick("GameButton_BlackBg", &Window_NewChapterOpen::CloseUI);
+  Bind(_tapThrough, "TapThrough");
+  OnClick("AniObj/GameButton_Close", &Window_NewChapterOpen::CloseUI);
+  _tapThrough->OnPassed({this, &Window_NewChapterOpen::OnTappedBeside});
 }
 
 void Window_NewChapterOpen::OnOpen() {
   HOTFIX(this);
   _canClose = false;
+  _tapThrough->GetNode().SetActive(true);
   SetTimeout([this] { _canClose = true; }, kCloseGuard);
   const msg::SCSyncChapterInfo* report = Report();
   if (!report) {
@@ -360,6 +364,18 @@ void Window_NewChapterOpen::OnOpen() {
   _chapterNum->SetText(std::to_string(report->getChapterId()));
   if (const auto scene = ConfChapterInfo::Get(report->getChapterId()))
     _chapterTitle->SetText(Tr(scene->chapterName));
+}
+
+// The tap has gone on to what lay beneath; the card gives way to it once that has run, or, in the
+// frame that opened the card, waits for the next.
+void Window_NewChapterOpen::OnTappedBeside() {
+  HOTFIX(this);
+  SetTimeout(
+      [this] {
+        if (_canClose) return CloseUI();
+        _tapThrough->GetNode().SetActive(true);
+      },
+      0);
 }
 
 void Window_NewChapterOpen::CloseUI() {

@@ -13,6 +13,7 @@ struct ConfChapterTask;
 class AwardForMission;
 class BoxRewardScript;
 class GameButton;
+class GuidePostEvent;
 class HeroDisplayHandle;
 class Image;
 class Label;
@@ -114,8 +115,10 @@ class Window_NewChapterOpen final : public UIWindow {
   void OnInit() override;
   void OnOpen() override;
   void OnBack() override;
+  void OnTappedBeside();
   bool IsAutoClose() const override { return false; }
 
+  Ref<GuidePostEvent> _tapThrough;
   Ref<Label> _chapterTitle;
   Ref<Label> _chapterNum;
   bool _canClose = false;
