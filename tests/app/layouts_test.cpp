@@ -830,6 +830,7 @@ TEST_F(Layouts, NamesOfOneKindSideBySideAreDrawnAtOneSize) {
     const char* container;
     const char* names;         // The start of the labels' names.
     bool count_downs = false;  // Only the texts with figures among them.
+    int row = -1;              // Of a list that recycles its cells: shown from this row.
   } kCases[] = {
       {"1209-items", "Scroll_ItemList", "Text_Name"},
       {"1209-troops", "Rect_Slots", "Text_Name"},
@@ -841,9 +842,23 @@ TEST_F(Layouts, NamesOfOneKindSideBySideAreDrawnAtOneSize) {
       {"3305-full", "ScrollViewLoop_List", "Text_Name"},
       {"5901-bought", "ListView", "Text (TMP)", true},
       {"hero-cards", "scrollViewLoop_HeroLoopList", "Text_NoTouch"},
+      {"2101", "Window_Summon/ScrollView", "TitleText"},
+      {"2101", "Window_Summon/ScrollView", "TitleText", false, 5},
+      {"2101-vip", "Window_Summon/ScrollView", "TitleText"},
+      {"2306", "Window_BuyVip", "Text_Desc"},
+      {"screen-4", "Screen_WorldMap", "Text_LockName"},
+      {"screen-4-second-map", "Screen_WorldMap", "Text_Name"},
+      {"screen-5", "Screen_WorldMapS2", "Text_LockName"},
+      {"screen-8", "Screen_WorldMapS3", "Text_LockName"},
+      {"screen-9", "Screen_WorldMapS4", "Text_LockName"},
+      {"screen-10", "Screen_WorldMapS5", "Text_LockName"},
   };
-  for (const auto& [entry, container, names, count_downs] : kCases) {
+  for (const auto& [entry, container, names, count_downs, row] : kCases) {
     Show(entry);
+    if (row >= 0) {
+      player.Find<VirtualList>(container)->JumpTo(row);
+      player.Wait(0.5);
+    }
     std::vector<std::pair<std::string, float>> drawn;
     player.Find(container)->Walk([&](Node& node) {
       const Ref<Label> label = node.Get<Label>();

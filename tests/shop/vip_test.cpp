@@ -105,7 +105,7 @@ TEST_F(VipAndVouchers, TheConfirmationNamesTheDaysAndBenefitsBought) {
       {"de",
        1,
        {"Dein VIP-Pass wurde um 90\u00a0Tage verlängert:", "Jeden Tag Edelsteine",
-        "Täglich eine Gratis-Beschwörung", "Ein zusätzlicher Baumeister", "Schnellere Produktion"},
+        "Täglich gratis beschwören", "Ein zusätzlicher Baumeister", "Schnellere Produktion"},
        "Willkommen"},
   };
   player.Open(kShop, ShopParam{OpenShopType::Gems});
