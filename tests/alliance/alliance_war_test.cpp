@@ -753,6 +753,28 @@ TEST_P(AllianceWarPreparation, TheTeamWarningCoversNoCard) {
   }
 }
 
+// A card tapped in the front row is zoomed onto and shows its power and buttons below it, over
+// the next row: no card of that row is drawn over them.
+TEST_P(AllianceWarPreparation, TheChosenCardLiesOverItsNeighbours) {
+  EnterWarAt(player, AllianceWarStage::BattleBefore);
+  player.OpenScreen(ScreenType::SCREEN_ALLIANCE_WAR, AllianceWarMapParam{.ScreenId = 3});
+  player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+  OwnSideOf(player, 10);
+  const std::string chosen = "Rect_MapList/Rect_Down/Item1/AllianceWarMemberItem";
+  player.Click(chosen);
+  player.Wait(0.5);
+  ASSERT_TRUE(player.Sees(chosen + "/Rect_Power"));
+  const int chosen_at = player.Find("Rect_MapList/Rect_Down/Item1")->SiblingIndex();
+  for (const char* part : {"/Rect_Power/Text_Power", "/Rect_Buttons", "/Rect_Energy"}) {
+    const Rect marks = player.Find(chosen + part)->CanvasRect();
+    for (const std::string& card : CardsOf(player, "Rect_Down")) {
+      if (card == chosen || !marks.Overlaps(player.Find(card)->CanvasRect())) continue;
+      EXPECT_LT(player.Find(card)->Parent()->SiblingIndex(), chosen_at)
+          << part << " under " << card;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(LanguagesAndWindows, AllianceWarPreparation,
                          testing::Values(SpeakingIn{"en", {}}, SpeakingIn{"de", {}},
                                          SpeakingIn{"en", {{720, 960}}},

@@ -240,6 +240,9 @@ void AllianceWarMemberItemScript::SetSelectState(WarTeamItemState state) {
     part->SetActive(selected);
   }
   Shadow_Bg->SetActive(!selected);
+  // The power and the buttons stand out below the card, over the next row, and the energy above
+  // it: the chosen card lies over its neighbours so that they do not cover them.
+  if (const Ref<Node> slot = GetNode().Parent(); selected && slot) slot->MoveToFront();
 }
 
 void AllianceWarMemberItemScript::SetStatus() {
