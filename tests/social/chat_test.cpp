@@ -68,6 +68,23 @@ TEST_F(Chat, APlayerSendsALineWithAnEmojiFromTheHomeScreen) {
   EXPECT_EQ(player.TextOf("bottom/inputField/Text"), "");
 }
 
+// The smiley button opens the emoji panel and a second tap on it closes the panel again, as a tap
+// anywhere else does, rather than opening it anew.
+TEST_F(Chat, TheSmileyButtonClosesThePanelItOpened) {
+  player.Click("GameButton_chat");
+  player.WaitForWindow(WindowType::Window_Chat);
+  const Vec2 smiley = ScreenCentreOf(*player.Find("bottom/emoji"));
+  player.ClickAt(smiley);
+  player.Settle();
+  ASSERT_TRUE(player.Sees("ChatEmoji"));
+  player.ClickAt(smiley);
+  player.Settle();
+  EXPECT_FALSE(player.Sees("ChatEmoji"));
+  player.ClickAt(smiley);
+  player.Settle();
+  EXPECT_TRUE(player.Sees("ChatEmoji"));
+}
+
 // An emoji counts as the characters of the code that the player edits in its place: one that fits
 // is added, one that would pass the field's limit is left out whole, so no line goes out cut
 // short, and a toast says why.

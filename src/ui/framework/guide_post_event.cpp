@@ -99,7 +99,7 @@ Ref<ScrollViewLoop> RecyclingListOf(const Node& node) {
 void GuidePostEvent::SetMapObjectTest(NodeTest test) { is_map_object = test; }
 
 void GuidePostEvent::OnPointerDown(const PointerEvent& event) {
-  TipManager::HideAllTips();
+  TipManager::HideAllTipsForPress();
   pressed_.clear();
   WindowStack windows;
   bool focused = false;
@@ -195,9 +195,15 @@ void GuidePostEvent::ScrollEvent(const PointerEvent& data, PointerEvent::Kind fu
   }
 }
 
+void GuidePostEvent::OnPointerUp(const PointerEvent& event) {
+  PassEvent(event, PointerEvent::kUp);
+  TipManager::EndPress();
+}
+
 void GuidePostEvent::OnBeginDrag(const PointerEvent& event) {
   const Action passed = on_passed_;
   GetNode().SetActive(false);
+  TipManager::EndPress();
   // What took the press beneath is let go, with no click, as when a direct press starts a drag.
   for (const Ref<Node>& node : std::exchange(pressed_, {})) Deliver(node, PointerEvent::kUp, event);
   ScrollEvent(event, PointerEvent::kBeginDrag);

@@ -1,5 +1,7 @@
 #include "ui/framework/tip_manager.h"
 
+#include <algorithm>
+
 #include "assets/asset_resource_manager.h"
 #include "engine/base/guard.h"
 #include "engine/base/log.h"
@@ -121,6 +123,20 @@ void TipManager::HideAllTips() {
   for (const auto& [slot, panel] : uiMap()) {
     if (slot != TipsType::Dialog || Instance().dialog_is_dismissible_) Hide(slot);
   }
+}
+
+void TipManager::HideAllTipsForPress() {
+  std::vector<int>& closed = Instance().closed_by_press_;
+  closed.clear();
+  for (const auto& [slot, panel] : uiMap()) {
+    if (IsShown(slot)) closed.push_back(slot);
+  }
+  HideAllTips();
+  std::erase_if(closed, [](int slot) { return IsShown(slot); });
+}
+
+bool TipManager::ClosedByThePress(int slot) {
+  return std::ranges::count(Instance().closed_by_press_, slot) > 0;
 }
 
 // --- Toasts and dialogs ---

@@ -56,6 +56,12 @@ class TipManager final : public SimpleSingleton<TipManager> {
 
   // Spares only a dialog that the player may not dismiss.
   static void HideAllTips();
+  // A press on the click catcher closes every tip and then goes on to what lies beneath. Until its
+  // release has gone there too, the tips it closed are known, so that the button that opened one
+  // lets it close rather than opening it again.
+  static void HideAllTipsForPress();
+  static bool ClosedByThePress(int slot);
+  static void EndPress() { Instance().closed_by_press_.clear(); }
 
   // --- Toasts. Each kind drops one that comes within a second of the last. ---
 
@@ -153,5 +159,6 @@ class TipManager final : public SimpleSingleton<TipManager> {
 
   std::map<int, Ref<Node>> panels_;
   Ref<Node> catcher_;
+  std::vector<int> closed_by_press_;
   bool dialog_is_dismissible_ = true;
 };

@@ -523,8 +523,10 @@ void Window_ChatScript::OnClickLanguageSelect() {
   if (Chat().roomInfo) WindowManager::ShowWindow(WindowType::Window_ChatRoomList);
 }
 
+// The button opens the panel and, tapped again while it stands, closes it.
 void Window_ChatScript::OnClickEmojiBtn() {
   HOTFIX(this);
+  if (TipManager::ClosedByThePress(TipsType::ChatEmoji)) return;
   TipManager::ShowChatEmoji({0, emoji->GetNode().WorldPosition().y + 1.65F});
 }
 
