@@ -254,6 +254,18 @@ TEST_F(AllianceWindows, TheActivityRankTipSaysWhoseRankItIs) {
   EXPECT_TRUE(player.SeesText("Your alliance is a"));
 }
 
+// The toast that asks the player to join first does not stand over the alliance they have just
+// joined.
+TEST_F(AllianceWindows, JoiningClearsTheToastOfTheTimeBefore) {
+  ViewAlliance(player, "Silver Ravens");
+  player.Click("Image_Bg2/MembersButton");
+  ASSERT_TRUE(player.SeesText("Join an alliance to see what each rank may do."));
+  player.Click("Rect_JoinButtons/GameButton_Join");
+  player.WaitForWindow(W::Window_Alliance);
+  EXPECT_TRUE(player.SeesText("Welcome to Silver Ravens!"));
+  EXPECT_FALSE(player.SeesText("Join an alliance to see what each rank may do."));
+}
+
 // What each rank may do opens from the members "i" of the own alliance only; on another alliance
 // that "i" is grey and a tap on it says where to look.
 TEST_F(AllianceWindows, TheGreyMembersInfoOfAnotherAllianceSaysWhy) {

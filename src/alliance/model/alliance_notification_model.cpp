@@ -161,6 +161,8 @@ void AllianceNotificationModel::ShowAllianceTwiceNotarize(const msg::SCLeagueNot
   std::string message;
   switch (static_cast<AllianceNotice>(notice.getType())) {
     case AllianceNotice::kAccepted:
+      // A toast of the time before, such as one that asks the player to join first, goes with it.
+      TipManager::HideErrorTip();
       ShowOverMainWindow(Tr("alliance_join_completion_desc_001", Param(notice, 0)));
       break;
     case AllianceNotice::kRemoved: {
