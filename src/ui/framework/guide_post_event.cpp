@@ -124,6 +124,7 @@ void GuidePostEvent::OnPointerDown(const PointerEvent& event) {
 void GuidePostEvent::OnPointerUp(const PointerEvent& event) {
   const Action passed = on_passed_;
   PassEvent(event, PointerEvent::kUp);
+  TipManager::EndPress();
   passed();
 }
 
@@ -193,11 +194,6 @@ void GuidePostEvent::ScrollEvent(const PointerEvent& data, PointerEvent::Kind fu
     }
     Deliver(node, function, data);
   }
-}
-
-void GuidePostEvent::OnPointerUp(const PointerEvent& event) {
-  PassEvent(event, PointerEvent::kUp);
-  TipManager::EndPress();
 }
 
 void GuidePostEvent::OnBeginDrag(const PointerEvent& event) {
