@@ -103,17 +103,6 @@ void AddAllianceWarEntries(Gallery& gallery) {
   gallery.Screen(ScreenType::SCREEN_ALLIANCE_WAR, openMap)
       .Given(WarOfSixIn(AllianceWarStage::BattleBefore))
       .Variant("six-members");
-  // A front-row card chosen: its power and buttons lie over the second row.
-  gallery
-      .Screen(ScreenType::SCREEN_ALLIANCE_WAR,
-              [openMap](Driver& player) {
-                openMap(player);
-                player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
-                player.Click("Rect_Down/Item1");
-                player.Wait(0.5);
-              })
-      .Given(WarOfSixIn(AllianceWarStage::BattleBefore))
-      .Variant("six-members-chosen");
   gallery.Screen(ScreenType::SCREEN_ALLIANCE_WAR, openMap)
       .Given(WarIn(AllianceWarStage::BattleBegan))
       .Variant("war-time");
