@@ -733,23 +733,64 @@ class AllianceWarPreparation : public testing::TestWithParam<SpeakingIn> {
   Driver player{{}, GetParam().code};
 };
 
-// However many members the side has, the warning that the defence team is missing stays clear of
-// every card shown, the second row's as well as the first's, and holds its whole text.
-TEST_P(AllianceWarPreparation, TheTeamWarningCoversNoCard) {
+// What the map shows of a rectangle: the part between the bars at the top and the band at the
+// bottom, which both stand over it. A badge that spans the screen's foot lifts that band.
+Rect InViewOfTheMap(Driver& player, const Rect& rect) {
+  const Rect screen = player.Find("Screen_AllianceWarMap")->CanvasRect();
+  float bottom = player.Find("Rect_View/Footer")->CanvasRect().max.y;
+  for (const char* badge : {"Rect_TeamWarning", "Rect_Spectator"}) {
+    if (!player.Sees(badge)) continue;
+    const Rect band = player.Find(badge)->CanvasRect();
+    if (band.min.y <= screen.min.y && band.min.x <= screen.min.x && band.max.x >= screen.max.x)
+      bottom = std::max(bottom, band.max.y);
+  }
+  const Rect open{{screen.min.x, bottom},
+                  {screen.max.x, player.Find("Rect_Up/Header")->CanvasRect().min.y}};
+  return rect.Intersection(open);
+}
+
+// However many members the side has, and wherever the map looks, the warning that the defence
+// team is missing holds its whole text and lies over no card, nor over the power and buttons that
+// the chosen card shows: at rest, and zoomed onto cards of the front, second and third rows.
+TEST_P(AllianceWarPreparation, TheTeamWarningCoversNoCardAtAnyZoom) {
   EnterWarAt(player, AllianceWarStage::BattleBefore);
   player.OpenScreen(ScreenType::SCREEN_ALLIANCE_WAR, AllianceWarMapParam{.ScreenId = 3});
   player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+  const auto covers_nothing = [&](const std::string& where) {
+    ASSERT_TRUE(player.Sees("Rect_TeamWarning")) << where;
+    const Rect warning = player.Find("Rect_TeamWarning")->CanvasRect();
+    const Rect text = DrawnText(*player.Find<Label>("Rect_TeamWarning/Text"));
+    EXPECT_EQ(warning.Intersection(text), text) << where;
+    for (const char* under : {"Rect_Down/Chat_Content", "Rect_Down/Rect_Button/GameButton_Find"})
+      EXPECT_FALSE(text.Overlaps(player.Find(under)->CanvasRect())) << where << ": " << under;
+    for (const std::string& card : CardsOf(player, "Rect_Down")) {
+      for (const char* part : {"", "/Rect_Power", "/Rect_Buttons"}) {
+        if (!player.Sees(card + part)) continue;
+        EXPECT_FALSE(
+            warning.Overlaps(InViewOfTheMap(player, player.Find(card + part)->CanvasRect())))
+            << where << ": " << card << part;
+      }
+    }
+  };
   for (const int members : {1, 6, 11, AllianceInfo::MaxMemberNum}) {
     OwnSideOf(player, members - 1);
     EXPECT_EQ(std::ssize(War().MyWarButtleInfo.GetWarMemberInfos()), members);
-    ASSERT_TRUE(player.Sees("Rect_TeamWarning")) << members;
-    const Rect warning = player.Find("Rect_TeamWarning")->CanvasRect();
-    const Rect text = DrawnText(*player.Find<Label>("Rect_TeamWarning/Text"));
-    EXPECT_EQ(warning.Intersection(text), text) << members;
-    const std::vector<std::string> cards = CardsOf(player, "Rect_Down");
-    EXPECT_GE(std::ssize(cards), std::min(members, 10)) << members;
-    for (const std::string& card : cards)
-      EXPECT_FALSE(warning.Overlaps(player.Find(card)->CanvasRect())) << members << ": " << card;
+    EXPECT_GE(std::ssize(CardsOf(player, "Rect_Down")), std::min(members, 10)) << members;
+    covers_nothing(fmt::format("at rest with {}", members));
+  }
+  const Rect screen = player.Find("Screen_AllianceWarMap")->CanvasRect();
+  for (const int slot : {1, 3, 5, 7, 13}) {
+    const std::string card =
+        fmt::format("Rect_MapList/Rect_Down/Item{}/AllianceWarMemberItem", slot);
+    if (!player.CanClick(card)) {
+      player.Drag("Rect_MapRoot/Image_Map",
+                  screen.Center() - player.Find(card)->CanvasRect().Center());
+      player.Wait(3);
+    }
+    player.Click(card);
+    player.Wait(1);
+    ASSERT_TRUE(player.Sees(card + "/Rect_Power")) << slot;
+    covers_nothing(fmt::format("zoomed onto slot {}", slot));
   }
 }
 
