@@ -108,6 +108,7 @@ void RegisterSocial() {
   Expose("EmailModel.IsGet", &EmailModel::IsGet);
   Expose("EmailModel.SetIsGet", &EmailModel::SetIsGet);
   ExposeWindowParam<EmailParam>(WindowType::Window_Email, ParamField("type", &EmailParam::type));
+  ExposeWindowParam<FriendParam>(WindowType::Window_Friend, ParamField("type", &FriendParam::type));
   Expose("InviteModel.IsInviteAccwiz", &InviteModel::IsInviteAccwiz);
   MessageManger::Add<SCPelchatHandler>();
   MessageManger::Add<SCChatHandler>();

@@ -8,9 +8,11 @@
 #include "common/goto_util.h"
 #include "config/tables/conf_building.h"
 #include "config/tables/conf_guide_client.h"
+#include "core/application_model.h"
 #include "core/language_manager.h"
 #include "engine/base/format.h"
 #include "engine/text/label.h"
+#include "engine/text/text_mesh.h"
 #include "guide/model/guide_manager.h"
 #include "heroes/model/hero_model.h"
 #include "heroes/model/talent_model.h"
@@ -71,9 +73,30 @@ constexpr int kTalentGuide = 1060001;
 constexpr int kWorldBossGuide = 1190003;
 constexpr int kChoiceGuide = 1200001;
 constexpr int kBreakThroughGuide = 1220001;
+constexpr int kInviteGuide = 1070001;
 constexpr int kStrongholdLevel10 = 110;
 
 GuideManager& Guide() { return GuideManager::Instance(); }
+
+// The guide progress of a player who has had no guide but the invitations', which a city at rest
+// begins for anyone of level 10 or more before all else.
+std::string OnlyTheInvitationsHad() {
+  return R"({"GuideId":0,"CompleteAccwizList":[)" + std::to_string(kInviteGuide) + "]}";
+}
+
+// Where a label's letters stand on the canvas: a title over a whole bar holds only its middle.
+Rect LettersOf(const Label& label) {
+  const Node& node = label.GetNode();
+  const TextLayout& layout = label.Shown();
+  const PlacedText placed{layout, node.LocalRect(), label.Alignment()};
+  Rect letters{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const TextLine& line : layout.lines) {
+    const Vec2 corner = placed.CornerOf(line);
+    letters.min = glm::min(letters.min, Vec2(corner.x, corner.y - line.Height()));
+    letters.max = glm::max(letters.max, Vec2(corner.x + line.width, corner.y));
+  }
+  return node.ToCanvas().Apply(letters);
+}
 
 // The player reads the dialog of the current step, or its text box over the target, and goes on.
 void ReadOn(Driver& player, int step) {
@@ -85,7 +108,7 @@ void ReadOn(Driver& player, int step) {
   player.Click(dialog ? "Window_GuideDialog/RightLowerNext/NextBtn" : "GuideText2/NextBtn");
 }
 
-// A player who has had no guide yet.
+// A player who has had no guide yet but the invitations'.
 class NewcomerGuides : public PlayedInLanguage {
  protected:
   explicit NewcomerGuides(const char* language = "en") : PlayedInLanguage(language) {}
@@ -98,7 +121,7 @@ class NewcomerGuides : public PlayedInLanguage {
   // The game starts again for the player that `edit` makes, with what it pops up put away.
   void StartAfresh(FunctionRef<void(sandbox::Player&)> edit) {
     player.Give([&](sandbox::Player& account) {
-      account.Human().setClientSet("");
+      account.Human().setClientSet(OnlyTheInvitationsHad());
       edit(account);
     });
     player.Restart();
@@ -110,10 +133,48 @@ class NewcomerGuides : public PlayedInLanguage {
     MessageQueueManager::Instance().ClearAllData();
   }
 
+  // The player goes to the map and back, and the city is at rest again.
+  void ComeBackFromTheMap() {
+    player.Click("GameButton_map");
+    player.WaitForScreen(ScreenType::SELECT_GATE);
+    player.Wait(1);
+    player.Back();
+    player.WaitForScreen(ScreenType::HOME_SCREEN);
+    player.Wait(2);
+  }
+
   void AwaitTarget(int step) {
     player.WaitUntil([&] { return Guide().Id() == step && Guide().GetGuideTf(); },
                      "the step's target");
     player.Settle();
+  }
+
+  // The step points at `target`, in the window that is open, and says its words; its arrow, in
+  // all of its bob, covers no text of that window outside the target.
+  void ExpectPointedAt(int step, const Ref<Node>& target) {
+    AwaitTarget(step);
+    ASSERT_TRUE(target) << step;
+    EXPECT_EQ(Guide().GetGuideTf(), target) << step;
+    EXPECT_TRUE(IsShown(*target)) << step;
+    EXPECT_TRUE(player.SeesText(Tr(ConfGuideClient::Get(step)->msg))) << step;
+    constexpr char kArrow[] = "Window_GuideMask/GuideArrow/Arrow/Image";
+    if (!player.Sees(kArrow)) return;
+    Rect arrow = player.Find(kArrow)->CanvasRect();
+    for (int i = 0; i < 9; ++i) {
+      player.Wait(0.1);
+      const Rect now = player.Find(kArrow)->CanvasRect();
+      arrow = {glm::min(arrow.min, now.min), glm::max(arrow.max, now.max)};
+    }
+    auto& window = const_cast<Node&>(LayerManager::WindowOf(*target));
+    for (const Ref<Label>& label : AllShown<Label>(window)) {
+      const Node& node = label->GetNode();
+      if (label->Text().empty() || node.IsWithin(*target)) continue;
+      const Rect shown = UnclippedPart(node);
+      const Rect letters = LettersOf(*label);
+      EXPECT_FALSE(
+          arrow.Overlaps({glm::max(shown.min, letters.min), glm::min(shown.max, letters.max)}))
+          << "the arrow covers \"" << label->PlainText() << "\" at step " << step;
+    }
   }
 
   void ExpectDone(int first) {
@@ -332,7 +393,8 @@ class ArmyGuide : public NewcomerGuides {
       for (const int level : {10101, 10102, 10103, 10104, 10105, 10106, 10201, 10202})
         sandbox::PassLevel(account, level);
       // The chapter's story was told when its first stage was played.
-      account.Human().setClientSet(R"({"GuideId":0,"CompleteAccwizList":[1240001,1240002]})");
+      account.Human().setClientSet(R"({"GuideId":0,"CompleteAccwizList":[1240001,1240002,)" +
+                                   std::to_string(kInviteGuide) + "]}");
     });
   }
 
@@ -474,27 +536,19 @@ TEST_F(ForgeConversionGuide, PointsAtTheConversionOfTheFirstForgeThatCanConvertA
 // Back from the map in a city at rest, the player is shown the conversion once his forge offers
 // one, and not before.
 TEST_F(ForgeConversionGuide, BeginsInTheCityAtRestOnceTheForgeCanConvert) {
-  const auto back_from_the_map = [&] {
-    player.Click("GameButton_map");
-    player.WaitForScreen(ScreenType::SELECT_GATE);
-    player.Wait(1);
-    player.Back();
-    player.WaitForScreen(ScreenType::HOME_SCREEN);
-    player.Wait(2);
-  };
   // Artifacts are open, but a forge converts only beside a stronghold of level 9.
   player.Give([](sandbox::Player& account) {
     sandbox::PlaceBuilding(account, kStrongholdSlot, kStrongholdLevel8);
     sandbox::PlaceBuilding(account, kForgeSlot, kForgeLevel5);
   });
   ASSERT_TRUE(ArtifactModel::Instance().IsOpen());
-  back_from_the_map();
+  ComeBackFromTheMap();
   EXPECT_FALSE(Guide().IsGuide());
 
   player.Give([](sandbox::Player& account) {
     sandbox::PlaceBuilding(account, kStrongholdSlot, kStrongholdLevel9);
   });
-  back_from_the_map();
+  ComeBackFromTheMap();
   AwaitTarget(kForgeConversionGuide);
   EXPECT_EQ(Guide().GetGuideTf()->Name(), "Btn_Convert1");
   EXPECT_EQ(HomeModel::Instance().operateBuildingData->buildingId,
@@ -505,14 +559,67 @@ TEST_F(ForgeConversionGuide, BeginsInTheCityAtRestOnceTheForgeCanConvert) {
   ExpectDoneForGood(kForgeConversionGuide);
 }
 
+// Invitations open at level 10, unless the server has closed them. Back in the city at rest, the
+// player is told that they are open and led from the notice through the mail button to the invite
+// tab, in each language, once.
+class InviteGuide : public NewcomerGuides, public testing::WithParamInterface<const char*> {
+ protected:
+  InviteGuide() : NewcomerGuides(GetParam()) {}
+
+  void SetUp() override {
+    PlayedInLanguage::SetUp();
+    StartAfresh([](sandbox::Player& account) {
+      account.Human().setClientSet("");
+      account.Human().setLevel(9);
+    });
+  }
+
+  void ExpectNothingBegun() {
+    EXPECT_FALSE(Guide().IsGuide());
+    EXPECT_FALSE(player.IsOpen(WindowType::Window_Friend));
+  }
+};
+
+TEST_P(InviteGuide, LeadsFromTheNoticeThroughTheMailToTheInviteTabOnce) {
+  ComeBackFromTheMap();
+  ExpectNothingBegun();
+  player.Give([](sandbox::Player& account) { account.Human().setLevel(10); });
+  ApplicationModel::Instance().SetSwitch({{"invite_function_close", "1"}});
+  ComeBackFromTheMap();
+  ExpectNothingBegun();
+
+  ApplicationModel::Instance().SetSwitch({{"invite_function_close", "0"}});
+  ComeBackFromTheMap();
+  player.WaitForWindow(WindowType::Window_Friend);
+  EXPECT_TRUE(player.SeesText(Tr("Invite_unlocked_tips")));
+  ExpectPointedAt(kInviteGuide, player.Find("Window_Friend/GameButton_Ok"));
+  player.Click("Window_Friend/GameButton_Ok");
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_Friend));
+  ExpectPointedAt(kInviteGuide + 1, player.Find("RightColumn/GameButton_mail"));
+  player.Click("RightColumn/GameButton_mail");
+  player.WaitForWindow(WindowType::Window_Email);
+  ExpectPointedAt(kInviteGuide + 2, player.Find("Toggle_Invite"));
+  player.Click("Toggle_Invite");
+  ExpectDone(kInviteGuide);
+  EXPECT_TRUE(player.Sees("Rect_Invite/bottom/GameButton_Invite"));
+
+  WindowManager::HideAllWindow();
+  player.Restart();
+  ComeBackFromTheMap();
+  ExpectNothingBegun();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, InviteGuide, testing::Values("en", "de"));
+
 class TroopConversionGuide : public PlayedGame {
  protected:
   void SetUp() override {
     PlayedGame::SetUp();
-    // A player who has had no guide yet, with a barracks that can convert troops.
+    // A player who has had no guide yet but the invitations', with a barracks that can convert
+    // troops.
     player.Give([](sandbox::Player& account) {
       sandbox::PlaceBuilding(account, kBarracksSlot, kBarracksLevel10);
-      account.Human().setClientSet("");
+      account.Human().setClientSet(OnlyTheInvitationsHad());
     });
     player.Restart();
   }
@@ -650,31 +757,6 @@ class ChoicePoolGuide : public NewcomerGuides, public testing::WithParamInterfac
     player.ScrollTo("ScrollView", pool);
     player.Click(pool);
     player.WaitForWindow(WindowType::Window_SummonOptional);
-  }
-
-  // The step points at `target`, in the window that is open, and says its words; its arrow, in
-  // all of its bob, covers no text of that window outside the target.
-  void ExpectPointedAt(int step, const Ref<Node>& target) {
-    AwaitTarget(step);
-    ASSERT_TRUE(target) << step;
-    EXPECT_EQ(Guide().GetGuideTf(), target) << step;
-    EXPECT_TRUE(IsShown(*target)) << step;
-    EXPECT_TRUE(player.SeesText(Tr(ConfGuideClient::Get(step)->msg))) << step;
-    constexpr char kArrow[] = "Window_GuideMask/GuideArrow/Arrow/Image";
-    if (!player.Sees(kArrow)) return;
-    Rect arrow = player.Find(kArrow)->CanvasRect();
-    for (int i = 0; i < 9; ++i) {
-      player.Wait(0.1);
-      const Rect now = player.Find(kArrow)->CanvasRect();
-      arrow = {glm::min(arrow.min, now.min), glm::max(arrow.max, now.max)};
-    }
-    auto& window = const_cast<Node&>(LayerManager::WindowOf(*target));
-    for (const Ref<Label>& label : AllShown<Label>(window)) {
-      const Node& node = label->GetNode();
-      if (label->Text().empty() || node.IsWithin(*target)) continue;
-      EXPECT_FALSE(arrow.Overlaps(UnclippedPart(node)))
-          << "the arrow covers \"" << label->PlainText() << "\" at step " << step;
-    }
   }
 };
 

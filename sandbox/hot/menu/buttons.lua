@@ -20,7 +20,7 @@ local function OnTheBoonsMap()
 end
 
 -- The guides' steps that point at a button, by the button's name: the tutorial's, the army
--- guide's, the mine war's two, the puzzle's and the task guide's. A tap on it while its step runs is
+-- guide's, the mine war's two, the puzzle's, the task guide's and the invitations'. A tap on it while its step runs is
 -- the step done.
 local GUIDE_STEPS = {
   summon = { 120002, 1051002 },
@@ -28,6 +28,7 @@ local GUIDE_STEPS = {
   tasks = { 420002, 2000011 },
   mines = { 1110002, 1120002 },
   puzzle = { 1210001 },
+  mail = { 1070002 },
 }
 
 local function OfferToGuide(row, node, shown)
