@@ -151,13 +151,26 @@ class NewcomerGuides : public PlayedInLanguage {
 
   // The step points at `target`, in the window that is open, and says its words; its arrow, in
   // all of its bob, covers no text of that window outside the target.
-  void ExpectPointedAt(int step, const Ref<Node>& target) {
+  // With `hint_too`, the step's text box must leave the window's texts in sight as well.
+  void ExpectPointedAt(int step, const Ref<Node>& target, bool hint_too = false) {
     AwaitTarget(step);
     ASSERT_TRUE(target) << step;
     EXPECT_EQ(Guide().GetGuideTf(), target) << step;
     EXPECT_TRUE(IsShown(*target)) << step;
     EXPECT_TRUE(player.SeesText(Tr(ConfGuideClient::Get(step)->msg))) << step;
     constexpr char kArrow[] = "Window_GuideMask/GuideArrow/Arrow/Image";
+    if (hint_too) {
+      const Rect hint = player.Find("Window_GuideMask/GuideText1/Image")->CanvasRect();
+      auto& window = const_cast<Node&>(LayerManager::WindowOf(*target));
+      for (const Ref<Label>& label : AllShown<Label>(window)) {
+        if (label->Text().empty()) continue;
+        const Rect shown = UnclippedPart(label->GetNode());
+        const Rect letters = LettersOf(*label);
+        EXPECT_FALSE(
+            hint.Overlaps({glm::max(shown.min, letters.min), glm::min(shown.max, letters.max)}))
+            << "the hint covers \"" << label->PlainText() << "\" at step " << step;
+      }
+    }
     if (!player.Sees(kArrow)) return;
     Rect arrow = player.Find(kArrow)->CanvasRect();
     for (int i = 0; i < 9; ++i) {
@@ -598,7 +611,7 @@ TEST_P(InviteGuide, LeadsFromTheNoticeThroughTheMailToTheInviteTabOnce) {
   ExpectPointedAt(kInviteGuide + 1, player.Find("RightColumn/GameButton_mail"));
   player.Click("RightColumn/GameButton_mail");
   player.WaitForWindow(WindowType::Window_Email);
-  ExpectPointedAt(kInviteGuide + 2, player.Find("Toggle_Invite"));
+  ExpectPointedAt(kInviteGuide + 2, player.Find("Toggle_Invite"), true);
   player.Click("Toggle_Invite");
   ExpectDone(kInviteGuide);
   EXPECT_TRUE(player.Sees("Rect_Invite/bottom/GameButton_Invite"));
