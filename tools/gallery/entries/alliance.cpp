@@ -223,7 +223,7 @@ void AddAllianceEntries(Gallery& gallery) {
   gallery.Window(W::Window_AllianceTwiceNotarize1, [](Driver& player) {
     player.Open(W::Window_AllianceTwiceNotarize1,
                 AllianceTwiceNotarize1Param{.Type = TwiceNotarizeType::Two,
-                                            .TitleText = Tr("alliance_jurisdiction_leave"),
+                                            .TitleText = Tr("player_info_panel_desc_005"),
                                             .DescText = Tr("alliance_leave_panel_desc_001",
                                                            SampleName(sandbox::kGoldenGriffins)),
                                             .LeftText = Tr("UI_Window_TwiceNotarize_08"),
