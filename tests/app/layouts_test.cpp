@@ -821,6 +821,19 @@ TEST_F(Layouts, LongGermanWordsKeepMostOfTheirSize) {
   }
 }
 
+// A long English caption keeps most of its size too: the hero's fourth button breaks its one word
+// over two lines rather than shrinking it to small print beside "Talents" and "Evolve".
+TEST_F(Layouts, LongEnglishWordsKeepMostOfTheirSize) {
+  constexpr float kLeastScale = 0.85F;
+  Driver in_english{{}, "en"};
+  ShowEntry("1204-max", in_english);
+  const auto drawn = [&](const char* button) {
+    const Ref<Label> label = in_english.Find(button)->GetInChildren<Label>();
+    return label->FontSize() * label->Shown().scale;
+  };
+  EXPECT_GE(drawn("GameButton_BreakThrough"), kLeastScale * drawn("GameButton_Talent"));
+}
+
 // Names of one kind side by side (the cells of one list, the heads of one row) are drawn at one
 // size: a long one that had to shrink to fit its place does not stand smaller than the rest.
 TEST_F(Layouts, NamesOfOneKindSideBySideAreDrawnAtOneSize) {

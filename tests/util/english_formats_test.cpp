@@ -58,7 +58,9 @@ TEST_F(InEnglish, EachThingHasOneName) {
   const std::pair<std::string_view, std::string_view> kOthers[] = {
       {"troph", "medal"},
       {"Troph", "Medal"},
-      {"reak-", "Breakthrough"},
+      // A hyphen at the end of a line only splits the word to fit a narrow button.
+      {"reak-T", "Breakthrough"},
+      {"reak-t", "Breakthrough"},
       {"Break Through", "Breakthrough"},
   };
   for (const ConfKey& row : ConfKey::array()) {
