@@ -63,6 +63,20 @@ void OpenLevelUpResult(Driver& player) {
   player.Open(kLevelUpResult, ArtifactGrowthResultParam{old, now, used});
 }
 
+// A three-star artifact a step below its top, fed the player's experience material: the feeding
+// takes it up its last level.
+void OpenTopLevelResult(Driver& player) {
+  const ArtifactPtr material = Owned(2690);
+  const auto used = std::make_shared<std::map<int, ArtifactPtr>>();
+  (*used)[material->Id] = material;
+  const ArtifactPtr old = Display(3101, 19, 0);
+  old->Exp = 300;
+  const LevelGain gain = WalkLevels(*old, SupplyExp({material}, old->ConfArtifacts->relation));
+  const ArtifactPtr now = Display(3101, old->Level + gain.levels, old->Rank);
+  now->Exp = gain.remainder;
+  player.Open(kLevelUpResult, ArtifactGrowthResultParam{old, now, used});
+}
+
 void AddLevelUpEntries(Gallery& gallery) {
   gallery.Window(kLevelUp, OpenLevelUp);
   gallery
@@ -75,13 +89,7 @@ void AddLevelUpEntries(Gallery& gallery) {
               })
       .Variant("picked");
   gallery.Window(kLevelUpResult, OpenLevelUpResult);
-  gallery
-      .Window(kLevelUpResult,
-              [](Driver& player) {
-                player.Open(kLevelUpResult, ArtifactGrowthResultParam{
-                                                Display(2690, 1, 0), Display(2690, 1, 0), {}});
-              })
-      .Variant("top");
+  gallery.Window(kLevelUpResult, OpenTopLevelResult).Variant("top");
 }
 
 // The horn of the starting stock has a copy to evolve with.
