@@ -201,6 +201,8 @@ TEST_F(CityWindows, ItemsThatCoverAShortfallAreChosenAndSpent) {
   OwnIron(4900, 5, 0);
   const int64_t gems = Me().Gem();
   Upgrade(kBigFarmSlot);
+  // What the chosen items bring over what is missing, with no caption calling it missing.
+  EXPECT_FALSE(player.Sees("Rect_TokNeed/Caption"));
   EXPECT_EQ(player.TextOf("Text_needNum"), "2,000/1,500");
   EXPECT_FALSE(player.Sees("GameButton_GetWith"));
   player.Hold("ItemForTwiceToken/GameButton_Add", 2);
@@ -255,6 +257,7 @@ TEST_F(CityWindows, APriceBeyondTheStorageLeadsToTheStorage) {
   OwnIron(0, 0, 0);
   Upgrade(kStrongholdSlot);
   EXPECT_TRUE(player.Sees("Text_NoHave"));
+  EXPECT_TRUE(player.Sees("Rect_TokNeed/Caption"));
   player.Click("GameButton_GetWith");
   EXPECT_EQ(player.TextOf("GameButton_Goto"), Tr("out_or_iron_storage_btn_001"));
   EXPECT_THAT(player.Server().Requests<msg::CSExchangeFunc>(), IsEmpty());

@@ -110,6 +110,9 @@ void PayWindow::RefreshGemInfo() {
   const bool has_items = !payment_.itemDatas().empty();
   const bool covered = has_items && payment_.IsCovered();
   const std::string lack = NumHelper::ToNumberString(param_.LackTokenNum);
+  // With items to choose, the figure is what they bring over what is missing, which reads as
+  // have and need; a caption calling it missing would mix the two.
+  SetShown("Rect_TokNeed/Caption", !has_items);
   SetText("Text_needNum",
           has_items ? FormatShown("<color={0}>{1}</color>/{2}", covered ? "#ADFF31" : "#F65356",
                                   NumHelper::ToNumberString(payment_.RemainSum()), lack)
