@@ -5,6 +5,7 @@
 #include "core/application_model.h"
 #include "engine/base/geometry.h"
 #include "engine/base/log.h"
+#include "engine/graphics/image.h"
 #include "items/model/item_model.h"
 #include "platform/ads/ad_model.h"
 #include "player/model/player_model.h"
@@ -86,6 +87,19 @@ TEST_F(AdWindows, TheTowerEnergyIsRefilledWithItsOwnItem) {
   EXPECT_FLOAT_EQ(XOf(player, "GameButton_Use"), 0);
   player.Click("GameButton_Use");
   EXPECT_EQ(refill.Param<AddVitParam>().itemId, 4005);
+}
+
+// Each energy shows the token of the flask that refills it, as its bar does.
+TEST_F(AdWindows, EachEnergyShowsItsOwnToken) {
+  for (const auto& [type, token] : {std::pair{EnergyType::PveEnergy, "icon_token_pve"},
+                                    std::pair{EnergyType::PvpEnergy, "icon_token_pvp"},
+                                    std::pair{EnergyType::MineEnergy, "icon_token_mine_war"},
+                                    std::pair{EnergyType::BTEnergy, "icon_token_babel"}}) {
+    player.Open(W::Window_OutOfPveEnergy, OutOfEnergyParam{.energyType = type});
+    EXPECT_EQ(player.Find<Image>("Image/Icon")->GetSprite()->name, token);
+    WindowManager::HideWindow(W::Window_OutOfPveEnergy);
+    player.Settle();
+  }
 }
 
 TEST_F(AdWindows, GivingUpGoesToTheChapterAndSuggestsGrowingStronger) {

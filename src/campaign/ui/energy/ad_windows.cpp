@@ -1,10 +1,12 @@
 #include "campaign/ui/energy/ad_windows.h"
 
 #include "activities/model/power_exemption_model.h"
+#include "assets/icons/icon_dictionaries.h"
 #include "campaign/model/world_map_model.h"
 #include "common/jump_manager.h"
 #include "config/config_extend.h"
 #include "config/tables/conf_constants.h"
+#include "config/tables/conf_item.h"
 #include "config/tables/conf_level_info.h"
 #include "core/application_model.h"
 #include "core/language_manager.h"
@@ -13,8 +15,10 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/numeric.h"
+#include "engine/graphics/image.h"
 #include "engine/text/label.h"
 #include "items/model/item_model.h"
+#include "items/ui/energy_refill.h"
 #include "platform/ads/ad_manager.h"
 #include "platform/ads/ad_model.h"
 #include "player/params.h"
@@ -50,6 +54,15 @@ int EnergyItem(EnergyType type) {
     case EnergyType::MineEnergy: return 0;
     case EnergyType::BTEnergy: return kTowerEnergyItem;
     default: return kPveEnergyItem;
+  }
+}
+
+// The token of the energy, as its bar shows it: the one of the flask that refills it.
+void ShowEnergyToken(const Ref<Image>& icon, EnergyType type) {
+  const int flask = type == EnergyType::MineEnergy ? kMineWarFlask : EnergyItem(type);
+  const Ptr<const ConfItem> item = ConfItem::Get(flask);
+  if (const std::optional<EnergyRefill> refill = item ? RefillOf(*item) : std::nullopt) {
+    SetIcon(icon, refill->icon_type, refill->icon);
   }
 }
 
@@ -170,6 +183,7 @@ void Window_OutOfPveEnergyScript::OnOpen() {
       break;
     default: break;
   }
+  ShowEnergyToken(Child<Image>("Image/Icon"), param.energyType);
   const bool has_item = HasItem(EnergyItem(param.energyType));
   Child("GameButton_Buy")->SetActive(!has_item);
   Child("GameButton_Use")->SetActive(has_item);
