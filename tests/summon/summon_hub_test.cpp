@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "config/tables/conf_hero.h"
 #include "config/tables/conf_summon_groups.h"
 #include "core/application_model.h"
 #include "core/language_manager.h"
@@ -146,6 +147,26 @@ TEST_F(SummonHub, TheAtlanTitleOpensEachHeroItShows) {
     player.Back();
     player.WaitUntil([&] { return !player.IsOpen(WindowType::WINDOW_HEROINFO); });
   }
+}
+
+// The tavern's title names the hero that its pool's card shows below it.
+TEST_F(SummonHub, TheTavernTitleNamesThePoolsFeaturedHero) {
+  constexpr int kTavern = 7001;
+  msg::SCSummonInfo info;
+  msg::DSummonInfo& pool = info.addSummons();
+  pool.setSummonSn(kTavern);
+  pool.setCanFree(false);
+  SummonModel::Instance().InitSummonInfo(info);
+  player.Open(WindowType::Window_Summon, SummonHubParam{.NoRequest = true});
+  player.Wait(0.5);
+  const std::string featured =
+      Tr(ConfHero::Get(ConfSummonGroups::Get(kTavern)->featureHeroId.front())->name);
+  std::vector<std::string> named;
+  for (int i = 1; i <= 5; ++i) {
+    const std::string name = fmt::format("ItemTavern/Text_HeroNameList/Name{}", i);
+    if (player.Sees(name)) named.push_back(player.TextOf(name));
+  }
+  EXPECT_THAT(named, testing::ElementsAre(featured));
 }
 
 TEST_F(SummonHub, ShowsTheYearCardOnlyWhileTheSwitchAllowsIt) {
