@@ -653,7 +653,7 @@ TEST_F(Layouts, ANameTooLongForItsRowIsCutInTheOthersType) {
 TEST_F(Layouts, ThePickedHerosNameStandsWholeBelowItsMark) {
   const std::string card = "scrollViewLoop_HeroLoopList/Item[0]";
   for (const auto& [language, name] :
-       {std::pair{"en", "Tilly the Bellringer"}, std::pair{"de", "Nyxara die Verschleierte"}}) {
+       {std::pair{"en", "Tilly the Bellringer"}, std::pair{"de", "Thornmund der Ältere"}}) {
     Driver in_language{{}, language};
     ShowEntry("6202-picked", in_language);
     ASSERT_TRUE(in_language.Sees(card + "/obj_TouchShow")) << language;
@@ -855,6 +855,11 @@ TEST_F(Layouts, NamesOfOneKindSideBySideAreDrawnAtOneSize) {
       {"3305-full", "ScrollViewLoop_List", "Text_Name"},
       {"5901-bought", "ListView", "Text (TMP)", true},
       {"hero-cards", "scrollViewLoop_HeroLoopList", "Text_NoTouch"},
+      {"1202-full", "scrollViewLoop_HeroLoopList", "Text_HeroName"},
+      {"1205", "scrollViewLoop_HeroLoopList", "Text_HeroName"},
+      {"1900", "scrollViewLoop_HeroLoopList", "Text_HeroName"},
+      {"1209", "Rect_Slots", "Text_HeroName"},
+      {"1209", "Scroll_Pick", "Text_HeroName"},
       {"2101", "Window_Summon/ScrollView", "TitleText"},
       {"2101", "Window_Summon/ScrollView", "TitleText", false, 5},
       {"2101-vip", "Window_Summon/ScrollView", "TitleText"},

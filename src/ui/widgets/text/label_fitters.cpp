@@ -6,6 +6,7 @@
 #include "core/notification_manager.h"
 #include "core/player_facts.h"
 #include "engine/layout/fitters.h"
+#include "engine/layout/layout.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
@@ -86,6 +87,7 @@ float AlikeScale(Label& label, std::span<const std::string> texts) {
 }
 
 void FitLabelsAlike(Node& container, std::string_view name) {
+  FlushLayout();
   std::vector<Ref<Label>> labels;
   Collect(container, name, container, labels);
   FitLabelsAlike(labels);

@@ -17,7 +17,8 @@ class Node;
 // A label remembers its own size, so a set can be fitted again when its texts change; a size that
 // the label's owner set since is taken as its own.
 void FitLabelsAlike(std::span<const Ref<Label>> labels);
-// The same for the labels of that name under `container`, at any depth, that show within it.
+// The same for the labels of that name under `container`, at any depth, that show within it, as
+// they are laid out: cells just added to a grid are measured in the places the grid gives them.
 void FitLabelsAlike(Node& container, std::string_view name);
 // The same for the cells of a list that recycles them, whose labels show only some of its texts
 // at a time: the scale is that of the one of `texts` that shrinks most in the first label, so
