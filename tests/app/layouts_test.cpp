@@ -907,6 +907,12 @@ TEST_F(Layouts, ButtonsSideBySideWriteTheirCaptionsAlike) {
       {"6201", {"Rect_Down/OneBtn", "Rect_Down/TenBtn", "Rect_Down/Ten3Btn"}},
       {"6701", {"Rect_Down/OneBtn", "Rect_Down/TenBtn", "Rect_Down/Ten3Btn"}},
       {"2802", {"Rect_Bottom/GameButton_Cancle", "Rect_Bottom/GameButton_Reset"}},
+      {"1204",
+       {"Rect_GameButtons/GameButton_Talent", "Rect_GameButtons/GameButton_LevelUp",
+        "Rect_GameButtons/GameButton_Ascend", "Rect_GameButtons/GameButton_Evolution"}},
+      {"1204-max",
+       {"Rect_GameButtons/GameButton_Talent", "Rect_GameButtons/GameButton_LevelUp",
+        "Rect_GameButtons/GameButton_Evolution", "Rect_GameButtons/GameButton_BreakThrough"}},
   };
   for (const char* language : {"en", "de"}) {
     Driver in_language({}, language);

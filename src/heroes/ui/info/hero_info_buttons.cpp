@@ -6,7 +6,9 @@
 #include "core/event_helper.h"
 #include "core/player_facts.h"
 #include "engine/base/format.h"
+#include "engine/layout/layout.h"
 #include "engine/storage/preferences.h"
+#include "engine/text/label.h"
 #include "guide/model/guide_manager.h"
 #include "heroes/model/hero_prospects.h"
 #include "heroes/model/talent_model.h"
@@ -17,6 +19,7 @@
 #include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/text/label_fitters.h"
 
 namespace {
 
@@ -112,10 +115,16 @@ void Window_HeroInfoScript::UpdateButtonPosition() {
   std::erase_if(shown, [](const Ref<Node>& button) { return !button->IsActive(); });
   if (shown.size() < kFewestButtons) return;
   const ButtonRow& row = kButtonRows.at(shown.size() - kFewestButtons);
+  std::vector<Ref<Label>> captions;
   for (size_t i = 0; i < shown.size(); ++i) {
     shown[i]->SetWidth(row.width);
     shown[i]->SetLocalPosition({row.x.at(i), shown[i]->LocalPosition().y});
+    if (const Ref<Node> caption = shown[i]->Child("Text"))
+      captions.push_back(caption->Get<Label>());
   }
+  // Side by side, a caption drawn smaller than the rest reads as a lesser button.
+  FlushLayout();
+  FitLabelsAlike(captions);
 }
 
 void Window_HeroInfoScript::AddGuideTargets() {
