@@ -70,8 +70,8 @@ function EditTeam:OnOpen()
   end
   local fights = self.level > 0 or self.titan
   self.view:Child("GameButton_Battle"):SetActive(fights)
-  self:ShowEnergyCost()
   self.view:Child("GameButton_Save"):SetActive(not fights)
+  self:ShowEnergyCost()
   self:Follow()
 end
 
@@ -97,15 +97,17 @@ local function EnergyCost(level)
   return math.max(energy, 0)
 end
 
--- A campaign battle costs energy, which its button tells.
+-- A campaign battle costs energy, which its button tells. The buttons beside it write their
+-- captions at the size of its longer one.
 function EditTeam:ShowEnergyCost()
-  if self.titan then
-    return self.view:Child("GameButton_Battle"):Child("Text"):SetText(Tr("edit_team_battle"))
-  end
-  if self.level <= 0 then return end
-  local energy = EnergyCost(self.level)
   local label = self.view:Child("GameButton_Battle"):Child("Text")
-  label:SetText(energy > 0 and Tr("edit_team_battle_energy", energy) or Tr("edit_team_battle"))
+  if self.titan then
+    label:SetText(Tr("edit_team_battle"))
+  elseif self.level > 0 then
+    local energy = EnergyCost(self.level)
+    label:SetText(energy > 0 and Tr("edit_team_battle_energy", energy) or Tr("edit_team_battle"))
+  end
+  self.view:Child("Buttons"):FitLabelsAlike("Text")
 end
 
 -- A team without a hero can neither be kept nor fight, and a titan attack takes one titan energy:

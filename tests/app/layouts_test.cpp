@@ -913,6 +913,7 @@ TEST_F(Layouts, ButtonsSideBySideWriteTheirCaptionsAlike) {
       {"1204-max",
        {"Rect_GameButtons/GameButton_Talent", "Rect_GameButtons/GameButton_LevelUp",
         "Rect_GameButtons/GameButton_Evolution", "Rect_GameButtons/GameButton_BreakThrough"}},
+      {"1209", {"Buttons/GameButton_AutoFill", "Buttons/GameButton_Battle"}},
   };
   for (const char* language : {"en", "de"}) {
     Driver in_language({}, language);
