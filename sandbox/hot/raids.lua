@@ -136,6 +136,8 @@ function Ready:OnOpen()
   self.view:Listen("ApplicationCMD_PvpMatch", function() self:Show() end)
   self.view:Child("GameButton_Another"):SetActive(opened ~= OPEN_OUTPOST and opened ~= OPEN_REVENGE_REPORT
     and opened ~= OPEN_REVENGE_TOWER)
+  -- Side by side, a caption drawn smaller than the rest reads as a lesser button.
+  self.view:Child("Buttons"):FitLabelsAlike("Text")
   if opened == OPEN_OUTPOST then
     -- The outpost window has matched already.
     self.kind = OUTPOST
@@ -385,6 +387,7 @@ function ContestReady:OnOpen()
   local opponent = view:Data().opponent
   view:Child("Image_Title/Text_Title"):SetText(Tr("main_menu_tournament"))
   view:Child("GameButton_Another"):SetActive(false)
+  view:Child("Buttons"):FitLabelsAlike("Text")
   view:Child("Rect_Stakes"):SetActive(false)
   view:Child("Text_Name"):SetText(EscapeMarkup(opponent.name))
   -- A tournament match puts points at stake where a raid puts medals.

@@ -914,6 +914,8 @@ TEST_F(Layouts, ButtonsSideBySideWriteTheirCaptionsAlike) {
        {"Rect_GameButtons/GameButton_Talent", "Rect_GameButtons/GameButton_LevelUp",
         "Rect_GameButtons/GameButton_Evolution", "Rect_GameButtons/GameButton_BreakThrough"}},
       {"1209", {"Buttons/GameButton_AutoFill", "Buttons/GameButton_Battle"}},
+      {"1901",
+       {"Buttons/GameButton_Fight", "Buttons/GameButton_Another", "Buttons/GameButton_EditTeam"}},
   };
   for (const char* language : {"en", "de"}) {
     Driver in_language({}, language);
