@@ -916,6 +916,7 @@ TEST_F(Layouts, ButtonsSideBySideWriteTheirCaptionsAlike) {
       {"1209", {"Buttons/GameButton_AutoFill", "Buttons/GameButton_Battle"}},
       {"1901",
        {"Buttons/GameButton_Fight", "Buttons/GameButton_Another", "Buttons/GameButton_EditTeam"}},
+      {"1819", {"Toggle_Menu/Content/Item1", "Toggle_Menu/Content/Item2"}},
   };
   for (const char* language : {"en", "de"}) {
     Driver in_language({}, language);
