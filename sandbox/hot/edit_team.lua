@@ -15,6 +15,11 @@ local TITAN_TEAM = 6
 local titan_editor = nil
 local BATTLE_ITEM_STARS = 5
 local HERO_CARD_SCALE = 0.88
+-- The army guide brings the hero that it had summoned to a stage's team: it points at the place
+-- for him, at him in the list and at the battle, each step ending with its tap.
+local PLACE_STEP, HERO_STEP, BATTLE_STEP = 1051009, 1051010, 1051011
+local GUIDE_STEPS = { PLACE_STEP, HERO_STEP, BATTLE_STEP }
+local SUMMONED_HERO = 0
 
 local function Teams() return EditTeamNewModel end
 
@@ -121,6 +126,7 @@ end
 
 function EditTeam:OnClose()
   if titan_editor == self then titan_editor = nil end
+  for _, step in ipairs(GUIDE_STEPS) do GuideManager.Remove(step) end
   self.rename:OnClose()
   Teams().CancelEditTeamOperate()
 end
@@ -159,6 +165,70 @@ function EditTeam:Refresh()
   self:RefreshItems(team)
   self:RefillList()
   self:ShowWhatTheTeamCanDo()
+  self:OfferToGuide()
+end
+
+-- The hero of the last summon, the newest of its kind: the one that the army guide had summoned.
+local function SummonedHero()
+  local drawn = {}
+  for _, bonus in ipairs(SummonModel.SummonResultList() or {}) do
+    if bonus.type == SUMMONED_HERO then drawn[bonus.amountType] = true end
+  end
+  local newest = nil
+  for _, hero in ipairs(HeroModel.GetAllValues()) do
+    if drawn[hero:ConfHero().sn] and (not newest or hero:ID() > newest:ID()) then newest = hero end
+  end
+  return newest
+end
+
+-- Where the new hero goes: the first empty position, else that of the weakest hero whom he can
+-- replace within the team's cost.
+function EditTeam:PlaceFor(hero)
+  local team, weakest = self:Team(), nil
+  local room = EditTeamNewModel.TeamCostLimit() - team:GetTeamCostAndPower():cost()
+  for position = 1, POSITIONS do
+    local there = team:GetHeroData(position)
+    if not there then return position end
+    if hero:TeamCost() <= room + there:TeamCost()
+        and (not weakest or there:FightNum() < team:GetHeroData(weakest):FightNum()) then
+      weakest = position
+    end
+  end
+  return weakest
+end
+
+function EditTeam:GuideTargetAt(position)
+  local slot = self.view:Child("Rect_Slots"):Children()[position]
+  return slot:Find(self:Team():GetHeroData(position) and "Rect_Hero" or "GameButton_NoData")
+end
+
+-- The steps of the guide in a stage's team, shown where they can be done: a hero already in the
+-- team, or one that fits nowhere, leaves only the battle.
+function EditTeam:OfferToGuide()
+  local step = GuideManager.Id()
+  if self.level <= 0 or self.mine_war or step < PLACE_STEP or step > BATTLE_STEP then return end
+  GuideManager.Add(BATTLE_STEP, self.view:Child("GameButton_Battle"))
+  if step == BATTLE_STEP then return end
+  local hero = SummonedHero()
+  local placed = hero ~= nil and self:Team():IsContainHero(hero:ID())
+  if step == HERO_STEP and placed then return GuideManager.Next() end
+  self.guide_hero = not placed and hero or nil
+  self.guide_place = self.guide_hero and self:PlaceFor(self.guide_hero) or nil
+  if not self.guide_place then return GuideManager.SetGuideId(BATTLE_STEP) end
+  if step == PLACE_STEP then
+    return GuideManager.Add(PLACE_STEP, self:GuideTargetAt(self.guide_place))
+  end
+  if self.mode ~= SHOW_HERO then return self:SetMode(SHOW_HERO) end
+  -- Wherever the list was left, his card is scrolled into view: the guide lets no drag through.
+  for index, unit in ipairs(self.units) do
+    if unit:ID() == self.guide_hero:ID() then
+      local card = self.view:Child("Scroll_Pick"):Child("Content"):Children()[index]
+      self.view:Child("Scroll_Pick"):BringIntoView(card)
+      return GuideManager.Add(HERO_STEP, card)
+    end
+  end
+  -- A step without its target would hold every tap off.
+  GuideManager.SetGuideId(BATTLE_STEP)
 end
 
 -- The fill tells of the heroes it places, not of the troops and artifacts it gives to heroes
@@ -170,6 +240,7 @@ end
 
 -- A tap on a position makes it the one that the list fills.
 function EditTeam:Operate(position)
+  if GuideManager.Id() == PLACE_STEP and position == self.guide_place then GuideManager.Next() end
   Teams().SetOperatePosition(position)
   local hero = self:Team():GetHeroData(position)
   Teams().SetOperateDataId(hero and hero:ID() or 0)
@@ -263,6 +334,9 @@ function EditTeam:PlaceHero(hero)
     return TipManager.Instance.ShowErrorTip("edit_team_cost_exceed")
   end
   Teams().SetTeamHeroInfo(self.team, position, hero:ID(), ANY_STAR)
+  if GuideManager.Id() == HERO_STEP and self.guide_hero and hero:ID() == self.guide_hero:ID() then
+    GuideManager.Next()
+  end
   self:MoveToNextEmpty()
 end
 
@@ -347,6 +421,7 @@ function EditTeam:StartBattle()
   local team = self:Team()
   if team:TeamHeroIsEmpty() then return TipManager.Instance.ShowErrorTip("edit_team_no_hero") end
   if self.titan then return self:AttackTitan() end
+  if GuideManager.Id() == BATTLE_STEP then GuideManager.Next() end
   -- Without the energy the server would refuse the battle: the way to more opens instead.
   if PlayerModel.GetTokForString("PveEnergy") < EnergyCost(self.level) then
     return WindowManager.ShowWindow(OUT_OF_ENERGY_WINDOW)

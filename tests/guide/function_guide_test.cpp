@@ -1,8 +1,10 @@
 // The guides that features start, played on the sample rows as a player meets them.
 #include <algorithm>
+#include <set>
 
 #include "activities/model/power_exemption_model.h"
 #include "artifacts/model/artifact_model.h"
+#include "battle/model/edit_team_new_model.h"
 #include "battle/model/team_type.h"
 #include "battle/params.h"
 #include "common/goto_util.h"
@@ -405,6 +407,12 @@ class ArmyGuide : public NewcomerGuides {
     StartAfresh([](sandbox::Player& account) {
       for (const int level : {10101, 10102, 10103, 10104, 10105, 10106, 10201, 10202})
         sandbox::PassLevel(account, level);
+      // Rows of heroes stronger than any summon, above the summoned one in the team editor's list.
+      for (int more = 0; more < kHeroesBesides; ++more) {
+        msg::DHero hero = sandbox::NewHero(kSeasonedHero);
+        hero.setLevel(kSeasonedLevel);
+        sandbox::Heroes::Add(account, hero);
+      }
       // The chapter's story was told when its first stage was played.
       account.Human().setClientSet(R"({"GuideId":0,"CompleteAccwizList":[1240001,1240002,)" +
                                    std::to_string(kInviteGuide) + "]}");
@@ -422,7 +430,24 @@ class ArmyGuide : public NewcomerGuides {
     player.Click(kStage);
   }
 
+  static std::set<int> HeroIds() {
+    std::set<int> ids;
+    for (const auto& [id, hero] : HeroModel::Instance()) ids.insert(id);
+    return ids;
+  }
+
+  // The hero that the player has beside those of `before`.
+  static HeroPtr Newest(const std::set<int>& before) {
+    for (const auto& [id, hero] : HeroModel::Instance()) {
+      if (!before.contains(id)) return hero;
+    }
+    return nullptr;
+  }
+
   static constexpr char kStage[] = "Item[2]/GameButton_Atk";
+  static constexpr int kHeroesBesides = 18;
+  static constexpr int kSeasonedHero = 5201;
+  static constexpr int kSeasonedLevel = 30;
 };
 
 // A stage of the open chapter, won by taps, and the way back to it past a new player level and
@@ -471,7 +496,8 @@ TEST_F(NewcomerGuides, TheArmyGuideMeetsAPlayerWhoPlaysIntoTheSecondChapter) {
   EXPECT_EQ(Guide().Id(), kArmyGuide);
 }
 
-TEST_F(ArmyGuide, LeadsFromTheStageToASummonAndBackIntoTheStagesTeam) {
+TEST_F(ArmyGuide, LeadsFromTheStageToASummonAndIntoBattleWithTheNewHero) {
+  const std::set<int> heroes = HeroIds();
   TapTheStage();
   EXPECT_FALSE(player.IsOpen(WindowType::Window_LevelInfo));
   ReadOn(player, kArmyGuide);
@@ -492,6 +518,28 @@ TEST_F(ArmyGuide, LeadsFromTheStageToASummonAndBackIntoTheStagesTeam) {
   EXPECT_EQ(Guide().GetGuideTf()->Name(), "GameButton_Next");
   player.Click(Guide().GetGuideTf());
   player.WaitForWindow(WindowType::Window_EditTeam);
+
+  // In the team editor: the place for the new hero, the hero, whom the list scrolls to, and the
+  // battle, each pointed at and each reached by its tap.
+  const HeroPtr summoned = Newest(heroes);
+  ASSERT_TRUE(summoned);
+  AwaitTarget(kArmyGuide + 8);
+  EXPECT_TRUE(player.SeesText(Tr("guide_msg_1051009")));
+  player.Click(Guide().GetGuideTf());
+  AwaitTarget(kArmyGuide + 9);
+  EXPECT_TRUE(player.SeesText(Tr("guide_msg_1051010")));
+  EXPECT_TRUE(player.SeesText(summoned->Name));
+  // All of his card is in view, for the arrow to point at and the player to tap.
+  const Rect card = Guide().GetGuideTf()->CanvasRect();
+  EXPECT_EQ(player.Find("Scroll_Pick")->CanvasRect().Intersection(card), card);
+  player.Click(Guide().GetGuideTf());
+  AwaitTarget(kArmyGuide + 10);
+  EXPECT_EQ(Guide().GetGuideTf(), player.Find("GameButton_Battle"));
+  player.Click(Guide().GetGuideTf());
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Settle();
+  EXPECT_THAT(EditTeamNewModel::Instance().GetTeamHeroList(TeamType::NormalTeam),
+              testing::Contains(summoned));
   ExpectDoneForGood(kArmyGuide);
 
   TapTheStage();

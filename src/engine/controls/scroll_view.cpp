@@ -72,6 +72,25 @@ float ScrollView::ContentLength(Axis axis) const {
   return content_ ? content_->Size()[axis] * content_->Scale()[axis] : 0;
 }
 
+void ScrollView::BringIntoView(const Node& item) {
+  if (!content_) return;
+  FlushLayout();
+  const Ref<Node> viewport = Viewport();
+  const Rect view = viewport->LocalRect();
+  const Rect shown = viewport->ToCanvas().Inverse().Apply(item.CanvasRect());
+  for (const Axis axis : kAxes) {
+    if (!Scrolls(axis)) continue;
+    float shift = 0;
+    if (shown.min[axis] < view.min[axis]) {
+      shift = view.min[axis] - shown.min[axis];
+    } else if (shown.max[axis] > view.max[axis]) {
+      shift = view.max[axis] - shown.max[axis];
+    }
+    SetContentPosition(axis, RestRange(axis).Clamp(content_->Position()[axis] + shift));
+    velocity_[axis] = 0;
+  }
+}
+
 void ScrollView::SetBar(Axis axis, Ref<Scrollbar> bar) {
   if (bars_.at(axis)) bars_[axis]->on_changed.RemoveAll(this);
   bars_[axis] = bar;

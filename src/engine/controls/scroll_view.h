@@ -33,6 +33,8 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   virtual float Fraction(Axis axis) const;
   virtual void SetFraction(Axis axis, float fraction);
   virtual float ContentLength(Axis axis) const;
+  // Moves the content the least that shows all of `item`, a node inside it, where it can rest.
+  void BringIntoView(const Node& item);
 
   // Of the content, in its parent's units per second.
   Vec2 Velocity() const { return velocity_; }

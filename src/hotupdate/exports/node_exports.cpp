@@ -2,6 +2,7 @@
 #include "assets/pools/pool_manager.h"
 #include "engine/animation/node_tweens.h"
 #include "engine/controls/edit_box.h"
+#include "engine/controls/scroll_view.h"
 #include "engine/controls/slider.h"
 #include "engine/controls/toggle.h"
 #include "engine/controls/virtual_list.h"
@@ -78,6 +79,10 @@ void ExposeControls() {
   ExposeMethod("ForceRebuildLayout", &UILayoutResize::ForceRebuildLayout);
   ExposeMethod("SetCount", &VirtualList::SetCount);
   ExposeMethod("JumpTo", [](VirtualList& list, int index) { list.JumpTo(index); });
+  // list:BringIntoView(card), which shows all of the card.
+  ExposeMethod("BringIntoView", [](ScrollView& view, const Ref<Node>& item) {
+    if (item) view.BringIntoView(*item);
+  });
 
   ExposeMethod("FollowPoint", [](RedDot& dot, int type) {
     RedDotManager::Instance().RemovePoint(type, dot);
