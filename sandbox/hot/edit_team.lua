@@ -158,6 +158,7 @@ function EditTeam:Refresh()
       function(at) self:Operate(at) end, slot_mode, position)
   end
   self.view:Child("Rect_Slots"):FitLabelsAlike("Text_Name")
+  self.view:Child("Rect_Slots"):FitLabelsAlike("Text_HeroName")
   self.view:Child("Text_TeamName"):SetText(EscapeMarkup(TitleOf(team)))
   local totals = team:GetTeamCostAndPower()
   self.view:Child("Text_Cost"):SetText(("%d/%d"):format(totals:cost(), EditTeamNewModel.TeamCostLimit()))
@@ -295,10 +296,14 @@ function EditTeam:RebuildList()
 end
 
 function EditTeam:RefillList()
-  for index, card in ipairs(self.cards or {}) do
+  -- The cards' names are drawn at one size, that of the longest of all, scrolled into view or not.
+  local cards = self.cards or {}
+  local name_scale = self.mode == SHOW_HERO and cards[1] and cards[1]:NameScale(self.units)
+  for index, card in ipairs(cards) do
     local unit = self.units[index]
     if self.mode == SHOW_HERO then
       card:ShowForTeam(unit, self.team, function(hero) self:PlaceHero(hero) end)
+      card:FitName(name_scale)
     else
       card:ShowForTeam(unit, self.team, function(troop) self:PlaceTroop(troop) end)
     end

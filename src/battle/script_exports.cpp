@@ -272,6 +272,10 @@ void ExposeCells() {
     card.IniUI(std::move(hero), {.context = OpenHeroInfoType::FromEditTeam, .show_team = true},
                std::move(action), {}, team);
   });
+  // scale = card:NameScale(heroes), then card:FitName(scale) for each card of the list.
+  ExposeMethod("NameScale",
+               [](HeroItem_New& card, const HeroList& heroes) { return card.NameScale(heroes); });
+  ExposeMethod("FitName", &HeroItem_New::FitName);
   Expose("TroopsItem_New.GetTroopsItem",
          [](Ref<Node> parent) { return TroopsItem_New::GetTroopsItem(std::move(parent)); });
   ExposeMethod("ShowForTeam", [](TroopsItem_New& card, TroopPtr troop, int team,

@@ -847,6 +847,10 @@ TEST_F(Layouts, NamesOfOneKindSideBySideAreDrawnAtOneSize) {
   } kCases[] = {
       {"1209-items", "Scroll_ItemList", "Text_Name"},
       {"1209-troops", "Rect_Slots", "Text_Name"},
+      {"1209", "Rect_Slots", "Text_HeroName"},
+      {"1209", "Scroll_Pick", "Text_HeroName"},
+      {"1202", "scrollViewLoop_HeroLoopList", "Text_HeroName"},
+      {"1202-full", "scrollViewLoop_HeroLoopList", "Text_HeroName"},
       {"1140", "Image_HeadBg", "Text_Name"},
       {"1144", "scrollViewLoop_HeadList", "Text_Name"},
       {"1144-frames", "scrollViewLoop_HeadBgList", "Text_Name"},

@@ -197,12 +197,19 @@ void HeroItem_New::PaintTeams(bool show_team) {
   Text_Team->SetText(TeamBadgeText(teams));
 }
 
+namespace {
+
+std::string NameOnCard(const ConfHero& hero) {
+  std::string name = Tr(hero.name);
+  if (GameConfigManager::Instance().TestPattern) name += fmt::format("[{}]", hero.sn);
+  return name;
+}
+
+}  // namespace
+
 void HeroItem_New::PaintTexts() {
   HOTFIX(this);
-  std::string name = Tr(HeroData->ConfHero->name);
-  if (GameConfigManager::Instance().TestPattern)
-    name += fmt::format("[{}]", HeroData->ConfHero->sn);
-  Text_HeroName->SetText(std::move(name));
+  Text_HeroName->SetText(NameOnCard(*HeroData->ConfHero));
   Text_PowerNums->SetText(NumHelper::WholeNumber(HeroData->FightNum));
 }
 
@@ -234,6 +241,21 @@ void HeroItem_New::FitCover(float scale) {
   HOTFIX(this, scale);
   const Ref<Label> cover[] = {Text_NoTouch};
   FitLabelsAlike(cover, scale);
+}
+
+float HeroItem_New::NameScale(std::span<const HeroPtr> heroes) {
+  HOTFIX_RETURN(this, heroes);
+  std::vector<std::string> names;
+  for (const HeroPtr& hero : heroes) {
+    if (hero && hero->ConfHero) names.push_back(NameOnCard(*hero->ConfHero));
+  }
+  return AlikeScale(*Text_HeroName, names);
+}
+
+void HeroItem_New::FitName(float scale) {
+  HOTFIX(this, scale);
+  const Ref<Label> name[] = {Text_HeroName};
+  FitLabelsAlike(name, scale);
 }
 
 void HeroItem_New::PaintState(const HeroCardState& state) {

@@ -26,6 +26,9 @@ class HeroItem_New final : public HeroCard {
   // once when the list is filled, and each card's cover is then drawn at it.
   float CoverScale(std::span<const HeroPtr> heroes, const HeroCardUse& use);
   void FitCover(float scale);
+  // The same for the heroes' names, measured over the names of `heroes`.
+  float NameScale(std::span<const HeroPtr> heroes);
+  void FitName(float scale);
 
   void Describe(Fields& fields) override;
 

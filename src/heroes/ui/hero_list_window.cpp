@@ -157,6 +157,7 @@ void Window_HeroListScript::initHeroList() {
   HOTFIX(this);
   CommonUtil::SetHeroListSortType(heroListSortType);
   ShowSortMenu(false);
+  name_scale_ = -1;
   list_->MaxCount = std::max<int>(std::ssize(heroDatas), PlayerModel::Instance().MaxHeroBagNum());
   while (list_->Content()->ChildCount() < std::min(list_->MaxCount, kMostCards)) {
     HeroItem_New::GetHeroItem(list_->Content());
@@ -168,10 +169,12 @@ void Window_HeroListScript::UpdateHeroItemInfo(int index, Ref<Node> card) {
   HOTFIX(this, index, card);
   card->SetActive(index < list_->MaxCount);
   if (!card->IsActive()) return;
-  card->Require<HeroItem_New>()->IniUI(
-      index < std::ssize(heroDatas) ? heroDatas[index] : nullptr,
-      {.context = OpenHeroInfoType::FromHeroList, .show_team = true},
-      {this, &Window_HeroListScript::ClickHero});
+  const Ref<HeroItem_New> item = card->Require<HeroItem_New>();
+  item->IniUI(index < std::ssize(heroDatas) ? heroDatas[index] : nullptr,
+              {.context = OpenHeroInfoType::FromHeroList, .show_team = true},
+              {this, &Window_HeroListScript::ClickHero});
+  if (name_scale_ < 0) name_scale_ = item->NameScale(heroDatas);
+  item->FitName(name_scale_);
 }
 
 void Window_HeroListScript::ShowSortMenu(bool shown) {

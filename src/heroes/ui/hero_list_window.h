@@ -41,6 +41,9 @@ class Window_HeroListScript final : public UIWindow {
   Param param_;
   HeroList heroDatas;
   HeroListSortType heroListSortType = HeroListSortType::Power;
+  // The one size of the cards' names, measured over the whole list when it is filled: below zero
+  // until then.
+  float name_scale_ = -1;
 
   Ref<ScrollViewLoop> list_;
   Ref<UTweenPosition> bottom_bar_;

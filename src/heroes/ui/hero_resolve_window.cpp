@@ -185,7 +185,7 @@ void Window_HeroBreakUp::initHeroList() {
   HOTFIX(this);
   CommonUtil::SetHeroListSortType(heroListSortType);
   ShowSortMenu(*this, false, heroListSortType);
-  cover_scale_ = -1;
+  cover_scale_ = name_scale_ = -1;
   SetUpMaterialList(*list_, static_cast<int>(heroDataList.size()));
   const int first = openView ? 0 : list_->UpIndex() * kCardsPerRow;
   list_->InitScrollView(first, true, false);
@@ -202,6 +202,8 @@ void Window_HeroBreakUp::UpdateHeroItemInfo(int index, Ref<Node> item) {
               Handle<void(const HeroPtr&)>(&Window_HeroBreakUp::ClickHero));
   if (cover_scale_ < 0) cover_scale_ = card->CoverScale(heroDataList, use);
   card->FitCover(cover_scale_);
+  if (name_scale_ < 0) name_scale_ = card->NameScale(heroDataList);
+  card->FitName(name_scale_);
 }
 
 void Window_HeroBreakUp::ClickHero(const HeroPtr& hero) {

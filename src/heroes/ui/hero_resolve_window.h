@@ -74,9 +74,10 @@ class Window_HeroBreakUp final : public UIWindow {
   std::map<int, Ref<HeroBreakUpItem>> itemDict;
   HeroListSortType heroListSortType = HeroListSortType::Power;
   HeroList heroDataList;
-  // The one size of the cards' covers, measured over the whole list when it is filled: below zero
-  // until then.
+  // The one size of the cards' covers and that of their names, measured over the whole list when
+  // it is filled: below zero until then.
   float cover_scale_ = -1;
+  float name_scale_ = -1;
   int costFood = 0;
   int costIron = 0;
   bool openView = false;

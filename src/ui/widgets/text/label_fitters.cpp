@@ -71,6 +71,8 @@ void FitLabelsAlike(std::span<const Ref<Label>> labels, float scale) {
 }
 
 float AlikeScale(Label& label, std::span<const std::string> texts) {
+  // A cell made just now has no width yet to fit the texts in.
+  FlushLayout();
   const float drawn = label.FontSize();
   const Ref<Label> probe[] = {Ref<Label>(&label)};
   const Fitted fitted = AtOwnSize(probe);
