@@ -100,6 +100,7 @@ function Result:ShowWinnings(data)
       cell:StartAnimation()
     end
   end
+  self.view:Child("Rect_Items"):FitLabelsAlike("Text_Name")
   -- A win that brought no goods, such as a war battle's, leaves no empty rows behind.
   for _, name in ipairs({ "Rect_Tokens", "Rect_Items" }) do
     local row = self.view:Child(name)

@@ -851,6 +851,7 @@ TEST_F(Layouts, NamesOfOneKindSideBySideAreDrawnAtOneSize) {
       {"1209", "Scroll_Pick", "Text_HeroName"},
       {"1202", "scrollViewLoop_HeroLoopList", "Text_HeroName"},
       {"1202-full", "scrollViewLoop_HeroLoopList", "Text_HeroName"},
+      {"1116-loot", "Rect_Items", "Text_Name"},
       {"1140", "Image_HeadBg", "Text_Name"},
       {"1144", "scrollViewLoop_HeadList", "Text_Name"},
       {"1144-frames", "scrollViewLoop_HeadBgList", "Text_Name"},

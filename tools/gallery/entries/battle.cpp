@@ -8,6 +8,7 @@
 #include "battle/ui/team_widgets.h"
 #include "heroes/model/hero_data.h"
 #include "player/model/player_model.h"
+#include "protocol/battle_result.pb.h"
 #include "protocol/league.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/social.pb.h"
@@ -202,4 +203,22 @@ void AddBattleEntries(Gallery& gallery) {
         });
       })
       .Variant("over-cap");
+  // Loot of a later stage, whose names are of unlike lengths in German.
+  gallery
+      .Window(WindowType::Window_BattleResult,
+              [](Driver& player) {
+                constexpr int kItem = 2;
+                msg::SCBattleResult won;
+                won.setResult(true);
+                won.setWin(true);
+                for (const int item : {2014, 105, 103}) {
+                  msg::DBonus& bonus = won.mutableDropInfo().addBonus();
+                  bonus.setType(kItem);
+                  bonus.setAmountType(item);
+                  bonus.setAmount(1);
+                }
+                player.Server().Script<msg::CSBattleResult>(won);
+                ShowResult(player, "GameButton_Win");
+              })
+      .Variant("loot");
 }
