@@ -87,6 +87,10 @@ function EditTeam:Follow()
   self.view:Listen("ApplicationCMD_REFRESH_TOKEN", function() self:ShowWhatTheTeamCanDo() end)
   self.rename:OnOpen(function(name) self:Rename(name) end, self.view:Child("Text_TeamName"))
   self:RebuildList()
+  -- The window outlives its openings, and each opens its lists at their first rows.
+  for _, list in ipairs({ "Scroll_Pick", "Scroll_PickTroops", "Scroll_ItemList" }) do
+    self.view:Child(list):ScrollToStart()
+  end
   self:Refresh()
 end
 

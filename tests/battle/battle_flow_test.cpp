@@ -13,6 +13,7 @@
 #include "config/tables/conf_human.h"
 #include "config/tables/conf_level_info.h"
 #include "core/language_manager.h"
+#include "engine/controls/scroll_view.h"
 #include "engine/controls/toggle.h"
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
@@ -192,6 +193,19 @@ TEST_F(Battles, AutoFillPutsTheStrongestFreeHeroInAnEmptyPositionAndBackLeavesTh
   EXPECT_FALSE(player.IsOpen(WindowType::Window_EditTeam));
   EXPECT_FALSE(Teams().IsEditTeam());
   EXPECT_TRUE(player.Server().Requests<msg::CSSaveTeam>().empty());
+}
+
+// The editor opens on the first row of its list, wherever it was left the last time.
+TEST_F(Battles, TheEditorsListOpensAtItsFirstRow) {
+  OpenForLevel(player, kFirstLevel);
+  const Ref<ScrollView> list = player.Find<ScrollView>("Scroll_Pick");
+  ASSERT_LT(list->Viewport()->Size().y, list->ContentLength(kVertical)) << "nothing to scroll";
+  player.Drag("Scroll_Pick", {0, 600});
+  player.Wait(1);
+  ASSERT_LT(list->Fraction(kVertical), 1);
+  player.Click("GameButton_Back");
+  OpenForLevel(player, kSecondLevel);
+  EXPECT_EQ(player.Find<ScrollView>("Scroll_Pick")->Fraction(kVertical), 1);
 }
 
 // A full team is filled with what fits its heroes, and the editor shows it at once: the artifacts

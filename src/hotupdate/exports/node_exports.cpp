@@ -79,7 +79,11 @@ void ExposeControls() {
   ExposeMethod("ForceRebuildLayout", &UILayoutResize::ForceRebuildLayout);
   ExposeMethod("SetCount", &VirtualList::SetCount);
   ExposeMethod("JumpTo", [](VirtualList& list, int index) { list.JumpTo(index); });
-  // list:BringIntoView(card), which shows all of the card.
+  // list:ScrollToStart(), at its first row; list:BringIntoView(card), which shows all of the card.
+  ExposeMethod("ScrollToStart", [](ScrollView& view) {
+    view.SetFraction(kHorizontal, 0);
+    view.SetFraction(kVertical, 1);
+  });
   ExposeMethod("BringIntoView", [](ScrollView& view, const Ref<Node>& item) {
     if (item) view.BringIntoView(*item);
   });
