@@ -312,10 +312,6 @@ function EditTeam:RefillList()
       card:ShowForTeam(unit, self.team, function(troop) self:PlaceTroop(troop) end)
     end
   end
-  -- The list holds a card for every hero: their names are drawn at one size, that of the longest.
-  if self.mode == SHOW_HERO then
-    self.view:Child("Scroll_Pick"):Child("Content"):FitLabelsAlike("Text_HeroName")
-  end
 end
 
 -- Where a hero tapped in the list goes: the position the player chose, empty or holding the hero
