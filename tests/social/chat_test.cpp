@@ -125,7 +125,7 @@ TEST_F(Chat, AnEmojiThatWouldPassTheLimitIsLeftOut) {
 
 // A line that the field took goes out: one at the limit with an emoji from the panel, which
 // counts as the code that the player edits, is sent in the world room and in the alliance's
-// alike.
+// alike, and the field it leaves empty shows no count of what is left.
 TEST_F(Chat, ALineAtTheLimitWithAnEmojiGoesOut) {
   player.Give([](sandbox::Player& account) { sandbox::FoundSampleAlliance(account); });
   const int limit = ConfigExtend::GetInteger("CHAT_CHARACTER_NUMBER");
@@ -153,6 +153,8 @@ TEST_F(Chat, ALineAtTheLimitWithAnEmojiGoesOut) {
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back().getContent(), smile.spriteCode + letters);
     EXPECT_EQ(player.TextOf("bottom/inputField/Text"), "");
+    // The emptied field has its whole limit again, so the count of the line sent goes with it.
+    EXPECT_FALSE(player.Sees("bottom/char_left"));
     player.Wait(1.1);
   }
   // So does a tag that the player typed, which the line carries escaped.

@@ -501,11 +501,13 @@ void Window_ChatScript::SendGetChatMsg() {
 }
 
 // The player's own line is back: the field is cleared of it, but a line typed since it was sent
-// stays, as a slow answer may come after the player has begun the next.
+// stays, as a slow answer may come after the player has begun the next. The count of characters
+// left follows what the field holds now.
 void Window_ChatScript::OnClearChatInput() {
   HOTFIX(this);
   chatSend->StopInvoke();
   if (inputField->Text() == chatSend->SentText()) inputField->SetTextSilently("");
+  ShowCharactersLeft(ChatText::TypedLength(inputField->Text()));
   UpdateSendBtn();
 }
 
