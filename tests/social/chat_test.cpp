@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "config/config_extend.h"
 #include "config/tables/conf_emoji.h"
@@ -87,7 +88,7 @@ TEST_F(Chat, TheSmileyButtonClosesThePanelItOpened) {
 
 // An emoji counts as the characters of the code that the player edits in its place: one that fits
 // is added, one that would pass the field's limit is left out whole, so no line goes out cut
-// short, and a toast says why.
+// short, and a toast says what that emoji takes and what is left.
 TEST_F(Chat, AnEmojiThatWouldPassTheLimitIsLeftOut) {
   player.Click("GameButton_chat");
   player.WaitForWindow(WindowType::Window_Chat);
@@ -106,13 +107,15 @@ TEST_F(Chat, AnEmojiThatWouldPassTheLimitIsLeftOut) {
                    ->CanvasRect()
                    .Overlaps(player.Find("ChatEmoji")->CanvasRect()));
 
-  for (const auto& [language, toast] :
-       {std::pair{"en", "No room for this emoji. Characters left: 1"},
-        {"de", "Kein Platz für dieses Emoji. Zeichen übrig: 1"}}) {
+  // ":smile:" takes seven characters, ":sad:" five.
+  for (const auto& [language, slot, toast] :
+       {std::tuple{"en", "Slot1", "This emoji takes 7 characters; only 1 left."},
+        {"de", "Slot1", "Dieses Emoji braucht 7 Zeichen; nur noch 1 frei."},
+        {"en", "Slot4", "This emoji takes 5 characters; only 1 left."}}) {
     PlayerModel::Instance().SetLanguageSetting(language);
-    player.Click("Slot1");
+    player.Click(slot);
     EXPECT_EQ(field->Text(), typed + smile);
-    EXPECT_TRUE(player.SeesText(toast)) << language;
+    EXPECT_TRUE(player.SeesText(toast)) << language << " " << slot;
     player.Wait(1.5);
   }
   PlayerModel::Instance().SetLanguageSetting("en");

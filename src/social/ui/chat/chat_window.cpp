@@ -444,12 +444,14 @@ void Window_ChatScript::OnClickEmoji(int sn) {
   const auto row = ConfEmoji::Get(sn);
   if (!row) return;
   // The emoji counts as the code that the player edits in its place, as the field and the server
-  // count it; one that does not fit is left out whole rather than cut, and the player is told so.
+  // count it; one that does not fit is left out whole rather than cut, and the player is told what
+  // it takes beside what is left.
   const std::string text = inputField->Text() + row->spriteCode;
   const int length = ChatText::TypedLength(text);
   if (charLength > 0 && length > charLength) {
+    const int takes = ChatText::TypedLength(row->spriteCode);
     const int left = charLength - ChatText::TypedLength(inputField->Text());
-    return TipManager::ShowErrorTip(Tr("chat_main_panel_desc_005", left), 0, false);
+    return TipManager::ShowErrorTip(Tr("chat_main_panel_desc_005", takes, left), 0, false);
   }
   inputField->SetRich(true);
   inputField->SetTextSilently(text);
