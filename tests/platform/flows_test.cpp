@@ -52,6 +52,17 @@ TEST_F(PlatformAccounts, BindingPaysOnceAndLastsOverARestart) {
   EXPECT_EQ(Me().Gem(), gems + 50);
 }
 
+// Open over an account already connected whose gift is still to come, the offer says so above
+// its Collect, and asks for no connection.
+TEST_F(PlatformAccounts, TheOfferOverAConnectedAccountSaysItIsConnected) {
+  Me().SetFBName("Lena");
+  player.Open(WindowType::Window_TwiceNotarizeForFaceBook);
+  EXPECT_EQ(player.TextOf("GameButton_FaceBook/Text"), "Collect");
+  EXPECT_EQ(player.TextOf("Message/Text_Info"),
+            "Your Friends Account is connected: you can play on any device. Collect the gift it "
+            "has earned you!");
+}
+
 class PlatformAccountsInGerman : public PlayedInLanguage {
  protected:
   PlatformAccountsInGerman() : PlayedInLanguage("de") {}

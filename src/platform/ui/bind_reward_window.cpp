@@ -36,6 +36,7 @@ void Self::Refresh() {
   HOTFIX(this);
   SetIcon(Child<Image>("Image_Token"), IconType::Token, "icon_resource_gem");
   Child<Label>("Text_Num")->SetText("+" + ConfigExtend::GetString("SIGN_FACEBOOK_REWARD_NUMBER"));
+  Child<Label>("Text_Info")->SetText(Tr(IsBound() ? "bind_reward_text_bound" : "bind_reward_text"));
   Child("GameButton_FaceBook")
       ->Child<Label>("Text")
       ->SetText(Tr(IsBound() ? "Btn_Name_Collect" : "game_setting_btn_facebook_connect"));
