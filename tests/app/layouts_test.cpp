@@ -211,6 +211,53 @@ TEST_F(Layouts, OfferRibbonsStayWholeBesideTheCloseButton) {
   }
 }
 
+// An offer's name stands in the middle of its ribbon's face, as on the dialogs' ribbons: its
+// letters, their descenders and their under-layer with them, keep clear of the face's gold edges.
+TEST_F(Layouts, OfferTitlesStandInTheMiddleOfTheirRibbonsFace) {
+  // Of the ribbon's picture, 136 high: the inner sides of its face's gold edges.
+  constexpr float kFaceTop = 12.0F / 136, kFaceBottom = 102.0F / 136;
+  // How much nearer one edge than the other the letters may stand.
+  constexpr float kOffMiddle = 6;
+  const struct {
+    const char* offer;
+    const char* ribbon;
+  } kCases[] = {
+      {"2533", "Offer/TitleBg"},
+      {"2538", "Offer/TitleBg"},
+      {"2515", "Slot1/TitleBg"},
+  };
+  for (const auto& [offer, ribbon] : kCases) {
+    Show(offer);
+    Engine& engine = Service<Engine>();
+    const Rect band = player.Find(ribbon)->CanvasRect();
+    const float height = band.max.y - band.min.y;
+    const float top = band.max.y - height * kFaceTop, bottom = band.max.y - height * kFaceBottom;
+    const Bitmap with = engine.Screenshot();
+    for (const char* title : {"Title", "TitleDiText"}) {
+      if (const Ref<Node> words = player.Find(ribbon)->FindPath(title)) {
+        words->Require<Label>()->SetAlpha(0);
+      }
+    }
+    const Bitmap without = engine.Screenshot();
+    // The rows of the face that the letters change, scanned in steps of a unit.
+    const Rect words = Text(std::string(ribbon) + "/Title");
+    std::optional<float> lowest, highest;
+    for (float y = band.min.y; y <= band.max.y; ++y) {
+      for (float x = words.min.x; x <= words.max.x; x += 1) {
+        if (PixelAt(with, {x, y}) == PixelAt(without, {x, y})) continue;
+        if (!lowest) lowest = y;
+        highest = y;
+        break;
+      }
+    }
+    ASSERT_TRUE(lowest && highest) << offer;
+    EXPECT_GE(*lowest, bottom) << offer;
+    EXPECT_LE(*highest, top) << offer;
+    EXPECT_NEAR(*lowest - bottom, top - *highest, kOffMiddle) << offer;
+    player.Quit();
+  }
+}
+
 // Of a paged offer's tabs the chosen one alone wears the gold of the frame around it, and the
 // words of every tab read clearly on it.
 TEST_F(Layouts, OneOfferTabLooksChosenAndEveryTabsWordsRead) {
