@@ -45,6 +45,9 @@ endfunction()
 function(bh_program name)
   add_executable(${name} ${ARGN})
   target_precompile_headers(${name} REUSE_FROM bh_pch)
+  if(BANNERHOLD_SANITIZERS MATCHES "address")
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/leak_suppressions.cpp)
+  endif()
 endfunction()
 
 # bh_add_all(TARGET FOLDER NOUN CLASS [NAMESPACE]) defines AddAll<NOUN>(CLASS&), which calls
