@@ -394,7 +394,7 @@ TEST_F(Chat, BlockingAPlayerFromTheirLineHidesIt) {
   EXPECT_FALSE(player.SeesText("spam spam spam"));
 
   player.Click("gameButton_Setting");
-  player.Click("text=Blocked players");
+  player.Click("text=Blocked Players");
   player.WaitForWindow(WindowType::Window_ChatBlockList);
   player.Click("mUnBlockBtn");
   player.Click("text=Yes");
