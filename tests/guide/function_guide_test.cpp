@@ -399,9 +399,12 @@ TEST_F(TaskGuides, PointAtAnAscendedHeroAndThenAtItsTalents) {
   }
 }
 
-// A player at the stage that first asks for a summoned hero, to whom the army guide is new.
-class ArmyGuide : public NewcomerGuides {
+// A player at the stage that first asks for a summoned hero, to whom the army guide is new, in each
+// language.
+class ArmyGuide : public NewcomerGuides, public testing::WithParamInterface<const char*> {
  protected:
+  ArmyGuide() : NewcomerGuides(GetParam()) {}
+
   void SetUp() override {
     PlayedInLanguage::SetUp();
     StartAfresh([](sandbox::Player& account) {
@@ -496,7 +499,7 @@ TEST_F(NewcomerGuides, TheArmyGuideMeetsAPlayerWhoPlaysIntoTheSecondChapter) {
   EXPECT_EQ(Guide().Id(), kArmyGuide);
 }
 
-TEST_F(ArmyGuide, LeadsFromTheStageToASummonAndIntoBattleWithTheNewHero) {
+TEST_P(ArmyGuide, LeadsFromTheStageToASummonAndIntoBattleWithTheNewHero) {
   const std::set<int> heroes = HeroIds();
   TapTheStage();
   EXPECT_FALSE(player.IsOpen(WindowType::Window_LevelInfo));
@@ -524,17 +527,16 @@ TEST_F(ArmyGuide, LeadsFromTheStageToASummonAndIntoBattleWithTheNewHero) {
   const HeroPtr summoned = Newest(heroes);
   ASSERT_TRUE(summoned);
   AwaitTarget(kArmyGuide + 8);
-  EXPECT_TRUE(player.SeesText(Tr("guide_msg_1051009")));
+  ExpectPointedAt(kArmyGuide + 8, Guide().GetGuideTf(), true);
   player.Click(Guide().GetGuideTf());
   AwaitTarget(kArmyGuide + 9);
-  EXPECT_TRUE(player.SeesText(Tr("guide_msg_1051010")));
+  ExpectPointedAt(kArmyGuide + 9, Guide().GetGuideTf(), true);
   EXPECT_TRUE(player.SeesText(summoned->Name));
   // All of his card is in view, for the arrow to point at and the player to tap.
   const Rect card = Guide().GetGuideTf()->CanvasRect();
   EXPECT_EQ(player.Find("Scroll_Pick")->CanvasRect().Intersection(card), card);
   player.Click(Guide().GetGuideTf());
-  AwaitTarget(kArmyGuide + 10);
-  EXPECT_EQ(Guide().GetGuideTf(), player.Find("GameButton_Battle"));
+  ExpectPointedAt(kArmyGuide + 10, player.Find("GameButton_Battle"), true);
   player.Click(Guide().GetGuideTf());
   player.WaitForScreen(ScreenType::BATTLE_SCREEN);
   player.Settle();
@@ -546,6 +548,8 @@ TEST_F(ArmyGuide, LeadsFromTheStageToASummonAndIntoBattleWithTheNewHero) {
   player.WaitForWindow(WindowType::Window_LevelInfo);
   EXPECT_FALSE(Guide().IsGuide());
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ArmyGuide, testing::Values("en", "de"));
 
 // The pieces that a battle on the boon's map wins fly to the puzzle's entry, and the guide shows
 // where they are kept.
