@@ -914,6 +914,7 @@ TEST_F(Layouts, NamesOfOneKindSideBySideAreDrawnAtOneSize) {
       {"1209", "Scroll_Pick", "Text_HeroName"},
       {"2101", "Window_Summon/ScrollView", "TitleText"},
       {"2101", "Window_Summon/ScrollView", "TitleText", false, 5},
+      {"6202", "scrollViewLoop_HeroLoopList", "Text_HeroName"},
       {"2101-vip", "Window_Summon/ScrollView", "TitleText"},
       {"2306", "Window_BuyVip", "Text_Desc"},
       {"screen-4", "Screen_WorldMap", "Text_LockName"},

@@ -9,6 +9,7 @@
 #include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "engine/graphics/image.h"
+#include "engine/layout/layout.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "heroes/params.h"
@@ -19,6 +20,7 @@
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
+#include "ui/widgets/text/label_fitters.h"
 #include "util/extend_utils.h"
 
 namespace {
@@ -36,6 +38,11 @@ void NextIfGuideAt(int step) {
 
 // The config id of a display hero; -1 for none.
 int SnOf(const HeroPtr& hero) { return hero && hero->ConfHero ? hero->ConfHero->sn : -1; }
+
+std::string NameOf(int sn) {
+  const Ptr<const ConfHero> hero = ConfHero::Get(sn);
+  return hero ? Tr(hero->name) : std::string();
+}
 
 }  // namespace
 
@@ -70,7 +77,7 @@ void HeroItemOptional::InitUI(const OptionalHeroData* entry, Click action) {
   GameButton_HeroInfo->SetButtonEnable(true);
   const Ptr<const ConfHero> hero = ConfHero::Get(IDRemain);
   if (!hero) return;
-  Text_HeroName->SetText(Tr(hero->name));
+  Text_HeroName->SetText(NameOf(IDRemain));
   if (const Ptr<const ConfRelation> relation = ConfRelation::Get(hero->relation)) {
     ExtendUtils::SetSprite(Image_AvatarFrame, IconType::HeroFrame, relation->cardFrameImage);
     ExtendUtils::SetSprite(Image_AvatarBg, IconType::HeroFrame, relation->avatarBg);
@@ -85,6 +92,23 @@ void HeroItemOptional::InitUI(const OptionalHeroData* entry, Click action) {
 void HeroItemOptional::RefreshTouchShow(int id) {
   HOTFIX(this, id);
   obj_TouchShow->SetActive(id == IDRemain);
+}
+
+float HeroItemOptional::NameScale(std::span<const OptionalHeroData> heroes) {
+  HOTFIX_RETURN(this, heroes);
+  std::vector<std::string> names;
+  for (const OptionalHeroData& each : heroes) {
+    if (each.heroData) names.push_back(NameOf(SnOf(each.heroData)));
+  }
+  // A row made just now has no width yet to fit the names in.
+  FlushLayout();
+  return AlikeScale(*Text_HeroName, names);
+}
+
+void HeroItemOptional::FitName(float scale) {
+  HOTFIX(this, scale);
+  const Ref<Label> name[] = {Text_HeroName};
+  FitLabelsAlike(name, scale);
 }
 
 void HeroItemOptional::OnClickHero() {
@@ -159,6 +183,7 @@ void Window_SummonOptionalHeros::initHeroList() {
   dicHeroInfo.clear();
   heroDataRemain = param.heroData;
   featureCard->Init(heroDataRemain ? SnOf(heroDataRemain) : -1, -1, -1, nullptr);
+  name_scale_ = -1;
   scrollViewLoop_HeroLoopList->SetItems<HeroItemOptional>(
       static_cast<int>(heroDatasNoMy.size()),
       {this, &Window_SummonOptionalHeros::UpdateHeroItemInfo});
@@ -167,6 +192,8 @@ void Window_SummonOptionalHeros::initHeroList() {
 void Window_SummonOptionalHeros::UpdateHeroItemInfo(int index, HeroItemOptional& row) {
   HOTFIX(this, index, row);
   row.InitUI(&heroDatasNoMy.at(index), {this, &Window_SummonOptionalHeros::ClickHeroItem});
+  if (name_scale_ < 0) name_scale_ = row.NameScale(heroDatasNoMy);
+  row.FitName(name_scale_);
   const int chosen = heroDataRemain ? SnOf(heroDataRemain) : -1;
   row.RefreshTouchShow(chosen);
   dicHeroInfo.try_emplace(row.HeroId(), Ref<HeroItemOptional>(row));

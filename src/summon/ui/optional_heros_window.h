@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <vector>
 
 #include "assets/record_unload_assets_table.h"
@@ -24,6 +25,10 @@ class HeroItemOptional final : public Component {
   void InitUI(const OptionalHeroData* entry, Click action);
   void RefreshTouchShow(int id);
   int HeroId() const { return IDRemain; }
+  // The offered names are drawn at one size: the scale that the longest of `heroes` needs in this
+  // row's name, found once when the list is filled, and each row's name then drawn at it.
+  float NameScale(std::span<const OptionalHeroData> heroes);
+  void FitName(float scale);
 
   void Describe(Fields& fields) override;
 
@@ -78,4 +83,5 @@ class Window_SummonOptionalHeros final : public UIWindow {
   HeroPtr heroDataRemain;
   Param param;
   int typeIDRemain = 0;
+  float name_scale_ = -1;
 };
