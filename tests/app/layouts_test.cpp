@@ -915,6 +915,8 @@ TEST_F(Layouts, NamesOfOneKindSideBySideAreDrawnAtOneSize) {
       {"2101", "Window_Summon/ScrollView", "TitleText"},
       {"2101", "Window_Summon/ScrollView", "TitleText", false, 5},
       {"6202", "scrollViewLoop_HeroLoopList", "Text_HeroName"},
+      {"4117", "ScrollView", "Text_State"},
+      {"4117-mid-week", "ScrollView", "Text_State"},
       {"2101-vip", "Window_Summon/ScrollView", "TitleText"},
       {"2306", "Window_BuyVip", "Text_Desc"},
       {"screen-4", "Screen_WorldMap", "Text_LockName"},

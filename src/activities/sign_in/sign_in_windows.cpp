@@ -1,6 +1,8 @@
 #include "activities/sign_in/sign_in_windows.h"
 
 #include <charconv>
+#include <string>
+#include <vector>
 
 #include "activities/model/drop_tokens.h"
 #include "assets/icons/icon_dictionaries.h"
@@ -15,6 +17,7 @@
 #include "engine/base/strings.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
+#include "engine/layout/layout.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "heroes/ui/hero_display.h"
@@ -29,6 +32,7 @@
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/ui_event_listener.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/text/label_fitters.h"
 #include "util/time_helper.h"
 
 namespace {
@@ -125,6 +129,21 @@ void SignInDailyItem::UpdateState() {
     default: _txtButtonState->SetText(""); break;
   }
   _txtTitle->SetText(Tr(Format("signIn7_{0}", day.getSn() + kTitleKeyOffset)));
+}
+
+float SignInDailyItem::CaptionScale(int days) {
+  HOTFIX_RETURN(this, days);
+  std::vector<std::string> captions{Tr("signIn7_11"), Tr("signIn7_13_one", 1)};
+  for (int wait = 2; wait <= days; ++wait) captions.push_back(Tr("signIn7_13", wait));
+  // A day made just now has no width yet to fit the captions in.
+  FlushLayout();
+  return AlikeScale(*_txtButtonState, captions);
+}
+
+void SignInDailyItem::FitCaption(float scale) {
+  HOTFIX(this, scale);
+  const Ref<Label> caption[] = {_txtButtonState};
+  FitLabelsAlike(caption, scale);
 }
 
 // Whole days, counted from today: the days after the next one, plus the days still to wait for
@@ -233,11 +252,16 @@ void Window_SignIn::FillDailyList() {
     return list_->Refresh();
   }
   list_->Init<SignInDailyItem>(static_cast<int>(days->size()), "Item",
-                               {this, [](SignInDailyItem& cell, int index) {
-                                  const SignInModel::Days* shown = SignIn().SevenDailyInfos();
-                                  if (shown && index < std::ssize(*shown))
-                                    cell.SetData(shown->at(index));
-                                }});
+                               {this, &Window_SignIn::FillDay});
+}
+
+void Window_SignIn::FillDay(SignInDailyItem& cell, int index) {
+  HOTFIX(this, cell, index);
+  const SignInModel::Days* shown = SignIn().SevenDailyInfos();
+  if (!shown || index >= std::ssize(*shown)) return;
+  cell.SetData(shown->at(index));
+  if (caption_scale_ < 0) caption_scale_ = cell.CaptionScale(static_cast<int>(shown->size()));
+  cell.FitCaption(caption_scale_);
 }
 
 void Window_SignIn::UpdateResources() {

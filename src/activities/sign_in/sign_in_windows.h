@@ -18,6 +18,11 @@ class SignInDailyItem final : public Component {
 
   void SetData(SignInModel::Day info);
   void Describe(Fields& fields) override;
+  // The days' captions are drawn at one size: the scale that the longest of the captions of a
+  // week of `days` needs in this day's button, found once when the list is filled, and each day's
+  // caption then drawn at it.
+  float CaptionScale(int days);
+  void FitCaption(float scale);
 
  private:
   void BindEventListener();
@@ -54,6 +59,7 @@ class Window_SignIn final : public UIWindow {
 
   void OnTipsClick();
   void FillDailyList();
+  void FillDay(SignInDailyItem& cell, int index);
   void UpdateResources();
   Routine JumpToCanGotDaily();
   void UpdateDailyInfo();
@@ -61,6 +67,7 @@ class Window_SignIn final : public UIWindow {
 
   Ref<VirtualList> list_;
   Ref<Node> tips_;
+  float caption_scale_ = -1;
 };
 
 class Window_SignInPop final : public UIWindow {
