@@ -502,7 +502,7 @@ TEST_F(Battles, APassedLevelIsSweptForItsLootAndALockedOneIsNot) {
   sweep.setAmount(2);
   Net::Send(sweep, true);
   EXPECT_FALSE(player.WaitFor<msg::SCSweepStageLevel>().getResult());
-  EXPECT_TRUE(player.SeesText("The level cannot be swept now."));
+  EXPECT_TRUE(player.SeesText("The stage cannot be swept now."));
 
   player.Give([](sandbox::Player& account) { sandbox::PassLevel(account, kFirstLevel); });
   const int energy = PlayerModel::Instance().PveEnergy();

@@ -53,7 +53,9 @@ TEST_F(InEnglish, TimesAgoAreWrittenAsTheTimersWriteThem) {
 
 // A player meets one word for one thing: the cups won in raids are medals wherever they show, in
 // the raids as in the alliance's requirement and the profile, and a hero's raised level cap is a
-// breakthrough on its window's title as on the button that opens it.
+// breakthrough on its window's title as on the button that opens it. The campaign's fights are
+// stages in the profile, the sweep and the items' sources as on the map, and the account link
+// keeps the player's realm safe in the settings as in its dialog.
 TEST_F(InEnglish, EachThingHasOneName) {
   const std::pair<std::string_view, std::string_view> kOthers[] = {
       {"troph", "medal"},
@@ -62,6 +64,14 @@ TEST_F(InEnglish, EachThingHasOneName) {
       {"reak-T", "Breakthrough"},
       {"reak-t", "Breakthrough"},
       {"Break Through", "Breakthrough"},
+      {"levels won", "stage"},
+      {"campaign level", "stage"},
+      {"level's loot", "stage"},
+      {"levels of a chapter", "stage"},
+      {"Wins a level", "stage"},
+      {", level {", "stage"},
+      {"level cannot be swept", "stage"},
+      {"Progress Safe", "Keep Your Realm Safe"},
   };
   for (const ConfKey& row : ConfKey::array()) {
     const std::string_view text = row.English;

@@ -165,9 +165,13 @@ TEST_F(InGerman, TheSettingsBearTheNameOfTheirButtonInTheCity) {
 // A player meets one word for one thing, and one way of writing a unit.
 TEST_F(InGerman, EachThingAndUnitHasOneName) {
   const std::pair<std::string_view, std::string_view> kOthers[] = {
-      {"Überfall", "Raubzug"},         {"Beschwörungskreis", "Portal"},
-      {"Beschwörungshalle", "Portal"}, {"Beschwörungstor", "Portal"},
-      {"Item", "Gegenstand"},          {"Trophäe", "Medaille"},
+      {"Überfall", "Raubzug"},
+      {"Beschwörungskreis", "Portal"},
+      {"Beschwörungshalle", "Portal"},
+      {"Beschwörungstor", "Portal"},
+      {"Item", "Gegenstand"},
+      {"Trophäe", "Medaille"},
+      {"Sichere deinen Fortschritt", "Sichere dein Reich"},
   };
   // Where the English names a thing by one word, the German does too.
   const std::pair<std::string_view, std::string_view> kNames[] = {
