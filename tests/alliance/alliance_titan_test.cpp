@@ -31,6 +31,7 @@
 #include "sandbox/server/rules/campaign.h"
 #include "sandbox/server/rules/home.h"
 #include "tests/support/english_numbers.h"
+#include "tests/support/gallery_entry.h"
 #include "tests/support/played_game.h"
 #include "tools/gallery/entries/pop_ups.h"
 #include "ui/framework/tip_manager.h"
@@ -194,6 +195,20 @@ TEST_F(AllianceTitans, AHuntsResultPopsUpAndIsMarkedSeen) {
   EXPECT_EQ(player.Server().Requests<msg::CSClearBossReward>().size(), 1u);
   player.Click("GameButton_Confirm");
   EXPECT_FALSE(player.IsOpen(W::Window_AllianceTitanHuntResults));
+}
+
+// The gallery's felled titan lost its hit points to the attackers its result lists, and the
+// player's own damage is the player's row.
+TEST_F(AllianceTitans, TheSampleFelledTitanLostWhatItsAttackersDealt) {
+  ShowEntry("1814", player);
+  const AllianceTitanResult& result = Titans().TitanResult();
+  ASSERT_EQ(result.CurTitanHp, 0);
+  ASSERT_FALSE(result.m_MemberDamageInfoList.empty());
+  int dealt = 0;
+  for (const MemberDamageInfo& attacker : result.m_MemberDamageInfoList) dealt += attacker.Damage;
+  EXPECT_EQ(dealt, result.MaxTitanHp());
+  EXPECT_EQ(result.m_MemberDamageInfoList.front().MemberName, PlayerModel::Instance().Name());
+  EXPECT_EQ(result.m_MemberDamageInfoList.front().Damage, result.Damage);
 }
 
 TEST(AllianceHarpoons, FillsEachStageInTurn) {

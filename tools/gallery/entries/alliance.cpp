@@ -90,11 +90,12 @@ void FinishHunt(Driver& player) {
   result.setReason(1);
   result.setScoreRank("A");
   result.setReducedLevel(3);
-  result.setDamage(12400);
-  // The player's own damage leads, by the name that the player goes by.
+  // The player's strikes felled what Aldric and Brenna left of its 60,000 hit points (window 1811),
+  // and lead the list, by the name that the player goes by.
+  result.setDamage(49200);
   const std::string own = PlayerModel::Instance().Name();
   for (const auto& [name, damage] :
-       {std::pair{own.c_str(), 12400}, {"Aldric", 8700}, {"Brenna", 2100}}) {
+       {std::pair{own.c_str(), 49200}, {"Aldric", 8700}, {"Brenna", 2100}}) {
     msg::DLeagueBossTopPlayer& top = *result.add_players();
     top.setHumanId(0);
     top.setName(name);
