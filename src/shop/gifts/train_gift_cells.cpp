@@ -98,6 +98,7 @@ void TrainGiftPropItem::SetData(int id, int num) {
     SetIcon(Image_Icon, IconType::Item, confItem->icon);
     _needUnload.AddUnloadSprite(IconType::Item);
   }
+  if (const Ref<Node> slot = GetNode().FindPath("Image_Slot")) slot->SetActive(confItem != nullptr);
   Text_Num->SetText(FormatShown(kCount, num));
 }
 
