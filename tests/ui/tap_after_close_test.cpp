@@ -40,20 +40,26 @@ class TapsAfterAClose : public PlayedGame {
       player.Wait(1);
     }
   }
-  // The first chapter won and its tasks claimed, on the map under the chapter's reward, whose OK
-  // can be tapped; where `target` lay on the map before.
-  Vec2 OnTheMapUnderTheFirstChaptersReward(const char* target) {
+  // Back in the city with nothing open, from a window or screen a few Backs deep.
+  void BackToTheCity() {
+    for (int backs = 0; backs < 3 && (player.Screen() != ScreenType::HOME_SCREEN ||
+                                      !WindowManager::Navigator().ActiveWindows().empty());
+         ++backs) {
+      player.Back();
+      player.Wait(1);
+    }
+  }
+  // Every stage of the first chapter won, and the game started again with nothing open.
+  void WinTheFirstChapter() {
     player.Give([](sandbox::Player& account) {
-      for (const int level : {10101, 10102, 10103, 10104, 10105, 10106}) {
-        sandbox::PassLevel(account, level);
-      }
+      for (int level = 10101; level <= 10106; ++level) sandbox::PassLevel(account, level);
     });
     player.Restart();
     CloseEverything();
-    player.OpenScreen(ScreenType::SELECT_GATE, WorldMapParam{});
-    player.Settle();
-    const Vec2 point = ScreenCentreOf(*player.Find(target));
-    player.Open(W::Window_ChapterMission);
+  }
+  // In the open chapter tasks: each task's reward claimed, then the chapter's, whose OK can be
+  // tapped.
+  void ClaimTheChaptersTasksAndReward() {
     while (player.Sees("gameButtonGetAward")) {
       player.Click("ChapterMissionItem[0]/gameButtonGetAward");
       player.WaitForWindow(W::Window_SummonBoxGetReward);
@@ -65,6 +71,16 @@ class TapsAfterAClose : public PlayedGame {
     player.Click("ClaimBtn");
     player.WaitForWindow(W::Window_SummonBoxGetReward);
     player.WaitUntil([&] { return player.CanClick("GameButton_Ok"); });
+  }
+  // The first chapter won and its tasks claimed, on the map under the chapter's reward, whose OK
+  // can be tapped; where `target` lay on the map before.
+  Vec2 OnTheMapUnderTheFirstChaptersReward(const char* target) {
+    WinTheFirstChapter();
+    player.OpenScreen(ScreenType::SELECT_GATE, WorldMapParam{});
+    player.Settle();
+    const Vec2 point = ScreenCentreOf(*player.Find(target));
+    player.Open(W::Window_ChapterMission);
+    ClaimTheChaptersTasksAndReward();
     player.Settle();
     return point;
   }
@@ -121,12 +137,7 @@ TEST_F(TapsAfterAClose, Count) {
     TapAt(next);
     player.Wait(2);
     EXPECT_TRUE(each.reached()) << each.what;
-    for (int backs = 0; backs < 3 && (player.Screen() != ScreenType::HOME_SCREEN ||
-                                      !WindowManager::Navigator().ActiveWindows().empty());
-         ++backs) {
-      player.Back();
-      player.Wait(1);
-    }
+    BackToTheCity();
   }
 }
 
@@ -158,11 +169,7 @@ TEST_F(TapsAfterAClose, CountAlsoInTheFrameOfTheBackThatClosesTheWindow) {
     player.Wait(2);
     EXPECT_FALSE(player.IsOpen(each.window)) << each.opener;
     EXPECT_TRUE(each.reached()) << each.next;
-    while (player.Screen() != ScreenType::HOME_SCREEN ||
-           !WindowManager::Navigator().ActiveWindows().empty()) {
-      player.Back();
-      player.Wait(1);
-    }
+    BackToTheCity();
   }
 }
 
@@ -285,11 +292,7 @@ TEST_F(TapsAfterAClose, BuyNothingOnAnOfferThatFollowsAClose) {
 // Back from the season pass, opened by its city button, a tap on the bar counts at once and a
 // moment later; so does the first tap on Summon after a restart.
 TEST_F(TapsAfterAClose, CountOnTheBarAfterTheSeasonPassAndAfterARestart) {
-  player.Give([](sandbox::Player& account) {
-    for (int level = 10101; level <= 10106; ++level) sandbox::PassLevel(account, level);
-  });
-  player.Restart();
-  CloseEverything();
+  WinTheFirstChapter();
   SummonModel::Instance().SetMetSummonFirst(true);
   player.Settle();
   const Vec2 shop = ScreenCentreOf(*player.Find("GameButton_shop"));
@@ -309,12 +312,7 @@ TEST_F(TapsAfterAClose, CountOnTheBarAfterTheSeasonPassAndAfterARestart) {
       } else {
         EXPECT_TRUE(player.IsOpen(W::Window_Shop)) << wait;
       }
-      for (int backs = 0; backs < 3 && (player.Screen() != ScreenType::HOME_SCREEN ||
-                                        !WindowManager::Navigator().ActiveWindows().empty());
-           ++backs) {
-        player.Back();
-        player.Wait(1);
-      }
+      BackToTheCity();
     }
   }
   player.Restart();
@@ -323,10 +321,6 @@ TEST_F(TapsAfterAClose, CountOnTheBarAfterTheSeasonPassAndAfterARestart) {
   player.Wait(2);
   EXPECT_TRUE(player.IsOpen(W::Window_Summon));
 }
-
-}  // namespace
-
-namespace {
 
 // A chapter's reward closed by its OK brings the new chapter's card a frame or two later. A tap
 // begun on the map before the card is there counts for what it pressed, with frames of a busy
@@ -348,10 +342,6 @@ TEST_P(TapsWhileTheNewChaptersCardOpens, Count) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, TapsWhileTheNewChaptersCardOpens, testing::Values(1.0 / 60, 0.3));
-
-}  // namespace
-
-namespace {
 
 // The heroes list covers the whole map; its Back leaves it and shows the map again. The tap on the
 // bar's City that follows counts the first time: in quick frames and in those of a busy machine,
@@ -393,10 +383,6 @@ TEST_P(TapsOnTheMapsBarAfterAPage, Count) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, TapsOnTheMapsBarAfterAPage, testing::Values(1.0 / 60, 0.4));
-
-}  // namespace
-
-namespace {
 
 // Back from each window of the city's left column, with the VIP's pet standing in the city, the
 // tap on the bar's Summon a second or so later counts: in quick frames and in those of a busy
@@ -440,21 +426,12 @@ TEST_P(TapsOnTheBarAfterTheLeftColumn, Count) {
       player.Wait(2);
       EXPECT_FALSE(player.IsOpen(window)) << opener << " " << wait;
       EXPECT_TRUE(player.IsOpen(W::Window_Summon)) << opener << " " << wait;
-      for (int backs = 0; backs < 3 && (player.Screen() != ScreenType::HOME_SCREEN ||
-                                        !WindowManager::Navigator().ActiveWindows().empty());
-           ++backs) {
-        player.Back();
-        player.Wait(1);
-      }
+      BackToTheCity();
     }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, TapsOnTheBarAfterTheLeftColumn, testing::Values(1.0 / 60, 0.3));
-
-}  // namespace
-
-namespace {
 
 // The chapter tasks opened from the city's left column, all claimed, and then the chapter's
 // reward; its OK brings the new chapter's card over the city. The bar shows through the card's
@@ -465,27 +442,13 @@ class TapsOnTheBarAfterTheChaptersRewardInTheCity : public TapsAfterAClose,
 
 TEST_P(TapsOnTheBarAfterTheChaptersRewardInTheCity, Count) {
   const double wait = GetParam();
-  player.Give([](sandbox::Player& account) {
-    for (int level = 10101; level <= 10106; ++level) sandbox::PassLevel(account, level);
-  });
-  player.Restart();
-  CloseEverything();
+  WinTheFirstChapter();
   SummonModel::Instance().SetMetSummonFirst(true);
   player.Settle();
   const Vec2 bag = ScreenCentreOf(*player.Find("GameButton_bag"));
   player.Click("GameButton_chapter");
   player.WaitForWindow(W::Window_ChapterMission);
-  while (player.Sees("gameButtonGetAward")) {
-    player.Click("ChapterMissionItem[0]/gameButtonGetAward");
-    player.WaitForWindow(W::Window_SummonBoxGetReward);
-    player.Click("GameButton_Ok");
-    player.Settle();
-    if (player.IsOpen(W::Window_PlayerLevelUp))
-      player.Click("Window_PlayerLevelUp/GameButton_Next");
-  }
-  player.Click("ClaimBtn");
-  player.WaitForWindow(W::Window_SummonBoxGetReward);
-  player.WaitUntil([&] { return player.CanClick("GameButton_Ok"); });
+  ClaimTheChaptersTasksAndReward();
   player.Wait(1);
   TapAtOnce("GameButton_Ok");
   player.Wait(wait);
