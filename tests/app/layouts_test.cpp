@@ -225,6 +225,11 @@ TEST_F(Layouts, OfferTitlesStandInTheMiddleOfTheirRibbonsFace) {
       {"2533", "Offer/TitleBg"},
       {"2538", "Offer/TitleBg"},
       {"2515", "Slot1/TitleBg"},
+      // The shared title over offers side by side, with and without its background.
+      {"2507", "Panel/Header"},
+      {"2512", "Panel/Header"},
+      {"2518", "Panel/Header"},
+      {"2531", "Panel/Header"},
   };
   for (const auto& [offer, ribbon] : kCases) {
     Show(offer);
