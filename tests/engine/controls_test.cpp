@@ -215,6 +215,27 @@ TEST_F(EditBoxTest, KeepsTheCaretInViewInALongLine) {
   EXPECT_TRUE(label_->Text().starts_with("Start"));
 }
 
+// A text of many lines keeps its type size: the box shows the lines around the caret.
+TEST_F(EditBoxTest, KeepsTheCaretsLineInViewInALongText) {
+  node_->SetSize({400, 130});
+  label_->GetNode().SetSize({400, 130});
+  box_->SetMultiline(true);
+  Type(
+      "Start of a text that takes far more lines than the box has room for, however wide it "
+      "is, and a word longer than a line: abcdefghijabcdefghijabcdefghijabcdefghij, and its end");
+  EXPECT_EQ(label_->Shown().scale, 1);
+  EXPECT_GT(label_->LineCount(), 1);
+  EXPECT_TRUE(label_->Text().ends_with("its end"));
+  EXPECT_TRUE(node_->CanvasRect().Contains(node_->Child("Caret")->CanvasPosition()));
+  Press({Key::kHome});
+  EXPECT_TRUE(label_->Text().starts_with("Start"));
+  EXPECT_TRUE(label_->Shown().truncated);
+  EXPECT_EQ(label_->Shown().scale, 1);
+  box_->Unfocus();
+  EXPECT_TRUE(label_->Text().ends_with("its end")) << "left, the box shows what was typed last";
+  EXPECT_FALSE(label_->Shown().truncated);
+}
+
 TEST_F(EditBoxTest, EndsTheEditOnEnterAPressElsewhereOrWhenHidden) {
   box_->on_submitted.Add(this, [this] { Note("submit"); });
   box_->on_edit_ended.Add(this, [this](std::string text) { Note(text); });

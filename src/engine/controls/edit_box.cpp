@@ -216,12 +216,17 @@ void EditBox::ShowText() {
   if (!label_) return;
   label_->SetRich(rich_ && !password_);
   label_->SetWrap(multiline_);
-  label_->SetOverflow(multiline_ ? TextOverflow::kShrink : TextOverflow::kEllipsis);
-  if (focused_ && !multiline_) {
+  // A box of many lines keeps the caret's line in view, and so shows its end once it is left,
+  // where the caret goes; a box of one line shows its beginning again.
+  if (multiline_) {
+    ScrollToCaretLine();
+  } else if (focused_) {
     ScrollToCaret();
   } else {
     first_shown_ = 0;
   }
+  // The type keeps its size: what the box has no room for is cut, and the caret scrolls to it.
+  label_->SetOverflow(TextOverflow::kEllipsis);
   label_->SetText(Shown(first_shown_, Length()));
 }
 
@@ -253,6 +258,25 @@ void EditBox::ScrollToCaret() {
   const auto starts = std::views::iota(std::max(caret_ - kLongestShownLine, 0), caret_);
   const auto first = std::ranges::partition_point(starts, std::not_fn(fits));
   first_shown_ = first == starts.end() ? caret_ : *first;
+}
+
+// Starts at the first line that leaves the caret's line inside the box.
+void EditBox::ScrollToCaretLine() {
+  label_->SetOverflow(TextOverflow::kVisible);
+  const std::string before = Shown(0, caret_);
+  label_->SetText(before);
+  std::vector<int> starts;
+  for (const TextLayout& layout = label_->Shown(); const TextLine& line : layout.lines) {
+    const size_t bytes =
+        line.begin < layout.chars.size() ? layout.chars[line.begin].offset : before.size();
+    starts.push_back(static_cast<int>(Decode(std::string_view(before).substr(0, bytes)).size()));
+  }
+  label_->SetOverflow(TextOverflow::kEllipsis);
+  for (const int start : starts) {
+    first_shown_ = start;
+    label_->SetText(Shown(start, caret_));
+    if (!label_->Shown().truncated) return;
+  }
 }
 
 std::string EditBox::Shown(int from, int to) const {

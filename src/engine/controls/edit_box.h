@@ -73,6 +73,7 @@ class EditBox : public Control, public FocusHandler {
   void ShowText();
   void ShowCaret();
   void ScrollToCaret();
+  void ScrollToCaretLine();
   std::string Shown(int from, int to) const;
 
   std::string text_;
@@ -87,7 +88,7 @@ class EditBox : public Control, public FocusHandler {
   std::u32string chars_;
   std::vector<Check> checks_;
   int caret_ = 0;
-  int first_shown_ = 0;  // A line too long for the box is shown from here.
+  int first_shown_ = 0;  // A text too long for the box is shown from here.
   double caret_moved_at_ = 0;
   bool unreported_ = false;
   bool all_selected_ = false;
