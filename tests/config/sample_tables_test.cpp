@@ -21,10 +21,12 @@
 #include "config/tables/conf_chapter_list.h"
 #include "config/tables/conf_chapter_reward.h"
 #include "config/tables/conf_chapter_task.h"
+#include "config/tables/conf_craft_formula.h"
 #include "config/tables/conf_drops.h"
 #include "config/tables/conf_food_price.h"
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_iron_price.h"
+#include "config/tables/conf_item.h"
 #include "config/tables/conf_level_info.h"
 #include "config/tables/conf_recharge_package.h"
 #include "config/tables/conf_sell.h"
@@ -319,6 +321,18 @@ TEST_F(SampleTables, OffersPayNoMoreGemsThanTheyCostAndTheBestValueIsTheBest) {
   }
   ASSERT_TRUE(best && marked);
   EXPECT_EQ(marked->sn, best->sn);
+}
+
+// A made item reads one way wherever it shows: the forge and the alchemy lab describe it in the
+// bag's words, which say what it does. The hunter lodge's harpoons are described by their formulas.
+TEST_F(SampleTables, AFormulaDescribesItsItemAsTheBagDoes) {
+  constexpr int kHunterLodge = 18;
+  for (const ConfCraftFormula& formula : ConfCraftFormula::array()) {
+    if (formula.buildingClass == kHunterLodge) continue;
+    const auto item = ConfItem::Get(formula.craftItem);
+    ASSERT_TRUE(item) << formula.sn;
+    EXPECT_EQ(formula.craftDesc.view(), item->des.view()) << formula.sn;
+  }
 }
 
 }  // namespace
