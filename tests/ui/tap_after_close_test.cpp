@@ -434,31 +434,42 @@ TEST_P(TapsOnTheBarAfterTheLeftColumn, Count) {
 INSTANTIATE_TEST_SUITE_P(Frames, TapsOnTheBarAfterTheLeftColumn, testing::Values(1.0 / 60, 0.3));
 
 // The chapter tasks opened from the city's left column, all claimed, and then the chapter's
-// reward; its OK brings the new chapter's card over the city. The bar shows through the card's
-// shade, and a tap on its Bag at any moment after the OK opens the bag within a second: the
-// card, a notice only, gives way to it.
-class TapsOnTheBarAfterTheChaptersRewardInTheCity : public TapsAfterAClose,
-                                                    public testing::WithParamInterface<double> {};
+// reward; its OK brings the new chapter's card over the city. What shows through the card's shade
+// takes a tap at any moment after the OK, and the card, a notice only, gives way to it: a tap on
+// the bar's Bag opens the bag, and one on the bare band at the top of the city still closes the
+// card. The bag's opening would close the card in any case; the band opens nothing that would, so
+// only the card itself can give way there.
+class TapsOnTheBarAfterTheChaptersRewardInTheCity
+    : public TapsAfterAClose,
+      public testing::WithParamInterface<std::tuple<double, bool>> {};
 
 TEST_P(TapsOnTheBarAfterTheChaptersRewardInTheCity, Count) {
-  const double wait = GetParam();
+  const auto [wait, on_the_bag] = GetParam();
+  const std::string what = fmt::format("{} {}", on_the_bag ? "bag" : "band", wait);
   WinTheFirstChapter();
   SummonModel::Instance().SetMetSummonFirst(true);
   player.Settle();
-  const Vec2 bag = ScreenCentreOf(*player.Find("GameButton_bag"));
+  const std::optional<Vec2> target = on_the_bag
+                                         ? ScreenCentreOf(*player.Find("GameButton_bag"))
+                                         : PointToPress(*player.Find("Windows_MainUI/Top/Band"));
+  ASSERT_TRUE(target) << what;
   player.Click("GameButton_chapter");
   player.WaitForWindow(W::Window_ChapterMission);
   ClaimTheChaptersTasksAndReward();
   player.Wait(1);
   TapAtOnce("GameButton_Ok");
   player.Wait(wait);
-  TapAt(bag);
+  const bool card_stood = player.IsOpen(W::Window_NewChapterOpen);
+  TapAt(*target);
   player.Wait(1);
-  EXPECT_TRUE(player.IsOpen(W::WINDOW_BAG)) << wait;
-  EXPECT_FALSE(player.IsOpen(W::Window_NewChapterOpen)) << wait;
+  EXPECT_TRUE(card_stood) << what;
+  EXPECT_FALSE(player.IsOpen(W::Window_NewChapterOpen)) << what;
+  EXPECT_EQ(player.IsOpen(W::WINDOW_BAG), on_the_bag) << what;
+  EXPECT_EQ(player.Screen(), ScreenType::HOME_SCREEN) << what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, TapsOnTheBarAfterTheChaptersRewardInTheCity,
-                         testing::Values(0.2, 0.5, 0.8, 1.1, 1.4, 1.7, 2.0, 2.3));
+                         testing::Combine(testing::Values(0.2, 0.5, 0.8, 1.1, 1.4, 1.7, 2.0, 2.3),
+                                          testing::Bool()));
 
 }  // namespace
