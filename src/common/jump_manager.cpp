@@ -53,6 +53,12 @@ Routine FadeBackWhenLoaded() {
   if (fade.State == TransitionsState::Open) fade.HideBlack(nullptr, 0, kFadeSeconds);
 }
 
+Routine FadeWhenClear(Action when_black) {
+  BlackTransitionsManager& fade = BlackTransitionsManager::Instance();
+  co_await Until([&fade] { return fade.State == TransitionsState::None; });
+  fade.ShowBlack(when_black, kFadeSeconds, kFadeOrder);
+}
+
 }  // namespace
 
 // --- Jumps ---
@@ -194,11 +200,17 @@ void JumpManager::ChangeScreen(int screen, Payload data, bool mask) {
 
   // Not owned by this manager, which the end of a session replaces.
   BlackTransitionsManager& fade = BlackTransitionsManager::Instance();
-  const auto when_black = [show, &fade] {
+  const Action when_black(&fade, [show, &fade] {
     Guarded("changing the screen", show);
     StartRoutine(&fade, FadeBackWhenLoaded());
-  };
-  fade.ShowBlack({&fade, when_black}, kFadeSeconds, kFadeOrder);
+  });
+  // The screen that the last change brings shows through its fade back and takes taps: a change
+  // asked for by one waits for the fade to end, and is not lost to it.
+  if (fade.State == TransitionsState::Hiding) {
+    StartRoutine(&fade, FadeWhenClear(when_black));
+    return;
+  }
+  fade.ShowBlack(when_black, kFadeSeconds, kFadeOrder);
 }
 
 bool JumpManager::ChangeToScreenIsWorldMap() const {

@@ -473,3 +473,52 @@ INSTANTIATE_TEST_SUITE_P(Waits, TapsOnTheBarAfterTheChaptersRewardInTheCity,
                                           testing::Bool()));
 
 }  // namespace
+
+namespace {
+
+// The first map won, "Season 2" is offered on it. The map opened from the city's bar, a tap on
+// "Season 2" at any moment once the map shows, even through the last of the fade, takes the player
+// to the second map: through the input path of a mouse that moves there first.
+class TapsOnTheWayToTheSecondMapAfterTheMapOpens : public TapsAfterAClose,
+                                                   public testing::WithParamInterface<double> {};
+
+TEST_P(TapsOnTheWayToTheSecondMapAfterTheMapOpens, Count) {
+  const double wait = GetParam();
+  player.Give([](sandbox::Player& account) { sandbox::PassChapters(account, 1, 24); });
+  player.Restart();
+  CloseEverything();
+  player.Settle();
+  const Vec2 map = ScreenCentreOf(*player.Find("GameButton_map"));
+  player.Click("GameButton_map");
+  player.WaitForScreen(ScreenType::SELECT_GATE);
+  player.Wait(1);
+  const Vec2 second_map = ScreenCentreOf(*player.Find("GameButton_NextMap"));
+  player.Back();
+  player.WaitForScreen(ScreenType::HOME_SCREEN);
+  player.Wait(1);
+  Input& input = Service<Input>();
+  const auto mouse_tap = [&](Vec2 point) {
+    input.Feed(PointerInput{PointerInput::kMove, point});
+    input.Feed(PointerInput{PointerInput::kDown, point});
+    input.Feed(PointerInput{PointerInput::kUp, point});
+    while (input.HasQueuedEvents()) player.Step();
+  };
+  mouse_tap(map);
+  player.Wait(wait);
+  ASSERT_EQ(player.Screen(), ScreenType::SELECT_GATE) << wait;
+  mouse_tap(second_map);
+  player.Wait(1);
+  EXPECT_EQ(player.Screen(), ScreenType::SELECT_GATE_S2) << wait;
+  // The map button opens the map shown.
+  player.Back();
+  player.WaitForScreen(ScreenType::HOME_SCREEN);
+  player.Wait(1);
+  player.Click("GameButton_map");
+  player.Wait(1);
+  EXPECT_EQ(player.Screen(), ScreenType::SELECT_GATE_S2) << wait;
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, TapsOnTheWayToTheSecondMapAfterTheMapOpens,
+                         testing::Values(0.2, 0.3, 0.5, 0.8, 1.1, 1.5, 1.8, 2.5));
+
+}  // namespace

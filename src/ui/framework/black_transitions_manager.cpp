@@ -42,6 +42,8 @@ void BlackTransitionsManager::ShowBlack(Action showCallback, float duration, int
   transitionsGo->SetActive(true);
   canvas->SetSortingOrder(sortingOrder);
   maskImage->SetAlpha(0);
+  // Taps wait while the screen goes: none reaches what is leaving.
+  maskImage->SetRaycastTarget(true);
   State = TransitionsState::Showing;
   FadeTo(1, duration, {this, [this, showCallback] {
                          State = TransitionsState::Open;
@@ -79,6 +81,8 @@ void BlackTransitionsManager::FadeBack(Action hideCallback, float duration) {
   // Whoever waits for the black still gets it.
   if (State == TransitionsState::Showing) Tween(fade_).Complete();
   State = TransitionsState::Hiding;
+  // What comes back is in place and shows through: it takes the taps from now on.
+  maskImage->SetRaycastTarget(false);
   on_clear_.push_back(std::move(hideCallback));
   FadeTo(0, duration, {this, &BlackTransitionsManager::FinishFadingBack});
 }
