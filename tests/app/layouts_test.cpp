@@ -33,6 +33,7 @@
 #include "protocol/player.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/home.h"
+#include "shop/model/gift_type.h"
 #include "shop/model/seven_day_gift_model.h"
 #include "shop/model/shop_net_manager.h"
 #include "social/params.h"
@@ -1288,9 +1289,9 @@ TEST(LayoutsOfTheCity, TheSideColumnsKeepTheirWordsClearOfTheScreensSides) {
   }
 }
 
-// Every name in the city's side columns is set in one type at its full size, the longest as the
-// shortest: one shrunk to fit reads as of lesser weight than its neighbours. In both languages, in
-// the design's shape and in a tablet's.
+// Every name in the city's side columns and in its column of offers is set in one type at its full
+// size, the longest as the shortest: one shrunk to fit reads as of lesser weight than its
+// neighbours. In both languages, in the design's shape and in a tablet's.
 TEST(LayoutsOfTheCity, TheSideColumnsNamesKeepTheirFullSize) {
   for (const char* language : {"en", "de"}) {
     for (const std::optional<WindowPixels> window :
@@ -1303,11 +1304,15 @@ TEST(LayoutsOfTheCity, TheSideColumnsNamesKeepTheirFullSize) {
       ShowEntry("screen-3-offers", player);
       std::vector<const Node*> buttons = ShownButtons(player, "LeftColumn");
       std::ranges::copy(ShownButtons(player, "RightColumn"), std::back_inserter(buttons));
+      std::ranges::copy(ShownButtons(player, "OfferColumn"), std::back_inserter(buttons));
       std::set<std::string> names;
+      const std::string kFirstPurchase =
+          fmt::format("Offer_{}", static_cast<int>(GiftType::FirstPay));
       std::optional<float> type;
       for (const Node* button : buttons) {
-        names.insert(button->Name());
         const Ref<Label> name = button->Child<Label>("Text_Name");
+        if (!name->GetNode().IsActiveInTree()) continue;  // An offer that gives no name.
+        names.insert(button->Name());
         if (!type) type = name->FontSize();
         EXPECT_EQ(name->FontSize(), *type) << where << ": " << name->Text();
         EXPECT_EQ(name->Shown().scale, 1.0F) << where << ": " << name->Text();
@@ -1318,6 +1323,8 @@ TEST(LayoutsOfTheCity, TheSideColumnsNamesKeepTheirFullSize) {
                   testing::IsSupersetOf({"GameButton_tournament", "GameButton_rank",
                                          "GameButton_custom_gift", "GameButton_new_custom_gift"}))
           << where;
+      // And the offer that gives a name: the first purchase's bonus.
+      EXPECT_TRUE(names.contains(kFirstPurchase)) << where;
     }
   }
 }
