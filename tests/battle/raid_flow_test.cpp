@@ -696,7 +696,7 @@ TEST_F(RaidFlow, TheTournamentIsSignedUpForDefendedAndAttacked) {
   player.Settle();
   EXPECT_EQ(player.TextOf("Text_Score"), "Score: 1,414");
   EXPECT_EQ(player.TextOf("Text_Tier"), "Silver");
-  EXPECT_EQ(player.TextOf("Text_Energy"), "Attacks: 4/5");
+  EXPECT_EQ(player.TextOf("Text_Energy"), "Energy: 4/5");
   ASSERT_EQ(player.Count("List/Item"), 1);
   EXPECT_EQ(player.TextOf("List/Item[0]/name"), rival);
   EXPECT_EQ(player.TextOf("List/Item[0]/alliance"), "You attacked");
@@ -731,7 +731,7 @@ TEST_F(RaidFlow, TheTournamentIsSignedUpForDefendedAndAttacked) {
   player.Click("GameButton_Close");
   player.Server().MoveClock(61min);
   player.Wait(2);
-  EXPECT_EQ(player.TextOf("Text_Energy"), "Attacks: 1/5");
+  EXPECT_EQ(player.TextOf("Text_Energy"), "Energy: 1/5");
 }
 
 TEST_F(RaidFlow, ATournamentPassGivesOneMoreAttackUntilNoneIsSpent) {
@@ -767,7 +767,7 @@ TEST_F(RaidFlow, ATournamentPassGivesOneMoreAttackUntilNoneIsSpent) {
   player.Click("GameButton_Use");
   EXPECT_TRUE(player.WaitFor<msg::SCItemUse>().getResult());
   player.Settle();
-  EXPECT_EQ(player.TextOf("Text_Energy"), "Attacks: 1/5");
+  EXPECT_EQ(player.TextOf("Text_Energy"), "Energy: 1/5");
   EXPECT_EQ(ItemModel::Instance().GetNumByID(kPass), passes - 1);
   EXPECT_EQ(ContestOf(player).getEnergy(), 1);
 
@@ -777,7 +777,7 @@ TEST_F(RaidFlow, ATournamentPassGivesOneMoreAttackUntilNoneIsSpent) {
   player.Open(W::Window_AddVit, AddVitParam{kPass});
   EXPECT_FALSE(player.Find<GameButton>("GameButton_Use")->IsButtonEnable);
   player.Click("GameButton_Use");
-  EXPECT_TRUE(player.SeesText("Every tournament attack is still left."));
+  EXPECT_TRUE(player.SeesText("Your tournament energy is full."));
   player.Click("GameButton_Close");
   player.Wait(1);  // A toast that follows another any sooner is dropped.
   msg::CSItemUse request;
