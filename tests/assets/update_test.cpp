@@ -309,8 +309,8 @@ TEST_F(Update, AHostileReplyReachesTheLogEscaped) {
   EXPECT_THAT(lines, Contains(testing::HasSubstr("<html>\\nerror: forged\\x1B[2J\\xFF\\xC3")));
 }
 
-// An address that cannot be opened here says where else to get the new version, and the game
-// still cannot be entered.
+// An address that cannot be opened here says where else to get the new version, and its button
+// says that it tries again; the game still cannot be entered.
 TEST_F(Update, AForcedUpdateWipesDownloadsOpensOnlyAWebAddressAndElseSaysWhereToGo) {
   PublishNote("a", "second");
   LaunchAndUpdate();
@@ -333,11 +333,14 @@ TEST_F(Update, AForcedUpdateWipesDownloadsOpensOnlyAWebAddressAndElseSaysWhereTo
     LaunchAndUpdate();
     ASSERT_EQ(dialog.value().title_key, "notice_update_available_title");
     EXPECT_EQ(dialog->text_key, kAsked);
+    EXPECT_EQ(dialog->button_key, "mail_main_panel_btn_003");
     for (int tap = 0; tap < 2; ++tap) {
       PressDialogButton();
       ASSERT_TRUE(dialog && !complete);
       EXPECT_EQ(dialog->title_key, "notice_update_available_title");
       EXPECT_EQ(dialog->text_key, text_after);
+      EXPECT_EQ(dialog->button_key,
+                text_after == kAsked ? "mail_main_panel_btn_003" : "update_failed_retry");
     }
     std::vector<std::string> twice = opened;
     twice.insert(twice.end(), opened.begin(), opened.end());

@@ -69,16 +69,17 @@ int Number(const std::string& version) { return ParseNumber<int>(version).value(
 
 // The dialog of a forced update, which the player cannot dismiss. When the address cannot be opened
 // here (it is no web address, or no browser starts), its text says where else to get the new
-// version, and it stays.
-void ShowStoreDialog(GameUpdateManager* owner, const char* text_key) {
+// version, and it stays, its button offering to try the address again.
+void ShowStoreDialog(GameUpdateManager* owner, bool refused) {
   const auto open_store = [owner] {
     if (Service<Desktop>().OpenLink(GlobalConstants::Instance().GameStoreUrl)) return;
-    ShowStoreDialog(owner, "notice_update_not_opened_desc");
+    ShowStoreDialog(owner, true);
   };
-  UpdateHost::Instance().show_dialog({.title_key = "notice_update_available_title",
-                                      .text_key = text_key,
-                                      .button_key = "mail_main_panel_btn_003",
-                                      .on_button = {owner, open_store}});
+  UpdateHost::Instance().show_dialog(
+      {.title_key = "notice_update_available_title",
+       .text_key = refused ? "notice_update_not_opened_desc" : "notice_update_available_desc",
+       .button_key = refused ? "update_failed_retry" : "mail_main_panel_btn_003",
+       .on_button = {owner, open_store}});
 }
 
 }  // namespace
@@ -273,7 +274,7 @@ void GameUpdateManager::ParseGameVersionJson(const std::string& text, HttpMethod
 void GameUpdateManager::ShowUpdateUI(const std::string& url) {
   HOTFIX(this, url);
   SetAppStoreUrl(url);
-  ShowStoreDialog(this, "notice_update_available_desc");
+  ShowStoreDialog(this, false);
 }
 
 void GameUpdateManager::CheckResUpdate() {
