@@ -361,7 +361,7 @@ function battle.DescribeWaves(start)
       local row = Conf.Get("Monster", monster.sn)
       names[#names + 1] = row and Tr(row.name) or tostring(monster.sn)
     end
-    lines[#lines + 1] = Tr("battle_wave", wave.wave) .. "  " .. table.concat(names, ", ")
+    lines[#lines + 1] = Tr("battle_wave", wave.wave, table.concat(names, ", "))
   end
   return table.concat(lines, "\n")
 end

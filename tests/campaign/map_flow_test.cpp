@@ -150,6 +150,7 @@ TEST_F(CampaignMap, AWonLevelBringsThePlayerToANewLevel) {
   player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Exp(5980)}); });
   const int level = PlayerModel::Instance().Level();
   FightTheFirstLevel(player);
+  EXPECT_THAT(player.TextOf("Text_Enemies"), testing::StartsWith("Wave 1: Field Rat, Bandit\n"));
   player.Click("GameButton_Win");
   player.WaitForWindow(W::Window_BattleResult);
   EXPECT_TRUE(Map().IsPassLevel(10101));
