@@ -174,6 +174,10 @@ TEST(HeroListWords, AGrownListIsCalledByTheListsOwnName) {
     const std::string said = player.TextOf("Text_Des");
     EXPECT_THAT(said, testing::HasSubstr(Tr("main_menu_heroes"))) << language;
     EXPECT_THAT(said, testing::Not(testing::HasSubstr(Tr("out_or_storage_title_001")))) << language;
+    // So do the shop's slots that grow it and the camp's word that it is full.
+    for (const char* key : {"shop_desc_hero_bag", "hero_full_desc_001"}) {
+      EXPECT_THAT(Tr(key), testing::HasSubstr(Tr("main_menu_heroes"))) << language << " " << key;
+    }
   }
 }
 
