@@ -11,6 +11,7 @@
 #include "tests/support/english_numbers.h"
 #include "tests/support/played_game.h"
 #include "tests/support/stop_question.h"
+#include "tools/driver/target.h"
 #include "ui/widgets/buttons/game_button.h"
 
 namespace {
@@ -206,7 +207,8 @@ TEST_F(TrainingWindow, NothingCollectedShowsOnlyTheBackdropWhichCloses) {
     ASSERT_TRUE(player.IsOpen(window));
     const std::string name = heroes ? "Window_BuildTrainHeros" : "Window_BuildFurnaceArtifacts";
     EXPECT_FALSE(player.Sees(name + "/Content"));
-    player.Click("ModalBlocker");
+    // A tap anywhere, on the city seen through the shade.
+    player.ClickAt(ScreenCentreOf(*player.Find("ModalBlocker")));
     player.Settle();
     EXPECT_FALSE(player.IsOpen(window));
   }

@@ -2,7 +2,11 @@
 #include "campaign/map_params.h"
 #include "campaign/model/world_map_model.h"
 #include "campaign/reward_box.h"
+#include "engine/graphics/image.h"
 #include "engine/input/input.h"
+#include "home/model/home_model.h"
+#include "production/model/craft_model.h"
+#include "production/params.h"
 #include "protocol/gifts.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/recharge.pb.h"
@@ -520,5 +524,119 @@ TEST_P(TapsOnTheWayToTheSecondMapAfterTheMapOpens, Count) {
 
 INSTANTIATE_TEST_SUITE_P(Waits, TapsOnTheWayToTheSecondMapAfterTheMapOpens,
                          testing::Values(0.2, 0.3, 0.5, 0.8, 1.1, 1.5, 1.8, 2.5));
+
+}  // namespace
+
+namespace {
+
+// A production building's finished work collected from its balloon in the city shows what it
+// made, a notice over the city. A tap beside it, on the bar or on a building seen through its
+// shade, closes it and counts the first time, however soon it comes.
+class TapsInTheCityAfterACollect : public TapsAfterAClose,
+                                   public testing::WithParamInterface<double> {
+ protected:
+  void SetUp() override {
+    TapsAfterAClose::SetUp();
+    CloseEverything();
+    SummonModel::Instance().SetMetSummonFirst(true);
+    player.Settle();
+  }
+  // A mouse's click: it moves there, and its press and release come in one go.
+  void ClickAt(Vec2 point) {
+    Input& input = Service<Input>();
+    input.Feed(PointerInput{PointerInput::kMove, point});
+    input.Feed(PointerInput{PointerInput::kDown, point});
+    input.Feed(PointerInput{PointerInput::kUp, point});
+    while (input.HasQueuedEvents()) player.Step();
+  }
+  void ClickAtOnce(const char* button) { ClickAt(ScreenCentreOf(*player.Find(button))); }
+  // The balloon over the city whose icon is `icon`, tapped.
+  void TapTheBalloon(std::string_view icon) {
+    player.Settle();
+    for (const Ref<Node>& balloon : player.Find("BuildingBalloonContainer")->Children()) {
+      const auto sprite = balloon->Child<Image>("Icon")->GetSprite();
+      if (sprite && sprite->name == icon) return ClickAt(ScreenCentreOf(*balloon));
+    }
+    FAIL() << "no balloon " << icon;
+  }
+  // The window `window`, opened from the city, researches its first formula and starts one unit.
+  void MakeOne(int window, int building, const char* kind) {
+    const BuildingRecord record = HomeModel::Instance().GetBuildingByBId(building);
+    if (window == W::Window_BuildTrain) {
+      player.Open(W::Window_BuildTrain, BuildTrainParam{building, record->level});
+    } else {
+      player.Open(W::Window_BuildCraft, BuildCraftParam{building, record->level});
+    }
+    player.Click("Item[0]/GameButton_Research");
+    player.Click("GameButton_Confirm");
+    player.Wait(600);
+    player.Click("Item[0]/GameButton_ResearchDone");
+    player.Settle();
+    player.Click("GameButton_Confirm");
+    player.Click(std::string("Item[0]/GameButton_") + kind);
+    player.Click("GameButton_Confirm");
+    player.Settle();
+    player.Click("Rect_UITop/GameButton_Close");
+    player.Wait(600);
+    CloseEverything();
+    player.Settle();
+  }
+};
+
+TEST_P(TapsInTheCityAfterACollect, ATrainedHero) {
+  const double wait = GetParam();
+  const int camp =
+      HomeModel::Instance().GetBuildings(eBuildingType::TrainingCamp).at(0)->buildingId;
+  MakeOne(W::Window_BuildTrain, camp, "Train");
+  const Vec2 heroes = ScreenCentreOf(*player.Find("GameButton_heroes"));
+  TapTheBalloon("Ui_building_btn_training_collect");
+  player.WaitForWindow(W::WINDOW_HEROINFO);
+  player.Wait(1);
+  ClickAtOnce("Window_HeroInfo/GameButton_OK");
+  player.Wait(wait);
+  ASSERT_TRUE(player.Sees("Window_BuildTrainHeros/Content"));
+  ClickAt(heroes);
+  player.Wait(1);
+  EXPECT_FALSE(player.IsOpen(W::Window_BuildTrainHeros)) << wait;
+  EXPECT_TRUE(player.IsOpen(W::WINDOW_HEROLIST)) << wait;
+}
+
+TEST_P(TapsInTheCityAfterACollect, AForgedItem) {
+  const double wait = GetParam();
+  const int forge = HomeModel::Instance().GetBuildings(eBuildingType::Forge).at(0)->buildingId;
+  MakeOne(W::Window_BuildCraft, forge, "Craft");
+  const Vec2 fortress = ScreenCentreOf(*player.Find("Pos1001/HomeBuilding/Icon"));
+  TapTheBalloon(CraftModel::Instance().GetCraftItemIcon(forge));
+  player.Wait(wait);
+  ASSERT_TRUE(player.IsOpen(W::Window_BuildCraftDone));
+  ClickAt(fortress);
+  player.Wait(1);
+  EXPECT_FALSE(player.IsOpen(W::Window_BuildCraftDone)) << wait;
+  EXPECT_TRUE(player.IsOpen(W::Window_BuildingOperate)) << wait;
+}
+
+// A tap on the notice itself keeps it. Over the window that collected it, the forge's, a tap beside
+// it only closes it: no button of that window is meant.
+TEST_F(TapsAfterAClose, KeepANoticeTappedOnAndLetNoneReachTheWindowBeneath) {
+  CloseEverything();
+  const int forge = HomeModel::Instance().GetBuildings(eBuildingType::Forge).at(0)->buildingId;
+  player.Open(W::Window_BuildCraft, BuildCraftParam{forge, 1});
+  player.Click("Item[0]/GameButton_Research");
+  player.Click("GameButton_Confirm");
+  player.Wait(600);
+  player.Click("Item[0]/GameButton_ResearchDone");
+  player.WaitForWindow(W::Window_BuildCraftResearchDone);
+  player.Wait(1);
+  TapAtOnce("Window_BuildCraftResearchDone/Rect_Item/Icon");
+  player.Wait(1);
+  EXPECT_TRUE(player.IsOpen(W::Window_BuildCraftResearchDone));
+  TapAtOnce("Window_BuildCraft/Rect_UITop/GameButton_Close");
+  player.Wait(1);
+  EXPECT_FALSE(player.IsOpen(W::Window_BuildCraftResearchDone));
+  EXPECT_TRUE(player.IsOpen(W::Window_BuildCraft));
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, TapsInTheCityAfterACollect,
+                         testing::Values(0.2, 0.5, 0.8, 1.1, 1.4, 1.7, 2.0, 2.3));
 
 }  // namespace

@@ -73,6 +73,7 @@ void EventRouter::Press(Pointer& pointer, PointerButton button) {
   pointer.dragged = FindHandler(event.hit, PointerEvent::kGrab);
   Deliver(pointer.pressed, PointerEvent::kDown, event);
   Deliver(pointer.dragged, PointerEvent::kGrab, event);
+  on_press.Emit(event);
 }
 
 void EventRouter::Drag(Pointer& pointer) {

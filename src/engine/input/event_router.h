@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/signal.h"
 #include "engine/input/pointer_event.h"
 
 class EventRouter {
@@ -25,6 +26,9 @@ class EventRouter {
 
   // Whether a release here clicks the node that was pressed.
   static bool StillUnder(const Ref<Node>& pressed, const PointerEvent& event);
+
+  // Each press, once what it landed on has had it: for what gives way to a press beside it.
+  Signal<const PointerEvent&> on_press;
 
   Ref<Node> Focused() const { return focused_; }
   void SetFocus(Ref<Node> node);

@@ -38,6 +38,9 @@ struct WindowRegistration {
   bool ManualCloseOnly = false;
   // A dialog without a blocker of its own that still leaves the scene beneath it in view.
   bool IsClear = false;
+  // A notice: straight over the screen its blocker is only seen, and a press beside it closes it
+  // and goes on to what it lands on.
+  bool TapsThrough = false;
   AlignType Align = AlignType::Center;
   NotchFit Notch = NotchFit::kAsLayer;
   // A class of the script layer, whose registration replaces any earlier one.

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "core/guide_facts.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/graphic.h"
 #include "engine/graphics/image.h"
+#include "engine/input/event_router.h"
 #include "ui/framework/canvas_ui_helper.h"
 #include "ui/framework/notch.h"
 #include "ui/framework/scene_object_util.h"
@@ -220,9 +222,17 @@ void WindowNavigator::CheckWindowModal() {
           Container(), {this, &WindowNavigator::OnModalClick}, kModalAlpha);
     }
     shared.owner = this;
+    // A notice straight over the screen gives way to a press beside it; over another window its
+    // blocker takes the tap, which only closes it, as no button of that window is meant.
+    taps_through_ =
+        entry->TapsThrough && std::none_of(std::next(id), active_.rend(), [&](int below) {
+          const Entry beneath = Find(below);
+          return beneath && beneath->Content->TakesInput() && !beneath->IsClear;
+        });
+    if (taps_through_) Service<EventRouter>().on_press.Add(this, &WindowNavigator::OnPressBeside);
     // Beneath a dialog without a blocker of its own the shade is only seen: a tap beside the dialog
-    // goes on to whatever it reached before.
-    blocker->Require<Image>()->SetRaycastTarget(entry->HasModal);
+    // goes on to whatever it reached before. So it does beside a notice that gives way.
+    blocker->Require<Image>()->SetRaycastTarget(entry->HasModal && !taps_through_);
     blocker->SetActive(true);
     blocker->MoveToFront();
     if (root->Parent() == blocker->Parent()) blocker->SetSiblingIndex(root->SiblingIndex());
@@ -232,6 +242,7 @@ void WindowNavigator::CheckWindowModal() {
   if (shared.owner && shared.owner != Ref<WindowNavigator>(this)) return;
   CanvasUIHelper::SetGameActive(blocker, false);
   shared.owner = nullptr;
+  taps_through_ = false;
 }
 
 void WindowNavigator::AddCanvas(int order) {
@@ -354,6 +365,25 @@ void WindowNavigator::OnWindowClose(WindowData& entry) {
   AddOnce(inactive_, entry.Id);
   std::erase(active_, entry.Id);
   CheckWindowModal();
+}
+
+// A notice gives way to a press beside it, which has gone on to what it landed on, a button of the
+// bar or the city; not to one on a window above it, nor while a guide leads the taps.
+void WindowNavigator::OnPressBeside(const PointerEvent& press) {
+  const ModalBlocker& shared = Service<ModalBlocker>();
+  if (shared.owner != Ref<WindowNavigator>(this) || !shared.node || !shared.node->IsActive())
+    return;
+  const int id = modal_id_;
+  const Entry entry = Find(id);
+  if (!taps_through_ || !entry || !entry->Content->TakesInput() || IsGuideRunning()) return;
+  for (auto above = active_.rbegin(); above != active_.rend(); ++above) {
+    const Entry window = Find(*above);
+    const Ref<Node> root = window ? window->Content->ViewRoot() : nullptr;
+    if (press.hit && root && press.hit->IsWithin(*root)) return;
+    if (*above == id) break;
+  }
+  if (const Ref<UIWindow> window = GetWindow(id)) window->OnBlockerClick();
+  HideWindow(id);
 }
 
 void WindowNavigator::OnModalClick() {

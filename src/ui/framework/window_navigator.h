@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/callback.h"
+#include "engine/input/pointer_event.h"
 #include "ui/framework/layer_manager.h"
 #include "ui/framework/window_data.h"
 
@@ -103,6 +104,7 @@ class WindowNavigator : public Object {
   void OnWindowOpen(WindowData& entry);
   void OnWindowClose(WindowData& entry);
   void OnModalClick();
+  void OnPressBeside(const PointerEvent& press);
 
   // A step of an opening, which is dropped if the registration is replaced meanwhile.
   template <class... Args>
@@ -115,6 +117,8 @@ class WindowNavigator : public Object {
   int previous_ = kNone;
   double closed_at_ = -1;
   int modal_id_ = kNone;
+  // Whether the window that modal_id_ names is a notice that lets a press beside it through.
+  bool taps_through_ = false;
   bool loading_state_ = false;
 };
 

@@ -34,6 +34,7 @@ WindowRegistration ToRegistration(const WindowRow& row, Classes Bindings::* kind
       .ModalAutoHide = row.Has(WindowRow::kAutoHide),
       .ManualCloseOnly = row.Has(WindowRow::kManualCloseOnly),
       .IsClear = row.Has(WindowRow::kClear),
+      .TapsThrough = row.Has(WindowRow::kTapThrough),
       .Align = row.Has(WindowRow::kUnaligned) ? AlignType::None : AlignType::Center,
       .Notch = row.Has(WindowRow::kBottomInset) ? NotchFit::kBottomInset
                : row.Has(WindowRow::kFullBleed) ? NotchFit::kFullBleed

@@ -16,6 +16,9 @@ struct WindowRow {
     // A dialog that belongs to the scene beneath, as a building's ring of buttons does: it dims
     // nothing, and a tap beside it reaches the scene.
     kClear = 1 << 6,
+    // A pop-up that reports what the player just did. Straight over the city a press beside it
+    // closes it, as a tap on its blocker would, and also goes on to what it lands on there.
+    kTapThrough = 1 << 7,
   };
 
   bool Has(Flags flag) const { return (flags & flag) != 0; }
