@@ -483,6 +483,19 @@ std::vector<std::string> CardsOf(Driver& player, std::string_view side) {
   return cards;
 }
 
+// A close look at a member's card: dragged into view if it is not, then tapped, which zooms onto
+// it.
+void LookAt(Driver& player, const std::string& card) {
+  if (!player.CanClick(card)) {
+    const Rect screen = player.Find("Screen_AllianceWarMap")->CanvasRect();
+    player.Drag("Rect_MapRoot/Image_Map",
+                screen.Center() - player.Find(card)->CanvasRect().Center());
+    player.Wait(3);
+  }
+  player.Click(card);
+  player.Wait(1);
+}
+
 TEST_F(AllianceWarMap, TheSettingsButtonCoversNoCardAndOpensTheMenu) {
   ReadyToAttack(player);
   const Rect gear = player.Find("Rect_Setting/GameButton_Setting")->CanvasRect();
@@ -518,13 +531,7 @@ TEST_F(AllianceWarMap, TheGroundCoversTheScreenWhereverTheMapRests) {
   };
   drag_to_every_bound("at first");
   for (const std::string& card : cards) {
-    if (!player.CanClick(card)) {
-      player.Drag("Rect_MapRoot/Image_Map",
-                  screen.Center() - player.Find(card)->CanvasRect().Center());
-      player.Wait(3);
-    }
-    player.Click(card);
-    player.Wait(1);
+    LookAt(player, card);
     EXPECT_TRUE(covers()) << "looking at " << card;
   }
   drag_to_every_bound("after a look");
@@ -778,17 +785,10 @@ TEST_P(AllianceWarPreparation, TheTeamWarningCoversNoCardAtAnyZoom) {
     EXPECT_GE(std::ssize(CardsOf(player, "Rect_Down")), std::min(members, 10)) << members;
     covers_nothing(fmt::format("at rest with {}", members));
   }
-  const Rect screen = player.Find("Screen_AllianceWarMap")->CanvasRect();
   for (const int slot : {1, 3, 5, 7, 13}) {
     const std::string card =
         fmt::format("Rect_MapList/Rect_Down/Item{}/AllianceWarMemberItem", slot);
-    if (!player.CanClick(card)) {
-      player.Drag("Rect_MapRoot/Image_Map",
-                  screen.Center() - player.Find(card)->CanvasRect().Center());
-      player.Wait(3);
-    }
-    player.Click(card);
-    player.Wait(1);
+    LookAt(player, card);
     ASSERT_TRUE(player.Sees(card + "/Rect_Power")) << slot;
     covers_nothing(fmt::format("zoomed onto slot {}", slot));
   }
