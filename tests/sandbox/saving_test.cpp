@@ -16,6 +16,7 @@
 #include "sandbox/server/world.h"
 #include "tests/net/net_fixture.h"
 #include "tests/sandbox/full_disk.h"
+#include "tests/support/log_check.h"
 #include "tests/support/temp_dir.h"
 
 namespace sandbox {
@@ -27,7 +28,12 @@ struct Notices : IMessageHandler {
 
 class FullDisk : public NetFixture {
  protected:
-  FullDisk() { FillDisk(false); }
+  // No test here needs the chat, whose link may still reach for a port of a server gone and meet
+  // whatever took it since: what it says of that is let be.
+  FullDisk() {
+    FillDisk(false);
+    AllowErrors("NewChatNetManager");
+  }
   // Before the server goes, which saves what it still holds.
   ~FullDisk() override { FillDisk(false); }
 
