@@ -17,7 +17,6 @@
 #include "engine/base/strings.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
-#include "engine/layout/layout.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "heroes/ui/hero_display.h"
@@ -135,8 +134,6 @@ float SignInDailyItem::CaptionScale(int days) {
   HOTFIX_RETURN(this, days);
   std::vector<std::string> captions{Tr("signIn7_11"), Tr("signIn7_13_one", 1)};
   for (int wait = 2; wait <= days; ++wait) captions.push_back(Tr("signIn7_13", wait));
-  // A day made just now has no width yet to fit the captions in.
-  FlushLayout();
   return AlikeScale(*_txtButtonState, captions);
 }
 

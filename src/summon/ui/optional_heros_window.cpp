@@ -9,7 +9,6 @@
 #include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "engine/graphics/image.h"
-#include "engine/layout/layout.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "heroes/params.h"
@@ -100,8 +99,6 @@ float HeroItemOptional::NameScale(std::span<const OptionalHeroData> heroes) {
   for (const OptionalHeroData& each : heroes) {
     if (each.heroData) names.push_back(NameOf(SnOf(each.heroData)));
   }
-  // A row made just now has no width yet to fit the names in.
-  FlushLayout();
   return AlikeScale(*Text_HeroName, names);
 }
 
