@@ -27,6 +27,7 @@
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_iron_price.h"
 #include "config/tables/conf_item.h"
+#include "config/tables/conf_key.h"
 #include "config/tables/conf_level_info.h"
 #include "config/tables/conf_recharge_package.h"
 #include "config/tables/conf_sell.h"
@@ -323,15 +324,21 @@ TEST_F(SampleTables, OffersPayNoMoreGemsThanTheyCostAndTheBestValueIsTheBest) {
   EXPECT_EQ(marked->sn, best->sn);
 }
 
-// A made item reads one way wherever it shows: the forge and the alchemy lab describe it in the
-// bag's words, which say what it does. The hunter lodge's harpoons are described by their formulas.
+// A made item reads one way wherever it shows: the forge, the hunter lodge and the alchemy lab
+// describe it in the bag's words, which say what it does, and a formula's title is the name of
+// what it makes, in every language.
 TEST_F(SampleTables, AFormulaDescribesItsItemAsTheBagDoes) {
-  constexpr int kHunterLodge = 18;
+  const auto text = [](std::string_view key, TableText ConfKey::* language) {
+    const auto row = ConfKey::Get(key);
+    return row ? std::string((*row).*language) : "missing " + std::string(key);
+  };
   for (const ConfCraftFormula& formula : ConfCraftFormula::array()) {
-    if (formula.buildingClass == kHunterLodge) continue;
     const auto item = ConfItem::Get(formula.craftItem);
     ASSERT_TRUE(item) << formula.sn;
     EXPECT_EQ(formula.craftDesc.view(), item->des.view()) << formula.sn;
+    for (const auto language : {&ConfKey::English, &ConfKey::German}) {
+      EXPECT_EQ(text(formula.name, language), text(item->name, language)) << formula.sn;
+    }
   }
 }
 

@@ -54,6 +54,33 @@ void BrewThree(Driver& player) {
   player.Wait(ConfCraftFormula::Get(kBrewed)->produceCostTime + 1);
 }
 
+constexpr int kHarpoon = 101;     // The hunter lodge's first formula.
+constexpr int kLodgeSlot = 1015;  // A town slot that the sample city leaves free.
+constexpr int kLodgeRow = 1801;
+
+BuildingRecord TheLodge() {
+  return HomeModel::Instance().GetBuildings(eBuildingType::HunterLodge).at(0);
+}
+
+void OpenLodge(Driver& player) {
+  const BuildingRecord lodge = TheLodge();
+  player.Open(W::Window_BuildCraft, BuildCraftParam{lodge->buildingId, lodge->level});
+}
+
+void ResearchAHarpoon(Driver& player) {
+  player.Give(
+      [](sandbox::Player& account) { sandbox::PlaceBuilding(account, kLodgeSlot, kLodgeRow); });
+  player.Restart();  // The server tells of a production building's formulas as the city loads.
+  const int lodge = TheLodge()->buildingId;
+  CraftModel::CSCraftResearchItem(lodge, kHarpoon);
+  player.Settle();
+  player.Wait(ConfCraftFormula::Get(kHarpoon)->researchCostTime + 1);
+  CraftModel::CSCraftDrawResearchItem(lodge);
+  player.Settle();
+  WindowManager::HideWindow(W::Window_BuildCraftResearchDone);
+  player.Settle();
+}
+
 void StartResearch(Driver& player) {
   CraftModel::CSCraftResearchItem(TheForge()->buildingId, kResearched);
   player.Settle();
@@ -275,6 +302,7 @@ void TapAWaitingResearch(Driver& player) {
 void AddProductionEntries(Gallery& gallery) {
   gallery.Window(W::Window_BuildCraft, OpenForge).Given(BrewThree);
   gallery.Window(W::Window_BuildCraft, OpenForge).Given(StartResearch).Variant("researching");
+  gallery.Window(W::Window_BuildCraft, OpenLodge).Given(ResearchAHarpoon).Variant("hunter-lodge");
   gallery.Window(W::Window_BuildCraft, TapAWaitingResearch)
       .Given(StartResearch)
       .Variant("refused")
