@@ -173,6 +173,20 @@ class NewcomerGuides : public PlayedInLanguage {
             << "the hint covers \"" << label->PlainText() << "\" at step " << step;
       }
     }
+    // The frame draws its line within its outer 10 units; the texts that it goes round, such as
+    // the names of a list of heroes, stay inside that line.
+    constexpr char kFrame[] = "Window_GuideMask/MaskTarget/BlackM";
+    constexpr float kFrameLine = 10;
+    if (player.Sees(kFrame)) {
+      const Rect frame = player.Find(kFrame)->CanvasRect();
+      const Rect inside{frame.min + Vec2(kFrameLine), frame.max - Vec2(kFrameLine)};
+      for (const Ref<Label>& label : AllShown<Label>(*target)) {
+        if (label->Text().empty()) continue;
+        const Rect letters = LettersOf(*label);
+        EXPECT_EQ(inside.Intersection(letters), letters)
+            << "the frame runs through \"" << label->PlainText() << "\" at step " << step;
+      }
+    }
     if (!player.Sees(kArrow)) return;
     Rect arrow = player.Find(kArrow)->CanvasRect();
     for (int i = 0; i < 9; ++i) {

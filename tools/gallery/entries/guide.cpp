@@ -2,8 +2,11 @@
 
 #include "common/tool_funcs.h"
 #include "config/tables/conf_guide_client.h"
+#include "config/tables/conf_summon_groups.h"
 #include "guide/model/guide_manager.h"
+#include "heroes/params.h"
 #include "sandbox/server/rules/home.h"
+#include "summon/params.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/window_manager.h"
 #include "ui/framework/window_type.h"
@@ -87,6 +90,19 @@ void ExplainMineToken(Driver& player) {
   player.Settle();
 }
 
+// The choice pool's guide at its step on the list of heroes, whose names the frame goes round.
+void PointAtPoolHeroes(Driver& player) {
+  constexpr int kPickStep = 1200002;
+  Mask().Clear();
+  player.Open(WindowType::Window_SummonOptionalHeros,
+              SummonOptionalHerosParam{.pos_Index = 1,
+                                       .confSummonGroups = ConfSummonGroups::Get(10001),
+                                       .OpenHeroInfoType = OpenHeroInfoType::FromSummonNormal});
+  player.Settle();
+  GuideManager::Instance().SetGuideId(kPickStep);
+  player.Settle();
+}
+
 // A dialog step as its row would give it.
 const ConfGuideClient& DialogRow(int msgPos) {
   static std::map<int, ConfGuideClient> rows;
@@ -121,6 +137,7 @@ void AddGuideEntries(Gallery& gallery) {
   gallery.Other("guide-mask", ShowBoardMove).Variant("board");
   gallery.Other("guide-mask", ShowCollegeTalents).Variant("talents").Given(BuildACollege);
   gallery.Other("guide-mask", ExplainMineToken).Variant("mine-war");
+  gallery.Other("guide-mask", PointAtPoolHeroes).Variant("pool-heroes");
   gallery.Other("guide-dialog", Talk(1)).Variant("left");
   gallery.Other("guide-dialog", Talk(2)).Variant("right");
   gallery.Other("guide-dialog", Talk(3)).Variant("middle");
