@@ -324,6 +324,34 @@ TEST_F(HomeVipPet, ThePetsCountDownLiesOverNoBuilding) {
   }
 }
 
+// What flies over the city, the dragon and the birds, passes clear of the pet's count-down rather
+// than across it, all the way from one side of the city to the other.
+TEST_F(HomeVipPet, NothingFliesAcrossThePetsCountDown) {
+  GiveVip(player, kTwentyDays);
+  const Ref<Node> plate = player.Find("VipPet/Time");
+  ASSERT_TRUE(plate->IsActiveInTree());
+  const Rect count_down = DrawnPicture(*plate);
+  for (const char* sky : {"DragonContainer", "BirdContainer"}) {
+    const Ref<Node> container = player.Find(sky);
+    const auto flyer = [&]() -> Ref<Node> {
+      for (const Ref<Node>& child : container->Children()) {
+        if (child->Name() != "StartPos" && child->Name() != "EndPos") return child;
+      }
+      return nullptr;
+    };
+    player.WaitUntil([&] { return flyer() != nullptr; }, std::string(sky) + "'s flight", 300);
+    int frames = 0;
+    for (Ref<Node> now = flyer(); now; now = flyer(), ++frames) {
+      for (const Ref<Node>& part : now->Children()) {
+        ASSERT_FALSE(DrawnPicture(*part).Overlaps(count_down))
+            << sky << "/" << part->Name() << " crosses the count-down";
+      }
+      player.Step(0.1);
+    }
+    EXPECT_GT(frames, 20) << sky;
+  }
+}
+
 // The pet stands in the city and cannot move off the chosen camp's name: its count-down gives way
 // while the two would meet, and comes back once the camp is no longer chosen.
 TEST(HomeVipPetInEachShape, TheChosenCampsNameHidesNoneOfThePetsCountDown) {
