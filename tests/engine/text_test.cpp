@@ -144,6 +144,9 @@ TEST(Label, WrapsAtWordsAndBetweenIdeographs) {
       // A line may end at a plain space before a sign, never at a no-break space.
       {"one two 1 %", "onetwo1|%|"},
       {"one two 1\u00a0%", "onetwo|1#%|"},
+      // A name joined by a hyphen may end a line after it, and keeps it there; a range does not.
+      {"Welt-Flasche", "Welt-|Flasche|"},
+      {"one two 10-20", "onetwo|10-20|"},
       {"", "|"},
   };
   for (const auto& [text, lines] : kCases) {
