@@ -151,18 +151,20 @@ class NewcomerGuides : public PlayedInLanguage {
     player.Settle();
   }
 
-  // The step points at `target`, in the window that is open, and says its words; its arrow, in
-  // all of its bob, covers no text of that window outside the target.
-  // With `hint_too`, the step's text box must leave the window's texts in sight as well.
-  void ExpectPointedAt(int step, const Ref<Node>& target, bool hint_too = false) {
+  // The step points at `target`, in the window that is open, and says its words; its text box
+  // leaves that window's texts in sight, and its arrow, in all of its bob, covers none of them
+  // outside the target.
+  void ExpectPointedAt(int step, const Ref<Node>& target) {
     AwaitTarget(step);
     ASSERT_TRUE(target) << step;
     EXPECT_EQ(Guide().GetGuideTf(), target) << step;
     EXPECT_TRUE(IsShown(*target)) << step;
     EXPECT_TRUE(player.SeesText(Tr(ConfGuideClient::Get(step)->msg))) << step;
     constexpr char kArrow[] = "Window_GuideMask/GuideArrow/Arrow/Image";
-    if (hint_too) {
-      const Rect hint = player.Find("Window_GuideMask/GuideText1/Image")->CanvasRect();
+    for (const char* box :
+         {"Window_GuideMask/GuideText1/Image", "Window_GuideMask/GuideText2/Image"}) {
+      if (!player.Sees(box)) continue;
+      const Rect hint = player.Find(box)->CanvasRect();
       auto& window = const_cast<Node&>(LayerManager::WindowOf(*target));
       for (const Ref<Label>& label : AllShown<Label>(window)) {
         if (label->Text().empty()) continue;
@@ -524,15 +526,19 @@ TEST_P(ArmyGuide, LeadsFromTheStageToASummonAndIntoBattleWithTheNewHero) {
   // The summon: its gate, the common pool, one summon and its result.
   for (int step = kArmyGuide + 1; step <= kArmyGuide + 4; ++step) {
     AwaitTarget(step);
+    // The summon and its result are tapped as they come: a summon a moment later draws another
+    // lot of the sample's pool.
+    if (step < kArmyGuide + 3) ExpectPointedAt(step, Guide().GetGuideTf());
     player.Click(Guide().GetGuideTf());
   }
   // Back on the chapter, at the stage, and into its team.
   AwaitTarget(kArmyGuide + 6);
-  EXPECT_EQ(Guide().GetGuideTf(), player.Find(kStage));
+  ExpectPointedAt(kArmyGuide + 6, player.Find(kStage));
   player.Click(kStage);
   player.WaitForWindow(WindowType::Window_LevelInfo);
   AwaitTarget(kArmyGuide + 7);
   EXPECT_EQ(Guide().GetGuideTf()->Name(), "GameButton_Next");
+  ExpectPointedAt(kArmyGuide + 7, Guide().GetGuideTf());
   player.Click(Guide().GetGuideTf());
   player.WaitForWindow(WindowType::Window_EditTeam);
 
@@ -541,16 +547,16 @@ TEST_P(ArmyGuide, LeadsFromTheStageToASummonAndIntoBattleWithTheNewHero) {
   const HeroPtr summoned = Newest(heroes);
   ASSERT_TRUE(summoned);
   AwaitTarget(kArmyGuide + 8);
-  ExpectPointedAt(kArmyGuide + 8, Guide().GetGuideTf(), true);
+  ExpectPointedAt(kArmyGuide + 8, Guide().GetGuideTf());
   player.Click(Guide().GetGuideTf());
   AwaitTarget(kArmyGuide + 9);
-  ExpectPointedAt(kArmyGuide + 9, Guide().GetGuideTf(), true);
+  ExpectPointedAt(kArmyGuide + 9, Guide().GetGuideTf());
   EXPECT_TRUE(player.SeesText(summoned->Name));
   // All of his card is in view, for the arrow to point at and the player to tap.
   const Rect card = Guide().GetGuideTf()->CanvasRect();
   EXPECT_EQ(player.Find("Scroll_Pick")->CanvasRect().Intersection(card), card);
   player.Click(Guide().GetGuideTf());
-  ExpectPointedAt(kArmyGuide + 10, player.Find("GameButton_Battle"), true);
+  ExpectPointedAt(kArmyGuide + 10, player.Find("GameButton_Battle"));
   player.Click(Guide().GetGuideTf());
   player.WaitForScreen(ScreenType::BATTLE_SCREEN);
   player.Settle();
@@ -677,7 +683,7 @@ TEST_P(InviteGuide, LeadsFromTheNoticeThroughTheMailToTheInviteTabOnce) {
   ExpectPointedAt(kInviteGuide + 1, player.Find("RightColumn/GameButton_mail"));
   player.Click("RightColumn/GameButton_mail");
   player.WaitForWindow(WindowType::Window_Email);
-  ExpectPointedAt(kInviteGuide + 2, player.Find("Toggle_Invite"), true);
+  ExpectPointedAt(kInviteGuide + 2, player.Find("Toggle_Invite"));
   player.Click("Toggle_Invite");
   ExpectDone(kInviteGuide);
   EXPECT_TRUE(player.Sees("Rect_Invite/bottom/GameButton_Invite"));
