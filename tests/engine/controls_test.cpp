@@ -236,6 +236,23 @@ TEST_F(EditBoxTest, KeepsTheCaretsLineInViewInALongText) {
   EXPECT_FALSE(label_->Shown().truncated);
 }
 
+// A text given before the box has its size is shown again for the size it gets: laid out for a
+// narrow box it would start on its last line, though it fits the wide one whole.
+TEST_F(EditBoxTest, ShowsItsTextAgainForTheSizeItGets) {
+  box_->Unfocus();
+  box_->SetMultiline(true);
+  node_->SetSize({120, 80});
+  label_->GetNode().SetSize({120, 80});
+  box_->SetText("We hunt every titan that dares to come.");
+  ASSERT_FALSE(label_->Text().starts_with("We hunt"));
+  for (const Vec2 size : {Vec2(400, 130), Vec2(120, 80), Vec2(400, 130)}) {
+    node_->SetSize(size);
+    label_->GetNode().SetSize(size);
+  }
+  EXPECT_EQ(label_->Text(), "We hunt every titan that dares to come.");
+  EXPECT_FALSE(label_->Shown().truncated);
+}
+
 TEST_F(EditBoxTest, EndsTheEditOnEnterAPressElsewhereOrWhenHidden) {
   box_->on_submitted.Add(this, [this] { Note("submit"); });
   box_->on_edit_ended.Add(this, [this](std::string text) { Note(text); });

@@ -216,6 +216,7 @@ void EditBox::ShowText() {
   if (!label_) return;
   label_->SetRich(rich_ && !password_);
   label_->SetWrap(multiline_);
+  shown_for_ = label_->GetNode().Size();
   // A box of many lines keeps the caret's line in view, and so shows its end once it is left,
   // where the caret goes; a box of one line shows its beginning again.
   if (multiline_) {
@@ -228,6 +229,10 @@ void EditBox::ShowText() {
   // The type keeps its size: what the box has no room for is cut, and the caret scrolls to it.
   label_->SetOverflow(TextOverflow::kEllipsis);
   label_->SetText(Shown(first_shown_, Length()));
+}
+
+void EditBox::ShowTextIfResized() {
+  if (label_ && label_->GetNode().Size() != shown_for_) ShowText();
 }
 
 void EditBox::ShowCaret() {

@@ -57,6 +57,9 @@ class EditBox : public Control, public FocusHandler {
   void OnEnable() override;
   void OnDisable() override { Unfocus(); }
   void OnLateUpdate() override;
+  // What is shown, and from where, depends on the size of the label.
+  void OnRectChanged() override { ShowTextIfResized(); }
+  void OnChildRectChanged() override { ShowTextIfResized(); }
 
  private:
   int Length() const { return static_cast<int>(chars_.size()); }
@@ -71,6 +74,7 @@ class EditBox : public Control, public FocusHandler {
   void ReportChange();
 
   void ShowText();
+  void ShowTextIfResized();
   void ShowCaret();
   void ScrollToCaret();
   void ScrollToCaretLine();
@@ -89,6 +93,7 @@ class EditBox : public Control, public FocusHandler {
   std::vector<Check> checks_;
   int caret_ = 0;
   int first_shown_ = 0;  // A text too long for the box is shown from here.
+  Vec2 shown_for_;       // The size of the label that first_shown_ was found for.
   double caret_moved_at_ = 0;
   bool unreported_ = false;
   bool all_selected_ = false;
