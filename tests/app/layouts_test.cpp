@@ -925,6 +925,7 @@ TEST_F(Layouts, NamesOfOneKindSideBySideAreDrawnAtOneSize) {
       {"4117-mid-week", "ScrollView", "Text_State"},
       {"2101-vip", "Window_Summon/ScrollView", "TitleText"},
       {"2306", "Window_BuyVip", "Text_Desc"},
+      {"2527", "Button_Group", "Text_Name"},
       {"screen-4", "Screen_WorldMap", "Text_LockName"},
       {"screen-4-second-map", "Screen_WorldMap", "Text_Name"},
       {"screen-5", "Screen_WorldMapS2", "Text_LockName"},

@@ -47,6 +47,7 @@
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/layout/price_fitters.h"
+#include "ui/widgets/text/label_fitters.h"
 #include "util/text_util.h"
 #include "util/time_helper.h"
 
@@ -833,6 +834,8 @@ void GiftOfferWindow::ChooseTab(bool keep_tab) {
       row->SetSpacing(list_.size() > kSpreadAlternatives ? kSpreadSpacing : kCloseSpacing);
     for (size_t k = 0; k < pages_.size(); ++k)
       pages_[k]->ShowAlternative(k < list_.size() ? &list_[k] : nullptr);
+    // The picks' names are drawn at one size: a long one does not stand smaller than the rest.
+    if (const Ref<Node> tabs = FindChild(kTabRow)) FitLabelsAlike(*tabs, "Text_Name");
     current_page_ = 0;
     // The first alternative leads: its row gives the look and its end the count-down.
     Shown().lead = list_.empty() ? GiftOffer() : list_.front();
