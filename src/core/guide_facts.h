@@ -45,6 +45,9 @@ struct GuideFacts {
   void RefreshGuideTarget() const { refresh_target(); }
   // Blocks all input, or lets it through again.
   void TransparentCover(bool active) const { transparent_cover(active); }
+  // While a step waits behind the cover for its target, taps on `area` still reach it: the tap
+  // target of a window that the player goes through on the way there. Nothing closes the way.
+  void LetThrough(Ref<Node> area) const { let_through(std::move(area)); }
 
   // ---- Steps
 
@@ -75,6 +78,7 @@ struct GuideFacts {
   std::function<bool(int)> contains = [](int) { return false; };
   std::function<void()> refresh_target = [] {};
   std::function<void(bool)> transparent_cover = [](bool) {};
+  std::function<void(Ref<Node>)> let_through = [](Ref<Node>) {};
   std::function<void()> next = [] {};
   std::function<bool(int, Action)> set_accwiz = [](int, Action) { return false; };
   std::function<bool(int, Action)> set_local_accwiz = [](int, Action) { return false; };

@@ -25,6 +25,7 @@ void RegisterGuide() {
   facts.contains = [=](int step) { return guide().Contains(step); };
   facts.refresh_target = [=] { guide().RefreshGuideTarget(); };
   facts.transparent_cover = [=](bool active) { guide().TransparentCover(active); };
+  facts.let_through = [=](Ref<Node> area) { guide().LetThrough(std::move(area)); };
   facts.next = [=] { guide().Next(); };
   facts.set_accwiz = [=](int id, Action callback) {
     return guide().SetAccwiz(id, std::move(callback));

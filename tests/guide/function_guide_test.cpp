@@ -10,9 +10,11 @@
 #include "common/goto_util.h"
 #include "config/tables/conf_building.h"
 #include "config/tables/conf_guide_client.h"
+#include "config/tables/conf_hero.h"
 #include "core/application_model.h"
 #include "core/language_manager.h"
 #include "engine/base/format.h"
+#include "engine/input/input.h"
 #include "engine/text/label.h"
 #include "engine/text/text_mesh.h"
 #include "guide/model/guide_manager.h"
@@ -35,6 +37,7 @@
 #include "sandbox/server/rules/home.h"
 #include "sandbox/server/units.h"
 #include "summon/model/summon_model.h"
+#include "summon/ui/summon_show_window.h"
 #include "tests/activities/first_chapter.h"
 #include "tests/support/played_game.h"
 #include "tools/driver/target.h"
@@ -463,6 +466,27 @@ class ArmyGuide : public NewcomerGuides, public testing::WithParamInterface<cons
     return nullptr;
   }
 
+  // The summon's reveal says "tap to go on", and a tap in the middle of the screen, as a player
+  // gives it while the light gathers, cuts the wait short: the summoned hero's name stands there
+  // well before the reveal would have come by itself.
+  void TapToGoOnOverTheReveal() {
+    player.WaitForWindow(WindowType::Window_SummonShow);
+    player.Wait(0.5);
+    ASSERT_TRUE(player.SeesText(Tr("summon_tap_to_go_on")));
+    const auto& drawn = SummonModel::Instance().SummonShowList;
+    ASSERT_FALSE(drawn.empty());
+    const auto hero = ConfHero::Get(drawn.front().getAmountType());
+    ASSERT_TRUE(hero);
+    ASSERT_FALSE(player.SeesText(Tr(hero->name)));
+    const Vec2 middle = ScreenCentreOf(*player.Find("Window_SummonShow/ClickBtn"));
+    Service<Input>().Feed(PointerInput{PointerInput::kDown, middle});
+    player.Step();
+    Service<Input>().Feed(PointerInput{PointerInput::kUp, middle});
+    player.Step();
+    player.Wait(Window_SummonShow::ThirdTime + 0.2);
+    EXPECT_TRUE(player.SeesText(Tr(hero->name))) << "the tap was not answered";
+  }
+
   static constexpr char kStage[] = "Item[2]/GameButton_Atk";
   static constexpr int kHeroesBesides = 18;
   static constexpr int kSeasonedHero = 5201;
@@ -530,6 +554,7 @@ TEST_P(ArmyGuide, LeadsFromTheStageToASummonAndIntoBattleWithTheNewHero) {
     // lot of the sample's pool.
     if (step < kArmyGuide + 3) ExpectPointedAt(step, Guide().GetGuideTf());
     player.Click(Guide().GetGuideTf());
+    if (step == kArmyGuide + 3) TapToGoOnOverTheReveal();
   }
   // Back on the chapter, at the stage, and into its team.
   AwaitTarget(kArmyGuide + 6);

@@ -380,6 +380,11 @@ void GuideManager::TransparentCover(bool active) {
   active ? guideMask->TransparentCover() : guideMask->HideTransparentCover();
 }
 
+void GuideManager::LetThrough(Ref<Node> area) {
+  HOTFIX(this, area);
+  if (guideMask) guideMask->LetThrough(std::move(area));
+}
+
 void GuideManager::SetGuideId(int guideId) {
   HOTFIX(this, guideId);
   nowId = guideId;

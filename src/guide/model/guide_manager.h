@@ -51,6 +51,9 @@ class GuideManager final : public SimpleSingleton<GuideManager> {
   void RefreshGuideTarget();
   // Blocks all input, or lets it through again.
   void TransparentCover(bool active);
+  // Taps on `area` reach it through the cover, until it is gone or another area, or none, is let
+  // through.
+  void LetThrough(Ref<Node> area);
 
   // Whether the current step waits behind the cover for a feature or its clock.
   bool IsTransparentCover() const;

@@ -131,6 +131,7 @@ Window_GuideMask::Window_GuideMask(Ref<Node> obj) {
     Bind(MaskTarget, "MaskTarget");
     Bind(MaskBlackM, "MaskTarget/BlackM");
     Bind(TransparentCoverGo, "TransparentCover");
+    Bind(coverPassage, "TransparentCover");
     Bind(GuideHand, "GuideHand");
     Bind(GuideArrowRect, "GuideArrow");
     Bind(GuideArrow, "GuideArrow/Arrow");
@@ -315,6 +316,12 @@ void Window_GuideMask::TransparentCover() {
 void Window_GuideMask::HideTransparentCover() {
   HOTFIX(this);
   TransparentCoverGo->SetActive(false);
+}
+
+void Window_GuideMask::LetThrough(Ref<Node> area) {
+  HOTFIX(this, area);
+  // It belongs to the window that opened it, so that a step cleared on the way keeps it.
+  coverPassage->SetTarget(std::move(area));
 }
 
 void Window_GuideMask::UpdatePos() {

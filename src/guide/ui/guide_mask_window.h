@@ -30,6 +30,7 @@ class Window_GuideMask final : public ViewBase, public GuideMaskOverlay {
   void SetText2(const std::string& msg, float posY, bool isBlack) override;
   void TransparentCover() override;
   void HideTransparentCover() override;
+  void LetThrough(Ref<Node> area) override;
   void UpdatePos() override;
   void Clear() override;
 
@@ -50,6 +51,7 @@ class Window_GuideMask final : public ViewBase, public GuideMaskOverlay {
   Ref<Node> MaskTarget;
   Ref<Node> MaskBlackM;
   Ref<Node> TransparentCoverGo;
+  Ref<HollowOutMask> coverPassage;
   Ref<ClipPlayer> GuideHand;
   Ref<Node> GuideArrowRect;
   Ref<ClipPlayer> GuideArrow;

@@ -13,6 +13,7 @@
 #include "config/tables/conf_item.h"
 #include "config/tables/conf_month_hero.h"
 #include "config/tables/conf_troops.h"
+#include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "core/sound_manager.h"
 #include "engine/animation/clip_player.h"
@@ -207,6 +208,9 @@ void Window_SummonShow::OnOpen() {
 
   isJump = isCanJump = isCanJumpEnd = false;
   ClickBtn->SetActive(true);
+  // In a tutorial the guide covers the screen until the result list's button is there to point
+  // at; "tap to go on" holds in the tutorial as well.
+  GuideFacts::Instance().LetThrough(ClickBtn);
   WindowManager::HideWindow(WindowType::Window_SummonInfo);
   curShowIndex = 0;
   ExtendUtils::SetAnchorPositionY(EffectPos, effectPosition_Y);
@@ -528,6 +532,7 @@ void Window_SummonShow::OnClickNext_All() {
 void Window_SummonShow::ShowEndFun() {
   HOTFIX(this);
   ClickBtn->SetActive(false);
+  GuideFacts::Instance().LetThrough(nullptr);
   HideAreas();
   ReturnColorEffects();
   if (StarEffectObj) StarEffectObj->SetActive(false);
@@ -561,6 +566,7 @@ void Window_SummonShow::ReturnBody() {
 
 void Window_SummonShow::OnClose() {
   HOTFIX(this);
+  GuideFacts::Instance().LetThrough(nullptr);
   if (StarEffectObj) StarEffectObj->SetActive(false);
   SoundManager::Instance().StopMusic();
   SoundManager::Instance().PlayMusic(kHomeMusic);
