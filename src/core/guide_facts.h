@@ -46,7 +46,7 @@ struct GuideFacts {
   // Blocks all input, or lets it through again.
   void TransparentCover(bool active) const { transparent_cover(active); }
   // While a step waits behind the cover for its target, taps on `area` still reach it: the tap
-  // target of a window that the player goes through on the way there. Nothing closes the way.
+  // target of a window that the player goes through on the way there. None closes the way again.
   void LetThrough(Ref<Node> area) const { let_through(std::move(area)); }
 
   // ---- Steps

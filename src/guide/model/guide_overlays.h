@@ -39,7 +39,7 @@ class GuideMaskOverlay {
   // Blocks all input.
   virtual void TransparentCover() = 0;
   virtual void HideTransparentCover() = 0;
-  // The cover lets taps on `area` through; nothing closes the way again.
+  // The cover lets taps on `area` through; none closes the way again.
   virtual void LetThrough(Ref<Node> area) = 0;
   // Each frame: the hole and the arrow follow their target.
   virtual void UpdatePos() = 0;
