@@ -20,6 +20,7 @@
 #include "protocol/guide.pb.h"
 #include "sandbox/server/world.h"
 #include "tests/support/growth_hand_over.h"
+#include "tests/support/guide_hints.h"
 #include "tests/support/played_game.h"
 #include "tools/driver/target.h"
 #include "ui/framework/layer_manager.h"
@@ -46,11 +47,8 @@ constexpr char kAvatar[] = "Sorceress";
 constexpr int kAvatarChoices = 6;
 constexpr int kGreetingStep = 90002;
 constexpr int kChoosePool = 120003;
+constexpr int kFeedStep = 320003;
 constexpr int kArrowClearSteps[] = {120005, 200008, 320001, 320002, 360002, 360003, 420003, 420004};
-constexpr char kArrow[] = "Window_GuideMask/GuideArrow/Arrow/Image";
-// The arrow bobs along its own axis and back in this long; it is looked at this many times a bob.
-constexpr double kBobSeconds = 0.9;
-constexpr int kBobLooks = 9;
 
 enum Kind { kDialog = 1, kButtonClick = 4, kOpenChangeName = 9, kBattleOperate = 10 };
 
@@ -72,6 +70,7 @@ class FirstTutorial : public testing::Test {
 
   void SetUp() override {
     player.Server().GetWorld().first_tutorial = true;
+    if (window_) player.UseWindow(*window_);
     player.LogIn();
   }
 
@@ -116,7 +115,7 @@ class FirstTutorial : public testing::Test {
   // above it) and the arrow that points at it to be seen.
   void ExpectTipsClear(int step) {
     Node& target = *Guide().GetGuideTf();
-    const Rect arrow = player.Sees(kArrow) ? ArrowSweep() : Rect{};
+    const Rect arrow = guide_hints::ArrowSweep(player);
     std::vector<std::pair<std::string, Rect>> kept{{"the target", target.CanvasRect()},
                                                    {"the arrow", arrow}};
     target.Walk([&](Node& node) {
@@ -124,12 +123,16 @@ class FirstTutorial : public testing::Test {
       if (node.IsActiveInTree() && label && !label->Text().empty())
         kept.emplace_back("the target's \"" + label->PlainText() + "\"", node.CanvasRect());
     });
-    for (const char* tip : {"Window_GuideMask/GuideText1", "Window_GuideMask/GuideText2"}) {
+    for (const char* tip : guide_hints::kBoxes) {
       if (!player.Sees(tip)) continue;
       const Rect box = player.Find(tip)->CanvasRect();
       for (const auto& [what, rect] : kept)
         EXPECT_FALSE(box.Overlaps(rect)) << tip << " covers " << what << " at step " << step;
     }
+    // A phone's shape leaves the feeding window no place of the hint's size where it hides no
+    // word: there it lies on the bottom band's cost, which is 0 until a recruit is chosen.
+    const bool wide = window_ && window_->width * 16 > window_->height * 9;
+    guide_hints::ExpectWordsInSight(player, step, target, arrow, wide || step != kFeedStep);
     ExpectArrowClear(step, target, arrow);
     ExpectFrameRoundItsTexts(step, target);
   }
@@ -173,8 +176,8 @@ class FirstTutorial : public testing::Test {
     const bool all = std::ranges::count(kArrowClearSteps, step) > 0;
     std::vector<std::pair<std::string, Rect>> covers{{"the arrow", arrow}};
     if (all) {
-      for (const char* cover : {"Window_GuideMask/GuideText1", "Window_GuideMask/GuideText2",
-                                "Window_GuideMask/MaskTarget/BlackM"}) {
+      for (const char* cover :
+           {guide_hints::kBoxes[0], guide_hints::kBoxes[1], "Window_GuideMask/MaskTarget/BlackM"}) {
         if (player.Sees(cover)) covers.emplace_back(cover, player.Find(cover)->CanvasRect());
       }
     }
@@ -186,18 +189,6 @@ class FirstTutorial : public testing::Test {
         EXPECT_FALSE(rect.Overlaps(UnclippedPart(node)))
             << what << " covers \"" << label->PlainText() << "\" at step " << step;
     }
-  }
-
-  // All that the arrow passes over in one bob.
-  Rect ArrowSweep() {
-    const Ref<Node> arrow = player.Find(kArrow);
-    Rect swept = arrow->CanvasRect();
-    for (int i = 0; i < kBobLooks; ++i) {
-      player.Wait(kBobSeconds / kBobLooks);
-      const Rect now = arrow->CanvasRect();
-      swept = {glm::min(swept.min, now.min), glm::max(swept.max, now.max)};
-    }
-    return swept;
   }
 
   std::vector<int> PlayToTheEnd() {
@@ -212,6 +203,7 @@ class FirstTutorial : public testing::Test {
 
   Driver player;
   std::string_view avatar_;
+  std::optional<WindowPixels> window_;
 };
 
 class FirstTutorialInGerman : public FirstTutorial {
@@ -361,12 +353,28 @@ TEST_F(FirstTutorial, TheGreetingNamesThePlayerWithoutATitle) {
   EXPECT_FALSE(player.SeesText("Lord "));
 }
 
-// German texts run longer; the tips and arrows still leave them to be seen.
-TEST_F(FirstTutorialInGerman, RunsToItsEndWithNoTipOverAText) {
+// German texts run longer, and a tablet's window lays the windows out wider; the tips and arrows
+// still leave every word to be seen.
+class FirstTutorialInEachShape : public FirstTutorial,
+                                 public testing::WithParamInterface<std::optional<WindowPixels>> {
+ protected:
+  FirstTutorialInEachShape() : FirstTutorial("de", "Zauberin") { window_ = GetParam(); }
+};
+
+TEST_P(FirstTutorialInEachShape, RunsToItsEndWithNoTipOverAText) {
   const std::vector<int> passed = PlayToTheEnd();
   ASSERT_FALSE(passed.empty());
   EXPECT_EQ(passed.back(), kLastStep);
 }
+
+INSTANTIATE_TEST_SUITE_P(InGerman, FirstTutorialInEachShape,
+                         testing::Values(std::nullopt, WindowPixels{540, 960},
+                                         WindowPixels{720, 960}),
+                         [](const auto& info) {
+                           return info.param ? std::to_string(info.param->width) + "x" +
+                                                   std::to_string(info.param->height)
+                                             : std::string("AsDrawn");
+                         });
 
 // The name that the naming window offers until the player types one speaks the game's language.
 TEST_F(FirstTutorialInGerman, TheNameOfferedAtFirstIsGerman) {

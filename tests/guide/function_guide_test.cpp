@@ -39,6 +39,7 @@
 #include "summon/model/summon_model.h"
 #include "summon/ui/summon_show_window.h"
 #include "tests/activities/first_chapter.h"
+#include "tests/support/guide_hints.h"
 #include "tests/support/played_game.h"
 #include "tools/driver/target.h"
 #include "troops/model/troop_selection.h"
@@ -87,20 +88,6 @@ GuideManager& Guide() { return GuideManager::Instance(); }
 // begins for anyone of level 10 or more before all else.
 std::string OnlyTheInvitationsHad() {
   return R"({"GuideId":0,"CompleteAccwizList":[)" + std::to_string(kInviteGuide) + "]}";
-}
-
-// Where a label's letters stand on the canvas: a title over a whole bar holds only its middle.
-Rect LettersOf(const Label& label) {
-  const Node& node = label.GetNode();
-  const TextLayout& layout = label.Shown();
-  const PlacedText placed{layout, node.LocalRect(), label.Alignment()};
-  Rect letters{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-  for (const TextLine& line : layout.lines) {
-    const Vec2 corner = placed.CornerOf(line);
-    letters.min = glm::min(letters.min, Vec2(corner.x, corner.y - line.Height()));
-    letters.max = glm::max(letters.max, Vec2(corner.x + line.width, corner.y));
-  }
-  return node.ToCanvas().Apply(letters);
 }
 
 // The player reads the dialog of the current step, or its text box over the target, and goes on.
@@ -163,21 +150,6 @@ class NewcomerGuides : public PlayedInLanguage {
     EXPECT_EQ(Guide().GetGuideTf(), target) << step;
     EXPECT_TRUE(IsShown(*target)) << step;
     EXPECT_TRUE(player.SeesText(Tr(ConfGuideClient::Get(step)->msg))) << step;
-    constexpr char kArrow[] = "Window_GuideMask/GuideArrow/Arrow/Image";
-    for (const char* box :
-         {"Window_GuideMask/GuideText1/Image", "Window_GuideMask/GuideText2/Image"}) {
-      if (!player.Sees(box)) continue;
-      const Rect hint = player.Find(box)->CanvasRect();
-      auto& window = const_cast<Node&>(LayerManager::WindowOf(*target));
-      for (const Ref<Label>& label : AllShown<Label>(window)) {
-        if (label->Text().empty()) continue;
-        const Rect shown = UnclippedPart(label->GetNode());
-        const Rect letters = LettersOf(*label);
-        EXPECT_FALSE(
-            hint.Overlaps({glm::max(shown.min, letters.min), glm::min(shown.max, letters.max)}))
-            << "the hint covers \"" << label->PlainText() << "\" at step " << step;
-      }
-    }
     // The frame draws its line within its outer 10 units; the texts that it goes round, such as
     // the names of a list of heroes, stay inside that line.
     constexpr char kFrame[] = "Window_GuideMask/MaskTarget/BlackM";
@@ -187,28 +159,12 @@ class NewcomerGuides : public PlayedInLanguage {
       const Rect inside{frame.min + Vec2(kFrameLine), frame.max - Vec2(kFrameLine)};
       for (const Ref<Label>& label : AllShown<Label>(*target)) {
         if (label->Text().empty()) continue;
-        const Rect letters = LettersOf(*label);
+        const Rect letters = guide_hints::LettersOf(*label);
         EXPECT_EQ(inside.Intersection(letters), letters)
             << "the frame runs through \"" << label->PlainText() << "\" at step " << step;
       }
     }
-    if (!player.Sees(kArrow)) return;
-    Rect arrow = player.Find(kArrow)->CanvasRect();
-    for (int i = 0; i < 9; ++i) {
-      player.Wait(0.1);
-      const Rect now = player.Find(kArrow)->CanvasRect();
-      arrow = {glm::min(arrow.min, now.min), glm::max(arrow.max, now.max)};
-    }
-    auto& window = const_cast<Node&>(LayerManager::WindowOf(*target));
-    for (const Ref<Label>& label : AllShown<Label>(window)) {
-      const Node& node = label->GetNode();
-      if (label->Text().empty() || node.IsWithin(*target)) continue;
-      const Rect shown = UnclippedPart(node);
-      const Rect letters = LettersOf(*label);
-      EXPECT_FALSE(
-          arrow.Overlaps({glm::max(shown.min, letters.min), glm::min(shown.max, letters.max)}))
-          << "the arrow covers \"" << label->PlainText() << "\" at step " << step;
-    }
+    guide_hints::ExpectWordsInSight(player, step, *target, guide_hints::ArrowSweep(player));
   }
 
   void ExpectDone(int first) {

@@ -134,25 +134,34 @@ TEST_F(GuideSteps, TheArrowStandsAtTheEdgeItComesFrom) {
 }
 
 // A hint keeps the height its step gives it, over the window's own texts too; only where it would
-// hide the target does it move off it.
+// hide the target does it move off it. What it draws, a box that fits its words, is what must
+// keep off: beside a target at the window's corner it stays.
 TEST_F(GuideSteps, AHintMovesOnlyOffItsTarget) {
   const Ref<Node> close = OfferCloseButton(0);
+  const Ref<Node> field = player.Find("Input_Field_CDKey");
   auto& mask = *Guide().Mask();
-  mask.SetMask(close, true, 1, true, eGuideBattleOperate::None);
   const Ref<Node> hint = Overlay("GuideText1");
+  const Ref<Node> box = Overlay("GuideText1/Image");
   const auto row_over = [&](const Node& node) {
     mask.SetText1("guide_next", 0);
     return node.CanvasRect().Center().y - (hint->CanvasRect().Center().y - hint->Position().y);
   };
+  mask.SetMask(close, true, 1, true, eGuideBattleOperate::None);
   const float over_text = row_over(*player.Find("Text_Des"));
   mask.SetText1("guide_next", over_text);
   EXPECT_FLOAT_EQ(hint->Position().y, over_text);
-  ASSERT_TRUE(hint->CanvasRect().Overlaps(player.Find("Text_Des")->CanvasRect()));
+  ASSERT_TRUE(box->CanvasRect().Overlaps(player.Find("Text_Des")->CanvasRect()));
 
-  const float over_target = row_over(*close);
+  const float beside_close = row_over(*close);
+  mask.SetText1("guide_next", beside_close);
+  EXPECT_FLOAT_EQ(hint->Position().y, beside_close);
+  EXPECT_FALSE(box->CanvasRect().Overlaps(close->CanvasRect()));
+
+  mask.SetMask(field, true, 1, true, eGuideBattleOperate::None);
+  const float over_target = row_over(*field);
   mask.SetText1("guide_next", over_target);
   EXPECT_NE(hint->Position().y, over_target);
-  EXPECT_FALSE(hint->CanvasRect().Overlaps(close->CanvasRect()));
+  EXPECT_FALSE(box->CanvasRect().Overlaps(field->CanvasRect()));
 }
 
 // A move on the battle's board needs the whole board in view, not only the stone that moves.

@@ -13,6 +13,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/base/log.h"
 #include "engine/graphics/canvas.h"
+#include "engine/graphics/graphic.h"
 #include "engine/layout/layout.h"
 #include "engine/text/label.h"
 #include "engine/text/text_mesh.h"
@@ -31,6 +32,7 @@ constexpr float kLightAlpha = 0.02F;  // Nearly clear, but it still catches taps
 constexpr Vec2 kParked{1000, 0};
 constexpr float kTextGap = 16;     // Between a text and what it must leave clear.
 constexpr float kFrameMargin = 8;  // Between the hole and its frame.
+constexpr float kArrowBob = 36;    // How far the arrow swings to and fro, as its clip moves it.
 // Where the arrow points at a target whose pivot is its top left corner.
 constexpr Vec2 kTopLeftArrowShift = Vec2{0.4F, -0.65F} * kCanvasUnitsPerWorldUnit;
 // The steps that a tap on the mask itself completes.
@@ -82,6 +84,19 @@ std::vector<Rect> ShownTextsOf(const Node& window) {
 
 Rect Union(const Rect& a, const Rect& b) {
   return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+// What a text box covers of the screen: what it draws, which for a box that fits its words is
+// less than the node that places it.
+std::optional<Rect> DrawnPart(const Node& node) {
+  if (!node.IsActiveInTree()) return std::nullopt;
+  std::optional<Rect> drawn;
+  if (node.Peek<Graphic>()) drawn = node.CanvasRect();
+  for (const auto& child : node.PeekChildren()) {
+    if (const std::optional<Rect> part = DrawnPart(*child))
+      drawn = drawn ? Union(*drawn, *part) : *part;
+  }
+  return drawn;
 }
 
 // The target with the texts that it carries beyond its own rectangle, such as a round button's
@@ -227,6 +242,7 @@ void Window_GuideMask::SetText1(const std::string& msg, float posY) {
   Text1->SetText(Tr(msg));
   text1Y = posY;
   GuideText1->SetPosition({GuideText1->Position().x, posY});
+  RebuildLayoutNow(*GuideText1);
   KeepTextClear(*GuideText1, posY);
 }
 
@@ -256,7 +272,7 @@ void Window_GuideMask::KeepTextClear(Node& text, float posY) const {
   if (!targetRect || !targetRect->IsActiveInTree()) return;
   Rect kept = WithOwnTexts(*targetRect);
   if (GuideArrowRect->IsActive()) {
-    kept = Union(kept, GuideArrow->GetNode().Find("Image")->CanvasRect());
+    kept = Union(kept, Grown(GuideArrow->GetNode().Find("Image")->CanvasRect(), kArrowBob));
   }
   // A move on the board is read against the whole board: the text keeps clear of all of it where
   // the screen leaves room, else of the target alone.
@@ -272,7 +288,7 @@ void Window_GuideMask::KeepTextClear(Node& text, float posY) const {
 bool Window_GuideMask::PlaceClearOf(Node& text, Rect kept) const {
   HOTFIX_RETURN(this, text, kept);
   kept = Grown(kept, kTextGap);
-  const Rect box = text.CanvasRect();
+  const Rect box = DrawnPart(text).value_or(text.CanvasRect());
   // Where it covers neither, it stays at its step's height.
   if (!box.Overlaps(kept)) return true;
   const std::vector<Rect> texts = ShownTextsOf(LayerManager::WindowOf(*targetRect));
