@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <optional>
 #include <set>
@@ -955,6 +956,34 @@ TEST_F(Layouts, NamesOfOneKindSideBySideAreDrawnAtOneSize) {
         << entry << ": \"" << least->first << "\" at " << least->second << " beside \""
         << most->first << "\" at " << most->second;
     player.Quit();
+  }
+}
+
+// The pools' titles down the whole summon list stand at one size in either language, also the
+// long ones that must shrink to fit and come into view only further down.
+TEST_F(Layouts, ThePoolsTitlesDownTheSummonListStandAtOneSize) {
+  constexpr float kMostApart = 1.04F;
+  for (const char* language : {"en", "de"}) {
+    Driver in_language{{}, language};
+    ShowEntry("2101", in_language);
+    const Ref<VirtualList> list = in_language.Find<VirtualList>("Window_Summon/ScrollView");
+    std::map<std::string, float> drawn;
+    for (int row = 0; row < list->Count(); ++row) {
+      list->JumpTo(row);
+      in_language.Wait(0.2);
+      list->GetNode().Walk([&](Node& node) {
+        const Ref<Label> title = node.Get<Label>();
+        if (!title || node.Name() != "TitleText" || !node.IsActiveInTree()) return;
+        if (!title->PlainText().empty())
+          drawn[title->PlainText()] = title->FontSize() * title->Shown().scale;
+      });
+    }
+    ASSERT_GE(drawn.size(), 5U) << language;
+    const auto [least, most] =
+        std::ranges::minmax_element(drawn, {}, &std::pair<const std::string, float>::second);
+    EXPECT_LE(most->second, least->second * kMostApart)
+        << language << ": \"" << least->first << "\" at " << least->second << " beside \""
+        << most->first << "\" at " << most->second;
   }
 }
 

@@ -38,6 +38,7 @@
 #include "ui/widgets/badges/red_dot.h"
 #include "ui/widgets/badges/red_dot_type.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/text/label_fitters.h"
 #include "util/engine_util.h"
 #include "util/extend_utils.h"
 #include "util/num_helper.h"
@@ -75,6 +76,14 @@ SummonTypeEnum KindOf(const ConfSummonGroups& row) { return SummonTypeEnum(row.m
 bool HoldsTokens(const ConfSummonGroups& row) {
   const int held = ItemModel::Instance().GetNumByID(row.tokenSn);
   return held > 0 && held >= row.tokenCnt;
+}
+
+// Pools of some kinds are listed only while the server lets them open.
+bool Listed(const ConfSummonGroups& row) {
+  const ApplicationModel& switches = ApplicationModel::Instance();
+  if (KindOf(row) == SuperElement) return switches.SuperElementSummonSwitch();
+  if (KindOf(row) == LegendTroop) return switches.TroopStart5SummonSwitch();
+  return true;
 }
 
 // The offline tutorial shows the pools that its resume asked for, unless none have come.
@@ -174,6 +183,17 @@ void SummonListItem::Init(SummonRecord infoData, int index) {
   if (Rect_SummonNew) {
     Rect_SummonNew->SetActive(SummonModel::Instance().IsSummonItemCanShowNew(row));
   }
+}
+
+float SummonListItem::TitleScale(std::span<const std::string> titles) {
+  HOTFIX_RETURN(this, titles);
+  return AlikeScale(*TitleText, titles);
+}
+
+void SummonListItem::FitTitle(float scale) {
+  HOTFIX(this, scale);
+  const Ref<Label> title[] = {TitleText};
+  FitLabelsAlike(title, scale);
 }
 
 void SummonListItem::ShowFrame(const ConfSummonGroups& row) {
@@ -441,6 +461,7 @@ void Window_Summon::OnUpdateSummonData() {
     if (const auto year = ConfYearHero::Get(model.YearMonthSn())) _isYearHero = year->heroId;
   }
   ScrollView->GetNode().SetActive(true);
+  title_scale_ = -1;
   // Before any pool info the list holds the title row alone.
   const int pools = model.SummonInfo ? static_cast<int>(model.SummonInfo->getSummons().size()) : 0;
   totalLen = 1 + pools;
@@ -497,13 +518,25 @@ Ref<Node> Window_Summon::OnGetItemByIndex(int index) {
   const SummonRecord record = SummonModel::Instance().GetSummonInfo(
       model.SummonInfo->getSummons().at(index - 1).getSummonSn());
   const Ptr<const ConfSummonGroups> row = ConfSummonGroups::Get(record->getSummonSn());
-  if (!row) return nullptr;
-  const ApplicationModel& switches = ApplicationModel::Instance();
-  if (KindOf(*row) == SuperElement && !switches.SuperElementSummonSwitch()) return nullptr;
-  if (KindOf(*row) == LegendTroop && !switches.TroopStart5SummonSwitch()) return nullptr;
+  if (!row || !Listed(*row)) return nullptr;
   const Ref<SummonListItem> item = ScrollView->NewRow<SummonListItem>("Item");
   item->Init(record, index);
+  // A long title is drawn at the size of the others rather than smaller than its neighbours.
+  if (title_scale_ < 0) title_scale_ = item->TitleScale(PoolTitles());
+  item->FitTitle(title_scale_);
   return Ref<Node>(item->GetNode());
+}
+
+std::vector<std::string> Window_Summon::PoolTitles() const {
+  HOTFIX_RETURN(this);
+  std::vector<std::string> titles;
+  const SummonModel& model = SummonModel::Instance();
+  if (!model.SummonInfo) return titles;
+  for (const msg::DSummonInfo& pool : model.SummonInfo->getSummons()) {
+    const Ptr<const ConfSummonGroups> row = ConfSummonGroups::Get(pool.getSummonSn());
+    if (row && Listed(*row)) titles.push_back(Tr(row->name));
+  }
+  return titles;
 }
 
 void Window_Summon::OnClickGem() {

@@ -1,7 +1,9 @@
 // The summon hub: a title row, then a banner for every open pool. A banner leads to its pool.
 #pragma once
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "protocol/summon.pb.h"
@@ -21,6 +23,10 @@ class SummonListItem final : public Component {
   void Init(SummonRecord infoData, int index);
   // True when the pool needs a newer client.
   bool TipShowState() const;
+  // The scale at which the longest of the pools' titles fits this banner's title, and the title
+  // drawn at such a scale: the banners of a list write their titles alike.
+  float TitleScale(std::span<const std::string> titles);
+  void FitTitle(float scale);
 
   void Describe(Fields& fields) override;
 
@@ -68,6 +74,8 @@ class Window_Summon final : public UIWindow {
 
   void OnUpdateSummonData();
   Ref<Node> OnGetItemByIndex(int index);
+  // The titles of the pools that the list shows.
+  std::vector<std::string> PoolTitles() const;
   void ShowGems();
   void OnClickGem();
   void OnClickGemShop();
@@ -81,6 +89,7 @@ class Window_Summon final : public UIWindow {
   bool hasParam = false;
   int _isYearHero = 0;
   int totalLen = 0;
+  float title_scale_ = -1;  // Of the pools' titles, found when a banner is first filled.
   // A fresh opening starts at the top; coming back from a pool keeps the place that was left.
   bool startAfresh_ = false;
 };
