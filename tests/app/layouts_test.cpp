@@ -933,6 +933,8 @@ TEST_F(Layouts, NamesOfOneKindSideBySideAreDrawnAtOneSize) {
       {"screen-8", "Screen_WorldMapS3", "Text_LockName"},
       {"screen-9", "Screen_WorldMapS4", "Text_LockName"},
       {"screen-10", "Screen_WorldMapS5", "Text_LockName"},
+      {"3104", "Rect_Challengs/ListView", "Text_Name"},
+      {"3104-owned", "Rect_Challengs/ListView", "Text_Name"},
   };
   for (const auto& [entry, container, names, count_downs, row] : kCases) {
     Show(entry);

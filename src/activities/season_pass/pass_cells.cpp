@@ -25,6 +25,7 @@
 #include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/text/label_fitters.h"
 #include "util/num_helper.h"
 #include "util/text_util.h"
 #include "util/time_helper.h"
@@ -107,6 +108,21 @@ void BattlePassChallengsSubItem::SetData(BattlePassData::Quest quest, Action onC
 Vec2 BattlePassChallengsSubItem::GetExpIconPos() const {
   HOTFIX_RETURN(this);
   return Text_Exp->GetNode().WorldPosition();
+}
+
+float BattlePassChallengsSubItem::NameScale(std::span<const BattlePassData::Quest> quests) {
+  HOTFIX_RETURN(this, quests);
+  std::vector<std::string> names;
+  for (const BattlePassData::Quest& quest : quests) {
+    if (quest) names.push_back(Tr(quest->Name));
+  }
+  return AlikeScale(*Text_Name, names);
+}
+
+void BattlePassChallengsSubItem::FitName(float scale) {
+  HOTFIX(this, scale);
+  const Ref<Label> name[] = {Text_Name};
+  FitLabelsAlike(name, scale);
 }
 
 void BattlePassChallengsSubItem::UpdateView() {

@@ -2,6 +2,8 @@
 // and the levels, each with its paid and its free reward and the marker of where the player stands.
 #pragma once
 
+#include <span>
+
 #include "activities/season_pass/battle_pass_model.h"
 #include "engine/base/callback.h"
 #include "engine/base/geometry.h"
@@ -20,6 +22,10 @@ class BattlePassChallengsSubItem final : public Component {
  public:
   void SetData(BattlePassData::Quest quest, Action onComplete);
   Vec2 GetExpIconPos() const;
+  // The quests of a list name themselves at one size: the scale of the name that shrinks most in
+  // this cell, and the name drawn at it.
+  float NameScale(std::span<const BattlePassData::Quest> quests);
+  void FitName(float scale);
   void Describe(Fields& fields) override;
 
   static int ShownProgress(const BattlepassQuestInfo& quest);

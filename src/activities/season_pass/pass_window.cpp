@@ -433,6 +433,7 @@ void Window_BattlePassScript::RefreshChallengs(bool isMovePanel) {
   const int count = m_PayFlagCount + m_DailyCount + m_MainCount;
   if (challengsList_->Count() != count) challengsList_->SetCount(count);
   if (isMovePanel) challengsList_->JumpTo(0);
+  quest_name_scale_ = -1;
   challengsList_->Refresh();
 }
 
@@ -460,6 +461,13 @@ Ref<Node> Window_BattlePassScript::ChallengsRow(int index) {
                       m_ExpStartValue = cell->GetExpIconPos();
                       m_IsExpPlay = true;
                     }));
+      if (quest_name_scale_ < 0) {
+        // The daily and the main quests share the list, and their cells.
+        std::vector<BattlePassData::Quest> all = m_DailyBattlepassQuestInfos;
+        all.insert(all.end(), m_MainBattlepassQuestInfos.begin(), m_MainBattlepassQuestInfos.end());
+        quest_name_scale_ = cell->NameScale(all);
+      }
+      cell->FitName(quest_name_scale_);
     }
   };
   const int daily = index - m_PayFlagCount;

@@ -76,6 +76,7 @@ class Window_BattlePassScript final : public UIWindow {
   int m_PayFlagCount = 1;
   int m_DailyCount = 0;
   int m_MainCount = 0;
+  float quest_name_scale_ = -1;  // Of every quest's name, found as the list is filled.
   std::vector<BattlePassData::LevelRecord> m_BattlepassLevelInfos;
   bool m_IsExpPlay = false;
   Vec2 m_ExpStartValue{};
