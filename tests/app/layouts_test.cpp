@@ -935,6 +935,8 @@ TEST_F(Layouts, NamesOfOneKindSideBySideAreDrawnAtOneSize) {
       {"screen-10", "Screen_WorldMapS5", "Text_LockName"},
       {"3104", "Rect_Challengs/ListView", "Text_Name"},
       {"3104-owned", "Rect_Challengs/ListView", "Text_Name"},
+      {"1813", "Footer", "Text"},
+      {"1802-war-preparation", "Contest", "Text_Name"},
   };
   for (const auto& [entry, container, names, count_downs, row] : kCases) {
     Show(entry);

@@ -32,6 +32,7 @@
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
+#include "ui/widgets/text/label_fitters.h"
 #include "util/num_helper.h"
 #include "util/time_helper.h"
 
@@ -424,6 +425,7 @@ void Window_AllianceTitanHuntResultScript::UpdateView() {
   Child<Label>("AttackTitle")->SetText(Tr(energy ? "titan_attack_again_txt" : "titan_no_energy"));
   Child("GameButton_AttackAgain")->SetActive(again);
   Child<GameButton>("GameButton_AttackAgain")->SetButtonEnable(energy);
+  FitLabelsAlike(*Child("Footer"), "Text");
 }
 
 void Window_AllianceTitanHuntResultScript::BackToHunt() {

@@ -24,6 +24,7 @@
 #include "engine/controls/toggle.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
+#include "engine/layout/layout.h"
 #include "engine/layout/layout_group.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/label.h"
@@ -921,6 +922,15 @@ void GiftOfferWindow::UpdateView() {
   }
   OnDrawn();
   if (desc_.source == Desc::Source::kFirstPay) DrawFirstPay();
+  // The prices of offers side by side are drawn at one size, a long one not smaller than the rest.
+  std::vector<Ref<Label>> prices;
+  for (const OfferView& view : views_) {
+    if (view.price && view.price->GetNode().IsActiveInTree()) prices.push_back(view.price);
+  }
+  if (prices.size() > 1) {
+    FlushLayout();
+    FitLabelsAlike(prices);
+  }
 }
 
 // The hero that the offer gives heads its rows of rewards. Before the first payment the button

@@ -10,6 +10,7 @@
 #include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/bars/ui_image_slider.h"
+#include "ui/widgets/text/label_fitters.h"
 #include "util/num_helper.h"
 
 void ShowWarSideAlliance(const WarButtleInfo& side) {
@@ -85,6 +86,8 @@ void WarContestBar::SetSides(const Side& own, const Side& enemy) {
   const auto [own_share, enemy_share] = Shares(own.points, enemy.points);
   Fill(own_, own, own_share);
   Fill(enemy_, enemy, enemy_share);
+  const Ref<Label> names[] = {own_.name, enemy_.name};
+  FitLabelsAlike(names);
   const float meets = own_.bar->GetNode().Size().x;
   for (const Ref<Node>& node : {meeting_, meeting_button_}) {
     if (node) node->SetPosition({meets, node->Position().y});

@@ -21,6 +21,7 @@
 #include "ui/framework/face_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/animation/u_tweens.h"
+#include "ui/widgets/text/label_fitters.h"
 
 namespace {
 
@@ -203,6 +204,8 @@ void WorldMapScreen::UpdateView() {
                                 OnChapterTap(chapter, std::move(tapped));
                               }});
   }
+  // The count-downs of the chapters still to open stand side by side: one at a size.
+  FitLabelsAlike(*Rect_MapList, "Text_LockTime");
 }
 
 Ref<Node> WorldMapScreen::MarkerOf(int chapterId) const {
