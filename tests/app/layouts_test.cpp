@@ -1078,6 +1078,19 @@ void ExpectTheCheckTells(Driver& player, void (*check)(Node&, Problems&),
   }
 }
 
+// The gallery's check finds such names wherever they stand: of two quests in one row of the
+// season pass, a name that shrank to fit is said with its path and its text.
+TEST_F(Layouts, TheGalleryFindsNamesOfOneKindAtTwoSizes) {
+  Show("3104");
+  EXPECT_THAT(FoundBy(CheckAlikeSizes), testing::IsEmpty());
+  const Ref<Label> name = player.Find<Label>("Item2/Quests/Quest3/Text_Name");
+  name->SetText("Kämpfe in jedem Kapitel des Feldzugs");
+  player.Wait(0.1);
+  EXPECT_THAT(FoundBy(CheckAlikeSizes),
+              testing::ElementsAre(testing::AllOf(testing::HasSubstr("Quest3/Text_Name"),
+                                                  testing::HasSubstr(name->PlainText()))));
+}
+
 // A German picture writes its numbers, units and words the German way; the gallery's check says
 // where one is English.
 TEST_F(Layouts, GermanPicturesWriteNumbersAndWordsTheGermanWay) {

@@ -45,6 +45,7 @@
 #include "ui/framework/ui_window.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/animation/u_tweens.h"
+#include "ui/widgets/text/label_fitters.h"
 #include "ui/widgets/tips/toast.h"
 #include "util/regex.h"
 
@@ -1296,6 +1297,136 @@ std::vector<const Image*> CloseButtons(Node& root) {
   return closes;
 }
 
+// --- Labels of one kind ---
+
+// Of two labels of one kind, how much larger than the other's the scale of one may be drawn at.
+constexpr float kMostApartScales = 1.03F;
+
+// Labels that stand among others of one kind but are not of it, and why.
+constexpr struct {
+  std::string_view path;  // The end of the label's path.
+  std::string_view why;
+} kOwnKind[] = {
+    {"Offer/Poster/des1", "the lead line of an offer's list, in its own colour over the rest"},
+};
+// Siblings that stand side by side but are not of one kind, and why: of the parent, its path.
+const std::regex kUnrelated(
+    // Each sample of the gallery's sheet of cells stands for itself, in no window's row.
+    R"(CellSheet/Page/[^/]+)");
+
+// Where labels of one kind are still drawn at two sizes, to be fitted alike as their neighbours
+// are; a mend takes its line out. Worst first.
+constexpr std::string_view kNotYetAlike[] = {
+    // The counts of the seven days' rewards: each reward fits its own count.
+    "Window_SevenDayGift/Root/ListView/Content/Item/Rect_RewardList/",
+    // The gift cards of the shop, and the names and badges of its gems.
+    "Window_Shop/Lists/scrollViewLoop_GiftList/Content/GiftRow/",
+    "Window_Shop/Lists/scrollViewLoop_ShopList/Content/GemRow/",
+    // The expeditions' names, and the buttons over them.
+    "Window_HeroDispatch/",
+    // The buttons of bars and dialogs: each caption shrinks to its own button.
+    "Window_HeroEvolution/Image_WoodDown/",
+    "Window_SevenDayGift/Root/ListView/Content/Item/Button_Receive/",
+    "Window_BuildingOperate/Container/",
+    "Window_Shop/Toggle_Group_Top/",
+    "Window_HeroLevelUp/Rect_Tools/",
+    "Window_MineList/Page/Rect_Buttons/",
+    "Window_MineOperate/Container/",
+    "Window_MineOutOfEnergy/Panel/Buttons/",
+    "Window_TwiceTokenConfirmForConstrust/Panel/Buttons/",
+    "ShareSheet/Panel/Buttons/",
+    // The two sides of a mine battle, its rewards, and the outcomes of its log.
+    "Window_MineBattleResult/Panel/Rect_Sides/",
+    "Window_MineReadyToBattle/Panel/Rect_Match/Rect_Rewards/",
+    "Window_MineBattleLog/Page/Rect_Lists/",
+    // The names in lists of things to make or won.
+    "Window_AlchemyLab/ScrollView/",
+    "Window_BuildFurnaceArtifacts/Content/ScrollViewLoop/",
+    "Window_ChapterBox/Panel/Well/Rect_Rewards/",
+    "Window_ChapterBoxGetReward/Panel/Well/Rect_Rewards/",
+    "Window_VipRenew/Panel/LayoutItemList/",
+};
+
+// The name of one of a run of siblings, without the number or the mark that tells it from the rest:
+// "Item" of "Item2", "Item (3)" and "Item(Clone)".
+std::string_view Stem(std::string_view name) {
+  for (const std::string_view mark : {"(Clone)", " (Clone)"}) {
+    if (name.ends_with(mark)) name.remove_suffix(mark.size());
+  }
+  if (name.ends_with(')')) {
+    if (const size_t open = name.rfind('('); open != name.npos) name = name.substr(0, open);
+  }
+  while (!name.empty() && (std::isdigit(static_cast<unsigned char>(name.back())) ||
+                           name.back() == ' ' || name.back() == '_')) {
+    name.remove_suffix(1);
+  }
+  return name;
+}
+
+// What siblings made from one template share: their components and the names of their children.
+// A node without children has none that tells it apart, and shares only its stem.
+std::string Shape(const Node& node) {
+  if (node.ChildCount() == 0) return {};
+  std::vector<std::string> parts;
+  for (const auto& component : node.PeekComponents()) {
+    const Component& it = *component;
+    parts.emplace_back(typeid(it).name());
+  }
+  std::ranges::sort(parts);
+  parts.emplace_back("/");
+  for (int child = 0; child < node.ChildCount(); ++child) {
+    parts.emplace_back(Stem(node.ChildAt(child)->Name()));
+  }
+  return fmt::format("{}", fmt::join(parts, " "));
+}
+
+// The scale a label is drawn at: its shown size against its own, as it stood before anything
+// fitted it to its place.
+float DrawnShare(const Label& label) {
+  float own = label.FontSize();
+  const Node& node = label.GetNode();
+  if (const AlikeSize* size = node.Peek<AlikeSize>(); size && size->drawn == label.FontSize()) {
+    own = size->own;
+  } else if (const ShrinkToWidth* shrink = node.Peek<ShrinkToWidth>();
+             shrink && shrink->FullSize() > 0) {
+    own = shrink->FullSize();
+  }
+  return own > 0 ? label.FontSize() * label.Shown().scale / own : 1;
+}
+
+struct Alike {
+  std::string group;  // From the parent of the siblings.
+  std::vector<const Label*> labels;
+};
+
+// Under each of the `siblings`, the labels that `shown` holds, by their paths from it, each name
+// taken by its stem: so the name of the third cell of a row is found in the first one too.
+void CollectAlike(std::span<Node* const> siblings, const std::set<const Label*>& shown,
+                  std::map<std::string, Alike>& found) {
+  const std::string group = PathOf(*siblings.front()->PeekParent());
+  if (std::regex_match(group, kUnrelated)) return;
+  const auto own_kind = [](const Node& node) {
+    const std::string path = PathOf(node);
+    return std::ranges::any_of(kOwnKind, [&](const auto& it) { return path.ends_with(it.path); });
+  };
+  for (Node* sibling : siblings) {
+    const auto visit = [&](auto& self, Node& node, const std::string& path) -> void {
+      if (!node.IsActiveInTree()) return;
+      if (const Label* label = node.Peek<Label>();
+          label && shown.contains(label) && !own_kind(node)) {
+        Alike& alike = found[group + "|" + path];
+        alike.group = group;
+        alike.labels.push_back(label);
+      }
+      for (int child = 0; child < node.ChildCount(); ++child) {
+        Node& next = *node.ChildAt(child);
+        self(self, next, fmt::format("{}/{}", path, Stem(next.Name())));
+      }
+    };
+    visit(visit, *sibling, "");
+  }
+}
+
 }  // namespace
 
 double Luminance(Pixel pixel) {
@@ -1312,6 +1443,60 @@ double ContrastRatio(double a, double b) {
 
 void CheckTexts(Node& root, const std::set<std::string>& missing_keys, Problems& problems) {
   for (const Ref<Label>& label : AllShown<Label>(root)) CheckText(*label, missing_keys, problems);
+}
+
+void CheckAlikeSizes(Node& root, Problems& problems) {
+  std::set<const Label*> shown;
+  for (const Ref<Label>& label : AllShown<Label>(root)) {
+    if (!label->PlainText().empty()) shown.insert(label.Get());
+  }
+  std::map<std::string, Alike> found;
+  root.Walk([&](Node& parent) {
+    if (!parent.IsActiveInTree() || parent.ChildCount() < 2) return;
+    std::map<std::string, std::vector<Node*>> kinds;
+    for (int child = 0; child < parent.ChildCount(); ++child) {
+      Node& node = *parent.ChildAt(child);
+      if (!node.IsActive()) continue;
+      kinds[fmt::format("{}", Stem(node.Name()))].push_back(&node);
+      if (std::string shape = Shape(node); !shape.empty()) kinds["/" + shape].push_back(&node);
+    }
+    int kind = 0;
+    for (const auto& [name, siblings] : kinds) {
+      ++kind;
+      if (siblings.size() < 2) continue;
+      std::map<std::string, Alike> of_kind;
+      CollectAlike(siblings, shown, of_kind);
+      for (auto& [path, alike] : of_kind) found[fmt::format("{}#{}", path, kind)] = alike;
+    }
+  });
+  // The broadest set says it first; a set within it says nothing new.
+  std::vector<const Alike*> sets;
+  for (const auto& [key, alike] : found) {
+    if (alike.labels.size() >= 2) sets.push_back(&alike);
+  }
+  std::ranges::stable_sort(sets, std::greater{}, [](const Alike* it) { return it->labels.size(); });
+  const auto share = [](const Label* it) { return DrawnShare(*it); };
+  std::set<const Label*> said;
+  for (const Alike* alike : sets) {
+    const auto [least, most] = std::ranges::minmax_element(alike->labels, {}, share);
+    const float low = DrawnShare(**least);
+    const float high = DrawnShare(**most);
+    if (high <= low * kMostApartScales) continue;
+    const std::string path = PathOf((*least)->GetNode());
+    if (std::ranges::any_of(kNotYetAlike,
+                            [&](std::string_view it) { return path.starts_with(it); })) {
+      continue;
+    }
+    if (std::ranges::all_of(alike->labels, [&](const Label* it) { return said.contains(it); })) {
+      continue;
+    }
+    said.insert(alike->labels.begin(), alike->labels.end());
+    problems.push_back(fmt::format(
+        "labels of one kind drawn at different sizes: \"{}\" at {:.0f}% of its size in {} beside "
+        "\"{}\" at {:.0f}% in {}",
+        (*least)->PlainText(), low * 100, path, (*most)->PlainText(), high * 100,
+        PathOf((*most)->GetNode())));
+  }
 }
 
 void CheckLeftOverWords(Node& root, Problems& problems) {

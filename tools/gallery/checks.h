@@ -20,6 +20,10 @@ void CheckTexts(Node& root, const std::set<std::string>& missing_keys, Problems&
 // Of its own size, the least that a dialog's title may shrink to on its ribbon: smaller, it reads
 // as small print beside the titles of every other window.
 inline constexpr float kLeastTitleScale = 0.85F;
+// Labels of one kind side by side, at one path under siblings of one name or of one template (the
+// rows of a list, the cells of a grid, the tabs of a row, the buttons of a bar), drawn at scales of
+// their own sizes that differ: one that shrank to fit stands smaller than the rest.
+void CheckAlikeSizes(Node& root, Problems& problems);
 // A short word left alone on the last line of a wrapped text of the game's own, under a much
 // longer line, not in what players wrote; and a number that ends a sentence left alone there,
 // parted from its word ("level" over "1.").

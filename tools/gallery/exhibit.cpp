@@ -83,6 +83,7 @@ void Examine(const GalleryEntry& entry, const std::filesystem::path& picture,
   CheckCutTexts(root, problems);
   CheckNearTexts(root, problems);
   CheckLeftOverWords(root, problems);
+  CheckAlikeSizes(root, problems);
   if (language == "de") CheckGerman(root, problems);
   if (language == "en") CheckEnglish(root, problems);
   CheckSprites(root, problems);

@@ -81,6 +81,8 @@ class MedalNumAutoSize final : public Component {
 class ShrinkToWidth final : public Component {
  public:
   void Fit();
+  // The label's own size, which it shrinks from; 0 before it first fits.
+  float FullSize() const { return full_size_; }
 
   void Describe(Fields& fields) override;
 
