@@ -310,15 +310,15 @@ TEST_F(ChapterTasks, TheNewChapterCardLetsTheInputThatBroughtItGoByAndThenShowsA
   EXPECT_FALSE(PlayerModel::Instance().IsLevelUp());
 }
 
-// The card names its chapter, and a tap closes it wherever it lands: on the card, on its words, or
-// beside it.
+// The card names its chapter, and a tap closes it wherever it lands: on the card, on its words, on
+// its medallion, or beside it.
 TEST_F(ChapterTasks, TheNewChapterCardNamesItsChapterAndATapAnywhereClosesIt) {
   msg::SCSyncChapterInfo later;
   later.setChapterId(3);
   Model().SetChapterInfo(later);
   const auto centre = [&](const char* path) { return ScreenCentreOf(*player.Find(path)); };
-  for (const std::string_view where :
-       {"AniObj/panelGroup", "AniObj/panelGroup/DescText", "beside"}) {
+  for (const std::string_view where : {"AniObj/panelGroup", "AniObj/panelGroup/DescText",
+                                       "AniObj/iconGroup/TitleText", "beside"}) {
     player.Open(W::Window_NewChapterOpen);
     EXPECT_EQ(player.TextOf("AniObj/iconGroup/TitleText"), "3");
     EXPECT_EQ(player.TextOf("AniObj/panelGroup/DescText"), Tr("chapter_name_3"));

@@ -3,6 +3,8 @@
 #include "campaign/model/world_map_model.h"
 #include "campaign/reward_box.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/raycast.h"
+#include "engine/graphics/screen.h"
 #include "engine/input/input.h"
 #include "home/model/home_model.h"
 #include "production/model/craft_model.h"
@@ -255,6 +257,35 @@ TEST_F(TapsAfterAClose, CountOnTheMapAfterAChaptersReward) {
   EXPECT_FALSE(player.IsOpen(W::Window_NewChapterOpen));
   EXPECT_TRUE(player.IsOpen(W::Window_ChapterInfo));
 }
+
+// Once the card stands, a tap just above its box, beside its medallion, lands on the map's fifth
+// chapter, still locked: it closes the card and goes on, and the chapter says what opens it. A tap
+// on the box over the same chapter only closes the card.
+class TapsAboutTheNewChaptersBox : public TapsAfterAClose,
+                                   public testing::WithParamInterface<bool> {};
+
+TEST_P(TapsAboutTheNewChaptersBox, GoOnOnlyBesideIt) {
+  const bool on_the_box = GetParam();
+  OnTheMapUnderTheFirstChaptersReward("ChapterItem5/PolygonButton");
+  TapAtOnce("GameButton_Ok");
+  player.WaitForWindow(W::Window_NewChapterOpen);
+  player.Wait(1.5);
+  const Rect box = player.Find("AniObj/panelGroup")->CanvasRect();
+  const Rect medallion = player.Find("AniObj/iconGroup/Ring")->CanvasRect();
+  const Rect card = player.Find("AniObj")->CanvasRect();
+  const Vec2 point = CanvasToScreen(
+      {(card.min.x + medallion.min.x) / 2, on_the_box ? box.max.y - 20 : box.max.y + 40});
+  ASSERT_LT(point.y, CanvasToScreen(medallion.min).y);
+  const Ref<Node> chapter = player.Find("ChapterItem5/PolygonButton");
+  ASSERT_TRUE(std::ranges::count(RaycastAll(point), chapter) == 1);
+  TapAt(point);
+  player.Wait(1);
+  EXPECT_FALSE(player.IsOpen(W::Window_NewChapterOpen));
+  EXPECT_EQ(player.Sees("CommonTips"), !on_the_box);
+  EXPECT_FALSE(player.IsOpen(W::Window_ChapterInfo));
+}
+
+INSTANTIATE_TEST_SUITE_P(BesideOrOn, TapsAboutTheNewChaptersBox, testing::Bool());
 
 // A pop-up that comes as the player closes a window is seen coming: a tap on it at once counts.
 TEST_F(TapsAfterAClose, CountOnAPopUpThatFollowsAClose) {

@@ -347,7 +347,8 @@ void Window_NewChapterOpen::OnInit() {
   Bind(_chapterTitle, "AniObj/panelGroup/DescText");
   Bind(_chapterNum, "AniObj/iconGroup/TitleText");
   Bind(_tapThrough, "TapThrough");
-  OnClick("AniObj/GameButton_Close", &Window_NewChapterOpen::CloseUI);
+  OnClick("AniObj/panelGroup/GameButton_Close", &Window_NewChapterOpen::CloseUI);
+  OnClick("AniObj/iconGroup/GameButton_Medallion", &Window_NewChapterOpen::CloseUI);
   _tapThrough->OnPassed({this, &Window_NewChapterOpen::OnTappedBeside});
 }
 
