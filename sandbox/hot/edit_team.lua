@@ -186,16 +186,16 @@ local function SummonedHero()
   return newest
 end
 
--- Where the new hero goes: the first empty position, else that of the weakest hero whom he can
--- replace within the team's cost.
+-- Where the new hero goes: the first empty position, else that of the weakest hero weaker than he
+-- is whom he can replace within the team's cost; in a team of stronger heroes, none.
 function EditTeam:PlaceFor(hero)
   local team, weakest = self:Team(), nil
   local room = EditTeamNewModel.TeamCostLimit() - team:GetTeamCostAndPower():cost()
   for position = 1, POSITIONS do
     local there = team:GetHeroData(position)
     if not there then return position end
-    if hero:TeamCost() <= room + there:TeamCost()
-        and (not weakest or there:FightNum() < team:GetHeroData(weakest):FightNum()) then
+    local power = weakest and team:GetHeroData(weakest):FightNum() or hero:FightNum()
+    if there:FightNum() < power and hero:TeamCost() <= room + there:TeamCost() then
       weakest = position
     end
   end
@@ -208,7 +208,7 @@ function EditTeam:GuideTargetAt(position)
 end
 
 -- The steps of the guide in a stage's team, shown where they can be done: a hero already in the
--- team, or one that fits nowhere, leaves only the battle.
+-- team, or one that fits nowhere or would only weaken it, leaves only the battle.
 function EditTeam:OfferToGuide()
   local step = GuideManager.Id()
   if self.level <= 0 or self.mine_war or step < PLACE_STEP or step > BATTLE_STEP then return end

@@ -32,6 +32,7 @@
 #include "protocol/mines.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/summon.pb.h"
+#include "protocol/teams.pb.h"
 #include "sandbox/server/goods.h"
 #include "sandbox/server/rules/campaign.h"
 #include "sandbox/server/rules/home.h"
@@ -374,11 +375,10 @@ TEST_F(TaskGuides, PointAtAnAscendedHeroAndThenAtItsTalents) {
   }
 }
 
-// A player at the stage that first asks for a summoned hero, to whom the army guide is new, in each
-// language.
-class ArmyGuide : public NewcomerGuides, public testing::WithParamInterface<const char*> {
+// A player at the stage that first asks for a summoned hero, to whom the army guide is new.
+class ArmyGuideAtItsStage : public NewcomerGuides {
  protected:
-  ArmyGuide() : NewcomerGuides(GetParam()) {}
+  explicit ArmyGuideAtItsStage(const char* language) : NewcomerGuides(language) {}
 
   void SetUp() override {
     PlayedInLanguage::SetUp();
@@ -443,10 +443,76 @@ class ArmyGuide : public NewcomerGuides, public testing::WithParamInterface<cons
     EXPECT_TRUE(player.SeesText(Tr(hero->name))) << "the tap was not answered";
   }
 
+  // The team that the stage's editor shows, as the server keeps it: `man` changes its places.
+  using Manning = std::function<void(sandbox::Player&, msg::DTeam&)>;
+  void ManTheTeam(const Manning& man) {
+    player.Give([&](sandbox::Player& account) {
+      auto& teams = account.State<msg::SCTeamUpdate>();
+      for (msg::DTeam& team : teams.mutableTeams()) {
+        if (team.getTeamType() == TeamType::NormalTeam) man(account, team);
+      }
+      account.Send(teams);
+    });
+    player.Settle();
+  }
+
+  // From the stage through the guide's summon and back, into the stage's team with the hero that
+  // the summon brought; the team is manned by `man` once the summon is over, and kept in `before_`
+  // as it is then. The summon draws from the sample's pool what the frames before it lead to.
+  HeroPtr SummonAndOpenTheStagesTeam(const Manning& man = {}) {
+    const std::set<int> heroes = HeroIds();
+    TapTheStage();
+    EXPECT_FALSE(player.IsOpen(WindowType::Window_LevelInfo));
+    ReadOn(player, kArmyGuide);
+    AwaitTarget(kArmyGuide + 1);
+    EXPECT_EQ(Guide().GetGuideTf()->Name(), "GameButton_summon");
+    player.Wait(1);  // The city fades in.
+    // The summon: its gate, the common pool, one summon and its result.
+    for (int step = kArmyGuide + 1; step <= kArmyGuide + 4; ++step) {
+      AwaitTarget(step);
+      // The summon and its result are tapped as they come: a summon a moment later draws another
+      // lot of the sample's pool.
+      if (step < kArmyGuide + 3) ExpectPointedAt(step, Guide().GetGuideTf());
+      player.Click(Guide().GetGuideTf());
+      if (step == kArmyGuide + 3) TapToGoOnOverTheReveal();
+    }
+    // Back on the chapter, at the stage, and into its team.
+    AwaitTarget(kArmyGuide + 6);
+    if (man) ManTheTeam(man);
+    before_ = Team();
+    ExpectPointedAt(kArmyGuide + 6, player.Find(kStage));
+    player.Click(kStage);
+    player.WaitForWindow(WindowType::Window_LevelInfo);
+    AwaitTarget(kArmyGuide + 7);
+    EXPECT_EQ(Guide().GetGuideTf()->Name(), "GameButton_Next");
+    ExpectPointedAt(kArmyGuide + 7, Guide().GetGuideTf());
+    player.Click(Guide().GetGuideTf());
+    player.WaitForWindow(WindowType::Window_EditTeam);
+    return Newest(heroes);
+  }
+
+  static HeroList Team() {
+    return EditTeamNewModel::Instance().GetTeamHeroList(TeamType::NormalTeam);
+  }
+
   static constexpr char kStage[] = "Item[2]/GameButton_Atk";
   static constexpr int kHeroesBesides = 18;
   static constexpr int kSeasonedHero = 5201;
   static constexpr int kSeasonedLevel = 30;
+  HeroList before_;
+};
+
+// In each language.
+class ArmyGuide : public ArmyGuideAtItsStage, public testing::WithParamInterface<const char*> {
+ protected:
+  ArmyGuide() : ArmyGuideAtItsStage(GetParam()) {}
+};
+
+// With the sample's full team, stronger than any summon, or with the weakest hero of all in its
+// last place.
+class ArmyGuideInAFullTeam : public ArmyGuideAtItsStage, public testing::WithParamInterface<bool> {
+ protected:
+  ArmyGuideInAFullTeam() : ArmyGuideAtItsStage("en") {}
 };
 
 // A stage of the open chapter, won by taps, and the way back to it past a new player level and
@@ -495,38 +561,15 @@ TEST_F(NewcomerGuides, TheArmyGuideMeetsAPlayerWhoPlaysIntoTheSecondChapter) {
   EXPECT_EQ(Guide().Id(), kArmyGuide);
 }
 
+// The team has a place free: the guide points at it, at the new hero and at the battle.
 TEST_P(ArmyGuide, LeadsFromTheStageToASummonAndIntoBattleWithTheNewHero) {
-  const std::set<int> heroes = HeroIds();
-  TapTheStage();
-  EXPECT_FALSE(player.IsOpen(WindowType::Window_LevelInfo));
-  ReadOn(player, kArmyGuide);
-  AwaitTarget(kArmyGuide + 1);
-  EXPECT_EQ(Guide().GetGuideTf()->Name(), "GameButton_summon");
-  player.Wait(1);  // The city fades in.
-  // The summon: its gate, the common pool, one summon and its result.
-  for (int step = kArmyGuide + 1; step <= kArmyGuide + 4; ++step) {
-    AwaitTarget(step);
-    // The summon and its result are tapped as they come: a summon a moment later draws another
-    // lot of the sample's pool.
-    if (step < kArmyGuide + 3) ExpectPointedAt(step, Guide().GetGuideTf());
-    player.Click(Guide().GetGuideTf());
-    if (step == kArmyGuide + 3) TapToGoOnOverTheReveal();
-  }
-  // Back on the chapter, at the stage, and into its team.
-  AwaitTarget(kArmyGuide + 6);
-  ExpectPointedAt(kArmyGuide + 6, player.Find(kStage));
-  player.Click(kStage);
-  player.WaitForWindow(WindowType::Window_LevelInfo);
-  AwaitTarget(kArmyGuide + 7);
-  EXPECT_EQ(Guide().GetGuideTf()->Name(), "GameButton_Next");
-  ExpectPointedAt(kArmyGuide + 7, Guide().GetGuideTf());
-  player.Click(Guide().GetGuideTf());
-  player.WaitForWindow(WindowType::Window_EditTeam);
+  const HeroPtr summoned = SummonAndOpenTheStagesTeam(
+      [](sandbox::Player&, msg::DTeam& team) { team.mutableItems().RemoveLast(); });
+  ASSERT_TRUE(summoned);
+  ASSERT_EQ(before_.back(), nullptr);
 
   // In the team editor: the place for the new hero, the hero, whom the list scrolls to, and the
   // battle, each pointed at and each reached by its tap.
-  const HeroPtr summoned = Newest(heroes);
-  ASSERT_TRUE(summoned);
   AwaitTarget(kArmyGuide + 8);
   ExpectPointedAt(kArmyGuide + 8, Guide().GetGuideTf());
   player.Click(Guide().GetGuideTf());
@@ -541,8 +584,9 @@ TEST_P(ArmyGuide, LeadsFromTheStageToASummonAndIntoBattleWithTheNewHero) {
   player.Click(Guide().GetGuideTf());
   player.WaitForScreen(ScreenType::BATTLE_SCREEN);
   player.Settle();
-  EXPECT_THAT(EditTeamNewModel::Instance().GetTeamHeroList(TeamType::NormalTeam),
-              testing::Contains(summoned));
+  HeroList after = before_;
+  after.back() = summoned;
+  EXPECT_EQ(Team(), after);
   ExpectDoneForGood(kArmyGuide);
 
   TapTheStage();
@@ -550,7 +594,44 @@ TEST_P(ArmyGuide, LeadsFromTheStageToASummonAndIntoBattleWithTheNewHero) {
   EXPECT_FALSE(Guide().IsGuide());
 }
 
+// A full team takes the new hero only in place of one weaker than he is, the weakest: a team of
+// stronger heroes goes into battle as it stands, and the guide points at the battle alone.
+TEST_P(ArmyGuideInAFullTeam, TakesTheNewHeroOnlyForAWeakerHero) {
+  const bool with_a_weaker_hero = GetParam();
+  Manning man;
+  if (with_a_weaker_hero) {
+    man = [](sandbox::Player& account, msg::DTeam& team) {
+      const auto& heroes = sandbox::Heroes::All(account);
+      const auto weakest = std::ranges::min_element(
+          heroes, {}, [](const msg::DHero& hero) { return HeroData::From(hero)->FightNum; });
+      team.mutableItems().Mutable(team.getItems().size() - 1)->setHeroId(weakest->getId());
+    };
+  }
+  const HeroPtr summoned = SummonAndOpenTheStagesTeam(man);
+  ASSERT_TRUE(summoned);
+  ASSERT_THAT(before_, testing::Each(testing::NotNull()));
+  ASSERT_EQ(std::ranges::count_if(
+                before_, [&](const HeroPtr& hero) { return hero->FightNum < summoned->FightNum; }),
+            with_a_weaker_hero ? 1 : 0);
+  if (with_a_weaker_hero) {
+    AwaitTarget(kArmyGuide + 8);
+    EXPECT_EQ(Guide().GetGuideTf(), player.Find("Rect_Slots/HeroAndSoldierItem_New[4]/Rect_Hero"));
+    player.Click(Guide().GetGuideTf());
+    AwaitTarget(kArmyGuide + 9);
+    player.Click(Guide().GetGuideTf());
+  }
+  ExpectPointedAt(kArmyGuide + 10, player.Find("GameButton_Battle"));
+  player.Click(Guide().GetGuideTf());
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Settle();
+  HeroList after = before_;
+  if (with_a_weaker_hero) after.back() = summoned;
+  EXPECT_EQ(Team(), after);
+  ExpectDoneForGood(kArmyGuide);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ArmyGuide, testing::Values("en", "de"));
+INSTANTIATE_TEST_SUITE_P(WithAWeakerHero, ArmyGuideInAFullTeam, testing::Bool());
 
 // The pieces that a battle on the boon's map wins fly to the puzzle's entry, and the guide shows
 // where they are kept.
