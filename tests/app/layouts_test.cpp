@@ -593,6 +593,28 @@ TEST_F(Layouts, ThePassClaimButtonLeavesTheLevelsNumberFree) {
   EXPECT_GT(claims, 0);
 }
 
+// The pass's button that buys a level, lower than the others, holds its caption's line in the
+// middle of its raised face, in both languages, whole: not shrunk past its box and up against the
+// face's top.
+TEST(LayoutsInALanguage, ThePassBuysALevelWithItsCaptionInTheMiddleOfItsButton) {
+  // Of the button's picture, 124 high: the face above its lip.
+  constexpr float kFaceTop = 3.0F / 124, kFaceBottom = 16.0F / 124;
+  constexpr float kOffMiddle = 1.5;
+  for (const char* language : {"en", "de"}) {
+    Driver player({}, language);
+    ShowEntry("3104-level-2", player);
+    const char kButton[] = "Group_Bottom/GameButton_Buy";
+    const Rect button = player.Find(kButton)->CanvasRect();
+    const float face_middle =
+        (button.max.y - button.Height() * kFaceTop + button.min.y + button.Height() * kFaceBottom) /
+        2;
+    const Ref<Label> caption = player.Find<Label>(std::string(kButton) + "/Text");
+    const Rect line = DrawnText(*caption);
+    EXPECT_NEAR(line.Center().y, face_middle, kOffMiddle) << language;
+    EXPECT_LE(line.Height(), caption->GetNode().CanvasRect().Height()) << language;
+  }
+}
+
 TEST_F(Layouts, TheInviteTabsHelpButtonLeavesItsTextAlone) {
   Show("1134-invite");
   EXPECT_GT(Gap(Text("Rect_Invite/sub_title"), Picture("Rect_Invite/GameButton_tip")), 0);
