@@ -1,8 +1,12 @@
 #include "config/tables/conf_craft_formula.h"
+#include "config/tables/conf_item.h"
 #include "core/language_manager.h"
 #include "engine/controls/virtual_list.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/sprite.h"
 #include "home/model/home_model.h"
 #include "items/model/item_model.h"
+#include "items/model/reward.h"
 #include "player/model/player_model.h"
 #include "production/model/craft_model.h"
 #include "production/params.h"
@@ -83,6 +87,20 @@ TEST_F(ForgeWindow, ListsTheFormulasUpToTwoLevelsAboveAndPreviewsTheTopOne) {
   EXPECT_EQ(player.TextOf(preview->Child("States/Rect_Lock/Text_LockTitle")),
             Tr("blacksmith_craft_panel_desc_006", 8));
   EXPECT_FALSE(list->RowAt(4)->Child("Rect_Outline")->IsActive());
+}
+
+// The picture of what a formula makes lies in the frame of the item's star grade, as in the bag,
+// whatever the formula's level or state.
+TEST_F(ForgeWindow, EachItemIsFramedByItsOwnStarGrade) {
+  OpenForge();
+  for (const int row : {0, 2, 3}) {  // One, two and three stars; the last is still locked.
+    const Ptr<const ConfItem> item = ConfItem::Get(ConfCraftFormula::Get(row + 1)->craftItem);
+    ASSERT_TRUE(item);
+    const auto frame = player.Find<Image>(fmt::format("Item[{}]/Image_Frame", row))->GetSprite();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->name, RewardLook::Of(RewardKind::kItem, item->sn)->background.name) << row;
+    EXPECT_EQ(frame->name, fmt::format("reward_slot_{}", item->star)) << row;
+  }
 }
 
 TEST_F(ForgeWindow, AResearchIsPaidTimedAndCollected) {

@@ -1,8 +1,11 @@
 #include "production/ui/craft_row_widgets.h"
 
+#include "assets/icons/icon_dictionaries.h"
+#include "config/tables/conf_item.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
+#include "items/model/reward.h"
 #include "script/hot_fix.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/buttons/ui_button.h"
@@ -11,6 +14,7 @@
 void CraftRowWidgets::DescribeWidgets(Fields& fields) {
   HOTFIX(this, fields);
   fields("Rect_Outline", Rect_Outline);
+  fields("Image_Frame", Image_Frame);
   fields("Image_Icon", Image_Icon);
   fields("GameButton_ItemTip", GameButton_ItemTip);
   fields("Text_Name", Text_Name);
@@ -47,4 +51,13 @@ void CraftRowWidgets::DescribeWidgets(Fields& fields) {
   fields("AdaptiveCostButton1_Crafting", AdaptiveCostButton1_Crafting);
   fields("Rect_CraftDone", Rect_CraftDone);
   fields("GameButton_CraftDone", GameButton_CraftDone);
+}
+
+void CraftRowWidgets::ShowItem(const ConfItem& item) {
+  HOTFIX(this, item);
+  Image_LockBg->SetActive(false);
+  Image_Icon->SetTint(kWhite);
+  SetIcon(Image_Icon, IconType::Item, item.icon);
+  if (const auto look = RewardLook::Of(RewardKind::kItem, item.sn))
+    SetIcon(Image_Frame, look->background.type, look->background.name);
 }

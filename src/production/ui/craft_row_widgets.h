@@ -10,11 +10,15 @@ class GameButton;
 class Image;
 class Label;
 class UIButton;
+struct ConfItem;
 
 struct CraftRowWidgets {
   void DescribeWidgets(Fields& fields);
+  // The item that the formula makes, in the frame of its star grade, as the bag shows it.
+  void ShowItem(const ConfItem& item);
 
   Ref<Node> Rect_Outline;
+  Ref<Image> Image_Frame;
   Ref<Image> Image_Icon;
   Ref<GameButton> GameButton_ItemTip;
   Ref<Label> Text_Name;

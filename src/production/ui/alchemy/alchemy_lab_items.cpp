@@ -179,9 +179,7 @@ void Row::UpdateView() {
   const ConfCraftFormula& formula = *m_ConfCraftFormula;
   _CraftFinishNum = m_CraftData->FinishedNum();
   if (const auto item = ConfItem::Get(formula.craftItem)) {
-    Image_LockBg->SetActive(false);
-    Image_Icon->SetTint(kWhite);
-    SetIcon(Image_Icon, IconType::Item, item->icon);
+    ShowItem(*item);
     Text_Name->SetText(ToUpper(Tr(formula.name)));
   }
   Text_Num->GetNode().SetActive(false);

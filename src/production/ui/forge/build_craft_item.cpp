@@ -111,9 +111,7 @@ void Row::UpdateView() {
   HOTFIX(this);
   const ConfCraftFormula& formula = *m_ConfCraftFormula;
   if (const auto item = ConfItem::Get(formula.craftItem)) {
-    Image_LockBg->SetActive(false);
-    Image_Icon->SetTint(kWhite);
-    SetIcon(Image_Icon, IconType::Item, item->icon);
+    ShowItem(*item);
     Text_Name->SetText(ToUpper(Tr(item->name)));
     const int owned = ItemModel::Instance().GetNumByID(item->sn);
     Text_Num->SetText("x" + NumHelper::WholeNumber(owned));
