@@ -116,6 +116,8 @@ TEST_F(ForgeWindow, AResearchIsPaidTimedAndCollected) {
   player.Wait(61);
   player.Click("Item[0]/GameButton_ResearchDone");
   player.WaitForWindow(W::Window_BuildCraftResearchDone);
+  // Worded as the training ground words its research done.
+  EXPECT_EQ(player.TextOf("Rect_Item/Title/Text"), Tr("training_ground_research_done"));
   EXPECT_EQ(player.TextOf("Rect_Item/Title/Num"), "HEALING DRAUGHT");
   player.Click("Window_BuildCraftResearchDone/GameButton_Confirm");
   EXPECT_TRUE(player.Sees("Item[0]/GameButton_Craft"));
