@@ -1325,7 +1325,6 @@ constexpr std::string_view kNotYetAlike[] = {
     // The expeditions' names, and the buttons over them.
     "Window_HeroDispatch/",
     // The buttons of bars and dialogs: each caption shrinks to its own button.
-    "Window_HeroEvolution/Image_WoodDown/",
     "Window_SevenDayGift/Root/ListView/Content/Item/Button_Receive/",
     "Window_BuildingOperate/Container/",
     "Window_Shop/Toggle_Group_Top/",

@@ -34,6 +34,7 @@
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
+#include "ui/widgets/text/label_fitters.h"
 #include "util/num_helper.h"
 
 namespace {
@@ -222,6 +223,8 @@ void Window_HeroEvolutionScript::RefreshView() {
   if (const std::optional<bool> ready = choice_.CanEvolve()) {
     Child<GameButton>("GameButton_Evolution")->SetButtonEnable(*ready);
   }
+  // The spirit's button and the sort button stand side by side: their captions at one size.
+  FitLabelsAlike(*Child("Image_WoodDown"), "Text");
 }
 
 void Window_HeroEvolutionScript::RefreshConsumeInfo() {
