@@ -1328,7 +1328,6 @@ constexpr std::string_view kNotYetAlike[] = {
     "Window_SevenDayGift/Root/ListView/Content/Item/Button_Receive/",
     "Window_BuildingOperate/Container/",
     "Window_Shop/Toggle_Group_Top/",
-    "Window_HeroLevelUp/Rect_Tools/",
     "Window_MineList/Page/Rect_Buttons/",
     "Window_MineOperate/Container/",
     "Window_MineOutOfEnergy/Panel/Buttons/",

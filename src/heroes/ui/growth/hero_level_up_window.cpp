@@ -10,6 +10,7 @@
 #include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/text/label_fitters.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ void Window_HeroLevelUpScript::OnOpen() {
   Child("GameButton_UseItem")
       ->SetActive(!GuideFacts::Instance().IsGuide() &&
                   ApplicationModel::Instance().HeroLevelUpByItemSwitch());
+  // The items' button and the sort button stand side by side: their captions at one size.
+  FitLabelsAlike(*Child("Rect_Tools"), "Text");
 }
 
 void Window_HeroLevelUpScript::OnClose() {
