@@ -21,6 +21,7 @@
 #include "production/model/furnace_model.h"
 #include "production/model/train_model.h"
 #include "script/hot_fix.h"
+#include "ui/widgets/text/label_fitters.h"
 
 namespace {
 
@@ -133,6 +134,8 @@ void Window_BuildingOperate::OnData() {
   const int count = static_cast<int>(param_.selectList.size());
   for (int i = 0; i < count && count <= kMostButtons; ++i)
     ShowButton(param_.selectList[i], i, count);
+  // The captions of the row stand side by side: one at a size, that of the longest.
+  FitLabelsAlike(*container_, "Caption");
 
   const auto follow = [this] {
     if (!param_.target) return Close();
