@@ -18,6 +18,7 @@
 #include "engine/controls/toggle.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
+#include "engine/layout/layout.h"
 #include "engine/layout/layout_group.h"
 #include "engine/text/label.h"
 #include "net/net_events.h"
@@ -305,6 +306,14 @@ void Window_ShopScript::UpdateToggleSize() {
       (strip.Parent()->Size().x - 2 * kTabStripMargin - gaps) / static_cast<float>(shown);
   const float width = std::min(m_HasGift ? kTabWidthWithGift : kTabWidth, room);
   for (const TabParts& parts : tabs_) parts.toggle->GetNode().SetSize({width, kTabHeight});
+  // The tabs' names, on and off, at one size: that of the longest in the tabs as wide as now.
+  FlushLayout();
+  std::vector<Ref<Label>> names;
+  for (const TabParts& parts : tabs_) {
+    if (parts.toggle->GetNode().IsActive())
+      names.insert(names.end(), {parts.label, parts.label_on});
+  }
+  FitLabelsAlike(names);
 }
 
 // ---- The resources and battle items tabs
