@@ -38,6 +38,7 @@
 #include "ui/framework/window_type.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/buttons/page_buttons.h"
+#include "ui/widgets/text/label_fitters.h"
 #include "util/num_helper.h"
 #include "util/time_helper.h"
 #include "util/utf16.h"
@@ -324,6 +325,7 @@ void Window_MineListScript::OnOpen() {
   // The mine-war team editor is the script layer's, and may be missing.
   Child("GameButton_EditTeam")
       ->SetActive(WindowManager::HasWindow(WindowType::Window_EditTeamMineWar));
+  FitLabelsAlike(*Child("Rect_Buttons"), "Text");
   MineBattleModel& mines = Mines();
   // The page shown last time, before the list's own moves can change it.
   const int shown = mines.isNeedToFirst ? 0 : std::max(0, mines.mineListCurPage - 1);
