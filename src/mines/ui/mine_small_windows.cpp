@@ -30,6 +30,7 @@
 #include "ui/framework/window_type.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
+#include "ui/widgets/text/label_fitters.h"
 #include "util/num_helper.h"
 #include "util/time_helper.h"
 
@@ -69,6 +70,7 @@ void Window_MineOperate::OnData() {
   // The ready-to-battle window is the script layer's, and may be missing.
   attackBtn->GetNode().SetActive(WindowManager::HasWindow(WindowType::Window_MineReadyToBattle));
   infoBtn->GetNode().SetActive(true);
+  FitLabelsAlike(*container, "Text");
   clickAction = param.clickAction;
   closeWindowAction = param.closeAction;
   mMineInfo = param.mineInfo;
