@@ -252,6 +252,7 @@ void Window_MineOutOfEnergyScript::OnOpen() {
   Child("GameButton_Middle")->SetActive(shown.middle);
   Child("GameButton_Right1")->SetActive(shown.right1);
   Child("GameButton_Right2")->SetActive(shown.right2);
+  FitLabelsAlike(*Child("Buttons"), "Text");
 }
 
 void Window_MineOutOfEnergyScript::Press(const Action& action) {
