@@ -21,6 +21,7 @@
 #include "ui/widgets/dialogs/dialogs.h"
 #include "ui/widgets/layout/price_fitters.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
+#include "ui/widgets/text/label_fitters.h"
 #include "util/num_helper.h"
 
 using PayWindow = Window_TwiceTokenConfirmForConstrustScript;
@@ -121,6 +122,8 @@ void PayWindow::RefreshGemInfo() {
   SetShown("GameButton_GetWith", !covered);
   Child<AdaptiveCostButton>("GameButton_GetWith")
       ->Init(Tr("UI_TwiceTokenConfirmForConstrust_05"), NumHelper::WholeNumber(GemPrice()));
+  // "Not now" beside "Use items": the two captions at one size.
+  FitLabelsAlike(*Child("Buttons"), "Text");
 }
 
 int PayWindow::GemPrice() const {
