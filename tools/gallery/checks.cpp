@@ -1326,7 +1326,6 @@ constexpr std::string_view kNotYetAlike[] = {
     "Window_HeroDispatch/",
     // The buttons of bars and dialogs: each caption shrinks to its own button.
     "Window_SevenDayGift/Root/ListView/Content/Item/Button_Receive/",
-    "ShareSheet/Panel/Buttons/",
     // The two sides of a mine battle, its rewards, and the outcomes of its log.
     "Window_MineBattleResult/Panel/Rect_Sides/",
     "Window_MineReadyToBattle/Panel/Rect_Match/Rect_Rewards/",
