@@ -1308,6 +1308,9 @@ constexpr struct {
   std::string_view why;
 } kOwnKind[] = {
     {"Offer/Poster/des1", "the lead line of an offer's list, in its own colour over the rest"},
+    {"Window_SevenDayGift/Root/ListView/Content/Item/Button_Receive/Text (TMP)",
+     "a day's button of the seven days' gift: \"Collect\" once the day has come, a count-down "
+     "before; the count-downs are drawn at one size among themselves"},
 };
 // Siblings that stand side by side but are not of one kind, and why: of the parent, its path.
 const std::regex kUnrelated(
@@ -1317,15 +1320,14 @@ const std::regex kUnrelated(
 // Where labels of one kind are still drawn at two sizes, to be fitted alike as their neighbours
 // are; a mend takes its line out. Worst first.
 constexpr std::string_view kNotYetAlike[] = {
-    // The counts of the seven days' rewards: each reward fits its own count.
+    // The counts of the seven days' rewards: a day's counts are at one size, but each day fits its
+    // own, in a list that makes its rows only as they scroll into view.
     "Window_SevenDayGift/Root/ListView/Content/Item/Rect_RewardList/",
     // The gift cards of the shop, and the names and badges of its gems.
     "Window_Shop/Lists/scrollViewLoop_GiftList/Content/GiftRow/",
     "Window_Shop/Lists/scrollViewLoop_ShopList/Content/GemRow/",
     // The expeditions' names, and the buttons over them.
     "Window_HeroDispatch/",
-    // The buttons of bars and dialogs: each caption shrinks to its own button.
-    "Window_SevenDayGift/Root/ListView/Content/Item/Button_Receive/",
     // The two sides of a mine battle, its rewards, and the outcomes of its log.
     "Window_MineBattleResult/Panel/Rect_Sides/",
     "Window_MineReadyToBattle/Panel/Rect_Match/Rect_Rewards/",
