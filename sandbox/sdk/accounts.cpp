@@ -20,6 +20,7 @@
 #include "sandbox/sdk/overlay.h"
 #include "sandbox/server/http/lobby_service.h"
 #include "sandbox/server/secrets.h"
+#include "ui/widgets/text/label_fitters.h"
 #include "ui/widgets/text/language_text.h"
 
 namespace sandbox {
@@ -129,6 +130,10 @@ void ShowUnsavedLoginSheet() {
   const Ref<LanguageText> retry = sheet->Child("Button_ShareCopy")->GetInChildren<LanguageText>();
   retry->LanguageListID = "sandbox_login_retry";
   retry->UpdateText();
+  // "Try again" is longer than the other captions in some languages: the two are drawn alike.
+  const Ref<Label> captions[] = {sheet->Child("Button_ShareCopy")->GetInChildren<Label>(),
+                                 sheet->Child("Button_ShareClose")->GetInChildren<Label>()};
+  FitLabelsAlike(captions);
   sheet->Child<Button>("Button_ShareCopy")->on_click.Add(sheet, [] {
     if (!TryToSave()) ShowSystemToast(Tr("sandbox_login_still_unsaved"));
   });
