@@ -126,6 +126,55 @@ TEST_F(Chat, AnEmojiThatWouldPassTheLimitIsLeftOut) {
   EXPECT_EQ(Model().chatRoomMessageInfoList.back().getContent(), typed + smile);
 }
 
+// While the line is edited each emoji stands as its code: a Backspace just after a whole code, or
+// a Delete just before one, takes the whole emoji, and leaves the rest of the line as it was. A
+// code cut short, or one that the table does not know, is plain text and goes a character a time.
+TEST_F(Chat, BackspaceBesideAnEmojiTakesItWhole) {
+  player.Open(WindowType::Window_Chat);
+  const auto field = player.Find<EditBox>("bottom/inputField");
+  player.Type("bottom/inputField", "hi");
+  player.Click("bottom/emoji");
+  player.Click("Slot7");
+  player.Click("Slot7");
+  player.Click("TipsPostEvent");
+  player.Click("bottom/inputField");
+  player.Press(Key::kEnd);
+  ASSERT_EQ(field->Text(), "hi:heart::heart:");
+  player.Press(Key::kBackspace);
+  EXPECT_EQ(field->Text(), "hi:heart:");
+  player.Click("Header");
+  player.Click("bottom/gameButton_Send");
+  player.Settle();
+  ASSERT_FALSE(Model().chatRoomMessageInfoList.empty());
+  EXPECT_EQ(Model().chatRoomMessageInfoList.back().getContent(),
+            "hi" + ConfEmoji::Get(7)->spriteCode);
+  player.Wait(1.1);
+
+  struct Case {
+    std::string typed;
+    std::vector<Key> keys;
+    std::string left;
+  };
+  const Case kCases[] = {
+      {"a:smile:", {Key::kBackspace, Key::kBackspace}, ""},
+      {"a:smile:b", {Key::kLeft, Key::kBackspace}, "ab"},
+      {"a:smile:b", {Key::kHome, Key::kRight, Key::kDelete}, "ab"},
+      {":smile:heart:", {Key::kBackspace}, ":smile:heart"},
+      {":smil:", {Key::kBackspace}, ":smil"},
+      {":nose:", {Key::kBackspace}, ":nose"},
+      {":wow: :wow:", {Key::kLeft, Key::kLeft, Key::kLeft, Key::kDelete}, ":wow: :ww:"},
+      {":wow: :wow:",
+       {Key::kLeft, Key::kLeft, Key::kLeft, Key::kLeft, Key::kLeft, Key::kDelete},
+       ":wow: "},
+  };
+  for (const Case& each : kCases) {
+    SCOPED_TRACE(each.typed);
+    player.Type("bottom/inputField", each.typed);
+    for (const Key key : each.keys) player.Press(key);
+    EXPECT_EQ(field->Text(), each.left);
+  }
+}
+
 // A line that the field took goes out: one at the limit with an emoji from the panel, which
 // counts as the code that the player edits, is sent in the world room and in the alliance's
 // alike, and the field it leaves empty shows no count of what is left.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <ranges>
+#include <string_view>
 
 #include "engine/base/clock.h"
 #include "engine/graphics/image.h"
@@ -53,6 +54,13 @@ void EditBox::SetPassword(bool password) {
 void EditBox::SetRich(bool rich) {
   rich_ = rich;
   ShowText();
+}
+
+void EditBox::SetWholePieces(const std::vector<std::string>& pieces) {
+  whole_pieces_.clear();
+  for (const std::string& piece : pieces) {
+    if (!piece.empty()) whole_pieces_.push_back(Decode(piece));
+  }
 }
 
 void EditBox::RemoveChecks(const Owner& owner) {
@@ -109,8 +117,11 @@ void EditBox::OnKey(Key key) {
   switch (key) {
     case Key::kBack: return Unfocus();
     case Key::kEnter: return multiline_ ? Insert(U"\n") : Submit();
-    case Key::kBackspace: return Erase(caret_ - 1);
-    case Key::kDelete: return Erase(caret_);
+    case Key::kBackspace: {
+      const int count = PieceBefore();
+      return Erase(caret_ - count, count);
+    }
+    case Key::kDelete: return Erase(caret_, PieceAfter());
     case Key::kLeft: return MoveCaret(all_selected_ ? 0 : caret_ - 1);
     case Key::kRight: return MoveCaret(caret_ + 1);
     case Key::kHome: return MoveCaret(0);
@@ -167,14 +178,42 @@ void EditBox::Insert(std::u32string_view typed) {
   ReportChange();
 }
 
-void EditBox::Erase(int position) {
+void EditBox::Erase(int position, int count) {
   if (all_selected_) {
     EraseSelection();
   } else if (position >= 0 && position < Length()) {
     caret_ = position;
-    Store(std::u32string(chars_).erase(position, 1));
+    Store(std::u32string(chars_).erase(position, count));
   }
   ReportChange();
+}
+
+// The text is read from its start, as it is shown: a piece is whole only where it begins after the
+// pieces and characters before it, so that the end of one piece is not taken for the start of
+// another.
+int EditBox::PieceLength(int at) const {
+  const std::u32string_view rest = std::u32string_view(chars_).substr(at);
+  std::size_t longest = 1;
+  for (const std::u32string& piece : whole_pieces_) {
+    if (rest.starts_with(piece)) longest = std::max(longest, piece.size());
+  }
+  return static_cast<int>(longest);
+}
+
+int EditBox::PieceBefore() const {
+  if (whole_pieces_.empty()) return 1;
+  for (int at = 0, size = 1; at < caret_; at += size) {
+    size = PieceLength(at);
+    if (at + size == caret_) return size;
+  }
+  return 1;
+}
+
+int EditBox::PieceAfter() const {
+  if (whole_pieces_.empty()) return 1;
+  int at = 0;
+  while (at < caret_) at += PieceLength(at);
+  return at == caret_ ? PieceLength(at) : 1;
 }
 
 void EditBox::EraseSelection() {

@@ -30,6 +30,9 @@ class EditBox : public Control, public FocusHandler {
   // Whether mark-up in the text is drawn as such.
   void SetRich(bool rich);
   Ref<Label> TextLabel() const { return label_; }
+  // Pieces that a Backspace just after them, or a Delete just before them, takes whole, as the
+  // codes that stand for a picture: cut short, they would read as text.
+  void SetWholePieces(const std::vector<std::string>& pieces);
 
   // Every check is asked about what is typed or pasted, in order; the last one's answer stands.
   void AddCheck(Check check) { checks_.push_back(std::move(check)); }
@@ -65,7 +68,11 @@ class EditBox : public Control, public FocusHandler {
   int Length() const { return static_cast<int>(chars_.size()); }
   char32_t Checked(char32_t typed);
   void Insert(std::u32string_view typed);
-  void Erase(int position);
+  void Erase(int position, int count = 1);
+  // The length of the whole piece that ends, or begins, at the caret; 1 without one.
+  int PieceBefore() const;
+  int PieceAfter() const;
+  int PieceLength(int at) const;
   void EraseSelection();
   void Copy() const;
   void Submit();
@@ -91,6 +98,7 @@ class EditBox : public Control, public FocusHandler {
 
   std::u32string chars_;
   std::vector<Check> checks_;
+  std::vector<std::u32string> whole_pieces_;
   int caret_ = 0;
   int first_shown_ = 0;  // A text too long for the box is shown from here.
   Vec2 shown_for_;       // The size of the label that first_shown_ was found for.

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "alliance/model/alliance_model.h"
 #include "config/config_extend.h"
@@ -57,6 +59,13 @@ bool IsOwn(const msg::DPelChatMessageInfo& line) {
 
 std::string AllianceNoticeKey() {
   return Format("AllianceMeeageChat_{0}", PlayerFacts::Instance().id());
+}
+
+// The codes that the player edits in place of the emoji.
+std::vector<std::string> EmojiCodes() {
+  std::vector<std::string> codes;
+  for (const ConfEmoji& row : ConfEmoji::array()) codes.push_back(row.imageTxt);
+  return codes;
 }
 
 // Only one arrow flickers at a time.
@@ -128,6 +137,8 @@ void Window_ChatScript::OnInit() {
   char_left->GetNode().SetActive(false);
   text_NoBlock->SetTint(UIColor::blue1);
   inputField->TextLabel()->SetSprites(ChatEmojiSprites());
+  // A Backspace beside an emoji takes the whole emoji, not a character of its code.
+  inputField->SetWholePieces(EmojiCodes());
 
   OnClick("GameButton_Close", &Window_ChatScript::closeUI);
   OnClick(gameButton_Send, &Window_ChatScript::onSendChatMsg);
