@@ -725,6 +725,47 @@ void OwnSideOf(Driver& player, int others) {
   player.Settle();
 }
 
+// Every member's name keeps clear of the right of its card's frame, by more than the frame's
+// border: a long one is made smaller to fit inside whole, and only one too wide even then ends in
+// an ellipsis there. All of them are drawn at one size, that of the one that shrank most.
+TEST_F(AllianceWarMap, EveryNameKeepsClearOfItsCardsFrame) {
+  constexpr float kClear = 10;  // The frame's border is 8 wide.
+  EnterWarAt(player, AllianceWarStage::BattleBefore);
+  player.OpenScreen(ScreenType::SCREEN_ALLIANCE_WAR, AllianceWarMapParam{.ScreenId = 3});
+  player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+  // Each name, and whether it is drawn whole.
+  const std::map<std::string, bool> names = {{"Greta Falkner", true},
+                                             {"Ida", true},
+                                             {"Wilhelmina Grimm", false},
+                                             {"WWWWWWWWWWWWWWWW", false}};
+  msg::SCLeagueWarUpdate update;
+  update.setWarInfoChange(true);
+  msg::DLeagueWarInfo& own = update.addWarInfos();
+  own.setLeagueId(AllianceModel::Instance().MyAllianceInfo().Id);
+  own.setGridChange(true);
+  for (int64_t id = 970001; const auto& [name, whole] : names) {
+    msg::DWarGrid& grid = own.addGrids();
+    grid.setHumanId(id++);
+    grid.setName(name);
+  }
+  player.Push(update);
+  player.Settle();
+  std::set<std::string> seen;
+  std::set<float> sizes;
+  for (const std::string& card : CardsOf(player, "Rect_Down")) {
+    const Ref<Node> frame = player.Find(card + "/Image_Bg");
+    const Rect drawn = frame->CanvasRect();
+    const float unit = drawn.Width() / frame->Size().x;
+    const auto label = player.Find<Label>(card + "/NameRow/Text_Name");
+    seen.insert(label->Text());
+    sizes.insert(label->FontSize());
+    EXPECT_GE(drawn.max.x - DrawnText(*label).max.x, kClear * unit) << label->Text();
+    EXPECT_NE(label->Shown().truncated, names.at(label->Text())) << label->Text();
+  }
+  EXPECT_EQ(seen.size(), names.size());
+  EXPECT_EQ(sizes.size(), 1u);
+}
+
 // A language and a window: the phone's tall one the tests draw by default, or a wider one.
 struct SpeakingIn {
   const char* code;

@@ -9,6 +9,7 @@
 #include "battle/model/team_type.h"
 #include "protocol/league.pb.h"
 #include "protocol/league_war.pb.h"
+#include "protocol/player.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/sandbox.h"
@@ -106,6 +107,13 @@ void AddAllianceWarEntries(Gallery& gallery) {
   gallery.Screen(ScreenType::SCREEN_ALLIANCE_WAR, openMap)
       .Given(WarIn(AllianceWarStage::BattleBegan))
       .Variant("war-time");
+  // The player's own card under a long name, which keeps clear of the card's frame.
+  gallery.Screen(ScreenType::SCREEN_ALLIANCE_WAR, openMap)
+      .Given([](Driver& player) {
+        player.Give([](sandbox::Player& account) { account.Human().setName("Greta Falkner"); });
+        WarIn(AllianceWarStage::BattleBefore)(player);
+      })
+      .Variant("long-name");
   // One card chosen after another: only the last shows its energy, power and buttons.
   gallery
       .Screen(ScreenType::SCREEN_ALLIANCE_WAR,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 #include <set>
+#include <vector>
 
 #include "alliance/model/alliance_model.h"
 #include "alliance/war/model/war_map_route.h"
@@ -43,6 +44,7 @@
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/text/count_down_label.h"
+#include "ui/widgets/text/label_fitters.h"
 #include "util/num_helper.h"
 
 namespace {
@@ -537,6 +539,7 @@ void Screen_AllianceWarMap::PlaceSide(bool own) {
     shown[member->Id] = slot;
     parents[number - 1]->SetActive(true);
   }
+  FitCardNames();
 
   // The member the player looked at may now stand in another slot, or be gone.
   if (target_slot_ && target_slot_->GetWarButtleInfo() == &side) {
@@ -550,6 +553,16 @@ void Screen_AllianceWarMap::PlaceSide(bool own) {
       LookPlayItem(found->second, false);
     m_ReselectId = 0;
   }
+}
+
+// A long name is drawn no smaller than the names beside it, nor they larger than it.
+void Screen_AllianceWarMap::FitCardNames() {
+  HOTFIX(this);
+  std::vector<Ref<Label>> names;
+  for (const Shown* side : {&own_shown_, &enemy_shown_}) {
+    for (const auto& [id, slot] : *side) names.push_back(slot->NameLabel());
+  }
+  FitShrunkAlike(names);
 }
 
 void Screen_AllianceWarMap::ShowDefenceWarning(const WarMemberInfo& member) {
@@ -572,6 +585,7 @@ void Screen_AllianceWarMap::OnWarGridUpdate(const WarMemberPtr& member) {
   const Slot slot = FindShown(member->Id, false);
   if (!slot) return;
   slot->SetData(member);
+  FitCardNames();
   if (member->IsMySelf()) {
     my_slot_ = slot;
     ShowDefenceWarning(*member);

@@ -61,6 +61,8 @@ class Screen_AllianceWarMap final : public UIScreen {
   void SetEnemyAllianceInfo();
   // Puts a side's members into its slots: where they stood before in this war, else in order.
   void PlaceSide(bool own);
+  // The members' names on the cards of both sides at one size.
+  void FitCardNames();
   void ShowDefenceWarning(const WarMemberInfo& member);
   void SetEnergyTime();
   void SetEndTime();

@@ -63,6 +63,7 @@ class AllianceWarMemberItemScript final : public HomeScreenElement {
   const WarButtleInfo* GetWarButtleInfo() const { return m_WarButtleInfo; }
   const WarMemberPtr& WarMemberInfo() const { return m_WarMemberInfo; }
   int Index() const { return m_Index; }
+  Ref<Label> NameLabel() const { return Text_Name; }
 
   void Describe(Fields& fields) override;
 

@@ -88,6 +88,23 @@ float AlikeScale(Label& label, std::span<const std::string> texts) {
   return least;
 }
 
+void FitShrunkAlike(std::span<const Ref<Label>> labels) {
+  FlushLayout();
+  std::vector<Ref<ShrinkToWidth>> fitters;
+  for (const Ref<Label>& label : labels) {
+    if (label) {
+      if (const Ref<ShrinkToWidth> fitter = label->GetNode().Get<ShrinkToWidth>())
+        fitters.push_back(fitter);
+    }
+  }
+  float least = 1;
+  for (const Ref<ShrinkToWidth>& fitter : fitters) {
+    fitter->DrawAtMost(1);
+    least = std::min(least, fitter->NeededScale());
+  }
+  for (const Ref<ShrinkToWidth>& fitter : fitters) fitter->DrawAtMost(least);
+}
+
 void FitLabelsAlike(Node& container, std::string_view name) {
   FlushLayout();
   std::vector<Ref<Label>> labels;
@@ -163,7 +180,19 @@ void ShrinkToWidth::Fit() {
   const float needed = label->PreferredWidth() * full_size_ / std::max(label->FontSize(), 1.0F);
   // A text that a smaller type would not show whole either keeps the type of those beside it.
   const float scale = needed > width && needed > 0 ? width / needed : 1.0F;
-  label->SetFontSize(full_size_ * (scale >= lowest_scale_ ? scale : 1.0F));
+  needed_scale_ = scale >= lowest_scale_ ? scale : 1.0F;
+  label->SetFontSize(full_size_ * std::min(needed_scale_, most_scale_));
+}
+
+float ShrinkToWidth::NeededScale() {
+  Fit();
+  return needed_scale_;
+}
+
+void ShrinkToWidth::DrawAtMost(float scale) {
+  most_scale_ = scale;
+  fitted_width_ = -1;
+  Fit();
 }
 
 void ShrinkToWidth::Describe(Fields& fields) { fields("floor", lowest_scale_); }

@@ -27,6 +27,9 @@ void FitLabelsAlike(std::span<const Ref<Label>> labels, std::span<const std::str
 // The same at a scale found before: a list measures its texts once, when it is filled, and draws
 // each cell at that scale as it fills it.
 void FitLabelsAlike(std::span<const Ref<Label>> labels, float scale);
+// The same for labels that shrink to their width (`ShrinkToWidth`): each is drawn at the share of
+// the one that shrank most, and one that would not fit even at the floor is cut at that size.
+void FitShrunkAlike(std::span<const Ref<Label>> labels);
 // That scale: of the one of `texts` that shrinks most in `label`, at its own size. The label is
 // left as it was.
 float AlikeScale(Label& label, std::span<const std::string> texts);
@@ -77,12 +80,19 @@ class MedalNumAutoSize final : public Component {
 };
 
 // Makes a one-line text fit its node's width: its font gets smaller, down to "floor" times the
-// label's own size. A text that does not fit even then keeps the label's own size and is cut.
+// label's own size. A text that does not fit even then keeps the label's own size, or that of the
+// others of its kind, and is cut.
 class ShrinkToWidth final : public Component {
  public:
   void Fit();
   // The label's own size, which it shrinks from; 0 before it first fits.
   float FullSize() const { return full_size_; }
+  // The share of its own size that the text takes to fit: 1 when it fits, and when it would not
+  // fit even at the floor.
+  float NeededScale();
+  // Draws the label at no more than this share of its own size, so that it stands at the size of
+  // others of its kind beside it.
+  void DrawAtMost(float scale);
 
   void Describe(Fields& fields) override;
 
@@ -92,6 +102,8 @@ class ShrinkToWidth final : public Component {
 
   float lowest_scale_ = 0.8F;
   float full_size_ = 0;
+  float needed_scale_ = 1;
+  float most_scale_ = 1;
   std::string fitted_text_;
   float fitted_width_ = -1;
 };
