@@ -959,6 +959,10 @@ TEST_F(Layouts, NamesOfOneKindSideBySideAreDrawnAtOneSize) {
       {"3104-owned", "Rect_Challengs/ListView", "Text_Name"},
       {"1813", "Footer", "Text"},
       {"1802-war-preparation", "Contest", "Text_Name"},
+      {"2301-gifts", "scrollViewLoop_GiftList", "title"},
+      {"2301-gifts", "scrollViewLoop_GiftList", "price"},
+      {"2301-gems", "scrollViewLoop_ShopList", "name"},
+      {"2301-gems", "scrollViewLoop_ShopList", "title"},
   };
   for (const auto& [entry, container, names, count_downs, row] : kCases) {
     Show(entry);

@@ -1323,9 +1323,6 @@ constexpr std::string_view kNotYetAlike[] = {
     // The counts of the seven days' rewards: a day's counts are at one size, but each day fits its
     // own, in a list that makes its rows only as they scroll into view.
     "Window_SevenDayGift/Root/ListView/Content/Item/Rect_RewardList/",
-    // The gift cards of the shop, and the names and badges of its gems.
-    "Window_Shop/Lists/scrollViewLoop_GiftList/Content/GiftRow/",
-    "Window_Shop/Lists/scrollViewLoop_ShopList/Content/GemRow/",
     // The expeditions' names, and the buttons over them.
     "Window_HeroDispatch/",
     // The two sides of a mine battle, its rewards, and the outcomes of its log.

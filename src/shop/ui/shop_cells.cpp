@@ -35,6 +35,7 @@
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
 #include "ui/widgets/layout/price_fitters.h"
+#include "ui/widgets/text/label_fitters.h"
 #include "util/num_helper.h"
 
 namespace {
@@ -60,6 +61,20 @@ void Show(const Ref<T>& part, bool shown) {
 
 int FirstPurchaseMultiplier() {
   return ParseNumber<int>(ConfigExtend::GetString("RECHARGE_FIRST_DISCOUNT")).value_or(1);
+}
+
+// The name that a gem package gives itself, with the gems it holds: twice as many before the first
+// purchase of a package that doubles.
+std::string GemsName(const ShopGemsItem& item) {
+  const int gems = item.IsDouble() ? item.coinNumber * FirstPurchaseMultiplier() : item.coinNumber;
+  return Tr(item.name, NumHelper::WholeNumber(gems));
+}
+
+// What a gift's button says: its store price, or that none are left.
+std::string GiftPrice(const msg::DGiftInfo& offer, const ConfSell& row,
+                      const ShopGemsItem* package) {
+  if (offer.getBuyedAmount() >= row.limitNum) return Tr("hero_summon_sold_out_txt");
+  return package ? package->uiPrice : std::string();
 }
 
 bool PaysWithVouchers(const ShopGemsItem* package) {
@@ -121,8 +136,7 @@ void ShopGemsItemScript::SetData(ShopPackage package) {
   HOTFIX(this, package);
   shopGemsItem = std::move(package);
   const ShopGemsItem& item = *shopGemsItem;
-  const int gems = item.IsDouble() ? item.coinNumber * FirstPurchaseMultiplier() : item.coinNumber;
-  name->SetText(Tr(item.name, NumHelper::WholeNumber(gems)));
+  name->SetText(GemsName(item));
   price->SetText(item.uiPrice);
 
   const bool labelled = !item.labelDesc.empty();
@@ -152,6 +166,26 @@ void ShopGemsItemScript::SetData(ShopPackage package) {
     Show(discountImg, false);
   }
   UpdateVoucherView();
+}
+
+ShopGemsItemScript::Scales ShopGemsItemScript::AlikeScales(std::span<const ShopPackage> packages) {
+  HOTFIX_RETURN(this, packages);
+  std::vector<std::string> names;
+  std::vector<std::string> titles;
+  for (const ShopPackage& package : packages) {
+    if (!package) continue;
+    names.push_back(GemsName(*package));
+    if (!package->labelDesc.empty()) titles.push_back(Tr(package->labelDesc));
+  }
+  return {.name = AlikeScale(*name, names), .title = AlikeScale(*title, titles)};
+}
+
+void ShopGemsItemScript::FitAlike(const Scales& scales) {
+  HOTFIX(this, scales);
+  const Ref<Label> names[] = {name};
+  FitLabelsAlike(names, scales.name);
+  const Ref<Label> titles[] = {title};
+  FitLabelsAlike(titles, scales.title);
 }
 
 void ShopGemsItemScript::UpdateVoucherView() {
@@ -467,14 +501,35 @@ void ShopFeatureGiftItemScript::SetData(const msg::DGiftInfo& offer) {
   // An offer that the store does not list cannot be paid for.
   payBtn->SetButtonEnable(in_stock && shopGemsItem);
   payBtn->on_click.Clear();
+  price->SetText(GiftPrice(offer, *row, shopGemsItem.get()));
   if (in_stock) {
     tip->SetText(Tr("sell_panel_in_stock_txt_001", m_Instock));
-    price->SetText(shopGemsItem ? shopGemsItem->uiPrice : std::string());
     payBtn->on_click.Add(this, &ShopFeatureGiftItemScript::OnPayEvent);
-  } else {
-    price->SetText(Tr("hero_summon_sold_out_txt"));
   }
   UpdateVoucherView();
+}
+
+ShopFeatureGiftItemScript::Scales ShopFeatureGiftItemScript::AlikeScales(
+    std::span<const msg::DGiftInfo> offers) {
+  HOTFIX_RETURN(this, offers);
+  std::vector<std::string> titles;
+  std::vector<std::string> prices;
+  for (const msg::DGiftInfo& offer : offers) {
+    const auto row = ConfSell::Get(offer.getSn());
+    if (!row) continue;
+    titles.push_back(Tr(row->name));
+    const ShopPackage package = ShopModel::Instance().GetShopGemsItem(offer.getSn());
+    prices.push_back(GiftPrice(offer, *row, package.get()));
+  }
+  return {.title = AlikeScale(*title, titles), .price = AlikeScale(*price, prices)};
+}
+
+void ShopFeatureGiftItemScript::FitAlike(const Scales& scales) {
+  HOTFIX(this, scales);
+  const Ref<Label> titles[] = {title};
+  FitLabelsAlike(titles, scales.title);
+  const Ref<Label> prices[] = {price};
+  FitLabelsAlike(prices, scales.price);
 }
 
 void ShopFeatureGiftItemScript::UpdateVoucherView() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,18 @@ class DGiftInfo;
 // One gem package, with its store price or, when vouchers may pay, its voucher price.
 class ShopGemsItemScript final : public Component {
  public:
+  // The scales that the names and the badges of a list of packages are drawn at, one for each.
+  struct Scales {
+    float name = 1;
+    float title = 1;
+  };
+
   void SetData(ShopPackage package);
   void UpdateVoucherView();
+  // The packages of a list name themselves at one size, and mark themselves at one: the scales of
+  // the name and of the badge that shrink most in this cell, and the cell drawn at them.
+  Scales AlikeScales(std::span<const ShopPackage> packages);
+  void FitAlike(const Scales& scales);
 
   void Describe(Fields& fields) override;
 
@@ -152,9 +163,19 @@ class FirstPayGiftBonusItemScript final : public GiftBonusItem {
 // One feature gift, sold in the store or for vouchers, with a short list of what it holds.
 class ShopFeatureGiftItemScript final : public Component {
  public:
+  // The scales that the names and the prices of a list of gifts are drawn at, one for each.
+  struct Scales {
+    float title = 1;
+    float price = 1;
+  };
+
   void Init();
   void SetData(const msg::DGiftInfo& offer);
   void UpdateVoucherView();
+  // The gifts of a list name and price themselves at one size: the scales of the name and of the
+  // price that shrink most in this cell, and the cell drawn at them.
+  Scales AlikeScales(std::span<const msg::DGiftInfo> offers);
+  void FitAlike(const Scales& scales);
 
   void Describe(Fields& fields) override;
 

@@ -461,6 +461,7 @@ void Window_ShopScript::UpdateFeatureGiftData() {
   m_GiftEnd = 0;
   if (is_open && Switches().GetSwitch("new_player_gift_special_control") != "1") {
     featureGifts_ = GiftModel::Instance().GetGiftInfoList(GiftType::FeatureGift);
+    giftScales_.reset();
     mFeatureGiftListView->SetCount(Rows(featureGifts_.size()));
     if (!featureGifts_.empty()) m_GiftEnd = featureGifts_.front().getDispearTime();
   }
@@ -470,6 +471,7 @@ void Window_ShopScript::UpdateFeatureGiftData() {
 
 void Window_ShopScript::UpdateFeatureGiftShownData() {
   HOTFIX(this);
+  giftScales_.reset();
   mFeatureGiftListView->Refresh();
 }
 
@@ -497,6 +499,8 @@ Ref<Node> Window_ShopScript::OnGetFeatureGiftByIndex(int index) {
     cell->GetNode().SetActive(offer < featureGifts_.size());
     if (offer >= featureGifts_.size()) continue;
     cell->SetData(featureGifts_[offer]);
+    if (!giftScales_) giftScales_ = cell->AlikeScales(featureGifts_);
+    cell->FitAlike(*giftScales_);
     ListenToTokens();
     DataCollectionManager::Instance().EnterPayDataCollection(kTabEntries[kFeatured], "", "");
   }
@@ -534,6 +538,7 @@ void Window_ShopScript::ShowShopGemsList() {
   const int vouchers = Switches().ShopVoucherSwitch() ? Rows(rechargeVoucherList.size()) : 0;
   const int heads = (ShowsSeasonPass() ? 1 : 0) + (ShowsVip() ? 1 : 0);
   mShopListView->SetCount(heads + m_ShopGemsRowCount + vouchers);
+  gemScales_.reset();
   mShopListView->Refresh();
 }
 
@@ -576,7 +581,10 @@ Ref<Node> Window_ShopScript::OnGetItemByIndex(int index) {
       const Ref<ShopGemsItemScript>& cell = row->Items().at(slot);
       const std::size_t package = static_cast<std::size_t>(index) * kPerRow + slot;
       cell->GetNode().SetActive(package < rechargeList.size());
-      if (package < rechargeList.size()) cell->SetData(rechargeList[package]);
+      if (package >= rechargeList.size()) continue;
+      cell->SetData(rechargeList[package]);
+      if (!gemScales_) gemScales_ = cell->AlikeScales(rechargeList);
+      cell->FitAlike(*gemScales_);
     }
     return node;
   }

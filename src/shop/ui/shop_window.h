@@ -4,10 +4,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "shop/model/shop_gems_item.h"
 #include "shop/params.h"
+#include "shop/ui/shop_cells.h"
 #include "ui/framework/ui_window.h"
 
 struct ConfShop;
@@ -130,6 +132,9 @@ class Window_ShopScript final : public UIWindow {
   std::vector<const ConfShop*> confShopsRes;
   std::vector<const ConfShop*> confShopsBattleItem;
   std::vector<msg::DGiftInfo> featureGifts_;
+  // Of every gift's and every gem package's texts, found as their lists are filled; none before.
+  std::optional<ShopFeatureGiftItemScript::Scales> giftScales_;
+  std::optional<ShopGemsItemScript::Scales> gemScales_;
   std::vector<std::shared_ptr<const DiamondGiftBagInfo>> m_DiamondGiftBagInfos;
   std::vector<Ref<ShopGiftItemScript>> shopGiftItemScriptsList;
   std::vector<Ref<ShopGemsRowScript>> _gemrow;
