@@ -963,6 +963,7 @@ TEST_F(Layouts, NamesOfOneKindSideBySideAreDrawnAtOneSize) {
       {"2301-gifts", "scrollViewLoop_GiftList", "price"},
       {"2301-gems", "scrollViewLoop_ShopList", "name"},
       {"2301-gems", "scrollViewLoop_ShopList", "title"},
+      {"5500", "Scroll_Task", "Text_TaskDes"},
   };
   for (const auto& [entry, container, names, count_downs, row] : kCases) {
     Show(entry);

@@ -1323,8 +1323,6 @@ constexpr std::string_view kNotYetAlike[] = {
     // The counts of the seven days' rewards: a day's counts are at one size, but each day fits its
     // own, in a list that makes its rows only as they scroll into view.
     "Window_SevenDayGift/Root/ListView/Content/Item/Rect_RewardList/",
-    // The expeditions' names, and the buttons over them.
-    "Window_HeroDispatch/",
     // The two sides of a mine battle, its rewards, and the outcomes of its log.
     "Window_MineBattleResult/Panel/Rect_Sides/",
     "Window_MineReadyToBattle/Panel/Rect_Match/Rect_Rewards/",

@@ -27,6 +27,7 @@
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/text/label_fitters.h"
 #include "util/num_helper.h"
 
 namespace {
@@ -164,6 +165,21 @@ void HeroDispatchTaskItemScript::SetData(DispatchTaskPtr data, int index, Vec2 t
   UpdateState();
   IconItem->SetData(task->Reward, false);
   if (index == 0) GuideFacts::Instance().Add(kFirstRowGuideStep, btnDispatch->GetNode());
+}
+
+float HeroDispatchTaskItemScript::TitleScale(std::span<const DispatchTaskPtr> tasks) {
+  HOTFIX_RETURN(this, tasks);
+  std::vector<std::string> titles;
+  for (const DispatchTaskPtr& it : tasks) {
+    if (it) titles.push_back(Tr(it->Title()));
+  }
+  return AlikeScale(*txtTaskDes, titles);
+}
+
+void HeroDispatchTaskItemScript::FitTitle(float scale) {
+  HOTFIX(this, scale);
+  const Ref<Label> title[] = {txtTaskDes};
+  FitLabelsAlike(title, scale);
 }
 
 void HeroDispatchTaskItemScript::UpdateState() {

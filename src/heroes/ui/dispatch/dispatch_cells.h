@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -49,6 +50,10 @@ class HeroDispatchTaskItemScript final : public Component {
 
   void SetData(DispatchTaskPtr data, int index, Vec2 target);
   void UpdateState();
+  // The tasks of a list name themselves at one size: the scale of the name that shrinks most in
+  // this row, and the name drawn at it.
+  float TitleScale(std::span<const DispatchTaskPtr> tasks);
+  void FitTitle(float scale);
 
   void Describe(Fields& fields) override;
 

@@ -75,6 +75,7 @@ void Window_HeroDispatch::FillTaskList() {
       std::min(static_cast<size_t>(std::max(model.GetShowTaskCount(), 0)), model.TaskList.size());
   showingTask.assign(model.TaskList.begin(), model.TaskList.begin() + static_cast<long>(count));
   const int rows = static_cast<int>(count);
+  title_scale_ = -1;
   if (list_->IsInitialized()) {
     list_->SetCount(rows, true);
     list_->Refresh();
@@ -95,6 +96,8 @@ Ref<Node> Window_HeroDispatch::ProvideRow(int index) {
   const Ref<HeroDispatchTaskItemScript> row = list_->NewRow<HeroDispatchTaskItemScript>("Item");
   try {
     row->SetData(showingTask.at(static_cast<size_t>(index)), index, bag_position_);
+    if (title_scale_ < 0) title_scale_ = row->TitleScale(showingTask);
+    row->FitTitle(title_scale_);
   } catch (const std::exception& error) {
     LogError(" task index = {} , error   {}  ", index, error.what());
   }
@@ -109,8 +112,9 @@ void Window_HeroDispatch::RefreshSingleTask(const DispatchTaskPtr& task) {
     if (showingTask[i]->Sn() != task->Sn()) continue;
     LogInfo("    >>>>find task item,  index = {}", i);
     if (const Ref<Node> row = list_->RowAt(static_cast<int>(i))) {
-      row->Require<HeroDispatchTaskItemScript>()->SetData(showingTask[i], static_cast<int>(i),
-                                                          bag_position_);
+      const Ref<HeroDispatchTaskItemScript> cell = row->Require<HeroDispatchTaskItemScript>();
+      cell->SetData(showingTask[i], static_cast<int>(i), bag_position_);
+      if (title_scale_ >= 0) cell->FitTitle(title_scale_);
     }
     return ShowRefresh();
   }

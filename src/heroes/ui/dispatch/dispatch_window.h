@@ -35,5 +35,6 @@ class Window_HeroDispatch final : public UIWindow {
 
   Ref<VirtualList> list_;
   std::vector<DispatchTaskPtr> showingTask;
+  float title_scale_ = -1;  // Of every shown task's name, found as the list is filled.
   Vec2 bag_position_{};
 };
