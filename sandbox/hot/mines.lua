@@ -147,6 +147,8 @@ function Ready:ShowMatch()
   for reward in (MineBattleModel.matchReward() or ""):gmatch("[^;]+") do
     MineBattleReadyBonusItemScript.Create(rewards):SetData(reward)
   end
+  -- The amounts side by side stand at one size, a range at the size of a single number.
+  rewards:FitLabelsAlike("num")
 end
 
 function Ready:ShowTeam()

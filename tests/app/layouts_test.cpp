@@ -964,6 +964,8 @@ TEST_F(Layouts, NamesOfOneKindSideBySideAreDrawnAtOneSize) {
       {"2301-gems", "scrollViewLoop_ShopList", "name"},
       {"2301-gems", "scrollViewLoop_ShopList", "title"},
       {"5500", "Scroll_Task", "Text_TaskDes"},
+      {"4101", "AttackList", "result"},
+      {"4105", "Rect_Rewards", "num"},
   };
   for (const auto& [entry, container, names, count_downs, row] : kCases) {
     Show(entry);

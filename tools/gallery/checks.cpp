@@ -1323,10 +1323,9 @@ constexpr std::string_view kNotYetAlike[] = {
     // The counts of the seven days' rewards: a day's counts are at one size, but each day fits its
     // own, in a list that makes its rows only as they scroll into view.
     "Window_SevenDayGift/Root/ListView/Content/Item/Rect_RewardList/",
-    // The two sides of a mine battle, its rewards, and the outcomes of its log.
+    // The two sides of a mine battle: each name is drawn at the size that its length gives it, a
+    // long one smaller by design.
     "Window_MineBattleResult/Panel/Rect_Sides/",
-    "Window_MineReadyToBattle/Panel/Rect_Match/Rect_Rewards/",
-    "Window_MineBattleLog/Page/Rect_Lists/",
     // The names in lists of things to make or won.
     "Window_AlchemyLab/ScrollView/",
     "Window_BuildFurnaceArtifacts/Content/ScrollViewLoop/",

@@ -25,6 +25,7 @@
 #include "ui/framework/window_type.h"
 #include "ui/widgets/badges/red_dot.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/text/label_fitters.h"
 #include "util/num_helper.h"
 #include "util/time_helper.h"
 #include "util/utf16.h"
@@ -40,6 +41,19 @@ constexpr int kItem = 2;
 constexpr int kLogRevenge = 2;
 
 MineBattleModel& Mines() { return MineBattleModel::Instance(); }
+
+// How the battle went, and with which of the player's mine-war teams.
+std::string ResultText(const msg::DMineBattleLog& log) {
+  const int team = log.getAttackTeamId() - kTeamNumberBase;
+  if (log.getIsAttacker()) {
+    return Tr(log.getIsWin() ? "UI_Windows_Minewar_battle_record_attack_won"
+                             : "UI_Windows_Minewar_battle_record_attack_lost",
+              team);
+  }
+  return Tr(log.getIsWin() ? "UI_Windows_Minewar_battle_record_defense_won"
+                           : "UI_Windows_Minewar_battle_record_defense_lost",
+            team);
+}
 
 }  // namespace
 
@@ -106,21 +120,14 @@ void MineBattleLogItemScript::SetData(std::shared_ptr<const msg::DMineBattleLog>
   const bool won = entry.getIsWin();
   row.Child("win_bg")->SetActive(won);
   row.Child("lose_bg")->SetActive(!won);
-  const int team = entry.getAttackTeamId() - kTeamNumberBase;
-  const auto result = row.Child<Label>("result");
+  row.Child<Label>("result")->SetText(ResultText(entry));
   if (entry.getIsAttacker()) {
-    result->SetText(Tr(won ? "UI_Windows_Minewar_battle_record_attack_won"
-                           : "UI_Windows_Minewar_battle_record_attack_lost",
-                       team));
     if (const auto mine = ConfMineTemplate::Get(entry.getMineSn())) {
       location->SetText(
           Tr("UI_Windows_Minewar_battle_record_location", mine->level, Tr(mine->name)));
     }
     return;
   }
-  result->SetText(Tr(won ? "UI_Windows_Minewar_battle_record_defense_won"
-                         : "UI_Windows_Minewar_battle_record_defense_lost",
-                     team));
   // A revenge is fought from the script layer's ready-to-battle window, which may be missing.
   if (won || !WindowManager::HasWindow(WindowType::Window_MineReadyToBattle)) return;
   revenge->GetNode().SetActive(true);
@@ -130,6 +137,22 @@ void MineBattleLogItemScript::SetData(std::shared_ptr<const msg::DMineBattleLog>
     return;
   }
   revenge->AddListener({this, [this](GameButton&) { Revenge(); }});
+}
+
+float MineBattleLogItemScript::ResultScale(
+    std::span<const std::shared_ptr<const msg::DMineBattleLog>> logs) {
+  HOTFIX_RETURN(this, logs);
+  std::vector<std::string> results;
+  for (const auto& log : logs) {
+    if (log) results.push_back(ResultText(*log));
+  }
+  return AlikeScale(*GetNode().Child<Label>("result"), results);
+}
+
+void MineBattleLogItemScript::FitResult(float scale) {
+  HOTFIX(this, scale);
+  const Ref<Label> result[] = {GetNode().Child<Label>("result")};
+  FitLabelsAlike(result, scale);
 }
 
 void MineBattleLogItemScript::OpenPlayerInfo() const {
@@ -189,6 +212,7 @@ void Window_MineBattleLog::OnOpen() {
   defBattleLogList.clear();
   for (const auto& [id, log] : logs.attackLogs) attBattleLogList.push_back(log);
   for (const auto& [id, log] : logs.defLogs) defBattleLogList.push_back(log);
+  result_scale_ = -1;
   attList->SetCount(static_cast<int>(attBattleLogList.size()));
   defList->SetCount(static_cast<int>(defBattleLogList.size()));
   attList->GetNode().SetActive(attToggle->IsOn());
@@ -221,6 +245,12 @@ Ref<Node> Window_MineBattleLog::Row(
   if (index < 0 || index >= static_cast<int>(logs.size()) || !logs.at(index)) return nullptr;
   const auto row = list.NewRow<MineBattleLogItemScript>("MineBattleLogItem");
   row->SetData(logs.at(index));
+  if (result_scale_ < 0) {
+    std::vector<std::shared_ptr<const msg::DMineBattleLog>> all = attBattleLogList;
+    all.insert(all.end(), defBattleLogList.begin(), defBattleLogList.end());
+    result_scale_ = row->ResultScale(all);
+  }
+  row->FitResult(result_scale_);
   return row->GetNode();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "assets/record_unload_assets_table.h"
@@ -30,6 +31,10 @@ class MineBattleLogBonusItemScript final : public Component {
 class MineBattleLogItemScript final : public Component {
  public:
   void SetData(std::shared_ptr<const msg::DMineBattleLog> log);
+  // The logs of both tabs tell their outcomes at one size: the scale of the outcome that shrinks
+  // most in this row, and the outcome drawn at it.
+  float ResultScale(std::span<const std::shared_ptr<const msg::DMineBattleLog>> logs);
+  void FitResult(float scale);
 
   int64_t targetId = 0;
 
@@ -58,6 +63,7 @@ class Window_MineBattleLog final : public UIWindow {
 
   std::vector<std::shared_ptr<const msg::DMineBattleLog>> attBattleLogList;
   std::vector<std::shared_ptr<const msg::DMineBattleLog>> defBattleLogList;
+  float result_scale_ = -1;  // Of the outcomes of both lists, found as the first row is filled.
   Ref<VirtualList> attList;
   Ref<VirtualList> defList;
   Ref<Toggle> attToggle;
