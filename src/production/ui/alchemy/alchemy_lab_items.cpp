@@ -33,6 +33,7 @@
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/buttons/ui_button.h"
 #include "ui/widgets/layout/price_fitters.h"
+#include "ui/widgets/text/label_fitters.h"
 #include "util/num_helper.h"
 #include "util/time_helper.h"
 
@@ -350,6 +351,21 @@ void Row::CSCraftChangeCount() const {
   HOTFIX(this);
   if (m_CraftState != CraftState::Crafting || m_CraftingCurNum < 0) return;
   AlchemyLabModel::CSSmlterChangeCount(m_BuildingId, m_CraftId);
+}
+
+float Row::NameScale(std::span<const Ptr<const ConfCraftFormula>> formulas) {
+  HOTFIX_RETURN(this, formulas);
+  std::vector<std::string> names;
+  for (const Ptr<const ConfCraftFormula>& formula : formulas) {
+    if (formula && ConfItem::Get(formula->craftItem)) names.push_back(ToUpper(Tr(formula->name)));
+  }
+  return AlikeScale(*Text_Name, names);
+}
+
+void Row::FitName(float scale) {
+  HOTFIX(this, scale);
+  const Ref<Label> name[] = {Text_Name};
+  FitLabelsAlike(name, scale);
 }
 
 void AlchemyLabCraftItemScript::Show() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "engine/base/callback.h"
 #include "engine/base/ptr.h"
@@ -50,6 +51,10 @@ class AlchemyLabCraftItemScript final : public Component, private CraftRowWidget
                  bool isLast, Flag onCraftingClick, Flag onLongPress);
   void Show();
   void Hide();
+  // The formulas of a list name what they make at one size: the scale of the name that shrinks
+  // most in this row, and the name drawn at it.
+  float NameScale(std::span<const Ptr<const ConfCraftFormula>> formulas);
+  void FitName(float scale);
 
   ::CraftState CraftState() const { return m_CraftState; }
   void Describe(Fields& fields) override;

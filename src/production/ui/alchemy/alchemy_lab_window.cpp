@@ -57,6 +57,7 @@ void Lab::OnData() {
   }
   AlchemyLabModel& model = AlchemyLabModel::Instance();
   _confCraftFormulas = model.GetConfCraftFormulas(m_Param.BuildingLevel, _buildingClass);
+  name_scale_ = -1;
   _scBuildingCraft = model.GetBuildingAlchemyLab(m_Param.BuildingID);
 }
 
@@ -112,6 +113,8 @@ Ref<Node> Lab::ProvideRow(int index) {
   row->IniteData(_confCraftFormulas.at(index - 1), _scBuildingCraft, m_Param.BuildingLevel, is_last,
                  {this, [this](bool clicked) { m_IsCraftingClick = clicked; }},
                  {this, [this](bool held) { m_IsLongPress = held; }});
+  if (name_scale_ < 0) name_scale_ = row->NameScale(_confCraftFormulas);
+  row->FitName(name_scale_);
   return Ref<Node>(&row->GetNode());
 }
 

@@ -33,6 +33,7 @@ class Window_AlchemyLabScript final : public UIWindow {
   Param m_Param;
   int _buildingClass = 0;
   AlchemyLabModel::Formulas _confCraftFormulas;
+  float name_scale_ = -1;  // Of every formula's name, found as the list is filled.
   std::shared_ptr<msg::SCBuildingSmelter> _scBuildingCraft;
   bool m_IsLongPress = false;
   bool m_IsCraftingClick = false;
