@@ -966,6 +966,7 @@ TEST_F(Layouts, NamesOfOneKindSideBySideAreDrawnAtOneSize) {
       {"5500", "Scroll_Task", "Text_TaskDes"},
       {"4101", "AttackList", "result"},
       {"4105", "Rect_Rewards", "num"},
+      {"3304", "ScrollViewLoop", "Text_Name"},
   };
   for (const auto& [entry, container, names, count_downs, row] : kCases) {
     Show(entry);

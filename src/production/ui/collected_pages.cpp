@@ -9,6 +9,7 @@
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "script/hot_fix.h"
+#include "ui/widgets/text/label_fitters.h"
 #include "util/text_util.h"
 
 void CollectedCard::Describe(Fields& fields) {
@@ -25,6 +26,21 @@ void CollectedCard::Describe(Fields& fields) {
 void CollectedCard::OnDisable() {
   HOTFIX(this);
   m_unloadTable.UnloadAll();
+}
+
+float CollectedCard::NameScale(std::span<const std::string> names) {
+  HOTFIX_RETURN(this, names);
+  std::vector<std::string> shown;
+  for (const std::string& name : names) {
+    if (!name.empty()) shown.push_back(Tr(name));
+  }
+  return AlikeScale(*Text_Name, shown);
+}
+
+void CollectedCard::FitName(float scale) {
+  HOTFIX(this, scale);
+  const Ref<Label> name[] = {Text_Name};
+  FitLabelsAlike(name, scale);
 }
 
 void CollectedCard::Paint(int relation, std::string_view name, int star, IconType icon_type,

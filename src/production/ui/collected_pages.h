@@ -8,10 +8,13 @@
 //     static Record Make(int sn);
 //     static void OpenPage(const Record&, Action ok, Action ok_all);   // ok_all may be empty
 //     static void Fill(Cell&, const Record&);
+//     static std::string Name(const Record&);                           // its key, or ""
 //     static constexpr int kOwnWindow, kBuildingWindow;
 //   };
 #pragma once
 
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +31,11 @@ class ScrollViewLoop;
 // and picture.
 class CollectedCard : public Component {
  public:
+  // The cards of a list name themselves at one size: the scale of the one of `names` (keys) that
+  // shrinks most in this card, and the name drawn at it.
+  float NameScale(std::span<const std::string> names);
+  void FitName(float scale);
+
   void Describe(Fields& fields) override;
 
  protected:
@@ -66,6 +74,7 @@ class CollectedPages : public UIWindow {
   std::vector<typename Spec::Record> records_;  // One per unit, repeats kept
   std::vector<int> kinds_;
   std::vector<typename Spec::Record> pages_;  // The first of each kind, still to be shown
+  float name_scale_ = -1;                     // Of every card's name, found at the first card
   Ref<Node> content_;
   Ref<ScrollViewLoop> list_;
 };

@@ -33,6 +33,7 @@ void CollectedPages<Spec>::OnData() {
   records_.clear();
   kinds_.clear();
   pages_.clear();
+  name_scale_ = -1;
   for (const int sn : Spec::Ids(DataAs<Param>())) {
     auto record = Spec::Make(sn);
     records_.push_back(record);
@@ -100,5 +101,12 @@ template <class Spec>
 void CollectedPages<Spec>::FillCell(int index, Ref<Node> cell) {
   if (index >= std::ssize(records_)) return cell->SetActive(false);
   cell->SetActive(true);
-  Spec::Fill(*cell->template Require<typename Spec::Cell>(), records_.at(index));
+  auto& card = *cell->template Require<typename Spec::Cell>();
+  Spec::Fill(card, records_.at(index));
+  if (name_scale_ < 0) {
+    std::vector<std::string> names;
+    for (const auto& record : records_) names.push_back(Spec::Name(record));
+    name_scale_ = card.NameScale(names);
+  }
+  card.FitName(name_scale_);
 }

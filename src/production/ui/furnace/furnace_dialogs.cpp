@@ -246,3 +246,8 @@ void MadeArtifacts::Fill(Cell& cell, const Record& artifact) {
   HOTFIX(nullptr, cell, artifact);
   cell.SetData(artifact);
 }
+
+std::string MadeArtifacts::Name(const Record& artifact) {
+  HOTFIX_RETURN(nullptr, artifact);
+  return artifact && artifact->ConfArtifacts ? artifact->ConfArtifacts->name : std::string();
+}

@@ -85,6 +85,7 @@ struct MadeArtifacts {
   // False for an artifact without a table row, which has no page.
   static bool OpenPage(const Record& artifact, Action ok, Action ok_all);
   static void Fill(Cell& cell, const Record& artifact);
+  static std::string Name(const Record& artifact);
 };
 
 extern template class CollectedPages<MadeArtifacts>;

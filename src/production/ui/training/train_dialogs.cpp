@@ -233,3 +233,8 @@ void TrainedHeroes::Fill(Cell& cell, const Record& hero) {
   HOTFIX(nullptr, cell, hero);
   cell.SetData(hero);
 }
+
+std::string TrainedHeroes::Name(const Record& hero) {
+  HOTFIX_RETURN(nullptr, hero);
+  return hero && hero->ConfHero ? hero->ConfHero->name : std::string();
+}

@@ -80,6 +80,7 @@ struct TrainedHeroes {
   // False when the record has no page.
   static bool OpenPage(const Record& hero, Action ok, Action ok_all);
   static void Fill(Cell& cell, const Record& hero);
+  static std::string Name(const Record& hero);
 };
 
 extern template class CollectedPages<TrainedHeroes>;
