@@ -967,6 +967,8 @@ TEST_F(Layouts, NamesOfOneKindSideBySideAreDrawnAtOneSize) {
       {"4101", "AttackList", "result"},
       {"4105", "Rect_Rewards", "num"},
       {"3304", "ScrollViewLoop", "Text_Name"},
+      {"1303", "Rect_Rewards", "Text_Name"},
+      {"1304-first-chest-hero", "Rect_Rewards", "Text_Name"},
   };
   for (const auto& [entry, container, names, count_downs, row] : kCases) {
     Show(entry);

@@ -1327,8 +1327,6 @@ constexpr std::string_view kNotYetAlike[] = {
     // long one smaller by design.
     "Window_MineBattleResult/Panel/Rect_Sides/",
     // The names in lists of things to make or won.
-    "Window_ChapterBox/Panel/Well/Rect_Rewards/",
-    "Window_ChapterBoxGetReward/Panel/Well/Rect_Rewards/",
     "Window_VipRenew/Panel/LayoutItemList/",
 };
 

@@ -12,6 +12,7 @@
 #include "protocol/campaign.pb.h"
 #include "script/hot_fix.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/text/label_fitters.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ void Window_ChapterBoxScript::RefreshAllContent(const Param& box) {
   grid->SetCellSize(fits ? kRoomyCell : kNarrowCell);
   grid->SetColumns(fits ? kColumns : 0);
   grid->SetRows(fits ? 0 : kRows);
+  FitLabelsAlike(*content, "Text_Name");
 }
 
 void Window_ChapterBoxScript::Claim() {

@@ -15,6 +15,7 @@
 #include "engine/layout/layout_group.h"
 #include "engine/scene/fields.h"
 #include "script/hot_fix.h"
+#include "ui/widgets/text/label_fitters.h"
 
 namespace {
 
@@ -117,6 +118,8 @@ bool BoxRewardScript::Reveal(const RewardEntry& reward) {
   HOTFIX_RETURN(this, reward);
   const Ref<UIItem> icon = models_.Add(Rect_RewardsContent, reward, true);
   if (!icon) return false;
+  // The names stand at one size, a long one that comes in drawing those before it at its own.
+  FitLabelsAlike(*Rect_RewardsContent, "Text_Name");
   icon->StartAnimation();
   SoundManager::Instance().PlaySound(SoundOf(reward));
   return true;
@@ -133,6 +136,7 @@ void BoxRewardScript::OnClickButtonEffectBg(const msg::DDropInfo& dropInfo) {
         reward.type == RewardKind::kAvatar || reward.type == RewardKind::kArtifact;
     celebrated ? icon->StartAnimation() : icon->StopAnimation();
   }
+  FitLabelsAlike(*Rect_RewardsContent, "Text_Name");
   if (Rect_RewardsContent->ChildCount() <= kIconsInView) return;
   RebuildLayoutNow(*Rect_RewardsContent);
   ScrollToStart();
