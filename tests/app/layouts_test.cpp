@@ -969,6 +969,7 @@ TEST_F(Layouts, NamesOfOneKindSideBySideAreDrawnAtOneSize) {
       {"3304", "ScrollViewLoop", "Text_Name"},
       {"1303", "Rect_Rewards", "Text_Name"},
       {"1304-first-chest-hero", "Rect_Rewards", "Text_Name"},
+      {"2310", "LayoutItemList", "Desc"},
   };
   for (const auto& [entry, container, names, count_downs, row] : kCases) {
     Show(entry);

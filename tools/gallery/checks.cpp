@@ -1326,8 +1326,6 @@ constexpr std::string_view kNotYetAlike[] = {
     // The two sides of a mine battle: each name is drawn at the size that its length gives it, a
     // long one smaller by design.
     "Window_MineBattleResult/Panel/Rect_Sides/",
-    // The names in lists of things to make or won.
-    "Window_VipRenew/Panel/LayoutItemList/",
 };
 
 // The name of one of a run of siblings, without the number or the mark that tells it from the rest:

@@ -34,6 +34,7 @@
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
 #include "ui/widgets/layout/price_fitters.h"
+#include "ui/widgets/text/label_fitters.h"
 #include "util/text_util.h"
 #include "util/time_helper.h"
 
@@ -432,6 +433,8 @@ void Window_VipReminder::OnData() {
 // for its next opening, and keeps the pet that it has shown.
 void Window_VipReminder::OnOpen() {
   HOTFIX(this);
+  // The benefits side by side are told at one size.
+  if (const Ref<Node> benefits = FindChild("LayoutItemList")) FitLabelsAlike(*benefits, "Desc");
   if (pet_shown_) return;
   const Ref<Node> pet = FindChild("Item5");
   const Ref<Node> second = pet ? pet->Child("Model") : nullptr;
