@@ -46,6 +46,7 @@
 #include "tools/gallery/gallery.h"
 #include "ui/framework/layer_manager.h"
 #include "ui/framework/screen_move_ctl.h"
+#include "ui/widgets/text/label_fitters.h"
 #include "util/time_helper.h"
 
 namespace {
@@ -993,6 +994,27 @@ TEST_F(Layouts, NamesOfOneKindSideBySideAreDrawnAtOneSize) {
         << entry << ": \"" << least->first << "\" at " << least->second << " beside \""
         << most->first << "\" at " << most->second;
     player.Quit();
+  }
+}
+
+// The season pass quests' names, drawn at the size of the longest over the whole list, keep most
+// of their own size in either language: small print beneath a card's edge would read as less than
+// the description below it.
+TEST_F(Layouts, TheSeasonPassQuestsNamesKeepMostOfTheirSize) {
+  constexpr float kLeastScale = 0.85F;
+  for (const char* language : {"en", "de"}) {
+    Driver in_language{{}, language};
+    ShowEntry("3104", in_language);
+    int names = 0;
+    in_language.Find("Rect_Challengs/ListView")->Walk([&](Node& node) {
+      const Ref<Label> name = node.Get<Label>();
+      const AlikeSize* size = node.Peek<AlikeSize>();
+      if (!name || !size || node.Name() != "Text_Name" || !node.IsActiveInTree()) return;
+      ++names;
+      EXPECT_GE(name->FontSize() * name->Shown().scale, kLeastScale * size->own)
+          << language << " " << name->PlainText();
+    });
+    EXPECT_GE(names, 3) << language;
   }
 }
 
