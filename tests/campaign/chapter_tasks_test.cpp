@@ -352,6 +352,19 @@ TEST_F(ChapterTasks, TheLastChaptersClaimedRewardLeavesNoClaimLit) {
   EXPECT_TRUE(player.SeesText("Chapter Reward Claimed"));
 }
 
+// A claimed task shows a check in its button's place; tapped, it says the reward is claimed, and
+// claims nothing.
+TEST_F(ChapterTasks, AClaimedTasksCheckSaysItIsClaimed) {
+  Model().ClearData();
+  Model().SetChapterInfo(Report(1, {{101, true, true}, {102, true, false}}));
+  player.Open(W::Window_ChapterMission);
+  const std::string check = "ChapterMissionItem[1]/completeObj";
+  ASSERT_TRUE(player.Sees(check));
+  player.Click(check);
+  EXPECT_TRUE(player.SeesText("You have already claimed this task's reward."));
+  EXPECT_TRUE(player.Server().Requests<msg::CSChapterTaskAward>().empty());
+}
+
 // The chapter's reward is grey until every task's own reward is claimed; a tap on it says what is
 // still missing, and sends nothing.
 TEST_F(ChapterTasks, AGreyChapterRewardSaysWhatIsMissing) {

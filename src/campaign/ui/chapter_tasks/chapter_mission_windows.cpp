@@ -27,6 +27,7 @@
 #include "ui/framework/canvas_ui_helper.h"
 #include "ui/framework/guide_post_event.h"
 #include "ui/framework/tip_manager.h"
+#include "ui/framework/ui_event_listener.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
@@ -78,6 +79,9 @@ void ChapterMissionItemScript::OnStart() {
   HOTFIX(this);
   gameButtonGo->onEnableClick().Add({this, &ChapterMissionItemScript::OnGo});
   gameButtonGetAward->onEnableClick().Add({this, &ChapterMissionItemScript::OnClaim});
+  // A claimed task shows a check in its button's place; tapped, it says the reward is claimed.
+  UIEventListener::Get(completeObj)->onClick = {
+      this, [] { TipManager::ShowErrorTip("chapter_mission_task_claimed"); }};
 }
 
 void ChapterMissionItemScript::InitUI(const msg::DChapterTaskInfo& taskInfo) {
