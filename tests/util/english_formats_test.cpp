@@ -71,6 +71,8 @@ TEST_F(InEnglish, EachThingHasOneName) {
       {"Wins a level", "stage"},
       {", level {", "stage"},
       {"level cannot be swept", "stage"},
+      {"hard levels", "stage"},
+      {"legend levels", "stage"},
       {"Progress Safe", "Keep Your Realm Safe"},
   };
   for (const ConfKey& row : ConfKey::array()) {

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "assets/asset_resource_manager.h"
 #include "config/tables/conf_head_photo.h"
 #include "player/params.h"
@@ -6,7 +8,10 @@
 #include "protocol/player.pb.h"
 #include "protocol/raid_contest.pb.h"
 #include "sandbox/server/player.h"
+#include "sandbox/server/rules/campaign.h"
 #include "sandbox/server/rules/reward_history.h"
+#include "sandbox/server/sandbox.h"
+#include "tools/gallery/entries/pop_ups.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/tip_manager.h"
 
@@ -34,6 +39,14 @@ GalleryEntry::Steps OpenTab(int window, std::vector<std::string> tabs) {
 
 void GainExperience(Driver& player) {
   player.Give([](sandbox::Player& account) { account.Grant({Goods::Exp(1500)}); });
+}
+
+// The first map won, so that the records of the second season show.
+void PassTheFirstMap(Driver& player) {
+  player.Server().MoveClock(std::chrono::days(200));  // Every chapter has opened.
+  player.Give([](sandbox::Player& account) { sandbox::PassChapters(account, 1, 24); });
+  player.Restart();
+  CloseLoginPopUps(player);
 }
 
 void SpendTheFreeRename(Driver& player) {
@@ -113,6 +126,7 @@ void AddSettingsEntries(Gallery& gallery) {
 
 void AddProfileEntries(Gallery& gallery) {
   gallery.Window(W::Window_SetNameAndHead).Given(GainExperience);
+  gallery.Window(W::Window_SetNameAndHead).Given(PassTheFirstMap).Variant("season2");
   gallery.Window(W::Window_SetName,
                  OpenWith(W::Window_SetName, SetNameParam{.IconName = "UI_guide_scene_step_1"}));
   gallery.Window(W::Window_ChangeName);
