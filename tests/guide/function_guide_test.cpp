@@ -495,6 +495,19 @@ class ArmyGuideAtItsStage : public NewcomerGuides {
     return EditTeamNewModel::Instance().GetTeamHeroList(TeamType::NormalTeam);
   }
 
+  // The guide's last step, the battle, pointed at and tapped: the team goes in with `summoned` in
+  // its last place, or as it stood, and the guide is done for good.
+  void GoIntoBattle(const HeroPtr& summoned) {
+    ExpectPointedAt(kArmyGuide + 10, player.Find("GameButton_Battle"));
+    player.Click(Guide().GetGuideTf());
+    player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+    player.Settle();
+    HeroList after = before_;
+    if (summoned) after.back() = summoned;
+    EXPECT_EQ(Team(), after);
+    ExpectDoneForGood(kArmyGuide);
+  }
+
   static constexpr char kStage[] = "Item[2]/GameButton_Atk";
   static constexpr int kHeroesBesides = 18;
   static constexpr int kSeasonedHero = 5201;
@@ -580,14 +593,7 @@ TEST_P(ArmyGuide, LeadsFromTheStageToASummonAndIntoBattleWithTheNewHero) {
   const Rect card = Guide().GetGuideTf()->CanvasRect();
   EXPECT_EQ(player.Find("Scroll_Pick")->CanvasRect().Intersection(card), card);
   player.Click(Guide().GetGuideTf());
-  ExpectPointedAt(kArmyGuide + 10, player.Find("GameButton_Battle"));
-  player.Click(Guide().GetGuideTf());
-  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
-  player.Settle();
-  HeroList after = before_;
-  after.back() = summoned;
-  EXPECT_EQ(Team(), after);
-  ExpectDoneForGood(kArmyGuide);
+  GoIntoBattle(summoned);
 
   TapTheStage();
   player.WaitForWindow(WindowType::Window_LevelInfo);
@@ -620,14 +626,7 @@ TEST_P(ArmyGuideInAFullTeam, TakesTheNewHeroOnlyForAWeakerHero) {
     AwaitTarget(kArmyGuide + 9);
     player.Click(Guide().GetGuideTf());
   }
-  ExpectPointedAt(kArmyGuide + 10, player.Find("GameButton_Battle"));
-  player.Click(Guide().GetGuideTf());
-  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
-  player.Settle();
-  HeroList after = before_;
-  if (with_a_weaker_hero) after.back() = summoned;
-  EXPECT_EQ(Team(), after);
-  ExpectDoneForGood(kArmyGuide);
+  GoIntoBattle(with_a_weaker_hero ? summoned : nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ArmyGuide, testing::Values("en", "de"));

@@ -3,6 +3,7 @@
 #include "script/hot_fix.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "assets/asset_resource_manager.h"
 #include "assets/icons/icon_dictionaries.h"
@@ -113,6 +114,14 @@ Refill RefillOf(const ConfShop& row, int64_t held, int64_t capacity,
   return {held >= capacity, PlayerModel::GetLackTokForGem(bought, prices), held, held + bought};
 }
 
+// Each label at the scale measured for its kind over the whole list.
+void FitEachAt(std::initializer_list<std::pair<Ref<Label>, float>> fits) {
+  for (const auto& [label, scale] : fits) {
+    const Ref<Label> one[] = {label};
+    FitLabelsAlike(one, scale);
+  }
+}
+
 }  // namespace
 
 // ---- Gem packages
@@ -182,10 +191,7 @@ ShopGemsItemScript::Scales ShopGemsItemScript::AlikeScales(std::span<const ShopP
 
 void ShopGemsItemScript::FitAlike(const Scales& scales) {
   HOTFIX(this, scales);
-  const Ref<Label> names[] = {name};
-  FitLabelsAlike(names, scales.name);
-  const Ref<Label> titles[] = {title};
-  FitLabelsAlike(titles, scales.title);
+  FitEachAt({{name, scales.name}, {title, scales.title}});
 }
 
 void ShopGemsItemScript::UpdateVoucherView() {
@@ -526,10 +532,7 @@ ShopFeatureGiftItemScript::Scales ShopFeatureGiftItemScript::AlikeScales(
 
 void ShopFeatureGiftItemScript::FitAlike(const Scales& scales) {
   HOTFIX(this, scales);
-  const Ref<Label> titles[] = {title};
-  FitLabelsAlike(titles, scales.title);
-  const Ref<Label> prices[] = {price};
-  FitLabelsAlike(prices, scales.price);
+  FitEachAt({{title, scales.title}, {price, scales.price}});
 }
 
 void ShopFeatureGiftItemScript::UpdateVoucherView() {

@@ -26,11 +26,22 @@ using W = WindowType;
 constexpr int kBrewed = 1;      // Researched and made in the default picture.
 constexpr int kResearched = 3;  // Under research in the "researching" one.
 
-BuildingRecord TheForge() { return HomeModel::Instance().GetBuildings(eBuildingType::Forge).at(0); }
+// The first building of `type` in the sample city.
+BuildingRecord TheFirst(eBuildingType type) {
+  return HomeModel::Instance().GetBuildings(type).at(0);
+}
+
+// Its window, opened as a tap on the building opens it: with the building's id and level.
+template <class Param, class... More>
+void OpenTheFirst(Driver& player, int window, eBuildingType type, More... more) {
+  const BuildingRecord building = TheFirst(type);
+  player.Open(window, Param{building->buildingId, building->level, more...});
+}
+
+BuildingRecord TheForge() { return TheFirst(eBuildingType::Forge); }
 
 void OpenForge(Driver& player) {
-  const BuildingRecord forge = TheForge();
-  player.Open(W::Window_BuildCraft, BuildCraftParam{forge->buildingId, forge->level});
+  OpenTheFirst<BuildCraftParam>(player, W::Window_BuildCraft, eBuildingType::Forge);
 }
 
 void ResearchFirst(Driver& player) {
@@ -58,13 +69,10 @@ constexpr int kHarpoon = 101;     // The hunter lodge's first formula.
 constexpr int kLodgeSlot = 1015;  // A town slot that the sample city leaves free.
 constexpr int kLodgeRow = 1801;
 
-BuildingRecord TheLodge() {
-  return HomeModel::Instance().GetBuildings(eBuildingType::HunterLodge).at(0);
-}
+BuildingRecord TheLodge() { return TheFirst(eBuildingType::HunterLodge); }
 
 void OpenLodge(Driver& player) {
-  const BuildingRecord lodge = TheLodge();
-  player.Open(W::Window_BuildCraft, BuildCraftParam{lodge->buildingId, lodge->level});
+  OpenTheFirst<BuildCraftParam>(player, W::Window_BuildCraft, eBuildingType::HunterLodge);
 }
 
 void ResearchAHarpoon(Driver& player) {
@@ -110,13 +118,10 @@ void OpenCostTip(Driver& player) {
 
 constexpr int kRecruit = 1;  // Researched and trained in the default picture.
 
-BuildingRecord TheGround() {
-  return HomeModel::Instance().GetBuildings(eBuildingType::TrainingCamp).at(0);
-}
+BuildingRecord TheGround() { return TheFirst(eBuildingType::TrainingCamp); }
 
 void OpenGround(Driver& player) {
-  const BuildingRecord ground = TheGround();
-  player.Open(W::Window_BuildTrain, BuildTrainParam{ground->buildingId, ground->level});
+  OpenTheFirst<BuildTrainParam>(player, W::Window_BuildTrain, eBuildingType::TrainingCamp);
 }
 
 void ResearchRecruit(Driver& player) {
@@ -164,9 +169,7 @@ constexpr int kCharm = 1;           // Researched and made in the default pictur
 constexpr int kFurnaceSlot = 1015;  // A town slot that the sample city leaves free.
 constexpr int kFurnaceRow = 1201;
 
-BuildingRecord TheFurnace() {
-  return HomeModel::Instance().GetBuildings(eBuildingType::ArtifactFurnace).at(0);
-}
+BuildingRecord TheFurnace() { return TheFirst(eBuildingType::ArtifactFurnace); }
 
 void BuildFurnace(Driver& player) {
   player.Give(
@@ -175,8 +178,7 @@ void BuildFurnace(Driver& player) {
 }
 
 void OpenFurnace(Driver& player) {
-  const BuildingRecord furnace = TheFurnace();
-  player.Open(W::Window_BuildFurnace, BuildFurnaceParam{furnace->buildingId, furnace->level});
+  OpenTheFirst<BuildFurnaceParam>(player, W::Window_BuildFurnace, eBuildingType::ArtifactFurnace);
 }
 
 void ResearchCharm(Driver& player) {
@@ -225,9 +227,7 @@ constexpr int kEmblem = 201;    // Researched and produced in the default pictur
 constexpr int kLabSlot = 1016;  // A town slot that the sample city leaves free.
 constexpr int kLabRow = 1903;   // Of level 3: two lines.
 
-BuildingRecord TheLab() {
-  return HomeModel::Instance().GetBuildings(eBuildingType::AlchemyLab).at(0);
-}
+BuildingRecord TheLab() { return TheFirst(eBuildingType::AlchemyLab); }
 
 void BuildLab(Driver& player) {
   player.Give([](sandbox::Player& account) {
@@ -240,8 +240,7 @@ void BuildLab(Driver& player) {
 }
 
 void OpenLab(Driver& player) {
-  const BuildingRecord lab = TheLab();
-  player.Open(W::Window_AlchemyLab, AlchemyLabParam{lab->buildingId, lab->level, false});
+  OpenTheFirst<AlchemyLabParam>(player, W::Window_AlchemyLab, eBuildingType::AlchemyLab, false);
 }
 
 void ResearchEmblem(Driver& player) {
