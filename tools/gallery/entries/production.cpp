@@ -44,16 +44,19 @@ void OpenForge(Driver& player) {
   OpenTheFirst<BuildCraftParam>(player, W::Window_BuildCraft, eBuildingType::Forge);
 }
 
-void ResearchFirst(Driver& player) {
-  const int forge = TheForge()->buildingId;
-  CraftModel::CSCraftResearchItem(forge, kBrewed);
+// The formula researched in the building, its research waited for and collected, and the result
+// put away.
+void ResearchAndCollect(Driver& player, int building, int formula) {
+  CraftModel::CSCraftResearchItem(building, formula);
   player.Settle();
-  player.Wait(ConfCraftFormula::Get(kBrewed)->researchCostTime + 1);
-  CraftModel::CSCraftDrawResearchItem(forge);
+  player.Wait(ConfCraftFormula::Get(formula)->researchCostTime + 1);
+  CraftModel::CSCraftDrawResearchItem(building);
   player.Settle();
   WindowManager::HideWindow(W::Window_BuildCraftResearchDone);
   player.Settle();
 }
+
+void ResearchFirst(Driver& player) { ResearchAndCollect(player, TheForge()->buildingId, kBrewed); }
 
 void BrewThree(Driver& player) {
   ResearchFirst(player);
@@ -79,14 +82,7 @@ void ResearchAHarpoon(Driver& player) {
   player.Give(
       [](sandbox::Player& account) { sandbox::PlaceBuilding(account, kLodgeSlot, kLodgeRow); });
   player.Restart();  // The server tells of a production building's formulas as the city loads.
-  const int lodge = TheLodge()->buildingId;
-  CraftModel::CSCraftResearchItem(lodge, kHarpoon);
-  player.Settle();
-  player.Wait(ConfCraftFormula::Get(kHarpoon)->researchCostTime + 1);
-  CraftModel::CSCraftDrawResearchItem(lodge);
-  player.Settle();
-  WindowManager::HideWindow(W::Window_BuildCraftResearchDone);
-  player.Settle();
+  ResearchAndCollect(player, TheLodge()->buildingId, kHarpoon);
 }
 
 void StartResearch(Driver& player) {
