@@ -1018,31 +1018,44 @@ TEST_F(Layouts, TheSeasonPassQuestsNamesKeepMostOfTheirSize) {
   }
 }
 
-// The pools' titles down the whole summon list stand at one size in either language, also the
-// long ones that must shrink to fit and come into view only further down.
-TEST_F(Layouts, ThePoolsTitlesDownTheSummonListStandAtOneSize) {
+// Labels of one kind down the whole of a list that makes its rows only as they scroll into view
+// stand at one size in either language, also the long ones that must shrink to fit and come into
+// view only further down: the pools' titles of the summon list, the counts of the seven days'
+// rewards.
+TEST_F(Layouts, LabelsOfOneKindDownAWholeListStandAtOneSize) {
   constexpr float kMostApart = 1.04F;
+  const struct {
+    const char* entry;
+    const char* list;
+    const char* names;
+  } kCases[] = {
+      {"2101", "Window_Summon/ScrollView", "TitleText"},
+      {"5901", "Root/ListView", "Text_Num"},
+  };
   for (const char* language : {"en", "de"}) {
     Driver in_language{{}, language};
-    ShowEntry("2101", in_language);
-    const Ref<VirtualList> list = in_language.Find<VirtualList>("Window_Summon/ScrollView");
-    std::map<std::string, float> drawn;
-    for (int row = 0; row < list->Count(); ++row) {
-      list->JumpTo(row);
-      in_language.Wait(0.2);
-      list->GetNode().Walk([&](Node& node) {
-        const Ref<Label> title = node.Get<Label>();
-        if (!title || node.Name() != "TitleText" || !node.IsActiveInTree()) return;
-        if (!title->PlainText().empty())
-          drawn[title->PlainText()] = title->FontSize() * title->Shown().scale;
-      });
+    for (const auto& [entry, list_path, names] : kCases) {
+      ShowEntry(entry, in_language);
+      const Ref<VirtualList> list = in_language.Find<VirtualList>(list_path);
+      std::map<std::string, float> drawn;
+      for (int row = 0; row < list->Count(); ++row) {
+        list->JumpTo(row);
+        in_language.Wait(0.2);
+        list->GetNode().Walk([&](Node& node) {
+          const Ref<Label> label = node.Get<Label>();
+          if (!label || node.Name() != names || !node.IsActiveInTree()) return;
+          if (!label->PlainText().empty())
+            drawn[label->PlainText()] = label->FontSize() * label->Shown().scale;
+        });
+      }
+      ASSERT_GE(drawn.size(), 5U) << entry << " " << language;
+      const auto [least, most] =
+          std::ranges::minmax_element(drawn, {}, &std::pair<const std::string, float>::second);
+      EXPECT_LE(most->second, least->second * kMostApart)
+          << entry << " " << language << ": \"" << least->first << "\" at " << least->second
+          << " beside \"" << most->first << "\" at " << most->second;
+      in_language.Quit();
     }
-    ASSERT_GE(drawn.size(), 5U) << language;
-    const auto [least, most] =
-        std::ranges::minmax_element(drawn, {}, &std::pair<const std::string, float>::second);
-    EXPECT_LE(most->second, least->second * kMostApart)
-        << language << ": \"" << least->first << "\" at " << least->second << " beside \""
-        << most->first << "\" at " << most->second;
   }
 }
 

@@ -1317,12 +1317,9 @@ const std::regex kUnrelated(
     // Each sample of the gallery's sheet of cells stands for itself, in no window's row.
     R"(CellSheet/Page/[^/]+)");
 
-// Where labels of one kind are still drawn at two sizes, to be fitted alike as their neighbours
-// are; a mend takes its line out. Worst first.
+// Where labels of one kind are drawn at two sizes: by design, or still to be fitted alike as their
+// neighbours are, when a mend takes its line out. Worst first.
 constexpr std::string_view kNotYetAlike[] = {
-    // The counts of the seven days' rewards: a day's counts are at one size, but each day fits its
-    // own, in a list that makes its rows only as they scroll into view.
-    "Window_SevenDayGift/Root/ListView/Content/Item/Rect_RewardList/",
     // The two sides of a mine battle: each name is drawn at the size that its length gives it, a
     // long one smaller by design.
     "Window_MineBattleResult/Panel/Rect_Sides/",

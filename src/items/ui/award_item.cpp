@@ -121,6 +121,12 @@ RewardEntries SortedBonuses(const msg::DDropInfo& drop) {
 bool IsOre(const RewardEntry& token) { return token.id == GameResourceID::ORE; }
 float ScaleOf(const RewardEntry& token) { return token.id == GameResourceID::GEM ? kGemScale : 1; }
 
+// A count as a cell writes it: a heap of gems says what it holds.
+std::string CountOf(int num, bool gem_heap) {
+  const std::string count = NumHelper::ToNumberString(num);
+  return gem_heap ? Tr("shop_recharge_gems_number_001", count) : "<color=#A1CAEC>x</color>" + count;
+}
+
 }  // namespace
 
 void AwardItemScript1::Describe(Fields& fields) {
@@ -261,20 +267,29 @@ void AwardItemScript1::KeepCountSize() {
 
 void AwardItemScript1::FitCountsAlike(Node& row) {
   HOTFIX(nullptr, row);
+  FitLabelsAlike(Counts(row));
+}
+
+std::vector<Ref<Label>> AwardItemScript1::Counts(Node& row) {
+  HOTFIX_RETURN(nullptr, row);
   std::vector<Ref<Label>> counts;
   for (const Ref<Node>& cell : row.Children()) {
     const Ref<AwardItemScript1> award = cell->Get<AwardItemScript1>();
     if (award && award->Text_Num->GetNode().IsActive()) counts.push_back(award->Text_Num);
   }
-  FitLabelsAlike(counts);
+  return counts;
+}
+
+std::string AwardItemScript1::CountText(int type, int num, bool isSpecialToken) {
+  HOTFIX_RETURN(nullptr, type, num, isSpecialToken);
+  if (num <= 0 || type == RewardKind::kAvatar) return {};
+  return CountOf(num, isSpecialToken && type == RewardKind::kToken);
 }
 
 void AwardItemScript1::SetItemNum(int num, bool isSpecialToken) {
   HOTFIX(this, num, isSpecialToken);
-  const std::string count = NumHelper::ToNumberString(num);
   Text_Num->GetNode().SetActive(num > 0);
-  Text_Num->SetText(isSpecialToken ? Tr("shop_recharge_gems_number_001", count)
-                                   : "<color=#A1CAEC>x</color>" + count);
+  Text_Num->SetText(CountOf(num, isSpecialToken));
 }
 
 void AwardItemScript1::SetItemStars(int star) {

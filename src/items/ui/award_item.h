@@ -43,6 +43,10 @@ class AwardItemScript1 final : public Component {
   void KeepCountSize();
   // Gives the counts of the cells under `row` the size of the one that had to shrink most to fit.
   static void FitCountsAlike(Node& row);
+  // The counts that the cells under `row` show.
+  static std::vector<Ref<Label>> Counts(Node& row);
+  // The count that a cell of this reward shows; empty where it shows none.
+  static std::string CountText(int type, int num, bool isSpecialToken = false);
   void SetItemNum(int num, bool isSpecialToken);
   void SetItemStars(int star);
 

@@ -1,6 +1,9 @@
 #include "shop/ui/seven_day_gift_window.h"
 
 #include <algorithm>
+#include <optional>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "config/tables/conf_hero.h"
@@ -42,6 +45,40 @@ constexpr float kFontSize = 60;
 enum Token { kGem = 1, kFood = 2, kIron = 3, kRecruit = 4, kExp = 101 };
 
 SevenDayGiftModel& Gift() { return SevenDayGiftModel::Instance(); }
+
+struct DayReward {
+  int type = 0;
+  int id = 0;
+  int num = 0;
+  float scale = 1;
+};
+
+// A day's reward cell by cell: the gems first and larger, the other tokens, then the goods by kind
+// and, within a kind, from the highest id down; each hero a cell of its own.
+std::vector<DayReward> RewardsOf(int dropId) {
+  const std::optional<msg::DDropInfo> drop = DropHelper::GetDropInfo(dropId);
+  if (!drop) return {};
+  std::vector<DayReward> rewards;
+  if (drop->getDiamond() > 0) rewards.push_back({1, kGem, drop->getDiamond(), kGemScale});
+  if (drop->getFood() > 0) rewards.push_back({1, kFood, drop->getFood()});
+  if (drop->getIron() > 0) rewards.push_back({1, kIron, drop->getIron()});
+  if (drop->getFarmer() > 0) rewards.push_back({1, kRecruit, drop->getFarmer()});
+  if (drop->getExp() > 0) rewards.push_back({1, kExp, drop->getExp()});
+  std::vector<msg::DBonus> bonuses(drop->getBonus().begin(), drop->getBonus().end());
+  std::ranges::sort(bonuses, [](const msg::DBonus& a, const msg::DBonus& b) {
+    return a.getType() != b.getType() ? a.getType() < b.getType()
+                                      : a.getAmountType() > b.getAmountType();
+  });
+  for (const msg::DBonus& bonus : bonuses) {
+    if (bonus.getType() == kHeroKind) {
+      for (int i = 0; i < bonus.getAmount(); ++i)
+        rewards.push_back({kHeroKind, bonus.getAmountType(), 1});
+    } else {
+      rewards.push_back({bonus.getType(), bonus.getAmountType(), bonus.getAmount()});
+    }
+  }
+  return rewards;
+}
 
 }  // namespace
 
@@ -140,34 +177,34 @@ void SevenDayGiftItem::SayWhyNotYet() {
 void SevenDayGiftItem::UpdateAwardList() {
   HOTFIX(this);
   _tranAwardParent->DestroyChildren();
-  std::optional<msg::DDropInfo> drop = DropHelper::GetDropInfo(info.getDroppId());
-  if (!drop) return;
-  const auto add = [this](int type, int id, int num, float scale) {
+  for (const DayReward& reward : RewardsOf(info.getDroppId())) {
     const Ref<AwardItemScript1> cell =
         CanvasUIHelper::AddChild<AwardItemScript1>(_tranAwardParent, rewardTemplate, true);
     cell->GetNode().SetActive(true);
-    cell->SetItemData(type, id, num, scale, AwardItemScript1::kDefaultLayout, false, kFontSize);
+    cell->SetItemData(reward.type, reward.id, reward.num, reward.scale,
+                      AwardItemScript1::kDefaultLayout, false, kFontSize);
     // The gems' cell stands larger; its count reads as the others do.
     cell->KeepCountSize();
-  };
-  if (drop->getDiamond() > 0) add(1, kGem, drop->getDiamond(), kGemScale);
-  if (drop->getFood() > 0) add(1, kFood, drop->getFood(), 1);
-  if (drop->getIron() > 0) add(1, kIron, drop->getIron(), 1);
-  if (drop->getFarmer() > 0) add(1, kRecruit, drop->getFarmer(), 1);
-  if (drop->getExp() > 0) add(1, kExp, drop->getExp(), 1);
-  std::vector<msg::DBonus> bonuses(drop->getBonus().begin(), drop->getBonus().end());
-  std::ranges::sort(bonuses, [](const msg::DBonus& a, const msg::DBonus& b) {
-    return a.getType() != b.getType() ? a.getType() < b.getType()
-                                      : a.getAmountType() > b.getAmountType();
-  });
-  for (const msg::DBonus& bonus : bonuses) {
-    if (bonus.getType() == kHeroKind) {
-      for (int i = 0; i < bonus.getAmount(); ++i) add(kHeroKind, bonus.getAmountType(), 1, 1);
-    } else {
-      add(bonus.getType(), bonus.getAmountType(), bonus.getAmount(), 1);
+  }
+}
+
+std::optional<float> SevenDayGiftItem::CountScale(std::span<const msg::DSevenDailyInfo> days) {
+  HOTFIX_RETURN(this, days);
+  const std::vector<Ref<Label>> counts = AwardItemScript1::Counts(*_tranAwardParent);
+  if (counts.empty()) return std::nullopt;
+  std::vector<std::string> texts;
+  for (const msg::DSevenDailyInfo& day : days) {
+    for (const DayReward& reward : RewardsOf(day.getDroppId())) {
+      std::string text = AwardItemScript1::CountText(reward.type, reward.num);
+      if (!text.empty()) texts.push_back(std::move(text));
     }
   }
-  AwardItemScript1::FitCountsAlike(*_tranAwardParent);
+  return AlikeScale(*counts.front(), texts);
+}
+
+void SevenDayGiftItem::FitCounts(float scale) {
+  HOTFIX(this, scale);
+  FitLabelsAlike(AwardItemScript1::Counts(*_tranAwardParent), scale);
 }
 
 void SevenDayGiftItem::OnBtnGetRewardClick() {
@@ -213,6 +250,7 @@ void Window_SevenDayGift::FillContent() {
   // Not listed by the store, the gift cannot be paid for.
   btnBuy->SetButtonEnable(package != nullptr);
   const int days = static_cast<int>(Gift().SevenDailyInfos.size());
+  count_scale_.reset();
   if (!listView->IsInitialized()) {
     listView->Init(days, Handle<Ref<Node>(int)>(&Window_SevenDayGift::OnGetItemByIndex));
   } else {
@@ -246,8 +284,12 @@ Ref<Node> Window_SevenDayGift::OnGetItemByIndex(int index) {
   HOTFIX_RETURN(this, index);
   if (index < 0 || index >= std::ssize(Gift().SevenDailyInfos)) return nullptr;
   const Ref<Node> cell = listView->NewRow("Item");
-  if (const auto day = cell->Get<SevenDayGiftItem>())
+  if (const auto day = cell->Get<SevenDayGiftItem>()) {
     day->SetData(Gift().SevenDailyInfos[index], index);
+    // The list makes its days as they scroll into view: their counts are measured all at once.
+    if (!count_scale_) count_scale_ = day->CountScale(Gift().SevenDailyInfos);
+    day->FitCounts(count_scale_.value_or(1));
+  }
   return cell;
 }
 

@@ -2,6 +2,9 @@
 // cell for each day's reward, claimed as the days unlock.
 #pragma once
 
+#include <optional>
+#include <span>
+
 #include "engine/base/ptr.h"
 #include "engine/scene/component.h"
 #include "protocol/gifts.pb.h"
@@ -16,6 +19,10 @@ class VirtualList;
 class SevenDayGiftItem final : public Component {
  public:
   void SetData(const msg::DSevenDailyInfo& info, int index);
+  // The scale at which the counts of all of `days`' rewards fit where this day writes its own; none
+  // while it shows no count to measure them in.
+  std::optional<float> CountScale(std::span<const msg::DSevenDailyInfo> days);
+  void FitCounts(float scale);
 
   void Describe(Fields& fields) override;
 
@@ -62,5 +69,7 @@ class Window_SevenDayGift final : public UIWindow {
   Ptr<const ConfSell> confSell;
   // The list's bottom as the template sets it, above the buy button.
   float listBottomWithBuy_ = 0;
+  // The days' counts are drawn at one scale, measured over them all when the list is filled.
+  std::optional<float> count_scale_;
   Scope ticking_;
 };
