@@ -1460,6 +1460,39 @@ TEST_F(AllianceWarFights, TheEnergyLeftLapsesWithTheWarTime) {
   EXPECT_EQ(War().CurEnergy, 0);
 }
 
+// The energy and its cap rise half way through the war time; the energy's tip, on the tab and on
+// the map, says so before it happens, in the language spoken.
+TEST_F(AllianceWarFights, TheEnergyTipSaysHowTheEnergyAndItsCapRiseHalfWay) {
+  EnterWarAt(player, AllianceWarStage::BattleBegan);
+  OpenWarTab(player);
+  EXPECT_EQ(player.TextOf("Text_BossEnergyNum"), "3/3");
+  player.Click("Rect_Top/Rect_BossEnergy");
+  EXPECT_TRUE(player.SeesText(
+      "The war time begins with 3; half way through it, 3 more come and you can hold up to 6."));
+  TipManager::HideAllTips();
+  player.Find("TipsPostEvent")->SetActive(false);
+
+  PlayerModel::Instance().SetLanguageSetting("de");
+  // As after a battle, so that no opening tip is shown first.
+  player.OpenScreen(ScreenType::SCREEN_ALLIANCE_WAR,
+                    AllianceWarMapParam{.ScreenId = 3, .IsBattle = true});
+  player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+  player.Click("Rect_Consume/Rect_Energy/Rect_Content");
+  EXPECT_TRUE(
+      player.SeesText("Die Kriegszeit beginnt mit 3; zur Hälfte kommen 3 dazu, und du "
+                      "kannst bis zu 6 haben. Auf dem Schlachtfeld zählt die Uhr unter "
+                      "deiner Energie bis dahin herunter."));
+  PlayerModel::Instance().SetLanguageSetting("en");
+
+  // Half way, as the tip said; the client's clock learns the server's moved one at the next login.
+  player.Server().MoveClock(std::chrono::milliseconds(War().NextCoverTime - ClientNow() + 1000));
+  player.Wait(2);
+  EXPECT_EQ(War().CurEnergy, 6);
+  player.Restart();
+  OpenWarTab(player);
+  EXPECT_EQ(player.TextOf("Text_BossEnergyNum"), "6/6");
+}
+
 TEST_F(AllianceWarFights, TheLogStripLeavesTheEnemysNamesInSight) {
   ReadyToAttack(player);
   player.Server().MoveClock(std::chrono::seconds(41));

@@ -5,6 +5,7 @@
 #include "alliance/ui/alliance_chat.h"
 #include "alliance/ui/alliance_panels.h"
 #include "alliance/ui/titans_panel.h"
+#include "alliance/war/model/alliance_war_data.h"
 #include "alliance/war/ui/war_tab.h"
 #include "assets/icons/icon_dictionaries.h"
 #include "battle/raid_params.h"
@@ -283,9 +284,8 @@ void Window_AllianceScript::ShowEnergyTip() {
   HOTFIX(this);
   const Vec2 at = Rect_BossEnergy->GetNode().WorldPosition();
   if (m_MenuType == MenuType::War) {
-    return TipManager::ShowCommonTip(Tr("alliance_war_energy_title"),
-                                     Tr("alliance_war_energy_desc"), at + Vec2{0.7F, -1.1F},
-                                     kTipPivot, false);
+    return TipManager::ShowCommonTip(Tr("alliance_war_energy_title"), AllianceWarInfo::EnergyDesc(),
+                                     at + Vec2{0.7F, -1.1F}, kTipPivot, false);
   }
   TipManager::ShowCommonTip(Tr("ui_tips_title_TitanEnergy"), Tr("ui_tips_content_TitanEnergy"),
                             at + Vec2{0.7F, -0.7F}, kTipPivot, false);

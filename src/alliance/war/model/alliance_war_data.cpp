@@ -221,6 +221,12 @@ int AllianceWarInfo::MaxEnergy() const {
   return ServerNow() < NextCoverTime ? kEnergyBeforeCover : kEnergyAfterCover;
 }
 
+std::string AllianceWarInfo::EnergyDesc() {
+  HOTFIX_RETURN(nullptr);
+  return Tr("alliance_war_energy_desc", kEnergyBeforeCover, kEnergyAfterCover - kEnergyBeforeCover,
+            kEnergyAfterCover);
+}
+
 std::shared_ptr<Sprite> AllianceWarInfo::SkillSprite() const {
   HOTFIX_RETURN(this);
   const auto skill = ConfAllianceWarSkill::Get(SkillId);

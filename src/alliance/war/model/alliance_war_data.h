@@ -65,6 +65,9 @@ class AllianceWarInfo {
 
   bool IsEndTime() const;
   int MaxEnergy() const;
+  // The energy tip's text: what an attack costs, and how the count and the cap rise half way
+  // through the war time.
+  static std::string EnergyDesc();
   std::shared_ptr<Sprite> SkillSprite() const;
   std::string SkillDesc() const;
   // The newest first; sorts the stored list.

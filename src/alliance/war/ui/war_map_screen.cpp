@@ -215,7 +215,7 @@ void Screen_AllianceWarMap::AddListener() {
   Listen<Payload>(ApplicationCMD::AllianceWarLockTarget, &Screen_AllianceWarMap::OnAddWarLog);
 
   OnClick(energy_button_, [this] {
-    TipManager::ShowCommonTip(Tr("alliance_war_energy_title"), Tr("alliance_war_energy_desc"),
+    TipManager::ShowCommonTip(Tr("alliance_war_energy_title"), AllianceWarInfo::EnergyDesc(),
                               energy_button_->GetNode().WorldPosition() + Vec2{0.7F, -1.1F},
                               kTipPivot, false);
   });
