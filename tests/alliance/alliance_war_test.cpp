@@ -372,6 +372,36 @@ TEST_F(AllianceWarMap, AnAttackRunsFromTheEditorThroughTheBattleBackToTheMap) {
     EXPECT_LE(War().GetMemberPoint(member->Id), best.MemberPoint);
 }
 
+// The enemy's bonus points, on the panel of the attack, are named as points; the enemy's support,
+// a tab of the war's rules, is no bonus, so that neither is taken for the other.
+struct BonusLanguage {
+  const char* code;
+  const char* bonus;
+};
+
+using AllianceWarBonus = LoggedInSpeaking<BonusLanguage>;
+
+TEST_P(AllianceWarBonus, TheEnemysBonusPointsAndItsSupportGoByNamesOfTheirOwn) {
+  ReadyToAttack(player);
+  player.Click("Rect_Up/Item1");
+  player.Click("GameButton_Find");
+  player.WaitForWindow(WindowType::Window_EditTeamAllianceWar);
+  const int64_t target = player.Server().Requests<msg::CSLockTarget>().at(0).getTargetId();
+  const int bonus = static_cast<int>(War().FindMember(target)->BonusPoint);
+  EXPECT_EQ(player.TextOf("EditTeamAllianceWarEnemy/bonusText"),
+            fmt::format("{}: {}", GetParam().bonus, bonus));
+  WindowManager::HideWindow(WindowType::Window_EditTeamAllianceWar);
+  player.Open(WindowType::Window_AllianceWarDescription);
+  ASSERT_TRUE(player.Sees("Rect_Top/Toggle_Menu/Content/Item2"));
+  EXPECT_FALSE(player.SeesText("Bonus"));
+  EXPECT_FALSE(player.SeesText("bonus"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AllianceWarBonus,
+                         testing::Values(BonusLanguage{"en", "Bonus points"},
+                                         BonusLanguage{"de", "Bonuspunkte"}),
+                         [](const auto& info) { return std::string(info.param.code); });
+
 int64_t ClientNow() { return PlayerInfoModel::Instance().CurrentTimestampMiSecond(); }
 
 TEST_F(AllianceWarMap, CountDownsShowTheWholeSecondsThatRemain) {
