@@ -6,6 +6,7 @@
 #include "battle/ui/edit_model_item_touch.h"
 #include "battle/ui/edit_team_cards.h"
 #include "battle/ui/team_widgets.h"
+#include "config/tables/conf_item.h"
 #include "core/application_cmd.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
@@ -21,6 +22,7 @@
 #include "tests/support/played_game.h"
 #include "ui/framework/layer_manager.h"
 #include "ui/framework/ui_event_listener.h"
+#include "ui/framework/window_manager.h"
 #include "ui/widgets/animation/u_tweens.h"
 
 namespace {
@@ -55,6 +57,24 @@ TEST_F(BattleWindows, BattleItemsAreBoughtInTheQuantityThatTheGemsAllow) {
   ASSERT_EQ(bought.size(), 1);
   EXPECT_EQ(bought[0].getSn(), kTonicRow);
   EXPECT_EQ(bought[0].getCount(), 2);
+}
+
+// The shop's sheet of a battle item says what it does, as the item's tip in the bag does, before
+// where it is made; in either language.
+TEST_F(BattleWindows, TheSheetOfABattleItemSaysWhatItDoes) {
+  for (const char* language : {"en", "de"}) {
+    PlayerModel::Instance().SetLanguageSetting(language);
+    for (const ConfItem& item : ConfItem::array()) {
+      if (item.type != 1) continue;
+      player.Open(WindowType::Window_BuyBattleItem,
+                  BuyBattleItemParam{.Sn = kTonicRow, .ItemSn = item.sn, .NeedGem = 100});
+      EXPECT_THAT(player.TextOf("Image_Bg/Text_Info"), testing::StartsWith(Tr(item.des)))
+          << language << " " << item.sn;
+      WindowManager::HideWindow(WindowType::Window_BuyBattleItem);
+      player.Settle();
+    }
+  }
+  PlayerModel::Instance().SetLanguageSetting("en");
 }
 
 TEST_F(BattleWindows, TooFewGemsLeadToTheGemsInsteadOfAPurchase) {
