@@ -126,6 +126,24 @@ TEST_F(Chat, AnEmojiThatWouldPassTheLimitIsLeftOut) {
   EXPECT_EQ(Model().chatRoomMessageInfoList.back().getContent(), typed + smile);
 }
 
+// The counter under the field waits for the last few characters, but an emoji refused for want of
+// room shows it at once, with the figure that the refusal names; typing goes back to the rule.
+TEST_F(Chat, ARefusedEmojiShowsTheCounterWithTheFigureThatItNames) {
+  player.Click("GameButton_chat");
+  player.WaitForWindow(WindowType::Window_Chat);
+  const int limit = ConfigExtend::GetInteger("CHAT_CHARACTER_NUMBER");
+  player.Type("bottom/inputField", std::string(limit - 4, 'a'));
+  EXPECT_FALSE(player.Sees("bottom/char_left"));
+  player.Click("bottom/emoji");
+  player.Click("Slot1");
+  EXPECT_TRUE(player.SeesText("This emoji takes 7 characters; only 4 left."));
+  EXPECT_TRUE(player.Sees("bottom/char_left"));
+  EXPECT_EQ(player.TextOf("bottom/char_left"), Tr("alliance_creat_panel_desc_001", 4));
+  player.Click("TipsPostEvent");
+  player.Type("bottom/inputField", std::string(limit - 5, 'a'));
+  EXPECT_FALSE(player.Sees("bottom/char_left"));
+}
+
 // While the line is edited each emoji stands as its code: a Backspace just after a whole code, or
 // a Delete just before one, takes the whole emoji, and leaves the rest of the line as it was. A
 // code cut short, or one that the table does not know, is plain text and goes a character a time.

@@ -456,12 +456,15 @@ void Window_ChatScript::OnClickEmoji(int sn) {
   if (!row) return;
   // The emoji counts as the code that the player edits in its place, as the field and the server
   // count it; one that does not fit is left out whole rather than cut, and the player is told what
-  // it takes beside what is left.
+  // it takes beside what is left. The counter under the field then shows what is left too, even
+  // where it would otherwise wait for fewer, so that the two never disagree.
   const std::string text = inputField->Text() + row->spriteCode;
   const int length = ChatText::TypedLength(text);
   if (charLength > 0 && length > charLength) {
     const int takes = ChatText::TypedLength(row->spriteCode);
     const int left = charLength - ChatText::TypedLength(inputField->Text());
+    char_left->GetNode().SetActive(true);
+    char_left->SetText(Tr("alliance_creat_panel_desc_001", left));
     return TipManager::ShowErrorTip(Tr("chat_main_panel_desc_005", takes, left), 0, false);
   }
   inputField->SetRich(true);
