@@ -657,6 +657,16 @@ msg::DRaidContest ContestOf(Driver& player) {
   return contest;
 }
 
+// A tournament's result and a war's write the points won in one form, in either language.
+TEST_F(RaidFlow, TheTournamentsResultWritesItsPointsAsTheWarsDoes) {
+  for (const char* language : {"en", "de"}) {
+    PlayerModel::Instance().SetLanguageSetting(language);
+    EXPECT_EQ(Tr("raids_tournament_result_score", "+24"), Tr("alliance_war_get_point_txt", 24))
+        << language;
+  }
+  PlayerModel::Instance().SetLanguageSetting("en");
+}
+
 TEST_F(RaidFlow, TheTournamentIsSignedUpForDefendedAndAttacked) {
   player.Click("GameButton_tournament");
   player.WaitForWindow(W::WINDOW_TOURNAMENTBATTLELOG);
@@ -690,7 +700,7 @@ TEST_F(RaidFlow, TheTournamentIsSignedUpForDefendedAndAttacked) {
                                              ": a win brings 24 points, a defeat costs 12");
   EXPECT_EQ(player.Count("Rect_OpponentTroops/RaidsTroopsItem"), 5);
   Fight(player, "GameButton_Win");
-  EXPECT_EQ(player.TextOf("Text_Level"), "Score +24");
+  EXPECT_EQ(player.TextOf("Text_Level"), "+24 points");
   player.Click("GameButton_OK");
   player.WaitForWindow(W::WINDOW_TOURNAMENTBATTLELOG);
   player.Settle();
