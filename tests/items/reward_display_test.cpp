@@ -7,6 +7,8 @@
 #include "campaign/reward_box.h"
 #include "config/tables/conf_drops.h"
 #include "config/tables/conf_hero.h"
+#include "config/tables/conf_item.h"
+#include "core/language_manager.h"
 #include "engine/graphics/image.h"
 #include "engine/input/input.h"
 #include "engine/text/label.h"
@@ -410,6 +412,19 @@ TEST_F(Rewards, ACostIsColouredByWhatIsOwnedAndItsTipStaysOnScreen) {
     EXPECT_TRUE(player.Sees("Text_DropOut"));
     TipManager::HideAllTips();
   }
+}
+
+TEST_F(Rewards, AnItemsTipSaysWhatItDoesOnce) {
+  // The healing draught's usage line opens with its description, for the sheets that show it alone.
+  const ConfItem& draught = *ConfItem::Get(601);
+  ASSERT_THAT(Tr(draught.tips), testing::StartsWith(Tr(draught.des)));
+  ReqBaseData cost(601, 1, IconType::Item);
+  const auto box = ItemBoxScript::GetItem(Layer());
+  box->Init(cost, ShowTextType::ShowHaveAndNeed);
+  player.Click("ItemBox");
+  EXPECT_EQ(player.TextOf("ItemTips/Text_Info"), Tr(draught.des));
+  EXPECT_EQ(player.TextOf("ItemTips/Text_DropOut"), "Made in the Forge.");
+  TipManager::HideAllTips();
 }
 
 TEST_F(Rewards, FlyingIconsCallBackOnceAndArePooledOnce) {

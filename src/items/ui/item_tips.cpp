@@ -5,6 +5,7 @@
 #include "config/tables/conf_item.h"
 #include "config/tables/conf_key.h"
 #include "core/language_manager.h"
+#include "engine/base/strings.h"
 #include "engine/layout/layout.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
@@ -94,9 +95,23 @@ void ItemTipsScript::ShowSections(const ConfItem& item, PageTipType type) {
   if (in_inventory && item.useType == ItemUseType::kPveEnergy) {
     Text_DropOut->SetText(Tr(item.tips, PlayerModel::Instance().Max_PveEnergy()));
   }
+  SayOnceWhatTheDescriptionSaid();
   Text_Null1->SetActive(Text_DropOut->GetNode().IsActive());
   Text_Null2->SetActive(Text_Info->GetNode().IsActive());
   Text_Null3->SetActive(Text_Get->GetNode().IsActive());
+}
+
+// A usage line that opens with the description above it goes on from there: the shop's sheet and
+// the team editor show the usage line alone, so it says what the item does as well.
+void ItemTipsScript::SayOnceWhatTheDescriptionSaid() {
+  HOTFIX(this);
+  if (!Text_Info->GetNode().IsActive() || !Text_DropOut->GetNode().IsActive()) return;
+  const std::string& said = Text_Info->Text();
+  const std::string& usage = Text_DropOut->Text();
+  if (said.empty() || !usage.starts_with(said)) return;
+  const std::string rest(Trim(std::string_view(usage).substr(said.size())));
+  Text_DropOut->GetNode().SetActive(!rest.empty());
+  Text_DropOut->SetText(rest);
 }
 
 void ItemTipsScript::setPos(Vec2 position, bool istask) {

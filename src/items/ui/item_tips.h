@@ -26,6 +26,7 @@ class ItemTipsScript final : public Component {
   void OnDisable() override;
 
   void ShowSections(const ConfItem& item, PageTipType type);
+  void SayOnceWhatTheDescriptionSaid();
   void setPos(Vec2 position, bool istask);
 
   Ref<Node> tipBgObj;
