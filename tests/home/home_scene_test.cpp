@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "config/global_constants.h"
+#include "config/tables/conf_building.h"
 #include "config/tables/conf_guide_client.h"
 #include "config/tables/conf_path_point.h"
 #include "config/tables/conf_sell.h"
@@ -34,7 +35,9 @@
 #include "shop/gifts/gift_windows.h"
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
+#include "tests/support/window_shapes.h"
 #include "tools/driver/sample_offers.h"
+#include "tools/gallery/checks.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/framework/window_type.h"
@@ -325,6 +328,36 @@ TEST_F(HomeScene, ASelectedBuildingsCountDownsMoveOffItsName) {
     player.Step();
     expect_clear(kCamp, 2, language);
   }
+}
+
+// With the forge and the training camp at work and a farm going up between them, whichever building
+// is chosen, its ring of buttons hides no neighbour's count-down.
+TEST(HomeSceneInEachShape, TheRingHidesNoNeighboursCountDown) {
+  InEachWindowShape([](Driver& player, const std::string& shape) {
+    TrainModel::CSTrainResearch(Home().GetBuildingByGId(1010)->buildingId, 1);
+    CraftModel::CSCraftResearchItem(Home().GetBuildingByGId(1011)->buildingId, 1);
+    Home().CSBuyBuilding(HomeModel::GetFirstConfig(eBuildingType::Farm)->sn, 1013);
+    player.Settle();
+    player.Wait(1);
+    ASSERT_EQ(player.Find("BuildingTimeContainer")->PeekChildren().size(), 3U) << shape;
+    for (const Ref<Node>& slot : player.Find("ScenePos")->Children()) {
+      const Ref<Node> building = slot->FindPath("HomeBuilding/Icon");
+      if (!building || !building->IsActiveInTree()) continue;
+      player.Click(building);
+      player.WaitForWindow(kRing);
+      player.Wait(0.5);
+      for (const Ref<Node>& button : player.Find("Window_BuildingOperate/Container")->Children()) {
+        if (!button->Name().starts_with("Btn_") || !button->IsActiveInTree()) continue;
+        for (const Ref<Node>& bar : player.Find("BuildingTimeContainer")->Children()) {
+          EXPECT_FALSE(DrawnPicture(*bar).Overlaps(DrawnPicture(*button)))
+              << shape << ": " << slot->Name() << "'s " << button->Name() << " over "
+              << player.TextOf(bar->Child("CoolTime"));
+        }
+      }
+      player.Back();
+      player.Settle();
+    }
+  });
 }
 
 TEST_F(HomeScene, TheCameraMovesToABuildingOnlyAsFarAsItsActionsNeed) {

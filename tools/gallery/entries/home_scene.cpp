@@ -92,4 +92,8 @@ void AddHomeSceneEntries(Gallery& gallery) {
   gallery.Window(WindowType::Window_BuildingOperate, Select("Pos1011/HomeBuilding/Icon"))
       .Given(GiveBusyForge)
       .Variant("busy-forge");
+  // The iron storage over the forge: the forge's count-down moves off the ring's buttons.
+  gallery.Window(WindowType::Window_BuildingOperate, Select("Pos1008/HomeBuilding/Icon"))
+      .Given(GiveBusyForge)
+      .Variant("over-busy-forge");
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <vector>
 
 #include "assets/icons/icon_dictionaries.h"
 #include "core/guide_facts.h"
@@ -154,8 +155,10 @@ void Window_BuildingOperate::OnData() {
   };
   follow();
   On(RunTimer::Instance().OnLateUpdate, follow);
-  // The count-downs over the city move off the name, which stays where it stands.
-  SceneFollower::KeepAllClearOf(name_);
+  // The count-downs over the city move off the name and the buttons, which stay where they stand.
+  std::vector<Ref<Node>> fixed = {name_};
+  for (const auto& [action, name] : kButtons) fixed.push_back(Child(name));
+  SceneFollower::KeepAllClearOf(std::move(fixed));
 }
 
 void Window_BuildingOperate::OnClose() {

@@ -48,9 +48,9 @@ Rect DrawnBox(Node& node) {
 }
 
 // What every follower that keeps clear of others keeps clear of as well.
-Ref<Node>& SharedObstacle() {
-  static Ref<Node> node;
-  return node;
+std::vector<Ref<Node>>& SharedObstacles() {
+  static std::vector<Ref<Node>> nodes;
+  return nodes;
 }
 
 }  // namespace
@@ -93,15 +93,17 @@ void SceneFollower::KeepClearOf(Node& follower, std::vector<Ref<Node>> others) {
   if (self->target_) self->OnLateUpdate();
 }
 
-void SceneFollower::KeepAllClearOf(Ref<Node> node) {
-  HOTFIX(nullptr, node);
-  SharedObstacle() = std::move(node);
+void SceneFollower::KeepAllClearOf(std::vector<Ref<Node>> nodes) {
+  HOTFIX(nullptr, nodes);
+  SharedObstacles() = std::move(nodes);
 }
 
 bool SceneFollower::MeetsWhatAllKeepClearOf(Node& node) {
   HOTFIX_RETURN(nullptr, node);
-  const Ref<Node>& shared = SharedObstacle();
-  return shared && shared->IsActiveInTree() && DrawnBox(node).Overlaps(DrawnBox(*shared));
+  const Rect box = DrawnBox(node);
+  return std::ranges::any_of(SharedObstacles(), [&](const Ref<Node>& shared) {
+    return shared && shared->IsActiveInTree() && box.Overlaps(DrawnBox(*shared));
+  });
 }
 
 void SceneFollower::OnLateUpdate() {
@@ -123,8 +125,9 @@ void SceneFollower::OnLateUpdate() {
   for (const Ref<Node>& other : clear_of_) {
     if (other && other->IsActiveInTree()) in_way.push_back(DrawnBox(*other));
   }
-  if (const Ref<Node>& shared = SharedObstacle(); shared && shared->IsActiveInTree())
-    in_way.push_back(DrawnBox(*shared));
+  for (const Ref<Node>& shared : SharedObstacles()) {
+    if (shared && shared->IsActiveInTree()) in_way.push_back(DrawnBox(*shared));
+  }
   // A hair of room, so that one laid edge to edge on another does not count as meeting it.
   constexpr float kTouch = 0.01F;
   const Rect box = DrawnBox(GetNode());

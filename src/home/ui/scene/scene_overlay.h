@@ -24,11 +24,11 @@ class SceneFollower final : public Component {
   // Where it meets one of `others` that is shown, it moves up or down, the shorter way, to where it
   // meets none of them; those gone or hidden are passed over. A later call replaces the list.
   static void KeepClearOf(Node& follower, std::vector<Ref<Node>> others);
-  // Those that keep clear of others keep clear of `node` too while it is shown, as the selected
-  // building's name; a later call replaces it.
-  static void KeepAllClearOf(Ref<Node> node);
-  // Whether `node`, as drawn, meets that one while it is shown: for a count-down that stands in the
-  // scene and cannot move off it.
+  // Those that keep clear of others keep clear of `nodes` too, each while it is shown, as the
+  // selected building's name and its ring's buttons; a later call replaces them.
+  static void KeepAllClearOf(std::vector<Ref<Node>> nodes);
+  // Whether `node`, as drawn, meets one of those while it is shown: for a count-down that stands in
+  // the scene and cannot move off it.
   static bool MeetsWhatAllKeepClearOf(Node& node);
 
  private:
