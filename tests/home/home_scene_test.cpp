@@ -10,6 +10,8 @@
 #include "core/notification_manager.h"
 #include "engine/base/service.h"
 #include "engine/controls/virtual_list.h"
+#include "engine/graphics/draw_order.h"
+#include "engine/graphics/graphic.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/raycast.h"
@@ -358,6 +360,48 @@ TEST(HomeSceneInEachShape, TheRingHidesNoNeighboursCountDown) {
       player.Settle();
     }
   });
+}
+
+// The dragon and the birds fly over the buildings, but beneath their level badges and the plates
+// that name their work: those stay to be read as anything crosses them.
+TEST_F(HomeScene, WhatFliesOverTheCityPassesBeneathTheBadges) {
+  std::vector<Ref<Node>> badges;
+  for (const Ref<Node>& slot : player.Find("ScenePos")->Children()) {
+    const Ref<Node> art = slot->FindPath("HomeBuilding/Icon");
+    if (!art || !art->IsActiveInTree()) continue;
+    for (const char* mark : {"Mark/LevelImage", "Mark/FunctionBg"})
+      badges.push_back(art->FindPath(mark));
+  }
+  for (const char* sky : {"DragonContainer", "BirdContainer"}) {
+    const Ref<Node> container = player.Find(sky);
+    const auto flyer = [&]() -> Ref<Node> {
+      for (const Ref<Node>& child : container->Children()) {
+        if (child->Name() != "StartPos" && child->Name() != "EndPos") return child;
+      }
+      return nullptr;
+    };
+    player.WaitUntil([&] { return flyer() != nullptr; }, std::string(sky) + "'s flight", 300);
+    int crossed = 0;
+    for (Ref<Node> now = flyer(); now; now = flyer()) {
+      DrawOrder order;
+      std::map<const Graphic*, size_t> places;
+      for (const DrawOrder::Entry& entry : order.Collect(*player.Find("UIRoot")))
+        places.emplace(entry.graphic, places.size());
+      for (const Ref<Graphic>& part : now->GetAllInChildren<Graphic>()) {
+        const Node& drawn = part->GetNode();
+        if (!drawn.IsActiveInTree()) continue;
+        for (const Ref<Node>& badge : badges) {
+          if (!badge->IsActiveInTree() || !badge->CanvasRect().Overlaps(drawn.CanvasRect()))
+            continue;
+          ++crossed;
+          ASSERT_GT(places.at(badge->Peek<Graphic>()), places.at(part.Get()))
+              << sky << "/" << drawn.Name() << " hides " << badge->Path();
+        }
+      }
+      player.Step(0.1);
+    }
+    EXPECT_GT(crossed, 0) << sky;
+  }
 }
 
 TEST_F(HomeScene, TheCameraMovesToABuildingOnlyAsFarAsItsActionsNeed) {

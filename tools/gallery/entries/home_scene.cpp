@@ -62,6 +62,19 @@ void GiveBusyForge(Driver& player) {
   player.Wait(1);
 }
 
+// The dragon over the castle, beneath its level badge.
+void AwaitTheDragon(Driver& player) {
+  const Ref<Node> sky = player.Find("DragonContainer");
+  const Ref<Node> badge = player.Find("Pos1001/HomeBuilding/Icon/Mark/LevelImage");
+  constexpr float kSeconds = 300;
+  player.WaitUntil(
+      [&] {
+        const Ref<Node> dragon = sky->FindPath("HomeDragon/Body");
+        return dragon && dragon->CanvasRect().Overlaps(badge->CanvasRect());
+      },
+      "the dragon over the castle", kSeconds);
+}
+
 GalleryEntry::Steps Select(const char* building) {
   return [=](Driver& player) {
     player.Click(building);
@@ -76,6 +89,7 @@ void AddHomeSceneEntries(Gallery& gallery) {
   gallery.Screen(ScreenType::HOME_SCREEN, LookEast).Variant("east");
   gallery.Screen(ScreenType::HOME_SCREEN).Given(BuildAFarm).Variant("building").Allow(kScaffolding);
   gallery.Screen(ScreenType::HOME_SCREEN).Given(GiveVip).Variant("vip");
+  gallery.Screen(ScreenType::HOME_SCREEN, AwaitTheDragon).Variant("dragon").ShotAfter(0);
   gallery.Screen(ScreenType::HOME_SCREEN)
       .Given(GiveVipAndBusyCamp)
       .Variant("vip-busy")
