@@ -889,11 +889,17 @@ TEST_F(Layouts, LongGermanWordsKeepMostOfTheirSize) {
       {"2524", "gift_offer_1202"},
       {"2538", "gift_offer_1203"},
       {"4113", "gift_offer_1204"},
+      // A chest's rewards, whose names stand at the size of the one that shrinks most.
+      {"2105", "troop_name_4301"},
   };
   for (const auto& [entry, key] : kCases) {
     Show(entry);
     const std::string label = "text=" + Tr(key);
-    EXPECT_GE(player.Find<Label>(label)->Shown().scale, kLeastScale) << entry << " " << label;
+    const Ref<Label> shown = player.Find<Label>(label);
+    // A name fitted alike with others is measured against its own size, before the set shrank.
+    const AlikeSize* alike = shown->GetNode().Peek<AlikeSize>();
+    const float own = alike ? alike->own : shown->FontSize();
+    EXPECT_GE(shown->FontSize() * shown->Shown().scale, kLeastScale * own) << entry << " " << label;
     player.Quit();
   }
 }
