@@ -16,9 +16,10 @@ local titan_editor = nil
 local BATTLE_ITEM_STARS = 5
 local HERO_CARD_SCALE = 0.88
 -- The army guide brings the hero that it had summoned to a stage's team: it points at the place
--- for him, at him in the list and at the battle, each step ending with its tap.
-local PLACE_STEP, HERO_STEP, BATTLE_STEP = 1051009, 1051010, 1051011
-local GUIDE_STEPS = { PLACE_STEP, HERO_STEP, BATTLE_STEP }
+-- for him, at him in the list and at the battle, each step ending with its tap. A team with no
+-- place for him goes into the battle as it stands, with a step that says so.
+local PLACE_STEP, HERO_STEP, BATTLE_STEP, AS_IT_STANDS_STEP = 1051009, 1051010, 1051011, 1051012
+local GUIDE_STEPS = { PLACE_STEP, HERO_STEP, BATTLE_STEP, AS_IT_STANDS_STEP }
 local SUMMONED_HERO = 0
 
 local function Teams() return EditTeamNewModel end
@@ -208,18 +209,24 @@ function EditTeam:GuideTargetAt(position)
 end
 
 -- The steps of the guide in a stage's team, shown where they can be done: a hero already in the
--- team, or one that fits nowhere or would only weaken it, leaves only the battle.
+-- team leaves only the battle, and one that fits nowhere or would only weaken it the battle of the
+-- team as it stands.
 function EditTeam:OfferToGuide()
   local step = GuideManager.Id()
-  if self.level <= 0 or self.mine_war or step < PLACE_STEP or step > BATTLE_STEP then return end
-  GuideManager.Add(BATTLE_STEP, self.view:Child("GameButton_Battle"))
-  if step == BATTLE_STEP then return end
+  if self.level <= 0 or self.mine_war then return end
+  if step < PLACE_STEP or step > AS_IT_STANDS_STEP then return end
+  local battle = self.view:Child("GameButton_Battle")
+  GuideManager.Add(BATTLE_STEP, battle)
+  GuideManager.Add(AS_IT_STANDS_STEP, battle)
+  if step == BATTLE_STEP or step == AS_IT_STANDS_STEP then return end
   local hero = SummonedHero()
   local placed = hero ~= nil and self:Team():IsContainHero(hero:ID())
   if step == HERO_STEP and placed then return GuideManager.Next() end
   self.guide_hero = not placed and hero or nil
   self.guide_place = self.guide_hero and self:PlaceFor(self.guide_hero) or nil
-  if not self.guide_place then return GuideManager.SetGuideId(BATTLE_STEP) end
+  if not self.guide_place then
+    return GuideManager.SetGuideId(self.guide_hero and AS_IT_STANDS_STEP or BATTLE_STEP)
+  end
   if step == PLACE_STEP then
     return GuideManager.Add(PLACE_STEP, self:GuideTargetAt(self.guide_place))
   end
@@ -426,7 +433,8 @@ function EditTeam:StartBattle()
   local team = self:Team()
   if team:TeamHeroIsEmpty() then return TipManager.Instance.ShowErrorTip("edit_team_no_hero") end
   if self.titan then return self:AttackTitan() end
-  if GuideManager.Id() == BATTLE_STEP then GuideManager.Next() end
+  local step = GuideManager.Id()
+  if step == BATTLE_STEP or step == AS_IT_STANDS_STEP then GuideManager.Next() end
   -- Without the energy the server would refuse the battle: the way to more opens instead.
   if PlayerModel.GetTokForString("PveEnergy") < EnergyCost(self.level) then
     return WindowManager.ShowWindow(OUT_OF_ENERGY_WINDOW)

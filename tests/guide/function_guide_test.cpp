@@ -486,6 +486,7 @@ class ArmyGuideAtItsStage : public NewcomerGuides {
     AwaitTarget(kArmyGuide + 7);
     EXPECT_EQ(Guide().GetGuideTf()->Name(), "GameButton_Next");
     ExpectPointedAt(kArmyGuide + 7, Guide().GetGuideTf());
+    said_at_the_stage_ = Said();
     player.Click(Guide().GetGuideTf());
     player.WaitForWindow(WindowType::Window_EditTeam);
     return Newest(heroes);
@@ -495,10 +496,13 @@ class ArmyGuideAtItsStage : public NewcomerGuides {
     return EditTeamNewModel::Instance().GetTeamHeroList(TeamType::NormalTeam);
   }
 
+  // The words of the step's text box.
+  std::string Said() { return player.TextOf("Window_GuideMask/GuideText1/Image/Text1"); }
+
   // The guide's last step, the battle, pointed at and tapped: the team goes in with `summoned` in
   // its last place, or as it stood, and the guide is done for good.
-  void GoIntoBattle(const HeroPtr& summoned) {
-    ExpectPointedAt(kArmyGuide + 10, player.Find("GameButton_Battle"));
+  void GoIntoBattle(const HeroPtr& summoned, int step = kArmyGuide + 10) {
+    ExpectPointedAt(step, player.Find("GameButton_Battle"));
     player.Click(Guide().GetGuideTf());
     player.WaitForScreen(ScreenType::BATTLE_SCREEN);
     player.Settle();
@@ -513,6 +517,7 @@ class ArmyGuideAtItsStage : public NewcomerGuides {
   static constexpr int kSeasonedHero = 5201;
   static constexpr int kSeasonedLevel = 30;
   HeroList before_;
+  std::string said_at_the_stage_;
 };
 
 // In each language.
@@ -601,7 +606,9 @@ TEST_P(ArmyGuide, LeadsFromTheStageToASummonAndIntoBattleWithTheNewHero) {
 }
 
 // A full team takes the new hero only in place of one weaker than he is, the weakest: a team of
-// stronger heroes goes into battle as it stands, and the guide points at the battle alone.
+// stronger heroes goes into battle as it stands, and the guide points at the battle alone and says
+// why. No step promises him a place that he does not get: the stage's step, said before the team
+// is looked at, speaks of no new hero.
 TEST_P(ArmyGuideInAFullTeam, TakesTheNewHeroOnlyForAWeakerHero) {
   const bool with_a_weaker_hero = GetParam();
   Manning man;
@@ -626,7 +633,12 @@ TEST_P(ArmyGuideInAFullTeam, TakesTheNewHeroOnlyForAWeakerHero) {
     AwaitTarget(kArmyGuide + 9);
     player.Click(Guide().GetGuideTf());
   }
-  GoIntoBattle(with_a_weaker_hero ? summoned : nullptr);
+  EXPECT_THAT(said_at_the_stage_, testing::Not(testing::HasSubstr("new hero")));
+  if (with_a_weaker_hero) return GoIntoBattle(summoned);
+  constexpr int kAsItStands = kArmyGuide + 11;
+  AwaitTarget(kAsItStands);
+  EXPECT_EQ(Said(), "Your team has no place for your new hero yet. Now into battle!");
+  GoIntoBattle(nullptr, kAsItStands);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ArmyGuide, testing::Values("en", "de"));
