@@ -32,6 +32,7 @@
 #include "config/tables/conf_recharge_package.h"
 #include "config/tables/conf_sell.h"
 #include "config/tables/conf_stronghold_limit.h"
+#include "config/tables/conf_task.h"
 #include "config/tables/conf_troops.h"
 #include "engine/base/strings.h"
 #include "tests/support/sample_tables.h"
@@ -283,6 +284,70 @@ TEST_F(SampleTables, EveryChapterWithBattlesHasItsTasksRewardAndScene) {
     last = chapter.sn;
   }
   EXPECT_EQ(maps, (std::set<int>{1, 2}));
+}
+
+// The words of `text` without the marks that end them.
+std::vector<std::string> Words(std::string_view text) {
+  std::vector<std::string> words;
+  for (const std::string_view word : Split(text, ' ')) {
+    std::string bare(word);
+    while (!bare.empty() && std::string_view(".,;:!?\"").find(bare.back()) != std::string::npos)
+      bare.pop_back();
+    if (!bare.empty()) words.push_back(bare);
+  }
+  return words;
+}
+
+// Where `text` names the stage called `name`, it names it as the stage is called: each word of
+// the name, less its leading article, with the name's capitals. A German word may be declined, as
+// "am versunkenen Schrein" names "Der versunkene Schrein". A text that names the stage nowhere,
+// as "the first stage", passes.
+void ExpectNamedAsCalled(std::string_view text, std::string_view name) {
+  std::vector<std::string> called = Words(name);
+  static const std::set<std::string, std::less<>> kArticles{"The", "Der", "Die", "Das"};
+  if (called.size() > 1 && kArticles.contains(called.front())) called.erase(called.begin());
+  const std::vector<std::string> words = Words(text);
+  for (size_t at = 0; at + called.size() <= words.size(); ++at) {
+    const auto named = [&](bool capitals) {
+      for (size_t word = 0; word < called.size(); ++word) {
+        const std::string& said = words[at + word];
+        const std::string& wanted = called[word];
+        if (capitals ? !said.starts_with(wanted)
+                     : !AsciiToLower(said).starts_with(AsciiToLower(wanted))) {
+          return false;
+        }
+      }
+      return true;
+    };
+    if (named(false)) EXPECT_TRUE(named(true)) << '"' << text << "\" names \"" << name << '"';
+  }
+}
+
+// A task that asks for a stage and names it, in the chapter's tasks or the task list, names it
+// as the stage is called, in every language.
+TEST_F(SampleTables, ATaskNamesItsStageAsTheStageIsCalled) {
+  constexpr int kPassStage = 1;
+  constexpr int kPassLevel = 2;
+  std::vector<std::pair<std::string_view, int>> asked;  // a text key and its stage
+  for (const ConfChapterTask& task : ConfChapterTask::array()) {
+    if (task.objectiveType == kPassStage && !task.objectiveParam1.empty())
+      asked.emplace_back(task.description.view(), task.objectiveParam1.front());
+  }
+  for (const ConfTask& task : ConfTask::array()) {
+    if (task.taskConditon != kPassLevel) continue;
+    for (const auto& key : {task.taskName.view(), task.taskDesc.view()})
+      asked.emplace_back(key, task.taskPara1);
+  }
+  ASSERT_FALSE(asked.empty());
+  for (const auto& [key, stage] : asked) {
+    const auto level = ConfLevelInfo::Get(stage);
+    ASSERT_TRUE(level) << key;
+    const auto text = ConfKey::Get(key);
+    const auto name = ConfKey::Get(level->name);
+    ASSERT_TRUE(text && name) << key;
+    for (const auto language : {&ConfKey::English, &ConfKey::German})
+      ExpectNamedAsCalled((*text).*language, (*name).*language);
+  }
 }
 
 TEST_F(SampleTables, PriceListsRiseStrictly) {
