@@ -164,6 +164,28 @@ TEST_F(SeasonPassWindow, TheDailyQuestsRenewAtMidnight) {
   EXPECT_FALSE(player.Sees("Item3/Quests/Quest1/GameButton_Complete"));
 }
 
+// A claimed quest shows a check in its button's place and "Done" on its bar; tapped, either says
+// that its reward is claimed, and claims nothing.
+TEST_F(SeasonPassWindow, AClaimedQuestsCheckAndBarSayItIsClaimed) {
+  player.Open(W::Window_BattlePass);
+  ClaimLoginQuest(player);
+  const std::string quest = "ListView/Item2/Quests/Quest1";
+  const size_t claims = player.Server().Requests<msg::CSActivityBattlepassGainQuestReward>().size();
+  for (const std::string& mark : {quest + "/Rect_Complete", quest + "/Text_Progress"}) {
+    player.Wait(1.5);  // A toast that comes within a second of the last is dropped.
+    ASSERT_TRUE(player.Sees(mark));
+    player.Click(mark);
+    EXPECT_TRUE(player.SeesText("You have already claimed this quest's reward.")) << mark;
+    TipManager::HideErrorTip();
+  }
+  EXPECT_EQ(player.Server().Requests<msg::CSActivityBattlepassGainQuestReward>().size(), claims);
+  // A quest not yet done says nothing of a claim.
+  const std::string open = "ListView/Item2/Quests/Quest2/Text_Progress";
+  player.Wait(1.5);
+  player.Click(open);
+  EXPECT_FALSE(player.SeesText("You have already claimed this quest's reward."));
+}
+
 // The quests badge counts the quests done: each has a Claim within reach of the list, and claiming
 // them all clears it.
 TEST_F(SeasonPassWindow, EveryQuestTheBadgeCountsCanBeClaimed) {

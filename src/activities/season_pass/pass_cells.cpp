@@ -24,6 +24,7 @@
 #include "player/model/player_info_model.h"
 #include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
+#include "ui/framework/ui_event_listener.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/text/label_fitters.h"
 #include "util/num_helper.h"
@@ -98,6 +99,10 @@ void BattlePassChallengsSubItem::SetData(BattlePassData::Quest quest, Action onC
                                       }});
     GameButton_Watch->AddListener({this, [this](GameButton&) { OnWatch(); }});
     GameButton_Help4->AddListener({this, [this](GameButton&) { OnHelp(); }});
+    // A claimed quest shows a check in the button's place and "Done" on its bar; tapped, either
+    // says that the reward is claimed.
+    for (const Ref<Node>& mark : {Rect_Complete, Ref<Node>(&Text_Progress->GetNode())})
+      UIEventListener::Get(mark)->onClick = {this, &BattlePassChallengsSubItem::SayItIsClaimed};
   }
   m_BattlepassQuestInfo = std::move(quest);
   m_Complete = std::move(onComplete);
@@ -188,6 +193,12 @@ void BattlePassChallengsSubItem::OnWatch() {
   AdNetManager::Instance().WatchAdverRewardStart(kBattlePassAd);
   SoundManager::Instance().PlaySound(kWatchSound);
   clickWatchTime = now;
+}
+
+void BattlePassChallengsSubItem::SayItIsClaimed() {
+  HOTFIX(this);
+  if (m_BattlepassQuestInfo && m_BattlepassQuestInfo->IsCollected())
+    TipManager::ShowErrorTip("ui_battlepass_quest_claimed");
 }
 
 void BattlePassChallengsSubItem::OnHelp() {

@@ -38,6 +38,7 @@ class BattlePassChallengsSubItem final : public Component {
   void CheckVideo();
   void OnWatch();
   void OnHelp();
+  void SayItIsClaimed();
 
   Ref<Label> Text_Name;
   Ref<Image> Image_Icon;
