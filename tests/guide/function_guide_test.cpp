@@ -14,9 +14,11 @@
 #include "core/application_model.h"
 #include "core/language_manager.h"
 #include "engine/base/format.h"
+#include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "engine/text/label.h"
 #include "engine/text/text_mesh.h"
+#include "guide/model/client_set.h"
 #include "guide/model/guide_manager.h"
 #include "heroes/model/hero_model.h"
 #include "heroes/model/talent_model.h"
@@ -347,6 +349,32 @@ TEST_F(ReadyMadePlayer, IsStillShownTheWayOfATask) {
   player.WaitUntil([] { return GuideManager::Instance().Id() == kQuestButtonGuide; }, "the guide");
 }
 
+// At the army guide's summon, the common pool's free summon gives one of its heroes even at a
+// chance at which the pool gives a troop, and even after the day's free summon; once: the next
+// summon has the pool's odds again.
+TEST_F(ReadyMadePlayer, HasAHeroFromTheArmyGuidesSummonAndThenThePoolsOdds) {
+  constexpr int kCommonPool = 1001;
+  const auto summon = [&](int way, int seed) {
+    Random::Seed(seed);
+    SummonModel::Instance().SendSummon(kCommonPool, way, 0);
+    return player.WaitFor<msg::SCSummonHeroNew>().getResult().Get(0).getType();
+  };
+  const auto troop = static_cast<int>(SummonBonusType::Troop);
+  int seed = 1;
+  while (seed < 100 && summon(SummonWay::kGemsOnce, seed) != troop) ++seed;
+  ASSERT_LT(seed, 100);
+  summon(SummonWay::kFree, seed);  // The day's free summon.
+
+  player.Give([](sandbox::Player& account) {
+    ClientSet saved{.CompleteAccwizList =
+                        std::vector<int>{kArmyGuide, kArmyGuide + 1, kArmyGuide + 2}};
+    account.Human().setClientSet(saved.ToJson());
+  });
+  EXPECT_EQ(summon(SummonWay::kFree, seed), static_cast<int>(SummonBonusType::Hero));
+  player.Server().MoveClock(std::chrono::hours(24));
+  EXPECT_EQ(summon(SummonWay::kFree, seed), troop);
+}
+
 // The go-to of a task that asks for a stronger hero points at a hero who can grow, then at its
 // talents, as often as it is followed.
 TEST_F(TaskGuides, PointAtAnAscendedHeroAndThenAtItsTalents) {
@@ -458,7 +486,8 @@ class ArmyGuideAtItsStage : public NewcomerGuides {
 
   // From the stage through the guide's summon and back, into the stage's team with the hero that
   // the summon brought; the team is manned by `man` once the summon is over, and kept in `before_`
-  // as it is then. The summon draws from the sample's pool what the frames before it lead to.
+  // as it is then. The summon draws one of the heroes of the sample's pool, even at a chance at
+  // which the pool gives a troop.
   HeroPtr SummonAndOpenTheStagesTeam(const Manning& man = {}) {
     const std::set<int> heroes = HeroIds();
     TapTheStage();
@@ -470,9 +499,10 @@ class ArmyGuideAtItsStage : public NewcomerGuides {
     // The summon: its gate, the common pool, one summon and its result.
     for (int step = kArmyGuide + 1; step <= kArmyGuide + 4; ++step) {
       AwaitTarget(step);
-      // The summon and its result are tapped as they come: a summon a moment later draws another
-      // lot of the sample's pool.
+      // The summon and its result are tapped as they come, the summon at a chance at which the
+      // pool would give a troop.
       if (step < kArmyGuide + 3) ExpectPointedAt(step, Guide().GetGuideTf());
+      if (step == kArmyGuide + 3) Random::Seed(kTroopsChance);
       player.Click(Guide().GetGuideTf());
       if (step == kArmyGuide + 3) TapToGoOnOverTheReveal();
     }
@@ -513,6 +543,8 @@ class ArmyGuideAtItsStage : public NewcomerGuides {
   }
 
   static constexpr char kStage[] = "Item[2]/GameButton_Atk";
+  // A seed at which the common pool's summon, tapped at once, would be a troop.
+  static constexpr int kTroopsChance = 4;
   static constexpr int kHeroesBesides = 18;
   static constexpr int kSeasonedHero = 5201;
   static constexpr int kSeasonedLevel = 30;

@@ -14,6 +14,7 @@
 #include "config/tables/conf_level_info.h"
 #include "config/tables/conf_task.h"
 #include "guide/model/client_set.h"
+#include "guide/model/guide_id.h"
 #include "guide/offline/guide_offline_manager.h"
 #include "player/model/name_rules.h"
 #include "protocol/battle.pb.h"
@@ -294,6 +295,20 @@ bool TakeTutorialAscension(Player& player) {
 void NoteTutorialHeroesSeen(Player& player) {
   if (player.State<msg::DHumanRecord>().getFinishOfflineGuide()) return;
   player.Number(kHeroListSeen) = 1;
+}
+
+int GuideSummonStep(Player& player) {
+  const auto saved = ClientSet::Parse(player.Human().getClientSet());
+  if (!saved) return 0;
+  const bool tutorial = InFirstTutorial(player);
+  const std::vector<int> signs = saved->CompleteAccwizList.value_or(std::vector<int>());
+  const auto reached = [&](int step) { return std::ranges::count(signs, step) > 0; };
+  for (const ConfGuideClient& before : ConfGuideClient::array()) {
+    const int step = before.nextId;
+    if (std::ranges::count(GuideId::kSummonSteps, step) == 0) continue;
+    if (tutorial ? saved->GuideId == before.sn : reached(before.sn) && !reached(step)) return step;
+  }
+  return 0;
 }
 
 void AddGuideRules(Rules& rules) {

@@ -1,4 +1,4 @@
-// What the first tutorial changes in other rules.
+// What the first tutorial and the guides change in other rules.
 #pragma once
 
 namespace sandbox {
@@ -13,5 +13,8 @@ bool TakeTutorialAscension(Player& player);
 // The player has looked at the hero list: while the first tutorial runs on the client, its heroes
 // are not new when its end brings them here.
 void NoteTutorialHeroesSeen(Player& player);
+// The step of a guide that the player stands at, by the progress saved, when it is one that leads
+// to a summon; else 0. The step before it is saved, and it is not.
+int GuideSummonStep(Player& player);
 
 }  // namespace sandbox

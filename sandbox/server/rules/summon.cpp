@@ -1,7 +1,9 @@
 // Summoning: every pool of the table is open. A summon picks a kind of goods by the pool's group
-// weights, a type of the group by weight, and an entry of the type by weight.
+// weights, a type of the group by weight, and an entry of the type by weight. The free summon that
+// a guide leads to picks among the heroes alone.
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "config/config_extend.h"
 #include "config/tables/conf_drop_artifact_groups.h"
@@ -16,6 +18,7 @@
 #include "protocol/player.pb.h"
 #include "protocol/summon.pb.h"
 #include "sandbox/server/rules.h"
+#include "sandbox/server/rules/guide.h"
 #include "sandbox/server/rules/reward_history.h"
 
 namespace sandbox {
@@ -37,6 +40,7 @@ std::string MoreFreeKey(int pool) { return fmt::format("summon {} more free take
 std::string SignKey(int pool) { return fmt::format("summon {} toward box", pool); }
 std::string OpenedKey(int pool) { return fmt::format("summon {} boxes opened", pool); }
 std::string ChoiceKey(int pool, int slot) { return fmt::format("summon {} choice {}", pool, slot); }
+std::string GuidedKey(int step) { return fmt::format("summon at guide step {} made", step); }
 
 // Each pool has so many bonus boxes before it is sold out.
 constexpr int64_t kBoxesPerPool = 5;
@@ -84,11 +88,12 @@ const EntryRow* DrawFrom(int group_id) {
   return Pick(Where<EntryRow>([&](const EntryRow& row) { return row.typeId == type->typeId; }));
 }
 
-Goods DrawOne(const ConfSummonGroups& pool) {
+// Of the pool's goods, or of its heroes alone.
+Goods DrawOne(const ConfSummonGroups& pool, bool heroes_only = false) {
   const std::vector<int> weights = {
       pool.groupId ? pool.groupWeight : 0,
-      pool.troopGroupId ? pool.troopGroupWeight : 0,
-      pool.artifactGroupId ? pool.artifactGroupWeight : 0,
+      pool.troopGroupId && !heroes_only ? pool.troopGroupWeight : 0,
+      pool.artifactGroupId && !heroes_only ? pool.artifactGroupWeight : 0,
   };
   switch (Drawn(ByWeight(weights))) {
     case Drawn::kHero:
@@ -222,15 +227,18 @@ msg::SCSummonInfoNew SummonInfoNew(Player& player, const msg::CSSummonInfoNew&) 
   return info;
 }
 
-// Checks and charges the way of paying, and says how many summons it buys.
-int Pay(Player& player, const ConfSummonGroups& pool, int way, int token_count) {
+// Checks and charges the way of paying, and says how many summons it buys. A guide's summon is
+// free, with the day's free summon if one is left.
+int Pay(Player& player, const ConfSummonGroups& pool, int way, int token_count, bool guided) {
   const auto gems = [&](int cost, int count) {
     Require(cost > 0, "the pool takes no gems for that");
     player.Charge({Goods::Gems(cost)});
     return count;
   };
   switch (way) {
-    case kFree: TakeFree(player, pool); return 1;
+    case kFree:
+      if (!guided || FreeTimesLeft(player, pool) > 0) TakeFree(player, pool);
+      return 1;
     case kTokens:
       Require(pool.tokenSn > 0 && pool.tokenCnt > 0, "the pool takes no tokens");
       Require(token_count >= 1 && token_count <= kMostTokenSummons, "a count out of range");
@@ -243,14 +251,23 @@ int Pay(Player& player, const ConfSummonGroups& pool, int way, int token_count) 
   }
 }
 
+// A guide that leads to a summon promises the hero that it brings: the first free summon made at
+// the guide's step draws from the pool's heroes alone.
+bool IsGuidedSummon(Player& player, const ConfSummonGroups& pool, int way) {
+  if (way != kFree || !pool.canFree || pool.groupId == 0 || pool.groupWeight <= 0) return false;
+  const int step = GuideSummonStep(player);
+  return step != 0 && std::exchange(player.Number(GuidedKey(step)), 1) == 0;
+}
+
 template <class Reply, class Request>
 Reply Summon(Player& player, const Request& request) {
   const Ptr<const ConfSummonGroups> pool = ConfSummonGroups::Get(request.getSummonSn());
   Require(pool, "no such pool");
+  const bool guided = IsGuidedSummon(player, *pool, request.getSummonWay());
   const int count = Pay(player, *pool, request.getSummonWay(),
-                        request.summonCountSpecified() ? request.getSummonCount() : 0);
+                        request.summonCountSpecified() ? request.getSummonCount() : 0, guided);
   GoodsList drawn;
-  for (int i = 0; i < count; ++i) drawn.push_back(DrawOne(*pool));
+  for (int i = 0; i < count; ++i) drawn.push_back(DrawOne(*pool, guided));
   // One by one, so that a hero drawn twice is two heroes.
   for (const Goods& each : drawn) player.Grant({each});
   RecordReward(player, RewardSource::kSummon, drawn);

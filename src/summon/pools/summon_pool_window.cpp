@@ -33,6 +33,7 @@
 #include "engine/graphics/image.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/label.h"
+#include "guide/model/guide_id.h"
 #include "heroes/model/hero_data.h"
 #include "heroes/params.h"
 #include "items/model/item_model.h"
@@ -74,7 +75,6 @@ constexpr float kFarFade = 1000;
 constexpr double kAutoAdvanceSeconds = 5;
 constexpr double kTickSeconds = 1;
 constexpr int64_t kSecondMs = 1000;
-constexpr int kSummonGuides[] = {120004, 160004, 1051004};
 constexpr Vec2 kGemTipShift{-0.4F, -0.7F};
 constexpr Vec2 kBoxTipShift{-0.4F, 0.2F};
 constexpr Vec2 kDetailsShift{0.8F, -0.2F};
@@ -303,7 +303,7 @@ void SummonPoolWindow::OnOpen() {
     // During a guide a free pool shows its free button in the place of this one.
     const Ref<Node> free = FindChild("Rect_Down/FreeBtn", FindChild("Pool"));
     const Ref<Node> summon = free && free->IsActive() ? free : Ref<Node>(OneBtn->GetNode());
-    for (const int step : kSummonGuides) GuideFacts::Instance().Add(step, summon);
+    for (const int step : GuideId::kSummonSteps) GuideFacts::Instance().Add(step, summon);
   }
   if (look_.feature_group)
     _featureHeroGroup = std::make_unique<SummonFeatureHeroGroup>(ViewRoot(), row);
@@ -712,7 +712,7 @@ void SummonPoolWindow::OnBack() {
 void SummonPoolWindow::OnClose() {
   HOTFIX(this);
   if (look_.guide_targets) {
-    for (const int step : kSummonGuides) GuideFacts::Instance().Remove(step);
+    for (const int step : GuideId::kSummonSteps) GuideFacts::Instance().Remove(step);
   }
   _featureHeroGroup.reset();
   OnCloseClearRes();
