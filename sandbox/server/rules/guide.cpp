@@ -14,7 +14,6 @@
 #include "config/tables/conf_level_info.h"
 #include "config/tables/conf_task.h"
 #include "guide/model/client_set.h"
-#include "guide/model/guide_id.h"
 #include "guide/offline/guide_offline_manager.h"
 #include "player/model/name_rules.h"
 #include "protocol/battle.pb.h"
@@ -31,6 +30,7 @@
 #include "sandbox/server/rules/teams.h"
 #include "sandbox/server/stand_ins.h"
 #include "sandbox/server/units.h"
+#include "summon/guide_steps.h"
 #include "util/utf16.h"
 
 namespace sandbox {
@@ -305,7 +305,7 @@ int GuideSummonStep(Player& player) {
   const auto reached = [&](int step) { return std::ranges::count(signs, step) > 0; };
   for (const ConfGuideClient& before : ConfGuideClient::array()) {
     const int step = before.nextId;
-    if (std::ranges::count(GuideId::kSummonSteps, step) == 0) continue;
+    if (std::ranges::count(kSummonGuideSteps, step) == 0) continue;
     if (tutorial ? saved->GuideId == before.sn : reached(before.sn) && !reached(step)) return step;
   }
   return 0;

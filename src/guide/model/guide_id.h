@@ -11,8 +11,6 @@ struct GuideId final : SimpleSingleton<GuideId> {
   static constexpr int kLastTutorialStep = 1000000;  // Guides to unlocked functions follow.
   static constexpr int kFirstMissionStep = 2000001;
   static constexpr int kLastMissionStep = 2999999;
-  // The steps that point at a pool's free summon, which gives the hero that the guide speaks of.
-  static constexpr int kSummonSteps[] = {120004, 160004, 1051004};
 
   static constexpr int Guide_BattleItemId = 601;
   static constexpr int Guide_MissionSn = 21601;

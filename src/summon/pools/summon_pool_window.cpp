@@ -33,13 +33,13 @@
 #include "engine/graphics/image.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/label.h"
-#include "guide/model/guide_id.h"
 #include "heroes/model/hero_data.h"
 #include "heroes/params.h"
 #include "items/model/item_model.h"
 #include "net/net.h"
 #include "platform/analytics/data_collection_manager.h"
 #include "script/hot_fix.h"
+#include "summon/guide_steps.h"
 #include "summon/params.h"
 #include "summon/ui/feature_cards.h"
 #include "summon/ui/summon_art.h"
@@ -303,7 +303,7 @@ void SummonPoolWindow::OnOpen() {
     // During a guide a free pool shows its free button in the place of this one.
     const Ref<Node> free = FindChild("Rect_Down/FreeBtn", FindChild("Pool"));
     const Ref<Node> summon = free && free->IsActive() ? free : Ref<Node>(OneBtn->GetNode());
-    for (const int step : GuideId::kSummonSteps) GuideFacts::Instance().Add(step, summon);
+    for (const int step : kSummonGuideSteps) GuideFacts::Instance().Add(step, summon);
   }
   if (look_.feature_group)
     _featureHeroGroup = std::make_unique<SummonFeatureHeroGroup>(ViewRoot(), row);
@@ -712,7 +712,7 @@ void SummonPoolWindow::OnBack() {
 void SummonPoolWindow::OnClose() {
   HOTFIX(this);
   if (look_.guide_targets) {
-    for (const int step : GuideId::kSummonSteps) GuideFacts::Instance().Remove(step);
+    for (const int step : kSummonGuideSteps) GuideFacts::Instance().Remove(step);
   }
   _featureHeroGroup.reset();
   OnCloseClearRes();
