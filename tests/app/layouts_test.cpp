@@ -2197,7 +2197,7 @@ TEST(LayoutsOfTheGallery, EveryPictureIsLookedAtForCaptionsThatNearlyTouchAndWor
                 AddWords(*panel, "Jubilaeum", -300 + kalender + 16, 400, "Jubiläum");
                 // From the text table, and written by a player.
                 AddWords(*panel, "Hint", -480, 200,
-                         "Your heroes wait in the hall. Tap here to meet them.", true);
+                         "Your message cannot be sent. Please reword it.", true);
                 AddWords(*panel, "Request", -480, 0, "Hello! I attack the titan every day.", true);
                 const float room = AddWords(*panel, "Room", -480, -200, "Room:")->PreferredWidth();
                 AddWords(*panel, "Chosen", -480 + room + 16, -200, "English · Tavern 1");
@@ -2215,7 +2215,7 @@ TEST(LayoutsOfTheGallery, EveryPictureIsLookedAtForCaptionsThatNearlyTouchAndWor
   const Problems problems = Exhibit(faulty, {}, "en");
   const auto says = [](std::string what) { return testing::Contains(testing::HasSubstr(what)); };
   EXPECT_THAT(problems, says("too near to read as two, in Panel/Kalender and Panel/Jubilaeum"));
-  EXPECT_THAT(problems, says("alone on the last line, \"them.\", in Panel/Hint"));
+  EXPECT_THAT(problems, says("alone on the last line, \"it.\", in Panel/Hint"));
   EXPECT_THAT(problems, says("from the screen's left edge in Panel/Icon/Caption"));
   for (const char* sound : {"Panel/Request", "Panel/Room"}) {
     EXPECT_THAT(problems, testing::Not(says(sound))) << sound;
