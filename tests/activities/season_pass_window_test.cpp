@@ -590,7 +590,7 @@ TEST_F(SeasonPassWindow, BeforeThePaidTierIsOfferedItsWindowSaysSo) {
   player.Click("Rect_Activate/aniPivot/GameButton_Activate");
   player.WaitForWindow(W::Window_BattlePassGift);
   EXPECT_EQ(player.TextOf("Text_Title1"), "Valor Pass");
-  EXPECT_EQ(player.TextOf("GameButton_Confirm/Text"), "Not on sale yet");
+  EXPECT_EQ(player.TextOf("GameButton_Confirm/Text"), "Not on Sale Yet");
   EXPECT_FALSE(player.Find<GameButton>("GameButton_Confirm")->IsButtonEnable);
   EXPECT_FALSE(player.Sees("Rect_Reward"));
   player.Click("GameButton_Confirm");  // Grey, it says why.
@@ -632,7 +632,7 @@ TEST_F(SeasonPassWindow, APaidTierThatTheStoreDoesNotListIsNotSold) {
   ListNoneOfTheOffersPackages(player);
   player.Click("Rect_Activate/aniPivot/GameButton_Activate");
   player.WaitForWindow(W::Window_BattlePassGift);
-  EXPECT_EQ(player.TextOf("GameButton_Confirm/Text"), "Not on sale yet");
+  EXPECT_EQ(player.TextOf("GameButton_Confirm/Text"), "Not on Sale Yet");
   EXPECT_FALSE(player.Find<GameButton>("GameButton_Confirm")->IsButtonEnable);
   EXPECT_TRUE(player.Sees("Rect_Reward/Items/Scroll View/Viewport/Content/Item"));
 }

@@ -590,7 +590,7 @@ TEST_F(TitanHunt, WithoutEnergyTheEditorSaysSoAndSendsNothing) {
   EXPECT_TRUE(player.Find<GameButton>("GameButton_Battle")->IsButtonEnable);
 }
 
-// The last energy's attack leaves the result's "Attack again" and the hunt's attack grey; a tap on
+// The last energy's attack leaves the result's "Attack Again" and the hunt's attack grey; a tap on
 // either says why and opens nothing, and energy that comes lights them again.
 TEST_F(TitanHunt, WithoutEnergyTheAttacksAreGreyAndATapSaysWhy) {
   OpenTitanAttack(player);
