@@ -154,12 +154,12 @@ TEST_F(ForgeWindow, MissingMaterialsStopTheProductionBeforeAnyRequest) {
 TEST_F(ForgeWindow, TheQueueGrowsAndShrinksAtOnceAndTellsTheServer) {
   StartDraughts();
   ASSERT_TRUE(player.Sees("Item[0]/Rect_Crafting"));
-  EXPECT_EQ(player.TextOf("Item[0]/Text_CraftingDesc"), Tr("blacksmith_craft_panel_desc_003", 1));
+  EXPECT_EQ(player.TextOf("Item[0]/Text_CraftingDesc"), "In production: 1");
   const int64_t food = PlayerModel::Instance().Food();
   player.Click("Item[0]/GameButton_CraftingAdd");
   player.Wait(0.3);
   player.Click("Item[0]/GameButton_CraftingAdd");
-  EXPECT_EQ(player.TextOf("Item[0]/Text_CraftingDesc"), Tr("blacksmith_craft_panel_desc_003", 3));
+  EXPECT_EQ(player.TextOf("Item[0]/Text_CraftingDesc"), "In production: 3");
   EXPECT_EQ(player.TextOf("Rect_Food/Text_FoodNum"), InEnglish(food - 400));
   player.Settle();
   const auto counts = player.Server().Requests<msg::CSCraftChangeCount>();
