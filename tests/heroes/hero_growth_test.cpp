@@ -9,8 +9,10 @@
 #include "config/tables/conf_hero_break_level.h"
 #include "config/tables/conf_hero_evolve.h"
 #include "config/tables/conf_hero_up_level.h"
+#include "config/tables/conf_item.h"
 #include "core/language_manager.h"
 #include "engine/base/format.h"
+#include "engine/graphics/image.h"
 #include "engine/text/label.h"
 #include "guide/model/guide_manager.h"
 #include "guide/offline/guide_offline_manager.h"
@@ -332,6 +334,20 @@ TEST_F(HeroLevelUp, ItemsAreOfferedInThePlaceOfHeroesBelowTheCap) {
   player.Click("GameButton_UseItem");
   EXPECT_FALSE(player.IsOpen(WindowType::Window_LevelUpUseItem));
   EXPECT_TRUE(player.SeesText("reached the level cap of its rank"));
+}
+
+// The tome lies in the slot of its star grade, as in the bag, on the sheet of items and in the
+// cost of the level-up it pays.
+TEST_F(HeroLevelUp, TheItemLiesInTheSlotOfItsGradeOnTheSheetAndInTheCost) {
+  const std::string slot = fmt::format("reward_slot_{}", ConfItem::Get(kLevelUpItem)->star);
+  ASSERT_NE(slot, "reward_slot_0");
+  Open();
+  player.Click("GameButton_UseItem");
+  ASSERT_TRUE(player.IsOpen(WindowType::Window_LevelUpUseItem));
+  EXPECT_EQ(player.Find<Image>("ItemForHero/Slot")->GetSprite()->name, slot);
+  player.Click("GameButton_Use");
+  player.WaitForWindow(WindowType::Window_HeroLevelUpByItem);
+  EXPECT_EQ(player.Find<Image>("ItemBox/Slot")->GetSprite()->name, slot);
 }
 
 TEST_F(HeroLevelUp, AnItemGivesItsLevelsUpToTheCapOfTheRank) {

@@ -284,6 +284,7 @@ void ResultItemCell::Describe(Fields& fields) {
   HOTFIX(this, fields);
   fields("Image_ItemIcon1", Image_ItemIcon1);
   fields("Rect_Effect", Rect_Effect);
+  fields.Optional("Slot", Slot);
   fields("GameButton_Bg", GameButton_Bg);
   fields("Image_ItemIcon", Image_ItemIcon);
   fields("Text_Name", Text_Name);
@@ -303,6 +304,7 @@ void ResultItemCell::InitUI(const ::ReqBaseData& data, bool isshoweffect) {
   HOTFIX(this, data, isshoweffect);
   ReqBaseData = data;
   ShowStars(Rect_Stars, 0);
+  ShowSlot(Slot, data, &m_needUnload);
   if (data.IconType == IconType::Token) {
     ConfGameResource = ::ConfGameResource::Get(data.ListID);
     Show(Rect_Effect, false);

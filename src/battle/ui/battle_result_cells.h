@@ -100,6 +100,7 @@ class ResultItemCell : public Component {
   Ref<Image> Image_ItemIcon1;
   Ref<Node> Rect_Effect;
   Ref<GameButton> GameButton_Bg;
+  Ref<Image> Slot;
   Ref<Image> Image_ItemIcon;
   Ref<Label> Text_Name;
   Ref<Label> Text_Nums;

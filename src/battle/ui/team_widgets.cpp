@@ -153,6 +153,7 @@ Ref<ItemForEditTeam_New> ItemForEditTeam_New::GetItemForEdit(const Ref<Node>& pa
 void ItemForEditTeam_New::Describe(Fields& fields) {
   HOTFIX(this, fields);
   fields("Image_Bg", Image_Bg);
+  fields("Slot", Slot);
   fields("Image_Icon", Image_Icon);
   fields("Text_Nums", Text_Nums);
   fields("Rect_Stars", Rect_Stars);
@@ -163,6 +164,7 @@ void ItemForEditTeam_New::Describe(Fields& fields) {
 void ItemForEditTeam_New::OnCreate() {
   HOTFIX(this);
   Image_Bg->on_click.Add({this, &ItemForEditTeam_New::onHandleClick});
+  empty_slot_ = Slot->GetSprite();
 }
 
 void ItemForEditTeam_New::InitUI(int index, ItemPtr data, Action ac) {
@@ -172,7 +174,8 @@ void ItemForEditTeam_New::InitUI(int index, ItemPtr data, Action ac) {
   const bool held = data && data->ConfItem;
   Image_Add->SetActive(!held);
   Rect_Info->SetActive(held);
-  if (!held) return;
+  if (!held) return Slot->SetSprite(empty_slot_);
+  ShowSlot(Slot, RewardKind::kItem, data->ConfItem->sn, &m_needUnload);
   SetIcon(Image_Icon, IconType::Item, data->ConfItem->icon, &m_needUnload);
   Text_Nums->SetText(FormatShown("x {0}", data->CanFittingNum));
   ShowStars(Rect_Stars, data->ConfItem->star);
@@ -193,6 +196,7 @@ Ref<ItemForEditTeamTop_New> ItemForEditTeamTop_New::GetItemForEdit(const Ref<Nod
 void ItemForEditTeamTop_New::Describe(Fields& fields) {
   HOTFIX(this, fields);
   fields("GameButton_Down", GameButton_Down);
+  fields("Slot", Slot);
   fields("Image_ItemIcon", Image_ItemIcon);
   fields("Text_Name", Text_Name);
   fields("Text_Nums", Text_Nums);
@@ -219,6 +223,7 @@ void ItemForEditTeamTop_New::InitUI(ItemPtr data, int slot, Callback<void(int)> 
   if (!held) return;
   const ConfItem& row = *itemData->ConfItem;
   Text_Name->SetText(ToUpper(Tr(row.name)));
+  ShowSlot(Slot, RewardKind::kItem, row.sn, &m_needUnload);
   SetIcon(Image_ItemIcon, IconType::Item, row.icon, &m_needUnload);
   Text_Nums->SetText(Tr("UI_Window_EditTeamScript_17", itemData->CanFittingNum, row.carryNum));
   Text_Info->SetText(Tr(row.tips));
@@ -247,6 +252,7 @@ int ItemForEditTeamListItem_New::FreeCount(const ItemData& item, bool isInTeam) 
 void ItemForEditTeamListItem_New::Describe(Fields& fields) {
   HOTFIX(this, fields);
   fields("Image_Bg", Image_Bg);
+  fields("Slot", Slot);
   fields("Image_ItemIcon", Image_ItemIcon);
   fields("Text_Name", Text_Name);
   fields("Text_Nums", Text_Nums);
@@ -270,6 +276,7 @@ void ItemForEditTeamListItem_New::InitUI(ItemPtr data, bool isInTeam,
   if (ID == kGuideItem) GuideFacts::Instance().Add(kGuideItemStep, GetNode());
   const ConfItem& row = *itemData->ConfItem;
   Text_Name->SetText(ToUpper(Tr(row.name)));
+  ShowSlot(Slot, RewardKind::kItem, row.sn, &m_needUnload);
   SetIcon(Image_ItemIcon, IconType::Item, row.icon, &m_needUnload);
   Text_Nums->SetText(NumHelper::WholeNumber(FreeCount(*itemData, isInTeam)));
   ShowStars(Rect_Stars, row.star);

@@ -14,6 +14,7 @@
 class EditBox;
 class GameButton;
 class Image;
+struct Sprite;
 class Label;
 class ValidateInput;
 
@@ -83,6 +84,9 @@ class ItemForEditTeam_New final : public Component {
   void OnDisable() override;
 
   Ref<GameButton> Image_Bg;
+  Ref<Image> Slot;
+  // The template's slot, under the empty place.
+  std::shared_ptr<Sprite> empty_slot_;
   Ref<Image> Image_Icon;
   Ref<Label> Text_Nums;
   std::vector<Ref<Node>> Rect_Stars;
@@ -107,6 +111,7 @@ class ItemForEditTeamTop_New final : public Component {
   void OnDisable() override;
 
   Ref<GameButton> GameButton_Down;
+  Ref<Image> Slot;
   Ref<Image> Image_ItemIcon;
   Ref<Label> Text_Name;
   Ref<Label> Text_Nums;
@@ -140,6 +145,7 @@ class ItemForEditTeamListItem_New final : public Component {
   void OnDisable() override;
 
   Ref<GameButton> Image_Bg;
+  Ref<Image> Slot;
   Ref<Image> Image_ItemIcon;
   Ref<Label> Text_Name;
   Ref<Label> Text_Nums;

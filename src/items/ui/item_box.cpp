@@ -7,6 +7,7 @@
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "items/model/item_model.h"
+#include "items/ui/reward_face.h"
 #include "script/hot_fix.h"
 #include "ui/framework/game_ui_names.h"
 #include "ui/framework/tip_manager.h"
@@ -54,6 +55,7 @@ Ref<ItemBoxScript> ItemBoxScript::GetItem(Ref<Node> parent) {
 
 void ItemBoxScript::Describe(Fields& fields) {
   HOTFIX(this, fields);
+  fields("Slot", Slot);
   fields("Image_Icon", Image_Icon);
   fields("Text_Nums", Text_Nums);
   fields("GameButton_Tips", GameButton_Tips);
@@ -67,6 +69,7 @@ void ItemBoxScript::OnCreate() {
 void ItemBoxScript::Init(const ReqBaseData& data, ShowTextType type) {
   HOTFIX(this, data, type);
   reqBaseData = data;
+  ShowSlot(Slot, data, &m_needUnload);
   SetIcon(Image_Icon, data.IconType, data.IconName, &m_needUnload);
   Text_Nums->GetNode().SetActive(type != ShowTextType::Hide);
   Text_Nums->SetText(CountText(data.HaveNum, data.NeedNum, type));

@@ -29,6 +29,7 @@ class ItemBoxScript final : public Component {
   void OnDisable() override;
   void ShowTip() const;
 
+  Ref<Image> Slot;
   Ref<Image> Image_Icon;
   Ref<Label> Text_Nums;
   Ref<GameButton> GameButton_Tips;

@@ -11,6 +11,7 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "heroes/params.h"
+#include "items/model/req_base_data.h"
 #include "script/hot_fix.h"
 #include "troops/params.h"
 #include "ui/framework/window_manager.h"
@@ -85,6 +86,19 @@ void RewardFace::Paint(const RewardLook& look, RecordUnloadAssetsTable* record) 
   paint(icon, look.icon);
   paint(frame, look.frame);
   paint(sign, look.sign);
+}
+
+void ShowSlot(const Ref<Image>& slot, int type, int id, RecordUnloadAssetsTable* record) {
+  if (!slot) return;
+  const std::optional<RewardLook> look = RewardLook::Of(type, id);
+  if (!look || look->element || look->background.name.empty()) return;
+  SetIcon(slot, look->background.type, look->background.name, record);
+}
+
+void ShowSlot(const Ref<Image>& slot, const ReqBaseData& line, RecordUnloadAssetsTable* record) {
+  if (line.IconType == IconType::Item)
+    return ShowSlot(slot, RewardKind::kItem, line.ListID, record);
+  if (line.IconType == IconType::Token) ShowSlot(slot, RewardKind::kToken, line.ListID, record);
 }
 
 void ShowStars(const std::vector<Ref<Node>>& stars, int count) {

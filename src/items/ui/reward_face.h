@@ -9,6 +9,7 @@
 
 class Image;
 class RecordUnloadAssetsTable;
+struct ReqBaseData;
 
 // A template may leave out any layer but the icon.
 struct RewardFace {
@@ -22,6 +23,12 @@ struct RewardFace {
   Ref<Image> frame;
   Ref<Image> sign;
 };
+
+// Lays a thing of no element (an item, a resource) in the slot of its star grade, as the bag does,
+// wherever it is drawn. A thing of an element, or one without a row, leaves the slot as it is.
+void ShowSlot(const Ref<Image>& slot, int type, int id, RecordUnloadAssetsTable* record = nullptr);
+// The same for the item or the resource of a line of a cost or of a reward.
+void ShowSlot(const Ref<Image>& slot, const ReqBaseData& line, RecordUnloadAssetsTable* record);
 
 // Shows the first `count` and hides the rest.
 void ShowStars(const std::vector<Ref<Node>>& stars, int count);

@@ -6,6 +6,7 @@
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "items/model/reward.h"
+#include "items/ui/reward_face.h"
 #include "script/hot_fix.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/buttons/ui_button.h"
@@ -58,6 +59,5 @@ void CraftRowWidgets::ShowItem(const ConfItem& item) {
   Image_LockBg->SetActive(false);
   Image_Icon->SetTint(kWhite);
   SetIcon(Image_Icon, IconType::Item, item.icon);
-  if (const auto look = RewardLook::Of(RewardKind::kItem, item.sn))
-    SetIcon(Image_Frame, look->background.type, look->background.name);
+  ShowSlot(Image_Frame, RewardKind::kItem, item.sn);
 }

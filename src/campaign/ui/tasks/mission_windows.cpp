@@ -24,6 +24,7 @@
 #include "guide/offline/guide_offline_manager.h"
 #include "items/model/drop_helper.h"
 #include "items/model/item_model.h"
+#include "items/ui/reward_face.h"
 #include "script/hot_fix.h"
 #include "ui/framework/canvas_ui_helper.h"
 #include "ui/framework/tip_manager.h"
@@ -127,6 +128,7 @@ void MissionRewardCell::Init(const ReqBaseData& data) {
     Text_Nums->SetText("");
     return;
   }
+  ShowSlot(GameButton_Tips->GetNode().Get<Image>(), data, &m_needUnload);
   SetIcon(Image_Icon, data.IconType, data.IconName, &m_needUnload);
   Text_Nums->SetText(AmountText(data.NeedNum));
 }

@@ -12,6 +12,7 @@
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "items/model/item_model.h"
+#include "items/ui/reward_face.h"
 #include "player/model/player_model.h"
 #include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
@@ -36,6 +37,7 @@ bool IsLevelUpItem(const ItemData& item) {
 void ItemForHeroScript::Describe(Fields& fields) {
   HOTFIX(this, fields);
   fields("GameButton_Bg", GameButton_Bg);
+  fields("Slot", Slot);
   fields("Image_ItemIcon", Image_ItemIcon);
   fields("Text_Name", Text_Name);
   fields("Text_Nums", Text_Nums);
@@ -64,6 +66,7 @@ void ItemForHeroScript::InitUI(ItemPtr data, HeroPtr hero) {
   const ConfItem& row = *itemData->ConfItem;
   Text_Name->SetText(ToUpper(Tr(row.name)));
   unload_.UnloadAll();
+  ShowSlot(Slot, RewardKind::kItem, row.sn, &unload_);
   SetIcon(Image_ItemIcon, IconType::Item, row.icon, &unload_);
   const auto& sprite = Image_ItemIcon->GetSprite();
   GameButton_VersionTip->GetNode().SetActive(

@@ -28,6 +28,7 @@ class ItemForHeroScript final : public Component {
   void OnClickTip();
 
   Ref<GameButton> GameButton_Bg;
+  Ref<Image> Slot;
   Ref<Image> Image_ItemIcon;
   Ref<Label> Text_Name;
   Ref<Label> Text_Nums;
