@@ -944,7 +944,7 @@ TEST_F(CampaignMap, AChapterShowsNothingBeyondItsMapsEdge) {
 TEST_F(CampaignMap, TheProfileTellsTheChapterReachedInThisSession) {
   PassLevels(player, {10101, 10102, 10103, 10104, 10105});
   player.Click("GameButton_Profile");
-  EXPECT_EQ(player.TextOf("Rect_Record1/Text_Info"), "Chapter 1, stage 6");
+  EXPECT_EQ(player.TextOf("Rect_Record1/Text_Info"), "Chapter 1, Stage 6");
   player.Back();
   EnterFirstChapter(player);
   player.Click("Item[5]/GameButton_Atk");
@@ -956,7 +956,7 @@ TEST_F(CampaignMap, TheProfileTellsTheChapterReachedInThisSession) {
   player.Click("GameButton_BackMap");
   player.Wait(1);
   player.Click("GameButton_Profile");
-  EXPECT_EQ(player.TextOf("Rect_Record1/Text_Info"), "Chapter 2, stage 1");
+  EXPECT_EQ(player.TextOf("Rect_Record1/Text_Info"), "Chapter 2, Stage 1");
 }
 
 // The chapters cover most of the map: a drag that starts on one pans the map and opens nothing,
