@@ -90,7 +90,7 @@ TEST_F(Profile, LaterSeasonsShowOnceTheyAreOpen) {
   campaign.seasons[3] = {.chapter = 2, .level_index = 4, .level_id = 0, .hard_levels = 7};
   auto records = ProfileRecords(campaign);
   EXPECT_FALSE(records.contains(17));
-  EXPECT_EQ(records.at(19), "Chapter 2, stage 4");
+  EXPECT_EQ(records.at(19), "Chapter 2, Stage 4");
   EXPECT_EQ(records.at(20), fmt::format("7/{}", ConfHumanAttribute::Get(20)->p1));
   EXPECT_FALSE(records.contains(21));
 
