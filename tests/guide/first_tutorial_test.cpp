@@ -9,6 +9,7 @@
 #include "config/tables/conf_guide_client.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
+#include "engine/layout/fitters.h"
 #include "engine/text/label.h"
 #include "engine/text/text_mesh.h"
 #include "guide/model/guide_id.h"
@@ -47,7 +48,6 @@ constexpr char kAvatar[] = "Sorceress";
 constexpr int kAvatarChoices = 6;
 constexpr int kGreetingStep = 90002;
 constexpr int kChoosePool = 120003;
-constexpr int kFeedStep = 320003;
 constexpr int kArrowClearSteps[] = {120005, 200008, 320001, 320002, 360002, 360003, 420003, 420004};
 
 enum Kind { kDialog = 1, kButtonClick = 4, kOpenChangeName = 9, kBattleOperate = 10 };
@@ -129,10 +129,7 @@ class FirstTutorial : public testing::Test {
       for (const auto& [what, rect] : kept)
         EXPECT_FALSE(box.Overlaps(rect)) << tip << " covers " << what << " at step " << step;
     }
-    // A phone's shape leaves the feeding window no place of the hint's size where it hides no
-    // word: there it lies on the bottom band's cost, which is 0 until a recruit is chosen.
-    const bool wide = window_ && window_->width * 16 > window_->height * 9;
-    guide_hints::ExpectWordsInSight(player, step, target, arrow, wide || step != kFeedStep);
+    guide_hints::ExpectWordsInSight(player, step, target, arrow);
     ExpectArrowClear(step, target, arrow);
     ExpectFrameRoundItsTexts(step, target);
   }

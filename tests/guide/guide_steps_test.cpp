@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "common/tool_funcs.h"
 #include "config/game_config.h"
 #include "config/tables/conf_guide_client.h"
@@ -7,11 +9,13 @@
 #include "core/application_model.h"
 #include "core/notification_manager.h"
 #include "engine/storage/preferences.h"
+#include "engine/text/label.h"
 #include "guide/model/guide_manager.h"
 #include "guide/ui/guide_battle_check.h"
 #include "guide/ui/guide_mask_window.h"
 #include "player/model/player_model.h"
 #include "protocol/guide.pb.h"
+#include "tests/support/guide_hints.h"
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
 #include "ui/framework/layer_manager.h"
@@ -133,10 +137,10 @@ TEST_F(GuideSteps, TheArrowStandsAtTheEdgeItComesFrom) {
   target->Destroy();
 }
 
-// A hint keeps the height its step gives it, over the window's own texts too; only where it would
-// hide the target does it move off it. What it draws, a box that fits its words, is what must
-// keep off: beside a target at the window's corner it stays.
-TEST_F(GuideSteps, AHintMovesOnlyOffItsTarget) {
+// A hint stays where its step puts it; only where it would hide the target or a word in sight does
+// it move, first along its row, where that has room, and else up or down, not far. What it draws,
+// a box that fits its words, is what must keep off.
+TEST_F(GuideSteps, AHintMovesOffItsTargetAndTheWordsAlongItsRowFirst) {
   const Ref<Node> close = OfferCloseButton(0);
   const Ref<Node> field = player.Find("Input_Field_CDKey");
   auto& mask = *Guide().Mask();
@@ -147,10 +151,13 @@ TEST_F(GuideSteps, AHintMovesOnlyOffItsTarget) {
     return node.CanvasRect().Center().y - (hint->CanvasRect().Center().y - hint->Position().y);
   };
   mask.SetMask(close, true, 1, true, eGuideBattleOperate::None);
-  const float over_text = row_over(*player.Find("Text_Des"));
+  const Ref<Node> text = player.Find("Text_Des");
+  const float over_text = row_over(*text);
   mask.SetText1("guide_next", over_text);
-  EXPECT_FLOAT_EQ(hint->Position().y, over_text);
-  ASSERT_TRUE(box->CanvasRect().Overlaps(player.Find("Text_Des")->CanvasRect()));
+  EXPECT_NE(hint->Position().y, over_text);
+  EXPECT_FALSE(box->CanvasRect().Overlaps(guide_hints::LettersOf(*text->Get<Label>())));
+  EXPECT_LT(std::abs(hint->Position().y - over_text),
+            text->CanvasRect().Height() + box->CanvasRect().Height());
 
   const float beside_close = row_over(*close);
   mask.SetText1("guide_next", beside_close);

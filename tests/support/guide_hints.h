@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <string>
 
+#include "engine/graphics/image.h"
 #include "engine/text/label.h"
 #include "engine/text/text_mesh.h"
 #include "tools/driver/driver.h"
@@ -49,14 +52,38 @@ inline Rect ArrowSweep(Driver& player) {
   return swept;
 }
 
+// The labels of the city that stand in sight around `window`: its name plates and level badges,
+// and the count-downs and bubbles over it, but none that the window's panels hide.
+inline std::vector<Ref<Label>> CityWordsAround(Node& window) {
+  const Ref<Node> screens = LayerManager::GetLayerContainer(LayerType::ScreenLayer);
+  std::vector<Rect> panels;
+  for (const Ref<Image>& image : AllShown<Image>(window)) {
+    if (image->Alpha() * ShownAlpha(image->GetNode()) >= 0.9F)
+      panels.push_back(UnclippedPart(image->GetNode()));
+  }
+  std::vector<Ref<Label>> words;
+  for (const char* part : {"Screen_Home", "ScreenContainer"}) {
+    const Ref<Node> city = screens->FindPath(part);
+    if (!city || city.Get() == &window) continue;
+    for (const Ref<Label>& label : AllShown<Label>(*city)) {
+      const Rect letters = LettersOf(*label);
+      if (std::ranges::none_of(
+              panels, [&](const Rect& panel) { return panel.Intersection(letters) == letters; }))
+        words.push_back(label);
+    }
+  }
+  return words;
+}
+
 // The step's text boxes leave every word of the window that `target` lies in to be read, its top
-// bar and its bottom band as much as its middle; so does the arrow, swept over its bob as
-// `arrow`, but for the target's own words, which it points at. Without `boxes`, only the arrow
-// is looked at.
+// bar and its bottom band as much as its middle, and so the words of the city where it shows
+// around the window; so does the arrow, swept over its bob as `arrow`, but for the target's own
+// words, which it points at. Without `boxes`, only the arrow is looked at.
 inline void ExpectWordsInSight(Driver& player, int step, const Node& target, const Rect& arrow,
                                bool boxes = true) {
   auto& window = const_cast<Node&>(LayerManager::WindowOf(target));
-  const std::vector<Ref<Label>> labels = AllShown<Label>(window);
+  std::vector<Ref<Label>> labels = AllShown<Label>(window);
+  std::ranges::copy(CityWordsAround(window), std::back_inserter(labels));
   const auto expect_clear = [&](const Rect& cover, const std::string& what, bool but_target) {
     for (const Ref<Label>& label : labels) {
       if (label->Text().empty()) continue;

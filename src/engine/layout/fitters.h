@@ -28,6 +28,7 @@ class LayoutElement final : public LayoutComponent {
   void SetPreferredHeight(float height) { Change(preferred_.y, height); }
   void SetMinWidth(float width) { Change(min_.x, width); }
   void SetMinHeight(float height) { Change(min_.y, height); }
+  float MaxWidth() const { return max_.x; }
   void SetMaxWidth(float width) { Change(max_.x, width); }
   void SetMaxHeight(float height) { Change(max_.y, height); }
 

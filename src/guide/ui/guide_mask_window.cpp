@@ -1,8 +1,10 @@
 #include "guide/ui/guide_mask_window.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/asset_resource_manager.h"
@@ -14,6 +16,8 @@
 #include "engine/base/log.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/graphic.h"
+#include "engine/graphics/image.h"
+#include "engine/layout/fitters.h"
 #include "engine/layout/layout.h"
 #include "engine/text/label.h"
 #include "engine/text/text_mesh.h"
@@ -47,10 +51,21 @@ struct GestureHole {
 constexpr float kPlaceStep = 8;
 // In covered square units of text, what moving a tip one unit from its step's place is worth.
 constexpr float kCostPerUnitMoved = 20;
+// The widths that a hint tries along its step's row: its own, then shares of its width at one
+// line, over more lines.
+constexpr float kRowWidths[] = {1, 0.75F, 0.5F};
+// A picture at least this opaque hides the words drawn beneath it; a window's shade does not.
+constexpr float kOpaque = 0.9F;
+// Where the player reads words under a tip: the screen with the city or the battle, the bars over
+// it and the windows, lowest first.
+constexpr LayerType kLayersInSight[] = {LayerType::ScreenLayer, LayerType::FaceLayer,
+                                        LayerType::WindowLayer};
 
 Rect Grown(const Rect& rect, float by) {
   return {rect.min - Vec2{by, by}, rect.max + Vec2{by, by}};
 }
+
+Rect Moved(const Rect& rect, Vec2 by) { return {rect.min + by, rect.max + by}; }
 
 // Where the lines of every shown text below the node are drawn, inside their clips.
 void CollectTexts(const Node& node, DrawState state, std::vector<Rect>& texts) {
@@ -75,11 +90,69 @@ void CollectTexts(const Node& node, DrawState state, std::vector<Rect>& texts) {
   for (const auto& child : node.PeekChildren()) CollectTexts(*child, state, texts);
 }
 
-std::vector<Rect> ShownTextsOf(const Node& window) {
-  std::vector<Rect> texts;
-  const Rect everywhere{Vec2{-kUnbounded, -kUnbounded}, Vec2{kUnbounded, kUnbounded}};
-  CollectTexts(window, DrawState{.clip = everywhere}, texts);
-  return texts;
+// Where the pictures below the node that hide what is drawn beneath them stand, inside their clips.
+void CollectPictures(const Node& node, DrawState state, std::vector<Rect>& pictures) {
+  if (!node.IsActiveInTree()) return;
+  for (const auto& component : node.PeekComponents()) {
+    const auto* modifier = dynamic_cast<const DrawModifier*>(component.get());
+    if (modifier && modifier->IsRunning()) modifier->Apply(state);
+  }
+  if (state.alpha < kOpaque) return;
+  if (const Image* image = node.Peek<Image>();
+      image && image->IsRunning() && image->Alpha() >= kOpaque && image->FillAmount() >= 1) {
+    const Rect seen = node.CanvasRect().Intersection(state.clip);
+    if (!seen.IsEmpty()) pictures.push_back(seen);
+  }
+  for (const auto& child : node.PeekChildren()) CollectPictures(*child, state, pictures);
+}
+
+// How the nodes above draw the node: their fades, clips and sorting order.
+DrawState StateAbove(const Node& node) {
+  std::vector<const Node*> above;
+  for (const Node* at = node.PeekParent(); at; at = at->PeekParent()) above.push_back(at);
+  DrawState state{.clip = Rect{Vec2{-kUnbounded, -kUnbounded}, Vec2{kUnbounded, kUnbounded}}};
+  for (auto at = above.rbegin(); at != above.rend(); ++at) {
+    for (const auto& component : (*at)->PeekComponents()) {
+      const auto* modifier = dynamic_cast<const DrawModifier*>(component.get());
+      if (modifier && modifier->IsRunning()) modifier->Apply(state);
+    }
+  }
+  return state;
+}
+
+// Where the words stand that the player reads beneath the guide: those of every window in sight,
+// of the screen beneath them too, such as the city's name plates, level badges and count-downs,
+// but not where a window drawn above them hides them with its pictures. A window that fills the
+// screen switches off what it covers, so it is not in sight.
+std::vector<Rect> WordsInSight() {
+  struct Window {
+    const Node* node;
+    DrawState state;
+  };
+  std::vector<Window> windows;
+  for (const LayerType layer : kLayersInSight) {
+    const Ref<Node> container = LayerManager::GetLayerContainer(layer);
+    if (!container || !container->IsActiveInTree()) continue;
+    for (const auto& window : container->PeekChildren())
+      windows.push_back({window.get(), StateAbove(*window)});
+  }
+  // A window with a canvas of its own sorts by it, as it is drawn.
+  const auto order = [](const Window& window) {
+    const Canvas* canvas = window.node->Peek<Canvas>();
+    return canvas && canvas->OverridesSorting() ? canvas->SortingOrder() : window.state.order;
+  };
+  std::ranges::stable_sort(windows, {}, order);
+  std::vector<Rect> words;
+  for (const Window& window : windows) {
+    std::vector<Rect> pictures;
+    CollectPictures(*window.node, window.state, pictures);
+    std::erase_if(words, [&](const Rect& line) {
+      return std::ranges::any_of(
+          pictures, [&](const Rect& picture) { return picture.Intersection(line) == line; });
+    });
+    CollectTexts(*window.node, window.state, words);
+  }
+  return words;
 }
 
 Rect Union(const Rect& a, const Rect& b) {
@@ -108,6 +181,24 @@ Rect WithOwnTexts(const Node& target) {
   CollectTexts(target, DrawState{.clip = everywhere}, texts);
   for (const Rect& line : texts) framed = Union(framed, line);
   return framed;
+}
+
+// The label whose width the text's lines wrap at, when it has one.
+Ref<LayoutElement> WrapOf(Node& text) {
+  for (const Ref<Label>& label : text.GetAllInChildren<Label>()) {
+    const Ref<LayoutElement> wrap = label->GetNode().Get<LayoutElement>();
+    if (wrap && wrap->MaxWidth() > 0) return wrap;
+  }
+  return nullptr;
+}
+
+float CoveredArea(const Rect& box, const std::vector<Rect>& texts) {
+  float area = 0;
+  for (const Rect& line : texts) {
+    const Rect covered = box.Intersection(line);
+    if (!covered.IsEmpty()) area += covered.Width() * covered.Height();
+  }
+  return area;
 }
 
 GestureHole HoleFor(eGuideBattleOperate gesture, Vec2 size) {
@@ -158,6 +249,10 @@ Window_GuideMask::Window_GuideMask(Ref<Node> obj) {
     Bind(GuideText2, "GuideText2");
     Bind(Text2, "GuideText2/Image/Text2");
     Bind(NextBtn, "GuideText2/NextBtn");
+    text1X = GuideText1->Position().x;
+    text2X = GuideText2->Position().x;
+    text1Wrap = WrapOf(*GuideText1);
+    if (text1Wrap) text1Widest = text1Wrap->MaxWidth();
     OnClick(NextBtn, &Window_GuideMask::OnClickNext);
     OnClick("MaskBg", &Window_GuideMask::OnClickMaskBg);
     UIEventListener::Get(Child("GuideText2/NextBtn"))->onDrag =
@@ -241,9 +336,7 @@ void Window_GuideMask::SetText1(const std::string& msg, float posY) {
   GuideText1->SetActive(true);
   Text1->SetText(Tr(msg));
   text1Y = posY;
-  GuideText1->SetPosition({GuideText1->Position().x, posY});
-  RebuildLayoutNow(*GuideText1);
-  KeepTextClear(*GuideText1, posY);
+  KeepTextsClear();
 }
 
 void Window_GuideMask::SetText2(const std::string& msg, float posY, bool black) {
@@ -255,20 +348,22 @@ void Window_GuideMask::SetText2(const std::string& msg, float posY, bool black) 
   GuideText2->SetActive(true);
   Text2->SetText(Tr(msg));
   text2Y = posY;
-  GuideText2->SetPosition({GuideText2->Position().x, posY});
-  RebuildLayoutNow(*GuideText2);
-  KeepTextClear(*GuideText2, posY);
+  KeepTextsClear();
 }
 
 void Window_GuideMask::KeepTextsClear() const {
   HOTFIX(this);
-  if (GuideText1->IsActive()) KeepTextClear(*GuideText1, text1Y);
-  if (GuideText2->IsActive()) KeepTextClear(*GuideText2, text2Y);
+  wordsInSight = WordsInSight();
+  if (GuideText1->IsActive()) KeepTextClear(*GuideText1, {text1X, text1Y});
+  if (GuideText2->IsActive()) KeepTextClear(*GuideText2, {text2X, text2Y});
 }
 
-void Window_GuideMask::KeepTextClear(Node& text, float posY) const {
-  HOTFIX(this, text, posY);
-  text.SetPosition({text.Position().x, posY});
+void Window_GuideMask::KeepTextClear(Node& text, Vec2 place) const {
+  HOTFIX(this, text, place);
+  // At the step's place, and as wide as the template lets its lines run.
+  text.SetPosition(place);
+  if (text1Wrap && &text == GuideText1.Get()) text1Wrap->SetMaxWidth(text1Widest);
+  RebuildLayoutNow(text);
   if (!targetRect || !targetRect->IsActiveInTree()) return;
   Rect kept = WithOwnTexts(*targetRect);
   if (GuideArrowRect->IsActive()) {
@@ -280,7 +375,7 @@ void Window_GuideMask::KeepTextClear(Node& text, float posY) const {
   if (handType != eGuideBattleOperate::None && board) {
     const Rect whole = board->CanvasRect();
     if (PlaceClearOf(text, {glm::min(kept.min, whole.min), glm::max(kept.max, whole.max)})) return;
-    text.SetPosition({text.Position().x, posY});
+    text.SetPosition(place);
   }
   PlaceClearOf(text, kept);
 }
@@ -288,34 +383,60 @@ void Window_GuideMask::KeepTextClear(Node& text, float posY) const {
 bool Window_GuideMask::PlaceClearOf(Node& text, Rect kept) const {
   HOTFIX_RETURN(this, text, kept);
   kept = Grown(kept, kTextGap);
-  const Rect box = DrawnPart(text).value_or(text.CanvasRect());
-  // Where it covers neither, it stays at its step's height.
-  if (!box.Overlaps(kept)) return true;
-  const std::vector<Rect> texts = ShownTextsOf(LayerManager::WindowOf(*targetRect));
   const Rect screen = ViewRoot()->CanvasRect();
-  // Otherwise the place that hides least of what the target's window says, without touching the
-  // target or its arrow; a place further from where the step asked must hide clearly less to be
-  // taken.
-  std::optional<float> best;
-  float bestCost = 0;
-  const auto consider = [&](float shift) {
-    const Rect moved{box.min + Vec2{0, shift}, box.max + Vec2{0, shift}};
-    if (moved.Overlaps(kept)) return;
-    float cost = std::abs(shift) * kCostPerUnitMoved;
-    for (const Rect& line : texts) {
-      const Rect covered = moved.Intersection(line);
-      if (!covered.IsEmpty()) cost += covered.Width() * covered.Height();
+  const auto clear = [&](const Rect& at) {
+    return !at.Overlaps(kept) && CoveredArea(at, wordsInSight) == 0;
+  };
+  const Rect asked = DrawnPart(text).value_or(text.CanvasRect());
+  // Where it covers neither the target nor a word, it stays at its step's place.
+  if (clear(asked)) return true;
+  // Else it keeps its step's height and goes along that row, at its width and then narrower, over
+  // more lines, to the place nearest the step's that covers neither.
+  const Ref<LayoutElement> wrap = &text == GuideText1.Get() ? text1Wrap : nullptr;
+  for (const float share : kRowWidths) {
+    if (share < 1) {
+      if (!wrap) break;
+      const float one_line = std::min(text1Widest, wrap->GetNode().Get<Label>()->PreferredWidth());
+      wrap->SetMaxWidth(one_line * share);
+      RebuildLayoutNow(text);
     }
+    const Rect box = DrawnPart(text).value_or(text.CanvasRect());
+    const Vec2 centred = asked.Center() - box.Center();
+    std::optional<float> nearest;
+    for (float x = screen.min.x - box.min.x; x <= screen.max.x - box.max.x; x += kPlaceStep) {
+      if (!clear(Moved(box, {x, centred.y}))) continue;
+      if (!nearest || std::abs(x - centred.x) < std::abs(*nearest - centred.x)) nearest = x;
+    }
+    if (nearest) {
+      text.SetCanvasPosition(text.CanvasPosition() + Vec2{*nearest, centred.y});
+      return true;
+    }
+  }
+  if (wrap) {
+    wrap->SetMaxWidth(text1Widest);
+    RebuildLayoutNow(text);
+  }
+  // Else, above or below, the nearest place that covers neither; where there is none, the place
+  // that hides least of the words without touching the target or its arrow, a place further from
+  // the step's having to hide clearly less to be taken.
+  std::optional<float> best;
+  std::pair<bool, float> bestCost;
+  const auto consider = [&](float shift) {
+    const Rect moved = Moved(asked, {0, shift});
+    if (moved.Overlaps(kept)) return;
+    const float hidden = CoveredArea(moved, wordsInSight);
+    const std::pair cost{hidden > 0, std::abs(shift) * kCostPerUnitMoved + hidden};
     if (!best || cost < bestCost) {
       best = shift;
       bestCost = cost;
     }
   };
+  consider(0);
   for (float shift = kPlaceStep;
-       box.min.y - shift >= screen.min.y || box.max.y + shift <= screen.max.y;
+       asked.min.y - shift >= screen.min.y || asked.max.y + shift <= screen.max.y;
        shift += kPlaceStep) {
-    if (box.min.y - shift >= screen.min.y) consider(-shift);
-    if (box.max.y + shift <= screen.max.y) consider(shift);
+    if (asked.min.y - shift >= screen.min.y) consider(-shift);
+    if (asked.max.y + shift <= screen.max.y) consider(shift);
   }
   // No place is clear of the target: the step's own place stays.
   if (!best) return false;
@@ -344,7 +465,13 @@ void Window_GuideMask::UpdatePos() {
   HOTFIX(this);
   if (handType != eGuideBattleOperate::None || !targetRect) return;
   // A target that pops in grows where it stands, so its size is followed too.
-  if (targetRect->CanvasRect() == targetBounds) return;
+  if (targetRect->CanvasRect() == targetBounds) {
+    // The words beneath come and go, as the city shows again once a dialog closes or a badge
+    // pops up: the texts are placed again among those that show now.
+    const bool texts = GuideText1->IsActive() || GuideText2->IsActive();
+    if (texts && targetRect->IsActiveInTree() && WordsInSight() != wordsInSight) KeepTextsClear();
+    return;
+  }
   const Ref<Node> target = targetRect;
   if (MaskBg->GetNode().IsActive())
     SetMask(target, isBlack, targetScale, isRayPenetration, handType);

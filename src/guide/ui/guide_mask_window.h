@@ -3,6 +3,8 @@
 // or a text panel with a next button, and a clear cover that blocks every tap.
 #pragma once
 
+#include <vector>
+
 #include "guide/model/guide_overlays.h"
 #include "ui/framework/view_base.h"
 
@@ -10,6 +12,7 @@ class ClipPlayer;
 class GameButton;
 class HollowOutMask;
 class Label;
+class LayoutElement;
 class UTweenAlpha;
 
 class Window_GuideMask final : public ViewBase, public GuideMaskOverlay {
@@ -41,10 +44,12 @@ class Window_GuideMask final : public ViewBase, public GuideMaskOverlay {
   void OnClickMaskBg();
   void OnClickText1();
   void Place(const Ref<Node>& node, const Ref<Node>& target) const;
-  // Moves a shown text off its target and the arrow, to where it hides least of the texts of the
-  // target's window, not far from where the step put it.
-  void KeepTextClear(Node& text, float posY) const;
-  // Moves the text off `kept` to where it hides least; false, leaving it, when no place is clear.
+  // Moves a shown text off its target and the arrow, and off the words in sight, those of the
+  // windows and of the city or battle beneath them, not far from where the step put it.
+  void KeepTextClear(Node& text, Vec2 place) const;
+  // Moves the text off `kept` and the words in sight: aside in its row, or narrower there, else up
+  // or down; where no place is clear of the words, to where it hides least of them. False, leaving
+  // it, when no place is clear of `kept`.
   bool PlaceClearOf(Node& text, Rect kept) const;
   void KeepTextsClear() const;
 
@@ -74,5 +79,12 @@ class Window_GuideMask final : public ViewBase, public GuideMaskOverlay {
   float arrowRotate = 0;
   float text1Y = 0;  // Where the step asked for each text.
   float text2Y = 0;
+  float text1X = 0;  // Where the template puts each text across.
+  float text2X = 0;
+  // The floating hint's lines wrap at a width that it narrows where its row asks it to; the
+  // panel's do not.
+  Ref<LayoutElement> text1Wrap;
+  float text1Widest = 0;
+  mutable std::vector<Rect> wordsInSight;  // Among which the texts were placed last.
   int clickVersionTimes = 0;
 };
