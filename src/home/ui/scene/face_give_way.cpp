@@ -31,11 +31,16 @@ void CollectButtonsOf(Node& root, std::vector<Rect>& buttons) {
 }
 
 // Those of the face, and of the windows shown over the city that dim nothing beneath them, as the
-// chosen building's row of actions.
+// chosen building's row of actions; and the sweep of the guide's arrow.
 std::vector<Rect> CollectButtons() {
   std::vector<Rect> buttons;
   if (const Ref<Node> face = LayerManager::GetLayerContainer(LayerType::FaceLayer))
     CollectButtonsOf(*face, buttons);
+  if (const Ref<Node> guide = LayerManager::GetLayerContainer(LayerType::GuideLayer)) {
+    guide->Walk([&](Node& node) {
+      if (node.IsActiveInTree() && node.Peek<CityGivesWay>()) buttons.push_back(node.CanvasRect());
+    });
+  }
   WindowNavigator& windows = WindowManager::Navigator();
   for (const int id : windows.ActiveWindows()) {
     const Ptr<WindowData> data = windows.GetWindowData(id);

@@ -1,6 +1,6 @@
 // The city and the buttons over it, kept from tangling: a name, level or balloon in the city gives
-// way to the buttons of the main screens' face, and of a window shown over the city, wherever the
-// city is dragged, and the face's buttons stand aside for such a window.
+// way to the buttons of the main screens' face, of a window shown over the city and to the guide's
+// arrow, wherever the city is dragged, and the face's buttons stand aside for such a window.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,7 @@
 class CanvasGroup;
 
 // A name, level or balloon in the city: where a button of the face or of a window over the city,
-// or the name beside it, lies over what it shows, it fades.
+// the sweep of the guide's arrow, or the name beside it, lies over what it shows, it fades.
 class FaceGiveWay final : public Component {
  private:
   void OnCreate() override;
@@ -25,6 +25,10 @@ class FaceGiveWay final : public Component {
   // Its turn among the frames on which all look anyway, so that no frame bears them all.
   std::int64_t turn_ = 0;
 };
+
+// On the guide's layer, what its arrow sweeps over as it bobs: what the city shows there gives way
+// to it as to a button.
+class CityGivesWay final : public Component {};
 
 // Over what a window floating over the city shows, such as the chosen building's row of actions,
 // the buttons of the main screens' face stand aside while it is shown: where one of them would lie

@@ -16,6 +16,7 @@ void RegisterHomeScene() {
   ScreenHome::FollowCover();
   BindWindow<Window_BuildingOperate>(WindowType::Window_BuildingOperate);
 
+  RegisterComponent<CityGivesWay>("CityGivesWay");
   RegisterComponent<FaceGiveWay>("FaceGiveWay");
   RegisterComponent<FaceStandsAside>("FaceStandsAside");
   RegisterComponent<HomeBirdFlockLogic>("HomeBirdFlockLogic");
