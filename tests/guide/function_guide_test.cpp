@@ -1,6 +1,8 @@
 // The guides that features start, played on the sample rows as a player meets them.
 #include <algorithm>
+#include <optional>
 #include <set>
+#include <tuple>
 
 #include "activities/model/power_exemption_model.h"
 #include "artifacts/model/artifact_model.h"
@@ -13,6 +15,7 @@
 #include "config/tables/conf_hero.h"
 #include "core/application_model.h"
 #include "core/language_manager.h"
+#include "engine/backend/window_pixels.h"
 #include "engine/base/format.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
@@ -677,11 +680,29 @@ INSTANTIATE_TEST_SUITE_P(Languages, ArmyGuide, testing::Values("en", "de"));
 INSTANTIATE_TEST_SUITE_P(WithAWeakerHero, ArmyGuideInAFullTeam, testing::Bool());
 
 // The pieces that a battle on the boon's map wins fly to the puzzle's entry, and the guide shows
-// where they are kept.
-using PuzzleGuide = NewcomerGuides;
+// where they are kept, in each language, in the design's shape and in a 720x960 window, with the
+// puzzle begun or finished by that battle: neither step's text nor arrow hides a word of the map
+// or of the puzzle where the window leaves room.
+class PuzzleGuide : public NewcomerGuides,
+                    public testing::WithParamInterface<
+                        std::tuple<const char*, std::optional<WindowPixels>, bool>> {
+ protected:
+  PuzzleGuide() : NewcomerGuides(std::get<0>(GetParam())) {}
 
-TEST_F(PuzzleGuide, PointsAtThePuzzleWhenItsFirstPiecesFlyIn) {
+  void SetUp() override {
+    if (const auto window = std::get<1>(GetParam())) player.UseWindow(*window);
+    NewcomerGuides::SetUp();
+  }
+};
+
+TEST_P(PuzzleGuide, PointsAtThePuzzleWhenItsFirstPiecesFlyIn) {
+  const bool finished = std::get<2>(GetParam());
   PassTheFirstMap(player);
+  player.Give([&](sandbox::Player& account) {
+    auto& boon = account.State<msg::SCRurozuviBoonInfo>("boon");
+    for (int piece = 1; finished && piece <= 20; ++piece) boon.mutable_info()->add_puzzles(piece);
+    account.Send(boon);
+  });
   GoToTheChapter(player, "ActivityRow/GameButton_puzzle", WindowType::Window_PuzzleGift,
                  ScreenType::SELECT_GATE_S2);
   player.Open(WindowType::Window_EditTeam,
@@ -693,16 +714,45 @@ TEST_F(PuzzleGuide, PointsAtThePuzzleWhenItsFirstPiecesFlyIn) {
   ASSERT_GT(PowerExemptionModel::Instance().puzzleNewCount, 0);
   player.Click("GameButton_BackMap");
 
-  AwaitTarget(kPuzzleGuide);
-  EXPECT_EQ(Guide().GetGuideTf(), player.Find("RightColumn/GameButton_puzzle"));
+  ExpectPointedAt(kPuzzleGuide, player.Find("RightColumn/GameButton_puzzle"));
   player.Click(Guide().GetGuideTf());
   player.WaitForWindow(WindowType::Window_PuzzleGift);
-  AwaitTarget(kPuzzleGuide + 1);
-  EXPECT_EQ(Guide().GetGuideTf()->Name(), "GameButton_ShowPuzzle");
-  EXPECT_TRUE(player.SeesText(Tr("guide_msg_1210002")));
+  if (finished) {
+    // A finished puzzle opens on its board, of which the step speaks. The window leaves no place
+    // clear of words for the text box with its button: the box hides only the title and the time
+    // left, and leaves the board, the claim and what the puzzle is to be read.
+    AwaitTarget(kPuzzleGuide + 1);
+    EXPECT_EQ(Guide().GetGuideTf(), player.Find("GameButton_Complete"));
+    ASSERT_TRUE(player.Sees("GameButton_Reward"));
+    const Rect box = player.Find(guide_hints::kBoxes[1])->CanvasRect();
+    EXPECT_FALSE(box.Overlaps(player.Find("GameButton_Reward")->CanvasRect()));
+    const Ref<Node> title = player.Find("Image_Title");
+    const Ref<Node> time = player.Find("Rect_Time");
+    auto& window = const_cast<Node&>(LayerManager::WindowOf(*Guide().GetGuideTf()));
+    for (const Ref<Label>& label : AllShown<Label>(window)) {
+      if (label->Text().empty() || !box.Overlaps(guide_hints::LettersOf(*label))) continue;
+      EXPECT_TRUE(label->GetNode().IsWithin(*title) || label->GetNode().IsWithin(*time))
+          << "the hint covers \"" << label->PlainText() << "\"";
+    }
+  } else {
+    ExpectPointedAt(kPuzzleGuide + 1, player.Find("GameButton_ShowPuzzle"));
+  }
   ReadOn(player, kPuzzleGuide + 1);
   ExpectDoneForGood(kPuzzleGuide);
 }
+
+INSTANTIATE_TEST_SUITE_P(LanguagesAndShapes, PuzzleGuide,
+                         testing::Combine(testing::Values("en", "de"),
+                                          testing::Values(std::nullopt, WindowPixels{720, 960}),
+                                          testing::Bool()),
+                         [](const auto& info) {
+                           const auto& window = std::get<1>(info.param);
+                           return std::string(std::get<0>(info.param)) +
+                                  (window ? std::to_string(window->width) + "x" +
+                                                std::to_string(window->height)
+                                          : std::string("AsDrawn")) +
+                                  (std::get<2>(info.param) ? "Finished" : "");
+                         });
 
 using ForgeConversionGuide = NewcomerGuides;
 

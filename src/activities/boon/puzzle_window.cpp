@@ -309,6 +309,8 @@ void Window_Puzzle::OnBtnShowPuzzleClick() {
   // The board takes the place of the first view's picture.
   Child("Rect_Root/Rect_Main/Image_Preview")->SetActive(false);
   Rect_Puzzle->SetActive(true);
+  // The guide's word on the pieces in their places is said over the board, once it shows.
+  GuideFacts::Instance().Add(kGuideStep, GameButton_Complete->GetNode());
 }
 
 void Window_Puzzle::OnBtnHelpClick() {

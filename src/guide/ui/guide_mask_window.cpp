@@ -67,9 +67,12 @@ Rect Grown(const Rect& rect, float by) {
 
 Rect Moved(const Rect& rect, Vec2 by) { return {rect.min + by, rect.max + by}; }
 
-// Where the lines of every shown text below the node are drawn, inside their clips.
-void CollectTexts(const Node& node, DrawState state, std::vector<Rect>& texts) {
+// Where the lines of every shown text below the node are drawn, inside their clips; those of a
+// button's captions also in `onButtons`, when it is given.
+void CollectTexts(const Node& node, DrawState state, std::vector<Rect>& texts,
+                  std::vector<Rect>* onButtons = nullptr, bool onButton = false) {
   if (!node.IsActiveInTree()) return;
+  onButton = onButton || node.Peek<GameButton>();
   for (const auto& component : node.PeekComponents()) {
     const auto* modifier = dynamic_cast<const DrawModifier*>(component.get());
     if (modifier && modifier->IsRunning()) modifier->Apply(state);
@@ -84,10 +87,13 @@ void CollectTexts(const Node& node, DrawState state, std::vector<Rect>& texts) {
       const Rect drawn = node.ToCanvas().Apply(
           Rect{corner - Vec2(0, line.Height()), corner + Vec2(line.width, 0)});
       const Rect seen = drawn.Intersection(state.clip);
-      if (!seen.IsEmpty()) texts.push_back(seen);
+      if (seen.IsEmpty()) continue;
+      texts.push_back(seen);
+      if (onButtons && onButton) onButtons->push_back(seen);
     }
   }
-  for (const auto& child : node.PeekChildren()) CollectTexts(*child, state, texts);
+  for (const auto& child : node.PeekChildren())
+    CollectTexts(*child, state, texts, onButtons, onButton);
 }
 
 // Where the pictures below the node that hide what is drawn beneath them stand, inside their clips.
@@ -123,8 +129,9 @@ DrawState StateAbove(const Node& node) {
 // Where the words stand that the player reads beneath the guide: those of every window in sight,
 // of the screen beneath them too, such as the city's name plates, level badges and count-downs,
 // but not where a window drawn above them hides them with its pictures. A window that fills the
-// screen switches off what it covers, so it is not in sight.
-std::vector<Rect> WordsInSight() {
+// screen switches off what it covers, so it is not in sight. The captions of the buttons of
+// `tappedIn`, the window that the player taps in, go into `onButtons` as well.
+std::vector<Rect> WordsInSight(const Node* tappedIn, std::vector<Rect>& onButtons) {
   struct Window {
     const Node* node;
     DrawState state;
@@ -143,16 +150,23 @@ std::vector<Rect> WordsInSight() {
   };
   std::ranges::stable_sort(windows, {}, order);
   std::vector<Rect> words;
-  for (const Window& window : windows) {
+  for (const Window& shown : windows) {
     std::vector<Rect> pictures;
-    CollectPictures(*window.node, window.state, pictures);
-    std::erase_if(words, [&](const Rect& line) {
+    CollectPictures(*shown.node, shown.state, pictures);
+    const auto hidden = [&](const Rect& line) {
       return std::ranges::any_of(
           pictures, [&](const Rect& picture) { return picture.Intersection(line) == line; });
-    });
-    CollectTexts(*window.node, window.state, words);
+    };
+    std::erase_if(words, hidden);
+    std::erase_if(onButtons, hidden);
+    CollectTexts(*shown.node, shown.state, words, shown.node == tappedIn ? &onButtons : nullptr);
   }
   return words;
+}
+
+std::vector<Rect> WordsInSight() {
+  std::vector<Rect> onButtons;
+  return WordsInSight(nullptr, onButtons);
 }
 
 Rect Union(const Rect& a, const Rect& b) {
@@ -353,7 +367,9 @@ void Window_GuideMask::SetText2(const std::string& msg, float posY, bool black) 
 
 void Window_GuideMask::KeepTextsClear() const {
   HOTFIX(this);
-  wordsInSight = WordsInSight();
+  buttonWordsInSight.clear();
+  const Node* window = targetRect ? &LayerManager::WindowOf(*targetRect) : nullptr;
+  wordsInSight = WordsInSight(window, buttonWordsInSight);
   if (GuideText1->IsActive()) KeepTextClear(*GuideText1, {text1X, text1Y});
   if (GuideText2->IsActive()) KeepTextClear(*GuideText2, {text2X, text2Y});
 }
@@ -418,12 +434,15 @@ bool Window_GuideMask::PlaceClearOf(Node& text, Rect kept) const {
   }
   // Else, above or below, the nearest place that covers neither; where there is none, the place
   // that hides least of the words without touching the target or its arrow, a place further from
-  // the step's having to hide clearly less to be taken.
+  // the step's having to hide clearly less to be taken. Such a place hides no caption of a button
+  // of the target's window, which may be what the player taps next, unless every place does.
   std::optional<float> best;
   std::pair<bool, float> bestCost;
+  bool spareButtons = true;
   const auto consider = [&](float shift) {
     const Rect moved = Moved(asked, {0, shift});
     if (moved.Overlaps(kept)) return;
+    if (spareButtons && CoveredArea(moved, buttonWordsInSight) > 0) return;
     const float hidden = CoveredArea(moved, wordsInSight);
     const std::pair cost{hidden > 0, std::abs(shift) * kCostPerUnitMoved + hidden};
     if (!best || cost < bestCost) {
@@ -431,12 +450,16 @@ bool Window_GuideMask::PlaceClearOf(Node& text, Rect kept) const {
       bestCost = cost;
     }
   };
-  consider(0);
-  for (float shift = kPlaceStep;
-       asked.min.y - shift >= screen.min.y || asked.max.y + shift <= screen.max.y;
-       shift += kPlaceStep) {
-    if (asked.min.y - shift >= screen.min.y) consider(-shift);
-    if (asked.max.y + shift <= screen.max.y) consider(shift);
+  for (const bool spare : {true, false}) {
+    spareButtons = spare;
+    consider(0);
+    for (float shift = kPlaceStep;
+         asked.min.y - shift >= screen.min.y || asked.max.y + shift <= screen.max.y;
+         shift += kPlaceStep) {
+      if (asked.min.y - shift >= screen.min.y) consider(-shift);
+      if (asked.max.y + shift <= screen.max.y) consider(shift);
+    }
+    if (best) break;
   }
   // No place is clear of the target: the step's own place stays.
   if (!best) return false;

@@ -85,6 +85,7 @@ class Window_GuideMask final : public ViewBase, public GuideMaskOverlay {
   // panel's do not.
   Ref<LayoutElement> text1Wrap;
   float text1Widest = 0;
-  mutable std::vector<Rect> wordsInSight;  // Among which the texts were placed last.
+  mutable std::vector<Rect> wordsInSight;        // Among which the texts were placed last.
+  mutable std::vector<Rect> buttonWordsInSight;  // The captions of the target's window's buttons.
   int clickVersionTimes = 0;
 };
