@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "campaign/map_params.h"
 #include "config/config_extend.h"
 #include "config/tables/conf_emoji.h"
 #include "core/language_manager.h"
@@ -23,8 +24,10 @@
 #include "social/model/chat_text.h"
 #include "social/model/new_chat_model.h"
 #include "social/ui/chat/chat_rows.h"
+#include "tests/alliance/alliance_list.h"
 #include "tests/support/chat_lines.h"
 #include "tests/support/played_game.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/framework/window_type.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "util/utf16.h"
@@ -639,6 +642,29 @@ TEST_F(Chat, TheAllianceStripShowsEmojiAndNoMarkUp) {
   EXPECT_TRUE(strip->IsRich());
   EXPECT_THAT(strip->Text(), testing::HasSubstr("<sprite name=\"emoji_smile\">"));
   EXPECT_THAT(strip->Text(), testing::Not(testing::HasSubstr("<b>")));
+}
+
+// With the emoji panel up, a tap on the field closes the panel and gives the field the caret, and
+// goes no further: the map's bar beneath the chat, whose city button lies under the field, is left
+// alone, and the chat stays with its draft.
+TEST_F(Chat, ATapOnTheFieldBesideTheEmojiPanelStaysInTheChat) {
+  player.OpenScreen(ScreenType::SELECT_GATE, WorldMapParam{});
+  player.Settle();
+  JoinAlliance(player, "Silver Ravens");
+  player.Click("Rect_Chat");
+  player.WaitForWindow(WindowType::Window_Chat);
+  if (player.IsOpen(WindowType::Window_AllianceNotice)) player.Back();
+  player.Type("bottom/inputField", "Hi");
+  player.Click("bottom/emoji");
+  player.Click("Slot7");
+  player.ClickAt(ScreenCentreOf(*player.Find("bottom/inputField")));
+  player.Settle();
+  EXPECT_TRUE(player.IsOpen(WindowType::Window_Chat));
+  EXPECT_EQ(player.Screen(), ScreenType::SELECT_GATE);
+  EXPECT_FALSE(TipManager::IsShown(TipsType::ChatEmoji));
+  const auto field = player.Find<EditBox>("bottom/inputField");
+  EXPECT_TRUE(field->HasFocus());
+  EXPECT_EQ(ChatText::FromInput(field->Text()), "Hi<sprite name=\"emoji_heart\">");
 }
 
 // The whole room bar opens the rooms: its caption, the room's name and the caret at its end.

@@ -28,19 +28,24 @@ bool EndsThePass(const Node& node) {
   return node.Name() == "ModalBlocker" || node.Name() == "GameButton_BlackBg";
 }
 
-// A window covers the windows beneath it. Once a pass has reached one window it ends where the
-// next begins: a page hides the windows under it, and a tap there must not reach them.
+// A window covers what lies beneath it: the windows under it, the bars and the screen. Once a pass
+// has reached one window it ends where that window ends, as a direct tap on the window would never
+// reach past it: a tap on a page's field must not press the bar's button that the page hides. The
+// window that holds the carrier, a notice that lets a tap beside it through, covers nothing.
 class WindowStack {
  public:
+  explicit WindowStack(const Node& carrier) : carrier_(&LayerManager::WindowOf(carrier)) {}
+
   bool Ends(const Node& node) {
     const Node& window = LayerManager::WindowOf(node);
-    if (!layer_ || window.PeekParent() != layer_.Get()) return false;
-    if (!reached_) reached_ = &window;
-    return reached_ != &window;
+    if (reached_) return reached_ != &window;
+    if (&window != carrier_ && layer_ && window.PeekParent() == layer_.Get()) reached_ = &window;
+    return false;
   }
 
  private:
   Ref<Node> layer_ = LayerManager::GetLayerContainer(LayerType::WindowLayer);
+  const Node* carrier_;
   const Node* reached_ = nullptr;
 };
 
@@ -101,7 +106,7 @@ void GuidePostEvent::SetMapObjectTest(NodeTest test) { is_map_object = test; }
 void GuidePostEvent::OnPointerDown(const PointerEvent& event) {
   TipManager::HideAllTipsForPress();
   pressed_.clear();
-  WindowStack windows;
+  WindowStack windows(GetNode());
   bool focused = false;
   for (const Ref<Node>& node : RaycastAll(event.position)) {
     if (!node || node == event.hit) continue;
@@ -131,7 +136,7 @@ void GuidePostEvent::OnPointerUp(const PointerEvent& event) {
 void GuidePostEvent::PassEvent(const PointerEvent& data, PointerEvent::Kind function) {
   GetNode().SetActive(false);
   pressed_.clear();
-  WindowStack windows;
+  WindowStack windows(GetNode());
   std::vector<Ref<Toggle>> toggles;
   bool region_clicked = false;
   for (const Ref<Node>& node : RaycastAll(data.position)) {
@@ -183,7 +188,7 @@ void GuidePostEvent::PassEvent(const PointerEvent& data, PointerEvent::Kind func
 }
 
 void GuidePostEvent::ScrollEvent(const PointerEvent& data, PointerEvent::Kind function) {
-  WindowStack windows;
+  WindowStack windows(GetNode());
   for (const Ref<Node>& node : RaycastAll(data.position)) {
     if (!node || node == data.hit) continue;
     if (EndsThePass(*node) || windows.Ends(*node)) return;
