@@ -15,6 +15,8 @@
 #include "heroes/model/hero_data.h"
 #include "heroes/params.h"
 #include "items/model/item_data.h"
+#include "items/model/reward.h"
+#include "items/ui/reward_face.h"
 #include "script/hot_fix.h"
 #include "troops/model/troop_data.h"
 #include "troops/params.h"
@@ -126,6 +128,7 @@ BoxRewardRow::MatetialUIItem BoxRewardRow::AddMaterial(int id, int num) {
     material.Go->SetActive(false);
     return material;
   }
+  ShowSlot(material.Go->Child("GameButton_Bg")->Require<Image>(), RewardKind::kItem, id);
   SetIcon(material.Go->Child("Image_Icon")->Require<Image>(), IconType::Item, row->icon);
   ShowStars(material.Go, row->star);
   SetCount(material.Go, num);

@@ -23,6 +23,8 @@
 #include "heroes/model/dispatch_task_key.h"
 #include "home/ui/resource_harvest_manager.h"
 #include "items/model/item_data.h"
+#include "items/model/reward.h"
+#include "items/ui/reward_face.h"
 #include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
@@ -90,6 +92,7 @@ void HeroDispatchTaskItemIconScript::SetData(const DispatchTask::TaskReward& rew
   switch (reward.type) {
     case DispatchTask::TaskReward::kResource: {
       const auto resource = ConfGameResource::Get(reward.itemId);
+      ShowSlot(btnTips->GetNode().Get<Image>(), RewardKind::kToken, reward.itemId);
       SetIcon(imgIcon, IconType::Token, resource ? resource->resIcon : "default");
       txtCount->SetText("x" + NumHelper::WholeNumber(reward.Count));
       ShowStars(0);
@@ -101,6 +104,7 @@ void HeroDispatchTaskItemIconScript::SetData(const DispatchTask::TaskReward& rew
     }
     case DispatchTask::TaskReward::kItem: {
       const auto item = ConfItem::Get(reward.itemId);
+      ShowSlot(btnTips->GetNode().Get<Image>(), RewardKind::kItem, reward.itemId);
       SetIcon(imgIcon, IconType::Item, item ? item->icon : "default");
       txtCount->SetText("x" + NumHelper::WholeNumber(reward.Count));
       ShowStars(item ? item->star : 0);

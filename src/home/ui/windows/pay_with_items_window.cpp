@@ -11,6 +11,8 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
+#include "items/model/reward.h"
+#include "items/ui/reward_face.h"
 #include "platform/sdk_manager.h"
 #include "player/model/player_model.h"
 #include "script/hot_fix.h"
@@ -29,6 +31,7 @@ using PayWindow = Window_TwiceTokenConfirmForConstrustScript;
 void ItemForTwiceToken::InitUI(const ItemData& item, int chosen, Callback<void(int)> on_step) {
   HOTFIX(this, item, chosen, on_step);
   Touch_Callback = std::move(on_step);
+  ShowSlot(Slot, RewardKind::kItem, item.ConfItem->sn);
   SetIcon(Image_ItemIcon, IconType::Item, item.ConfItem->icon);
   Text_Name->SetText(ToUpper(Tr(item.ConfItem->name)));
   Text_Nums->SetText(Tr("ui_resourcesfew_dec_5") + NumHelper::WholeNumber(item.Num));
@@ -42,6 +45,7 @@ void ItemForTwiceToken::Describe(Fields& fields) {
   HOTFIX(this, fields);
   fields("GameButton_Add", GameButton_Add);
   fields("GameButton_Reduce", GameButton_Reduce);
+  fields("Slot", Slot);
   fields("Image_ItemIcon", Image_ItemIcon);
   fields("Text_Name", Text_Name);
   fields("Text_Nums", Text_Nums);

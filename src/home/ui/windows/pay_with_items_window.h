@@ -25,6 +25,7 @@ class ItemForTwiceToken final : public Component {
 
   Ref<UIButton> GameButton_Add;
   Ref<UIButton> GameButton_Reduce;
+  Ref<Image> Slot;
   Ref<Image> Image_ItemIcon;
   Ref<Label> Text_Name;
   Ref<Label> Text_Nums;

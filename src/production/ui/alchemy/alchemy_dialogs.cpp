@@ -22,6 +22,8 @@
 #include "home/params.h"
 #include "hotupdate/script.h"
 #include "items/model/item_model.h"
+#include "items/model/reward.h"
+#include "items/ui/reward_face.h"
 #include "net/net.h"
 #include "player/model/player_model.h"
 #include "production/model/alchemy_lab_model.h"
@@ -109,6 +111,7 @@ void Research::OnData() {
   const ConfCraftFormula& formula = *m_ConfAlchemyLabFormula;
   if (const auto item = ConfItem::Get(formula.craftItem)) {
     Child<Label>("Rect_Top/Text_Title")->SetText(ToUpper(Tr(formula.name)));
+    ShowSlot(Child<Image>("Rect_Item/Item/Frame"), RewardKind::kItem, item->sn);
     SetIcon(Child<Image>("Rect_Item/Item/Icon"), IconType::Item, item->icon);
     Child<Label>("Rect_Item/Image_DescBg/Text")->SetText(Tr(formula.craftDesc));
   }
@@ -202,6 +205,7 @@ void Product::OnOpen() {
 
   if (const auto item = ConfItem::Get(formula.craftItem)) {
     Child<Label>("Image/Image_Bg/Rect_Top/Text_Title")->SetText(ToUpper(Tr(item->name)));
+    ShowSlot(Child<Image>("Image/Image_Bg/Image_Middle/Image_IconBg"), RewardKind::kItem, item->sn);
     SetIcon(Child<Image>("Image/Image_Bg/Image_Middle/Image_IconBg/Image_Icon"), IconType::Item,
             item->icon);
     Child<Label>("Image/Image_Bg/Image_Middle/Image_DescBg/Text_Des")

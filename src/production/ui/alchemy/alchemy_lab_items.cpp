@@ -19,6 +19,8 @@
 #include "guide/offline/guide_offline_manager.h"
 #include "items/model/item_data.h"
 #include "items/model/item_model.h"
+#include "items/model/reward.h"
+#include "items/ui/reward_face.h"
 #include "net/net.h"
 #include "player/model/player_info_model.h"
 #include "production/model/alchemy_lab_model.h"
@@ -59,6 +61,7 @@ void First::Describe(Fields& fields) {
   HOTFIX(this, fields);
   fields("GameButton_Func", _gameButtonFunc);
   fields("GameButton_Tip", _gameButtonTip);
+  fields("Frame", _imageFrame);
   fields("Image_Icon", _imageIcon);
   fields("Text_Name", _textName);
   fields("Text_Num", _textNum);
@@ -85,6 +88,7 @@ void First::IniteData() {
   _confitem = ConfItem::Get(_ItemIDRemain);
   if (_confitem) {
     _textName->SetText(ToUpper(Tr(_confitem->name)));
+    ShowSlot(_imageFrame, RewardKind::kItem, _ItemIDRemain);
     SetIcon(_imageIcon, IconType::Item, _confitem->icon);
   }
   _sliderItem->SetValue(static_cast<float>(_currentRemain) / static_cast<float>(cost));

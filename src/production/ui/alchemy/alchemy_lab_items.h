@@ -32,6 +32,7 @@ class AlchemyLabCraftFirstItemScript final : public Component {
 
   Ref<GameButton> _gameButtonFunc;
   Ref<GameButton> _gameButtonTip;
+  Ref<Image> _imageFrame;
   Ref<Image> _imageIcon;
   Ref<Label> _textName;
   Ref<Label> _textNum;

@@ -16,6 +16,8 @@
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "items/model/item_data.h"
+#include "items/model/reward.h"
+#include "items/ui/reward_face.h"
 #include "production/model/alchemy_lab_model.h"
 #include "production/ui/production_rows.h"
 #include "script/hot_fix.h"
@@ -86,6 +88,7 @@ void Cell::Describe(Fields& fields) {
   fields("GameButton_Tip", GameButton_Tip);
   fields("Rect_Item", Rect_Item);
   fields("Rect_Frame", Rect_Frame);
+  fields("Frame", Slot);
   fields("Rect_MatetialItem", Rect_MatetialItem);
   fields("Image_MatetialItemIcon", Image_MatetialItemIcon);
   fields("Rect_Star", Rect_Star);
@@ -162,6 +165,7 @@ void Cell::SetItem(int type, int id, int num, int weight) {
     if (const auto row = ConfItem::Get(id)) {
       ItemName = Tr(row->name);
       Rect_MatetialItem->SetActive(true);
+      ShowSlot(Slot, RewardKind::kItem, id, &_needUnload);
       SetIcon(Image_MatetialItemIcon, IconType::Item, row->icon, &_needUnload);
       SetItemNum(num);
       SetItemStars(row->star);

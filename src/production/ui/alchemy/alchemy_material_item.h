@@ -85,6 +85,7 @@ class AlchemyLabMaterialItemScript final : public Component {
   Ref<GameButton> GameButton_Tip;
   Ref<Node> Rect_Item;
   Ref<Node> Rect_Frame;
+  Ref<Image> Slot;  // The item lies in the slot of its star grade.
   Ref<Node> Rect_MatetialItem;
   Ref<Image> Image_MatetialItemIcon;
   Ref<Node> Rect_Star;

@@ -18,6 +18,8 @@
 #include "home/params.h"
 #include "items/model/item_data.h"
 #include "items/model/item_model.h"
+#include "items/model/reward.h"
+#include "items/ui/reward_face.h"
 #include "player/model/player_model.h"
 #include "player/model/token_type.h"
 #include "production/model/craft_data.h"
@@ -79,6 +81,7 @@ void Consume::UpdateView() {
   const ConfCraftFormula& formula = *m_ConfCraftFormula;
   if (const auto item = ConfItem::Get(formula.craftItem)) {
     Child<Label>("Rect_Top/Text_Title")->SetText(ToUpper(Tr(item->name)));
+    ShowSlot(Child<Image>("Rect_Item/Item/Frame"), RewardKind::kItem, item->sn);
     SetIcon(Child<Image>("Rect_Item/Item/Icon"), IconType::Item, item->icon);
     Child<Label>("Rect_Item/Item/Inventory")
         ->SetText(Tr("blacksmith_research_panel_desc_001", Owned(item->sn)));
@@ -221,8 +224,10 @@ void CraftResultWindow::OnInit() {
 
 void CraftResultWindow::ShowResult(int item_sn, const std::string& name) {
   HOTFIX(this, item_sn, name);
-  if (const auto item = ConfItem::Get(item_sn))
-    ShowResult(IconType::Item, item->icon, ToUpper(name));
+  const auto item = ConfItem::Get(item_sn);
+  if (!item) return;
+  ShowSlot(Child<Image>(frame_), RewardKind::kItem, item_sn);
+  ShowResult(IconType::Item, item->icon, ToUpper(name));
 }
 
 void CraftResultWindow::ShowResult(IconType type, std::string_view icon, const std::string& name) {

@@ -53,13 +53,15 @@ class Window_CraftCostConsumeTip final : public CostTipWindow {
 // The picture and name of a result. Both buttons close it.
 class CraftResultWindow : public UIWindow {
  protected:
-  // Where the template has the picture, and the label of the name.
+  // Where the template has the picture, the label of the name, and the slot that an item lies in.
   explicit CraftResultWindow(std::string icon = "Rect_Item/Icon",
-                             std::string name = "Rect_Item/Title/Num")
-      : icon_(std::move(icon)), name_(std::move(name)) {}
+                             std::string name = "Rect_Item/Title/Num",
+                             std::string frame = "Rect_Item/Glow/Frame")
+      : icon_(std::move(icon)), name_(std::move(name)), frame_(std::move(frame)) {}
 
   void OnInit() override;
-  // An item's result names it in capitals; a trained hero's or artifact's name stands as it is.
+  // An item's result lies in the slot of its star grade and names it in capitals; a trained hero's
+  // or artifact's name stands as it is, in the template's frame.
   void ShowResult(int item_sn, const std::string& name);
   void ShowResult(IconType type, std::string_view icon, const std::string& name);
   virtual void OnConfirm();
@@ -67,6 +69,7 @@ class CraftResultWindow : public UIWindow {
  private:
   std::string icon_;
   std::string name_;
+  std::string frame_;
 };
 
 // Takes the formula's sn.

@@ -1,0 +1,168 @@
+// An item lies in the slot of its star grade wherever it is drawn, as in the bag: in the dialogs of
+// the forge and the alchemy lab, in the cells of the payment with items, of a dispatch reward, of a
+// box's contents and of the lab's materials.
+#include <functional>
+
+#include "assets/asset_resource_manager.h"
+#include "battle/ui/raid_box_reward_window.h"
+#include "config/tables/conf_craft_formula.h"
+#include "config/tables/conf_drops.h"
+#include "config/tables/conf_item.h"
+#include "config/tables/conf_raid_rank.h"
+#include "engine/base/format.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/sprite.h"
+#include "heroes/ui/dispatch/dispatch_cells.h"
+#include "home/model/home_model.h"
+#include "home/ui/windows/pay_with_items_window.h"
+#include "items/model/item_data.h"
+#include "production/model/alchemy_lab_model.h"
+#include "production/model/craft_model.h"
+#include "production/params.h"
+#include "production/ui/alchemy/alchemy_material_item.h"
+#include "protocol/buildings.pb.h"
+#include "sandbox/server/player.h"
+#include "sandbox/server/rules/home.h"
+#include "tests/support/played_game.h"
+#include "tests/support/sample_tables.h"
+#include "ui/framework/layer_manager.h"
+#include "ui/framework/window_manager.h"
+
+namespace {
+
+using W = WindowType;
+
+constexpr int kLabSlot = 1016;
+constexpr int kLabBuilding = 1903;
+constexpr int kEssence = 3030;
+
+// The forge's formulas of a 1-star and a 4-star item.
+struct Graded {
+  int item;
+  int formula;
+};
+constexpr Graded kGrades[] = {{601, 1}, {605, 5}};
+
+class SlotGrades : public PlayedGame {
+ protected:
+  void SetUp() override {
+    PlayedGame::SetUp();
+    player.Give(
+        [](sandbox::Player& account) { sandbox::PlaceBuilding(account, kLabSlot, kLabBuilding); });
+    player.Wait(1);
+  }
+
+  // The slot shown, once the pictures have settled.
+  std::string SlotOf(const Ref<Image>& slot) {
+    player.Settle();
+    return slot->GetSprite() ? slot->GetSprite()->name : "";
+  }
+  std::string SlotIn(int window, const std::string& path) {
+    player.WaitForWindow(window);
+    const std::string shown = SlotOf(player.Find<Image>(path));
+    WindowManager::HideWindow(window);
+    player.Settle();
+    return shown;
+  }
+  Ref<Node> Cell(std::string_view name) {
+    return InstantiateUI(name, LayerManager::GetLayerContainer(LayerType::TipLayer));
+  }
+  static std::shared_ptr<msg::SCBuildingSmelter> LabSnapshot();
+};
+
+int Forge() { return HomeModel::Instance().GetBuildings(eBuildingType::Forge).at(0)->buildingId; }
+int Lab() {
+  return HomeModel::Instance().GetBuildings(eBuildingType::AlchemyLab).at(0)->buildingId;
+}
+
+std::shared_ptr<msg::SCBuildingSmelter> SlotGrades::LabSnapshot() {
+  return AlchemyLabModel::Instance().GetBuildingAlchemyLab(Lab());
+}
+
+TEST_F(SlotGrades, EachItemLiesInTheSlotOfItsGradeInTheDialogsAndCells) {
+  // A box of each item alone.
+  SetRows<ConfDrops>("sn,sureItem,itemNum\n1,601,2\n2,605,2");
+  struct Place {
+    const char* what;
+    std::function<std::string(const Graded&)> slot;
+  };
+  const Place places[] = {
+      {"the forge's research sheet",
+       [this](const Graded& graded) {
+         player.Open(W::Window_BuildCraftConsume,
+                     BuildCraftConsumeParam{CraftConsumeType::Research,
+                                            CraftModel::Instance().GetBuildingCraft(Forge()),
+                                            ConfCraftFormula::Get(graded.formula)});
+         return SlotIn(W::Window_BuildCraftConsume, "Window_BuildCraftConsume/Item/Frame");
+       }},
+      {"the forge's research done",
+       [this](const Graded& graded) {
+         player.Open(W::Window_BuildCraftResearchDone, graded.formula);
+         return SlotIn(W::Window_BuildCraftResearchDone, "Window_BuildCraftResearchDone/Frame");
+       }},
+      {"the forge's craft done",
+       [this](const Graded& graded) {
+         player.Open(W::Window_BuildCraftDone, BuildCraftDoneParam{graded.item, 2});
+         return SlotIn(W::Window_BuildCraftDone, "Window_BuildCraftDone/Frame");
+       }},
+      {"the lab's research sheet",
+       [this](const Graded& graded) {
+         player.Open(W::Window_AlchemyLabReseach,
+                     AlchemyLabReseachParam{LabSnapshot(), ConfCraftFormula::Get(graded.formula)});
+         return SlotIn(W::Window_AlchemyLabReseach, "Window_AlchemyLabReseach/Item/Frame");
+       }},
+      {"the lab's production sheet",
+       [this](const Graded& graded) {
+         player.Open(W::Window_AlchemyLabCraftingProduct,
+                     AlchemyLabCraftingProductParam{AlchemyLabFuncType::Craft, LabSnapshot(),
+                                                    ConfCraftFormula::Get(graded.formula)});
+         return SlotIn(W::Window_AlchemyLabCraftingProduct,
+                       "Window_AlchemyLabCraftingProduct/Image_IconBg");
+       }},
+      {"the payment's item",
+       [this](const Graded& graded) {
+         const Ref<Node> cell = Cell("Window_TwiceTokenConfirmForConstrust/ItemForTwiceToken");
+         ItemData item;
+         item.InitDataBySn(graded.item, 3);
+         cell->Require<ItemForTwiceToken>()->InitUI(item, 0, {});
+         return SlotOf(cell->Child<Image>("Slot"));
+       }},
+      {"the dispatch reward",
+       [this](const Graded& graded) {
+         const Ref<Node> cell = Cell("Window_HeroDispatch/HeroDispatchRewardCell");
+         cell->Require<HeroDispatchTaskItemIconScript>()->SetData(
+             {.type = DispatchTask::TaskReward::kItem, .itemId = graded.item, .Count = 2}, false);
+         return SlotOf(cell->Child<Image>("GameButton_Tips"));
+       }},
+      {"the box's material",
+       [this](const Graded& graded) {
+         const Ref<Node> row = Cell("Window_Raids/RaidBoxRewardItem");
+         ConfRaidRank rank;
+         rank.rewardId = graded.formula == kGrades[0].formula ? 1 : 2;
+         row->Require<RaidBoxRewardItem>()->SetItemData(&rank, 0);
+         return SlotOf(
+             row->Child("itemScrollView")->Children().at(0)->Child<Image>("GameButton_Bg"));
+       }},
+      {"the lab's material",
+       [this](const Graded& graded) {
+         const Ref<Node> cell = Cell("Window_AlchemyLab/AlchemyLabMaterialItem");
+         cell->Require<AlchemyLabMaterialItemScript>()->SetItemData(
+             2, graded.item, 2, 1, {}, CustomizedMaterialType::AlchemyLabProduct, 0);
+         return SlotOf(cell->Find("Frame")->Require<Image>());
+       }},
+  };
+  for (const Graded& graded : kGrades) {
+    const std::string expected = fmt::format("reward_slot_{}", ConfItem::Get(graded.item)->star);
+    for (const Place& place : places) {
+      EXPECT_EQ(place.slot(graded), expected) << place.what << ", item " << graded.item;
+    }
+  }
+
+  // The lab's first row always offers the essence.
+  player.Open(W::Window_AlchemyLab, AlchemyLabParam{Lab(), 1, false});
+  player.WaitForWindow(W::Window_AlchemyLab);
+  EXPECT_EQ(SlotOf(player.Find<Image>("AlchemyLabFirstItem/Picture/Frame")),
+            fmt::format("reward_slot_{}", ConfItem::Get(kEssence)->star));
+}
+
+}  // namespace
