@@ -1104,6 +1104,49 @@ TEST_F(AllianceWarTab, AnAllianceOutOfTheWarsSaysSoAndKeepsTheTabShut) {
   EXPECT_FALSE(player.Sees("Item1/GameButton_ParticipateInWars"));
 }
 
+// A window opened from the members or the alliances tab leads back to that tab, though the
+// alliance's window was opened on its war tab, and the war tab turns the page again after.
+TEST_F(AllianceWarTab, TabsLeadBackToThemselvesAndTheWarTabStillTurnsThePage) {
+  JoinAlliance(player, "Silver Ravens");
+  struct Case {
+    const char* tab;
+    const char* area;
+    const char* opener;
+    int window;
+    const char* closer;
+  };
+  const Case cases[] = {
+      {"Item1", "Rect_Members", "Rect_Members/Well/Scroll View/Item[1]",
+       WindowType::WINDOW_PLAYERINFO, "Rect_Player/gameButton_Ok"},
+      {"Item4", "Rect_Alliances", "Rect_Alliances/Scroll View/Item[0]",
+       WindowType::Window_AllianceInfo, ""},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.opener);
+    OpenWarTab(player);
+    player.Click(fmt::format("Toggle_Menu/Content/{}", each.tab));
+    player.Click(each.opener);
+    player.WaitForWindow(each.window);
+    if (*each.closer != 0) {
+      player.Click(each.closer);
+    } else {
+      player.Back();
+    }
+    player.WaitForWindow(WindowType::Window_Alliance);
+    ASSERT_FALSE(player.IsOpen(each.window));
+    EXPECT_TRUE(player.Find<Toggle>(fmt::format("Toggle_Menu/Content/{}", each.tab))->IsOn());
+    EXPECT_TRUE(player.Sees(each.area));
+
+    player.Click("Toggle_Menu/Content/Item3");
+    EXPECT_TRUE(player.Find<Toggle>("Toggle_Menu/Content/Item3")->IsOn());
+    EXPECT_TRUE(player.Sees("Rect_War"));
+    EXPECT_FALSE(player.Sees(each.area));
+    EXPECT_EQ(player.Find<Image>("Rect_BossEnergy/Image_BossEnergy")->GetSprite()->name,
+              "Ui_alliance_war_frame_018");
+    player.Click("Rect_Top/GameButton_Close");
+  }
+}
+
 TEST_F(AllianceWarTab, TheToggleOptsInAndTheConfirmationOptsOut) {
   player.Give([](sandbox::Player& account) { sandbox::FoundSampleWarAlliance(account); });
   OpenWarTab(player);

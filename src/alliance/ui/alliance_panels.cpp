@@ -33,6 +33,14 @@ AllianceModel& Model() { return AllianceModel::Instance(); }
 
 Vec2 Place(const Ref<GameButton>& button) { return button->GetNode().WorldPosition(); }
 
+// A window opened from a tab of the alliance's own window brings the player back to that tab,
+// whichever tab the alliance's window itself was opened on; elsewhere the panel's window comes
+// back as it was opened.
+Payload BackTo(const UIInlineView& panel, AllianceMenuType tab) {
+  if (panel.WindowId() == WindowType::Window_Alliance) return AllianceMenuParam{tab};
+  return panel.Data();
+}
+
 }  // namespace
 
 // ---- The summary
@@ -193,7 +201,7 @@ void AllianceMemberListScript::FillRow(AllianceMemberItemScript& row, int index)
 void AllianceMemberListScript::OpenPlayer(const AllianceMemberInfo& member) {
   HOTFIX(this, member);
   WindowMemoryManager::ShowWindow(
-      WindowId(), Data(), WindowType::WINDOW_PLAYERINFO,
+      WindowId(), BackTo(*this, AllianceMenuType::Members), WindowType::WINDOW_PLAYERINFO,
       RaidPlayerInfoParam{.targetId = member.Id,
                           .OpenRaidPlayerInfoType = OpenRaidPlayerInfoType::FromAlliance});
 }
@@ -256,6 +264,7 @@ void AllianceSearchScript::FillRow(AllianceInfoItemScript& row, int index) {
 
 void AllianceSearchScript::OpenInfo(const AllianceInfo& info) {
   HOTFIX(this, info);
-  WindowMemoryManager::ShowWindow(WindowId(), Data(), WindowType::Window_AllianceInfo,
+  WindowMemoryManager::ShowWindow(WindowId(), BackTo(*this, AllianceMenuType::Alliances),
+                                  WindowType::Window_AllianceInfo,
                                   AllianceInfoParam{.AllianceId = info.Id});
 }

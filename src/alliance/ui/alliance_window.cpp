@@ -122,6 +122,8 @@ void Window_AllianceScript::OnData() {
   titans_->SetData(Data());
   war_->SetData(Data());
   search_->SetData(Data());
+  // Shown again while open, the window turns to the tab it lights.
+  if (IsOpen()) SetMenuState(m_MenuType);
 }
 
 void Window_AllianceScript::OnOpen() {
