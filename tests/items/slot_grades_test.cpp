@@ -1,10 +1,11 @@
 // An item lies in the slot of its star grade wherever it is drawn, as in the bag: in the dialogs of
 // the forge and the alchemy lab, in the cells of the payment with items, of a dispatch reward, of a
-// box's contents and of the lab's materials.
+// box's contents and of the lab's materials, and in the talent window.
 #include <functional>
 
 #include "assets/asset_resource_manager.h"
 #include "battle/ui/raid_box_reward_window.h"
+#include "config/tables/conf_class.h"
 #include "config/tables/conf_craft_formula.h"
 #include "config/tables/conf_drops.h"
 #include "config/tables/conf_item.h"
@@ -12,6 +13,8 @@
 #include "engine/base/format.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/sprite.h"
+#include "heroes/model/hero_model.h"
+#include "heroes/params.h"
 #include "heroes/ui/dispatch/dispatch_cells.h"
 #include "home/model/home_model.h"
 #include "home/ui/windows/pay_with_items_window.h"
@@ -35,6 +38,7 @@ using W = WindowType;
 constexpr int kLabSlot = 1016;
 constexpr int kLabBuilding = 1903;
 constexpr int kEssence = 3030;
+constexpr int kOrb = 4106;
 
 // The forge's formulas of a 1-star and a 4-star item.
 struct Graded {
@@ -68,6 +72,16 @@ class SlotGrades : public PlayedGame {
     return InstantiateUI(name, LayerManager::GetLayerContainer(LayerType::TipLayer));
   }
   static std::shared_ptr<msg::SCBuildingSmelter> LabSnapshot();
+  // A hero of the player's whose class's item is `item`.
+  HeroPtr HeroWithClassItem(int item) {
+    const HeroPtr hero = std::make_shared<HeroData>(*HeroModel::Instance().GetDataByIndex(0));
+    class_ = *hero->ConfClass;
+    class_.classItemId = item;
+    hero->ConfClass = &class_;
+    return hero;
+  }
+
+  ConfClass class_;
 };
 
 int Forge() { return HomeModel::Instance().GetBuildings(eBuildingType::Forge).at(0)->buildingId; }
@@ -150,6 +164,11 @@ TEST_F(SlotGrades, EachItemLiesInTheSlotOfItsGradeInTheDialogsAndCells) {
              2, graded.item, 2, 1, {}, CustomizedMaterialType::AlchemyLabProduct, 0);
          return SlotOf(cell->Find("Frame")->Require<Image>());
        }},
+      {"the talent window's class item",
+       [this](const Graded& graded) {
+         player.Open(W::Window_Talent, TalentParam{HeroWithClassItem(graded.item)});
+         return SlotIn(W::Window_Talent, "Window_Talent/Rect_Info/GameButton_TalentItem");
+       }},
   };
   for (const Graded& graded : kGrades) {
     const std::string expected = fmt::format("reward_slot_{}", ConfItem::Get(graded.item)->star);
@@ -163,6 +182,12 @@ TEST_F(SlotGrades, EachItemLiesInTheSlotOfItsGradeInTheDialogsAndCells) {
   player.WaitForWindow(W::Window_AlchemyLab);
   EXPECT_EQ(SlotOf(player.Find<Image>("AlchemyLabFirstItem/Picture/Frame")),
             fmt::format("reward_slot_{}", ConfItem::Get(kEssence)->star));
+  WindowManager::HideWindow(W::Window_AlchemyLab);
+
+  // The talent window's orbs.
+  player.Open(W::Window_Talent, TalentParam{HeroModel::Instance().GetDataByIndex(0)});
+  EXPECT_EQ(SlotIn(W::Window_Talent, "Window_Talent/Rect_Info/GameButton_TalentOrb"),
+            fmt::format("reward_slot_{}", ConfItem::Get(kOrb)->star));
 }
 
 }  // namespace

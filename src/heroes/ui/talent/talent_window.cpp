@@ -15,6 +15,7 @@
 #include "heroes/ui/raids_hero_item.h"
 #include "heroes/ui/talent/talent_tree.h"
 #include "items/model/item_model.h"
+#include "items/ui/reward_face.h"
 #include "player/model/player_model.h"
 #include "protocol/heroes.pb.h"
 #include "script/hot_fix.h"
@@ -29,6 +30,8 @@ constexpr char kIron[] = "Rect_Top/ResourceGroup/GameButton_Mineral";
 constexpr char kGem[] = "Rect_Top/ResourceGroup/GameButton_Gem";
 constexpr char kTalentItem[] = "Rect_Info/GameButton_TalentItem";
 constexpr char kTalentOrb[] = "Rect_Info/GameButton_TalentOrb";
+// The orb button always shows this item, whichever orb item the bag holds.
+constexpr int kOrbItem = 4106;
 constexpr char kOrbIcon[] = "icon_item_4106";
 constexpr int kOrbCategory = 3;
 
@@ -130,6 +133,7 @@ void Window_Talent::SetInfo() {
     Child<Label>("Rect_Info/Text_Name/Image/Text_Name2")->SetText(Tr(row->name));
     Child<Label>("Rect_Info/Text_Desc")->SetText(Tr(row->description));
     if (const auto item = ConfItem::Get(row->classItemId)) {
+      ShowSlot(Child<Image>(kTalentItem), RewardKind::kItem, item->sn, &NeedUnload());
       SetIcon(Child<Image>(std::string(kTalentItem) + "/ItemIcon"), IconType::Item, item->icon,
               &NeedUnload());
       Child<Label>(std::string(kTalentItem) + "/Text_Num")
@@ -139,6 +143,7 @@ void Window_Talent::SetInfo() {
   const bool orbs = ApplicationModel::Instance().HeroTalentByItemSwitch();
   Child(kTalentOrb)->SetActive(orbs);
   if (orbs) {
+    ShowSlot(Child<Image>(kTalentOrb), RewardKind::kItem, kOrbItem, &NeedUnload());
     SetIcon(Child<Image>(std::string(kTalentOrb) + "/OrbIcon"), IconType::Item, kOrbIcon,
             &NeedUnload());
     Child<Label>(std::string(kTalentOrb) + "/Text_Num")
