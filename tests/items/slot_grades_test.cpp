@@ -1,6 +1,6 @@
 // An item lies in the slot of its star grade wherever it is drawn, as in the bag: in the dialogs of
 // the forge and the alchemy lab, in the cells of the payment with items, of a dispatch reward, of a
-// box's contents and of the lab's materials, and in the talent window.
+// box's contents, of the lab's materials and of a hero resolve's yield, and in the talent window.
 #include <functional>
 
 #include "assets/asset_resource_manager.h"
@@ -16,6 +16,7 @@
 #include "heroes/model/hero_model.h"
 #include "heroes/params.h"
 #include "heroes/ui/dispatch/dispatch_cells.h"
+#include "heroes/ui/hero_resolve_window.h"
 #include "home/model/home_model.h"
 #include "home/ui/windows/pay_with_items_window.h"
 #include "items/model/item_data.h"
@@ -163,6 +164,13 @@ TEST_F(SlotGrades, EachItemLiesInTheSlotOfItsGradeInTheDialogsAndCells) {
          cell->Require<AlchemyLabMaterialItemScript>()->SetItemData(
              2, graded.item, 2, 1, {}, CustomizedMaterialType::AlchemyLabProduct, 0);
          return SlotOf(cell->Find("Frame")->Require<Image>());
+       }},
+      {"the resolve's yield",
+       [this](const Graded& graded) {
+         const Ref<HeroBreakUpItem> cell =
+             HeroBreakUpItem::GetItem(LayerManager::GetLayerContainer(LayerType::TipLayer));
+         cell->SetData(ConfItem::Get(graded.item));
+         return SlotOf(cell->GetNode().Child<Image>("Slot"));
        }},
       {"the talent window's class item",
        [this](const Graded& graded) {

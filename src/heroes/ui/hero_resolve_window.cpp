@@ -25,6 +25,7 @@
 #include "home/model/home_model.h"
 #include "home/params.h"
 #include "items/model/item_model.h"
+#include "items/ui/reward_face.h"
 #include "player/model/player_model.h"
 #include "protocol/heroes.pb.h"
 #include "script/hot_fix.h"
@@ -61,6 +62,7 @@ Ref<HeroBreakUpItem> HeroBreakUpItem::GetItem(const Ref<Node>& parent) {
 
 void HeroBreakUpItem::Describe(Fields& fields) {
   HOTFIX(this, fields);
+  fields("Slot", slot);
   fields("ItemIcon", icon);
   fields("NumBg/Text_Num", numText);
 }
@@ -80,6 +82,7 @@ void HeroBreakUpItem::ShowInfo() {
   HOTFIX(this);
   if (!confItem) return;
   itemNum = ItemModel::Instance().GetNumByID(confItem->sn);
+  ShowSlot(slot, RewardKind::kItem, confItem->sn);
   SetIcon(icon, IconType::Item, confItem->icon);
   numText->SetText(NumHelper::WholeNumber(itemNum));
   addNum = 0;

@@ -30,6 +30,7 @@ class HeroBreakUpItem final : public Component {
   void OnCreate() override;
   void OnClick();
 
+  Ref<Image> slot;
   Ref<Image> icon;
   Ref<Label> numText;
   Ptr<const ConfItem> confItem;
