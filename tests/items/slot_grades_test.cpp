@@ -1,10 +1,14 @@
 // An item lies in the slot of its star grade wherever it is drawn, as in the bag: in the dialogs of
 // the forge and the alchemy lab, in the cells of the payment with items, of a dispatch reward, of a
-// box's contents, of the lab's materials and of a hero resolve's yield, and in the talent window.
+// box's contents, of the lab's materials and of a hero resolve's yield, in the talent window, and
+// as a rare titan's drop.
 #include <functional>
 
+#include "alliance/model/alliance_model.h"
+#include "alliance/params.h"
 #include "assets/asset_resource_manager.h"
 #include "battle/ui/raid_box_reward_window.h"
+#include "config/tables/conf_alliance_boss.h"
 #include "config/tables/conf_class.h"
 #include "config/tables/conf_craft_formula.h"
 #include "config/tables/conf_drops.h"
@@ -20,11 +24,14 @@
 #include "home/model/home_model.h"
 #include "home/ui/windows/pay_with_items_window.h"
 #include "items/model/item_data.h"
+#include "player/model/player_model.h"
 #include "production/model/alchemy_lab_model.h"
 #include "production/model/craft_model.h"
 #include "production/params.h"
 #include "production/ui/alchemy/alchemy_material_item.h"
 #include "protocol/buildings.pb.h"
+#include "protocol/league.pb.h"
+#include "protocol/league_boss.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/home.h"
 #include "tests/support/played_game.h"
@@ -40,6 +47,7 @@ constexpr int kLabSlot = 1016;
 constexpr int kLabBuilding = 1903;
 constexpr int kEssence = 3030;
 constexpr int kOrb = 4106;
+constexpr int kRareTitan = 2;
 
 // The forge's formulas of a 1-star and a 4-star item.
 struct Graded {
@@ -80,6 +88,25 @@ class SlotGrades : public PlayedGame {
     class_.classItemId = item;
     hero->ConfClass = &class_;
     return hero;
+  }
+
+  // The player's alliance hunts the rare titan, which drops `item`.
+  void HuntTitanDropping(int item) {
+    SetRowsFrom<ConfAllianceBoss>("content/tables/alliance/AllianceBoss.csv",
+                                  {{"specialDropShow", std::to_string(item)}});
+    msg::SCLeagueUpdate push;
+    msg::DLeagueUpdateInfo& update = *push.mutable_updateinfo();
+    update.setHasLeague(true);
+    update.mutable_leagueinfo()->setLeagueId(42);
+    msg::DLeagueMember& member = *update.add_memberadd();
+    member.setHumanId(PlayerModel::Instance().ID());
+    member.setRank(1);
+    msg::DLeagueBoss& boss = *update.mutable_bossinfo();
+    boss.setSn(kRareTitan);
+    boss.setHp(1000);
+    boss.setStatus(kTitanActive);
+    boss.setNextTime(Driver::kFirstMoment + 3'600'000);
+    player.Push(push);
   }
 
   ConfClass class_;
@@ -171,6 +198,21 @@ TEST_F(SlotGrades, EachItemLiesInTheSlotOfItsGradeInTheDialogsAndCells) {
              HeroBreakUpItem::GetItem(LayerManager::GetLayerContainer(LayerType::TipLayer));
          cell->SetData(ConfItem::Get(graded.item));
          return SlotOf(cell->GetNode().Child<Image>("Slot"));
+       }},
+      {"the titans row's drop",
+       [this](const Graded& graded) {
+         HuntTitanDropping(graded.item);
+         player.Open(W::Window_Alliance, AllianceMenuParam{AllianceMenuType::Titans});
+         return SlotIn(W::Window_Alliance, "Item2/Rect_DropItem/Frame");
+       }},
+      {"the titan hunt's drop",
+       [this](const Graded& graded) {
+         HuntTitanDropping(graded.item);
+         player.Open(W::Window_AllianceTitanHunt, AllianceModel::Instance()
+                                                      .MyAllianceData()
+                                                      .AllianceTitanData()
+                                                      .GetCurAllianceTitanInfo());
+         return SlotIn(W::Window_AllianceTitanHunt, "Rect_TitanInfo/Middle/Drop/Item/Frame");
        }},
       {"the talent window's class item",
        [this](const Graded& graded) {

@@ -223,6 +223,7 @@ void Window_AllianceTitanHuntScript::UpdateView() {
   Text_Hp->SetText(
       FormatShown("{0}/{1}", NumHelper::WholeNumber(titan.CurHp), NumHelper::WholeNumber(max)));
   ShowTitanDrop(Child("Rect_TitanInfo/Middle/Drop"),
+                Child<Image>("Rect_TitanInfo/Middle/Drop/Item/Frame"),
                 Child<Image>("Rect_TitanInfo/Middle/Drop/Item/Icon"), titan.Id, NeedUnload());
   std::vector<Ref<Node>> drop_stars;
   Bind(drop_stars, "Rect_TitanInfo/Middle/Drop/Stars");

@@ -16,6 +16,7 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
+#include "items/ui/reward_face.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "script/hot_fix.h"
@@ -79,11 +80,13 @@ void TitanCard::Show(int titanId, RecordUnloadAssetsTable& record) const {
   if (!label.empty()) SetIcon(Label, IconType::BattleUIMatch, label, &record);
 }
 
-void ShowTitanDrop(const Ref<Node>& group, const Ref<Image>& icon, int titanId,
-                   RecordUnloadAssetsTable& record) {
+void ShowTitanDrop(const Ref<Node>& group, const Ref<Image>& slot, const Ref<Image>& icon,
+                   int titanId, RecordUnloadAssetsTable& record) {
   group->SetActive(TitanFacts::Type(titanId) == TitanType::Rare);
   const auto item = TitanFacts::DropConfItem(titanId);
-  if (item) SetIcon(icon, IconType::Item, item->icon, &record);
+  if (!item) return;
+  ShowSlot(slot, RewardKind::kItem, item->sn, &record);
+  SetIcon(icon, IconType::Item, item->icon, &record);
 }
 
 Ref<Node> TopAttackerRow(VirtualList& list, const std::vector<AllianceTitanEvent>& totals,
@@ -281,7 +284,8 @@ void AllianceTitanItemScript2::UpdateView() {
                                NumHelper::WholeNumber(titan.MaxHp())));
   card_.Show(titan.Id, need_unload_);
   ShowTitanBody(Image_Body, titan.Id, need_unload_);
-  ShowTitanDrop(Rect_DropItem, Image_DropItemIcon, titan.Id, need_unload_);
+  ShowTitanDrop(Rect_DropItem, Rect_DropItem->Child<Image>("Frame"), Image_DropItemIcon, titan.Id,
+                need_unload_);
   // A titan that is over can still be looked at; in any other state it is attacked.
   const int state = m_AllianceTitanData->State;
   const bool over = state == kTitanDefeated || state == kTitanEscaped;
