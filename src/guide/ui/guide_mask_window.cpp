@@ -36,7 +36,11 @@ constexpr float kLightAlpha = 0.02F;  // Nearly clear, but it still catches taps
 constexpr Vec2 kParked{1000, 0};
 constexpr float kTextGap = 16;     // Between a text and what it must leave clear.
 constexpr float kFrameMargin = 8;  // Between the hole and its frame.
-constexpr float kArrowBob = 36;    // How far the arrow swings to and fro, as its clip moves it.
+// The frame draws its line within its outer this many units; a text that it goes round stands this
+// much farther in, clear of the line.
+constexpr float kFrameLine = 10;
+constexpr float kFrameTextGap = 4;
+constexpr float kArrowBob = 36;  // How far the arrow swings to and fro, as its clip moves it.
 // Where the arrow points at a target whose pivot is its top left corner.
 constexpr Vec2 kTopLeftArrowShift = Vec2{0.4F, -0.65F} * kCanvasUnitsPerWorldUnit;
 // The steps that a tap on the mask itself completes.
@@ -186,14 +190,28 @@ std::optional<Rect> DrawnPart(const Node& node) {
   return drawn;
 }
 
-// The target with the texts that it carries beyond its own rectangle, such as a round button's
-// caption below it and its price above: what the frame goes round and the hints keep clear of.
-Rect WithOwnTexts(const Node& target) {
-  Rect framed = target.CanvasRect();
+// Where the lines of the target's own texts are drawn, those that reach beyond its rectangle too,
+// such as a round button's caption below it and its price above.
+std::vector<Rect> OwnTexts(const Node& target) {
   std::vector<Rect> texts;
   const Rect everywhere{Vec2{-kUnbounded, -kUnbounded}, Vec2{kUnbounded, kUnbounded}};
   CollectTexts(target, DrawState{.clip = everywhere}, texts);
-  for (const Rect& line : texts) framed = Union(framed, line);
+  return texts;
+}
+
+// The target with the texts that it carries: what the hints keep clear of.
+Rect WithOwnTexts(const Node& target) {
+  Rect framed = target.CanvasRect();
+  for (const Rect& line : OwnTexts(target)) framed = Union(framed, line);
+  return framed;
+}
+
+// What the frame's outer edge goes round: the hole, and the target's own texts with room for the
+// line between, so that it cuts through none of them.
+Rect FrameRound(const Rect& hole, const Node& target) {
+  Rect framed = Grown(hole, kFrameMargin);
+  for (const Rect& line : OwnTexts(target))
+    framed = Union(framed, Grown(line, kFrameLine + kFrameTextGap));
   return framed;
 }
 
@@ -306,9 +324,8 @@ void Window_GuideMask::SetMask(Ref<Node> target, bool black, float scale, bool p
   // The frame stands just outside the hole, and round the target's own texts, which it would
   // otherwise cut through.
   const Rect opened = MaskTarget->CanvasRect();
-  const Rect framed =
-      Grown(handType == eGuideBattleOperate::None ? Union(opened, WithOwnTexts(*target)) : opened,
-            kFrameMargin);
+  const Rect framed = handType == eGuideBattleOperate::None ? FrameRound(opened, *target)
+                                                            : Grown(opened, kFrameMargin);
   MaskBlackM->SetOffsets(framed.min - opened.min, framed.max - opened.max);
   MaskBg->SetRayPenetration(isRayPenetration);
   MaskBg->SetTarget(MaskTarget);
