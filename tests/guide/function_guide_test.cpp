@@ -1194,15 +1194,10 @@ TEST_P(FunctionGuideHints, LeaveTheWordsInSightAtEveryStep) {
 // 1180001 are not begun here.
 //
 // Held back until the hints give way there:
-// - The buttons of a building's menu (2000041 the camp's Train, 1090005 the forge's Convert,
-//   1280001 the barracks' Convert, 1060004 and 1060005 the college's Talents and Break Up): the
-//   arrow covers the name plate of the camp, the forge and the barracks, and the college's texts
-//   cover the level badges and a caption of the buildings beside it.
+// - The college's Talents and Break Up (1060004 and 1060005): their texts cover the level badges
+//   and a caption of the buildings beside it.
 // - The mine war (1110003 to 1110005) and its sign (1150001): the mine list and the war's ready
 //   window leave no place clear of words, and the box covers the mines' levels, times and the sort.
-//    {"TrainingCamp", kTrainingCampGuide, &FunctionGuideHints::TrainingCamp},
-//    {"ForgeConversion", kForgeConversionGuide, &FunctionGuideHints::ForgeConversion},
-//    {"TroopConversion", kConversionGuide, &FunctionGuideHints::TroopConversion},
 //    {"Talent", kTalentGuide, &FunctionGuideHints::Talent},
 //    {"MineSign", kMineSignGuide, &FunctionGuideHints::MineSign},
 //    {"FirstMineWar", kFirstMineWarGuide, &FunctionGuideHints::FirstMineWar},
@@ -1210,8 +1205,11 @@ const FunctionGuideStart kFunctionGuideStarts[] = {
     {"QuestButton", kQuestButtonGuide, &FunctionGuideHints::QuestButton},
     {"EmptySlot", kEmptySlotGuide, &FunctionGuideHints::EmptySlot},
     {"Forge", kForgeGuide, &FunctionGuideHints::Forge},
+    {"TrainingCamp", kTrainingCampGuide, &FunctionGuideHints::TrainingCamp},
     {"UpgradedHero", kUpgradedHeroGuide, &FunctionGuideHints::UpgradedHero},
     {"BreakThrough", kBreakThroughGuide, &FunctionGuideHints::BreakThrough},
+    {"ForgeConversion", kForgeConversionGuide, &FunctionGuideHints::ForgeConversion},
+    {"TroopConversion", kConversionGuide, &FunctionGuideHints::TroopConversion},
     {"SecondMineWar", kSecondMineWarGuide, &FunctionGuideHints::SecondMineWar},
 };
 

@@ -11,11 +11,13 @@
 #include "core/run_timer.h"
 #include "core/shown_numbers.h"
 #include "engine/animation/tween.h"
+#include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/screen.h"
 #include "engine/text/label.h"
 #include "home/model/home_building_data.h"
 #include "home/ui/scene/building_balloon.h"
+#include "home/ui/scene/face_give_way.h"
 #include "home/ui/scene/scene_overlay.h"
 #include "production/model/alchemy_lab_model.h"
 #include "production/model/craft_model.h"
@@ -104,6 +106,7 @@ void Window_BuildingOperate::OnInit() {
   HOTFIX(this);
   Bind(container_, "Container");
   Bind(name_, "Container/NameBg");
+  name_group_ = name_->GetOrAdd<CanvasGroup>();
   for (const auto& [action, name] : kButtons) {
     OnClick(name, [this, action, button = Child(name)] {
       // During a step only the button it points at counts.
@@ -152,6 +155,8 @@ void Window_BuildingOperate::OnData() {
     float middle = std::max(row_top, LevelTop(*param_.target)) + kNameGap + half;
     middle = std::min(middle, ScreenSize().y * 0.5F - kTopBarDepth - half);
     name_->SetCanvasPosition({place.origin.x, middle});
+    // Where a step's arrow comes down to a button past the name, the name gives way to it.
+    name_group_->SetAlpha(UnderTheGuidesArrow(*name_) ? 0 : 1);
   };
   follow();
   On(RunTimer::Instance().OnLateUpdate, follow);

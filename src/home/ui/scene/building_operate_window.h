@@ -7,6 +7,8 @@
 
 #include "ui/framework/ui_window.h"
 
+class CanvasGroup;
+
 class Window_BuildingOperate final : public UIWindow {
  public:
   struct Param {
@@ -27,6 +29,7 @@ class Window_BuildingOperate final : public UIWindow {
   Param param_;
   Ref<Node> container_;
   Ref<Node> name_;
+  Ref<CanvasGroup> name_group_;
   // Of finishing the building's own work and its production, as the buttons show them.
   std::pair<std::string, std::string> shown_prices_;
 };

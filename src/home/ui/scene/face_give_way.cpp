@@ -30,17 +30,22 @@ void CollectButtonsOf(Node& root, std::vector<Rect>& buttons) {
   });
 }
 
+// What the guide's arrow sweeps over as it bobs, where it shows.
+void CollectArrowSweeps(std::vector<Rect>& sweeps) {
+  const Ref<Node> guide = LayerManager::GetLayerContainer(LayerType::GuideLayer);
+  if (!guide) return;
+  guide->Walk([&](Node& node) {
+    if (node.IsActiveInTree() && node.Peek<CityGivesWay>()) sweeps.push_back(node.CanvasRect());
+  });
+}
+
 // Those of the face, and of the windows shown over the city that dim nothing beneath them, as the
 // chosen building's row of actions; and the sweep of the guide's arrow.
 std::vector<Rect> CollectButtons() {
   std::vector<Rect> buttons;
   if (const Ref<Node> face = LayerManager::GetLayerContainer(LayerType::FaceLayer))
     CollectButtonsOf(*face, buttons);
-  if (const Ref<Node> guide = LayerManager::GetLayerContainer(LayerType::GuideLayer)) {
-    guide->Walk([&](Node& node) {
-      if (node.IsActiveInTree() && node.Peek<CityGivesWay>()) buttons.push_back(node.CanvasRect());
-    });
-  }
+  CollectArrowSweeps(buttons);
   WindowNavigator& windows = WindowManager::Navigator();
   for (const int id : windows.ActiveWindows()) {
     const Ptr<WindowData> data = windows.GetWindowData(id);
@@ -179,4 +184,10 @@ void FaceStandsAside::ShowAll() {
     each.group->SetInteractable(each.interactable);
     each.group->SetBlocksRaycasts(each.blocks);
   }
+}
+
+bool UnderTheGuidesArrow(Node& part) {
+  std::vector<Rect> sweeps;
+  CollectArrowSweeps(sweeps);
+  return !sweeps.empty() && UnderAButton(part, sweeps);
 }

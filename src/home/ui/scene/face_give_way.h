@@ -30,6 +30,11 @@ class FaceGiveWay final : public Component {
 // to it as to a button.
 class CityGivesWay final : public Component {};
 
+// Whether the sweep of the guide's arrow lies over what `part` draws, as over the chosen building's
+// name, which its row of actions shows over the city and which gives way to the arrow as the
+// city's names do.
+bool UnderTheGuidesArrow(Node& part);
+
 // Over what a window floating over the city shows, such as the chosen building's row of actions,
 // the buttons of the main screens' face stand aside while it is shown: where one of them would lie
 // under it, or peek out between its buttons, it hides, and comes back once the window is gone.
