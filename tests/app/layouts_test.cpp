@@ -1086,6 +1086,11 @@ TEST_F(Layouts, ButtonsSideBySideWriteTheirCaptionsAlike) {
       {"1901",
        {"Buttons/GameButton_Fight", "Buttons/GameButton_Another", "Buttons/GameButton_EditTeam"}},
       {"1819", {"Toggle_Menu/Content/Item1", "Toggle_Menu/Content/Item2"}},
+      {"1902-alliance",
+       {"Rect_AllianceInfo/gameButton_View", "Rect_Button/gameButton_Left",
+        "Rect_Button/gameButton_Right"}},
+      {"1902-recall",
+       {"Rect_AllianceInfo/gameButton_View", "Rect_Button/GameButton_LeagueDismiss"}},
   };
   for (const char* language : {"en", "de"}) {
     Driver in_language({}, language);

@@ -103,8 +103,10 @@ void ShowRankedRivalCard(Driver& player) {
   player.Wait(0.5);
 }
 
-// A member of the viewer's own alliance, whom the viewer outranks.
-void ShowMemberCard(Driver& player, int64_t rival) {
+// A member of the viewer's own alliance: one whom the viewer, its leader, outranks, or its leader,
+// gone for longer than a leader may be, whom the viewer can recall.
+void ShowMemberCard(Driver& player, int64_t rival, bool gone_leader = false) {
+  constexpr int64_t kHour = 3600000;
   msg::SCLeagueUpdate push;
   msg::DLeagueUpdateInfo& update = push.mutableUpdateInfo();
   update.setHasLeague(true);
@@ -114,7 +116,13 @@ void ShowMemberCard(Driver& player, int64_t rival) {
   update.mutableLeagueInfo().setBanner(216);
   msg::DLeagueMember& me = update.addMemberAdd();
   me.setHumanId(PlayerModel::Instance().ID());
-  me.setRank(static_cast<int>(AllianceMemberType::Leader));
+  me.setRank(
+      static_cast<int>(gone_leader ? AllianceMemberType::Member : AllianceMemberType::Leader));
+  if (gone_leader) {
+    msg::DLeagueMember& leader = update.addMemberAdd();
+    leader.setHumanId(rival);
+    leader.setRank(static_cast<int>(AllianceMemberType::Leader));
+  }
   player.Push(push);
   msg::SCGetPlayerInfo reply;
   player.Give([&](sandbox::Player& account) {
@@ -129,9 +137,10 @@ void ShowMemberCard(Driver& player, int64_t rival) {
     info.setLeagueName(SampleName(sandbox::kGoldenGriffins));
     info.setBannerBack(105);
     info.setBanner(216);
-    info.setRank(static_cast<int>(AllianceMemberType::Member));
+    info.setRank(
+        static_cast<int>(gone_leader ? AllianceMemberType::Leader : AllianceMemberType::Member));
     info.setJoinTime(1736000000000);
-    info.setLastActiveTime(account.Now() - 3600000);
+    info.setLastActiveTime(account.Now() - (gone_leader ? 15 * 24 * kHour : kHour));
   });
   player.Server().Script<msg::CSGetPlayerInfo>(reply);
   player.Open(WindowType::WINDOW_PLAYERINFO,
@@ -151,6 +160,11 @@ void AddBattleWindows(Gallery& gallery) {
       .Window(WindowType::WINDOW_PLAYERINFO,
               [brenna](Driver& player) { ShowMemberCard(player, *brenna); })
       .Variant("alliance")
+      .Given(MakeRival("Brenna", 640, brenna));
+  gallery
+      .Window(WindowType::WINDOW_PLAYERINFO,
+              [brenna](Driver& player) { ShowMemberCard(player, *brenna, true); })
+      .Variant("recall")
       .Given(MakeRival("Brenna", 640, brenna));
   gallery.Window(WindowType::WINDOW_PLAYERINFO, ShowRankedRivalCard).Variant("ranked");
   gallery.Window(WindowType::WINDOW_RADIS);
