@@ -87,6 +87,7 @@ constexpr int kConversionGuideEnd = 1280002;
 constexpr int kTalentGuide = 1060001;
 constexpr int kWorldBossGuide = 1190003;
 constexpr int kChoiceGuide = 1200001;
+constexpr int kSecondChoice = 3101;  // One of the heroes that the choice pool's second slot offers.
 constexpr int kBreakThroughGuide = 1220001;
 constexpr int kInviteGuide = 1070001;
 constexpr int kStrongholdLevel10 = 110;
@@ -986,8 +987,9 @@ TEST_F(WorldBossTeamGuide, TellsWhatTheTeamIsForOnce) {
 }
 
 // The pool of heroes of one's choice, in each language: the guide leads the player through the
-// taps it asks for, slot, hero, confirm, and then shows the summon button back in the pool. Every
-// arrow stands on what is on screen and hides none of its window's words.
+// taps it asks for, slot, hero, confirm, for each of the pool's two slots, and then shows the
+// summon button back in the pool, which both choices open. Every arrow stands on what is on screen
+// and hides none of its window's words.
 class ChoicePoolGuide : public NewcomerGuides, public testing::WithParamInterface<const char*> {
  protected:
   ChoicePoolGuide() : NewcomerGuides(GetParam()) {}
@@ -1001,29 +1003,34 @@ class ChoicePoolGuide : public NewcomerGuides, public testing::WithParamInterfac
     player.Click(pool);
     player.WaitForWindow(WindowType::Window_SummonOptional);
   }
+
+  // From the slot's card, led by the guide's steps from `step` on: its hero is chosen in the
+  // picker and confirmed, back in the pool.
+  void ChooseLed(int step, const std::string& slot, int hero) {
+    ExpectPointedAt(step, player.Find(slot));
+    player.Click(slot + "/ClickGameBtn");
+    player.WaitForWindow(WindowType::Window_SummonOptionalHeros);
+    const auto list = player.Find<ScrollViewLoop>("scrollViewLoop_HeroLoopList");
+    ASSERT_TRUE(list);
+    ExpectPointedAt(step + 1, list->Content());
+    player.Click("text=" + Tr(ConfHero::Get(hero)->name));
+    ExpectPointedAt(step + 2, player.Find("Rect_Top/GameButton_Confirm"));
+    player.Click("Rect_Top/GameButton_Confirm");
+    player.WaitFor<msg::SCSummonOptionalHero>();
+    player.WaitForWindow(WindowType::Window_SummonOptional);
+    EXPECT_FALSE(player.IsOpen(WindowType::Window_SummonOptionalHeros));
+    EXPECT_TRUE(player.Sees(slot + "/HeroImage"));
+  }
 };
 
-TEST_P(ChoicePoolGuide, LeadsFromASlotThroughThePickerToTheSummonButton) {
+TEST_P(ChoicePoolGuide, LeadsThroughBothSlotsToTheSummonButton) {
   OpenThePool();
-  ExpectPointedAt(kChoiceGuide, player.Find("FeatureHeros/FeatureHero1"));
-  player.Click("FeatureHeros/FeatureHero1/ClickGameBtn");
-  player.WaitForWindow(WindowType::Window_SummonOptionalHeros);
+  ChooseLed(kChoiceGuide, "FeatureHeros/FeatureHero1", 5101);
+  ChooseLed(kChoiceGuide + 3, "FeatureHeros/FeatureHero2", kSecondChoice);
 
-  const auto list = player.Find<ScrollViewLoop>("scrollViewLoop_HeroLoopList");
-  ASSERT_TRUE(list);
-  ExpectPointedAt(kChoiceGuide + 1, list->Content());
-  const std::string queen = "text=" + Tr("hero_name_5101");
-  player.Click(queen);
-  ExpectPointedAt(kChoiceGuide + 2, player.Find("Rect_Top/GameButton_Confirm"));
-  player.Click("Rect_Top/GameButton_Confirm");
-  player.WaitFor<msg::SCSummonOptionalHero>();
-  player.WaitForWindow(WindowType::Window_SummonOptional);
-  EXPECT_FALSE(player.IsOpen(WindowType::Window_SummonOptionalHeros));
-
-  ExpectPointedAt(kChoiceGuide + 3, player.Find("Rect_Down/OneBtn"));
-  ReadOn(player, kChoiceGuide + 3);
+  ExpectPointedAt(kChoiceGuide + 6, player.Find("Rect_Down/OneBtn"));
+  ReadOn(player, kChoiceGuide + 6);
   ExpectDone(kChoiceGuide);
-  EXPECT_TRUE(player.Sees("FeatureHeros/FeatureHero1/HeroImage"));
 
   // Back in the pool later, the guide does not come again.
   player.Click("FeatureHeros/FeatureHero2/ClickGameBtn");

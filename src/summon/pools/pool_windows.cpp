@@ -56,9 +56,11 @@ constexpr int kFeatureCards = 4;
 constexpr int kLegendKind = 19;
 constexpr int kFiveStars = 5;
 constexpr int kBuffRow = 100;  // A buff row's key is its group times this, plus the level.
+// The guide's first step, the first slot; back from the picker, the second slot; and its last
+// step, back again: the summon button, which both choices open.
 constexpr int kOptionalGuide = 1200001;
-// The guide's last step, back from the picker: the summon button, which both choices open.
-constexpr int kOptionalSummonGuideStep = 1200004;
+constexpr int kSecondSlotGuideStep = 1200004;
+constexpr int kOptionalSummonGuideStep = 1200007;
 constexpr int kChoiceSpan = 100;
 constexpr int kDefaultChoices = 2;
 constexpr Vec2 kTokenTipShift{0, -0.4F};
@@ -819,8 +821,10 @@ int Window_SummonOptional::StartPosition() {
 
 void Window_SummonOptional::OnOpened() {
   HOTFIX(this);
-  if (const auto card = FeatrueHeroDic.find(1); card != FeatrueHeroDic.end())
-    GuideFacts::Instance().Add(kOptionalGuide, Ref<Node>(card->second->GetNode()));
+  for (const auto& [slot, step] : {std::pair{1, kOptionalGuide}, {2, kSecondSlotGuideStep}}) {
+    if (const auto card = FeatrueHeroDic.find(slot); card != FeatrueHeroDic.end())
+      GuideFacts::Instance().Add(step, Ref<Node>(card->second->GetNode()));
+  }
   GuideFacts::Instance().Add(kOptionalSummonGuideStep, Ref<Node>(OneBtn->GetNode()));
   GuideFacts::Instance().SetAccwiz(kOptionalGuide);
 }
@@ -828,6 +832,7 @@ void Window_SummonOptional::OnOpened() {
 void Window_SummonOptional::OnClose() {
   HOTFIX(this);
   GuideFacts::Instance().Remove(kOptionalGuide);
+  GuideFacts::Instance().Remove(kSecondSlotGuideStep);
   GuideFacts::Instance().Remove(kOptionalSummonGuideStep);
   SummonPoolWindow::OnClose();
 }

@@ -1,5 +1,9 @@
 #include "summon/ui/optional_heros_window.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
+
 #include "common/icon_util.h"
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_relation.h"
@@ -25,14 +29,14 @@
 namespace {
 
 constexpr std::string_view kTipSlot = "Window_SummonOptionalHeros.ShowTip";
-// The steps of the choice pool's guide that this window holds: the pick in the list, and its
-// confirmation.
-constexpr int kPickGuideStep = 1200002;
-constexpr int kConfirmGuideStep = 1200003;
+// The steps of the choice pool's guide that this window holds, for the first slot and for the
+// second: the pick in the list, and its confirmation.
+constexpr std::array kPickGuideSteps{1200002, 1200005};
+constexpr std::array kConfirmGuideSteps{1200003, 1200006};
 
-// Completes the guide's step when it is the one that the player has just done.
-void NextIfGuideAt(int step) {
-  if (GuideFacts::Instance().Id() == step) GuideFacts::Instance().Next();
+// Completes the guide's step when it is one of those that the player has just done.
+void NextIfGuideAt(std::span<const int> steps) {
+  if (std::ranges::count(steps, GuideFacts::Instance().Id()) > 0) GuideFacts::Instance().Next();
 }
 
 // The config id of a display hero; -1 for none.
@@ -162,15 +166,16 @@ void Window_SummonOptionalHeros::OnOpen() {
   initHeroList();
   Listen(ApplicationCMD::SUMMON_OPTIONAL_SELECT_HERO_REFRESH, &Window_SummonOptionalHeros::closeUI);
   GuideFacts& guide = GuideFacts::Instance();
-  guide.Add(kPickGuideStep, scrollViewLoop_HeroLoopList->Content());
-  guide.Add(kConfirmGuideStep, Ref<Node>(GameButton_ConFirm->GetNode()));
+  for (const int step : kPickGuideSteps) guide.Add(step, scrollViewLoop_HeroLoopList->Content());
+  for (const int step : kConfirmGuideSteps)
+    guide.Add(step, Ref<Node>(GameButton_ConFirm->GetNode()));
 }
 
 void Window_SummonOptionalHeros::OnClose() {
   HOTFIX(this);
   GuideFacts& guide = GuideFacts::Instance();
-  guide.Remove(kPickGuideStep);
-  guide.Remove(kConfirmGuideStep);
+  for (const int step : kPickGuideSteps) guide.Remove(step);
+  for (const int step : kConfirmGuideSteps) guide.Remove(step);
   optionalHeroRemain.reset();
   OnCloseClearRes();
 }
@@ -206,7 +211,7 @@ void Window_SummonOptionalHeros::ClickHeroItem(const OptionalHeroData& entry) {
   }
   heroDataRemain = entry.heroData;
   GameButton_ConFirm->SetButtonEnable(true);
-  NextIfGuideAt(kPickGuideStep);
+  NextIfGuideAt(kPickGuideSteps);
 }
 
 void Window_SummonOptionalHeros::SelectConfirm() {
@@ -214,7 +219,7 @@ void Window_SummonOptionalHeros::SelectConfirm() {
   if (!param.confSummonGroups) return;
   SummonModel& model = SummonModel::Instance();
   const int pool = param.confSummonGroups->sn;
-  NextIfGuideAt(kConfirmGuideStep);
+  NextIfGuideAt(kConfirmGuideSteps);
   if (optionalHeroRemain) {
     return model.CSSummonOptionalHero(pool, param.pos_Index, optionalHeroRemain->typeID,
                                       SnOf(optionalHeroRemain->heroData));
