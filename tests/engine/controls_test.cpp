@@ -232,40 +232,19 @@ TEST_F(EditBoxTest, KeepsTheCaretsLineInViewInALongText) {
   EXPECT_TRUE(label_->Shown().truncated);
   EXPECT_EQ(label_->Shown().scale, 1);
   box_->Unfocus();
-  EXPECT_TRUE(label_->Text().starts_with("Start")) << "left, the box is read from its start";
-  EXPECT_TRUE(label_->Shown().truncated);
+  EXPECT_TRUE(label_->Text().ends_with("its end")) << "left, the box shows what was typed last";
+  EXPECT_FALSE(label_->Shown().truncated);
 }
 
-// A text of many lines that is not being edited is read from its start, with a mark where it is
-// cut; a tap puts the caret where it points in what was shown, not in the end it scrolls to.
-TEST_F(EditBoxTest, ATextOfManyLinesOpensAtItsStart) {
-  box_->Unfocus();
-  node_->SetSize({400, 130});
-  label_->GetNode().SetSize({400, 130});
-  box_->SetMultiline(true);
-  box_->SetText(
-      "Friendly and active, we welcome new players gladly and hunt the titans every evening, "
-      "in war as in peace. Come by!");
-  EXPECT_TRUE(label_->Text().starts_with("Friendly"));
-  EXPECT_TRUE(label_->Shown().truncated);
-
-  Tap(node_->CanvasRect().min + Vec2(1, node_->CanvasRect().Height() - 1));
-  ASSERT_TRUE(box_->HasFocus());
-  Type("X");
-  EXPECT_TRUE(box_->Text().starts_with("XFriendly")) << box_->Text();
-  Press({Key::kEnd});
-  EXPECT_TRUE(label_->Text().ends_with("Come by!"));
-}
-
-// A text given before the box has its size is shown again for the size it gets: cut to fit a
-// narrow box, it is shown whole in the wide one.
+// A text given before the box has its size is shown again for the size it gets: laid out for a
+// narrow box it would start on its last line, though it fits the wide one whole.
 TEST_F(EditBoxTest, ShowsItsTextAgainForTheSizeItGets) {
   box_->Unfocus();
   box_->SetMultiline(true);
   node_->SetSize({120, 80});
   label_->GetNode().SetSize({120, 80});
   box_->SetText("We hunt every titan that dares to come.");
-  ASSERT_TRUE(label_->Shown().truncated);
+  ASSERT_FALSE(label_->Text().starts_with("We hunt"));
   for (const Vec2 size : {Vec2(400, 130), Vec2(120, 80), Vec2(400, 130)}) {
     node_->SetSize(size);
     label_->GetNode().SetSize(size);

@@ -95,18 +95,12 @@ void EditBox::OnPointerDown(const PointerEvent& event) {
   if (!Accepts(event) || !label_) return;
   OnFocus();  // For a box that was locked when the router gave it the focus.
   if (!label_) return;
-  // The caret goes where the player pointed, in the text as it was shown before the press.
-  if (const std::optional<ShownPart> seen = std::exchange(shown_before_focus_, std::nullopt)) {
-    first_shown_ = seen->first;
-    label_->SetText(seen->text);
-  }
   const std::size_t offset = label_->OffsetAt(ScreenToLocal(label_->GetNode(), event.position));
   MoveCaret(first_shown_ + static_cast<int>(Decode(label_->Text().substr(0, offset)).size()));
 }
 
 void EditBox::OnFocus() {
   if (!IsUsable() || std::exchange(focused_, true)) return;
-  if (label_) shown_before_focus_ = ShownPart{first_shown_, label_->Text()};
   MoveCaret(Length());
   on_edit_begun.EmitAs("input");
 }
@@ -161,7 +155,6 @@ void EditBox::OnEnable() {
 }
 
 void EditBox::OnLateUpdate() {
-  shown_before_focus_.reset();  // A press that gave the focus has been handled by now.
   if (focused_) ShowCaret();
 }
 
@@ -263,13 +256,14 @@ void EditBox::ShowText() {
   label_->SetRich(rich_ && !password_);
   label_->SetWrap(multiline_);
   shown_for_ = label_->GetNode().Size();
-  // While it is edited the box keeps the caret in view; otherwise it is read, from its start.
-  if (!focused_) {
-    first_shown_ = 0;
-  } else if (multiline_) {
+  // A box of many lines keeps the caret's line in view, and so shows its end once it is left,
+  // where the caret goes; a box of one line shows its beginning again.
+  if (multiline_) {
     ScrollToCaretLine();
-  } else {
+  } else if (focused_) {
     ScrollToCaret();
+  } else {
+    first_shown_ = 0;
   }
   // The type keeps its size: what the box has no room for is cut, and the caret scrolls to it.
   label_->SetOverflow(TextOverflow::kEllipsis);

@@ -2,7 +2,6 @@
 // the node "Placeholder" stands in for it while it is empty. Lengths count characters, not bytes.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -103,11 +102,6 @@ class EditBox : public Control, public FocusHandler {
   int caret_ = 0;
   int first_shown_ = 0;  // A text too long for the box is shown from here.
   Vec2 shown_for_;       // The size of the label that first_shown_ was found for.
-  struct ShownPart {
-    int first = 0;
-    std::string text;
-  };
-  std::optional<ShownPart> shown_before_focus_;  // What a press that gives the focus pointed at.
   double caret_moved_at_ = 0;
   bool unreported_ = false;
   bool all_selected_ = false;
