@@ -343,6 +343,63 @@ TEST_F(ChatOfTheProgram, TheWorldRoomOpensWithTheRegularsLinesOnce) {
   EXPECT_EQ(said_by_maelis(), 1);
 }
 
+// The game's language, chosen in the settings; the home screen again after.
+void SpeakInTheGame(Driver& player, const char* language_item) {
+  player.Click("GameButton_settings");
+  player.ScrollTo("Rect_Setting/ScrollView", "GameButton_Language");
+  player.Click("GameButton_Language");
+  player.Click(language_item);
+  player.Back();
+}
+
+constexpr char kEnglish[] = "SettingLanguageItem[0]";
+constexpr char kGerman[] = "SettingLanguageItem[1]";
+
+// Back in English after a start in German, the chat is in the first English room again, with its
+// regulars' English lines under the names that the rankings give them.
+TEST_F(ChatOfTheProgram, AfterAnotherLanguageAndBackTheWorldRoomSpeaksTheFirstAgain) {
+  player.Server().GetWorld().chat_regulars = true;
+  player.LogIn();
+  SpeakInTheGame(player, kGerman);
+  player.Restart();
+  SpeakInTheGame(player, kEnglish);
+  player.Open(WindowType::Window_Chat);
+  player.Settle();
+  EXPECT_TRUE(player.SeesText("English · Tavern 1"));
+  EXPECT_TRUE(player.SeesText("Silver Ravens are looking for members."));
+  EXPECT_TRUE(player.SeesText("Bryn Ironsong"));
+  EXPECT_FALSE(player.SeesText("Eisenwölfe"));
+}
+
+// A room that the player chose stays his through a change of language, and its regulars take the
+// names of the new one.
+TEST_F(ChatOfTheProgram, ARoomOfThePlayersChoiceStaysAndItsNamesFollowTheLanguage) {
+  player.Server().GetWorld().chat_regulars = true;
+  player.LogIn();
+  player.Open(WindowType::Window_Chat);
+  player.Click("select/room");
+  player.WaitForWindow(WindowType::Window_ChatRoomList);
+  player.Click("ScrollView_Room/ItemTemplate1[1]/itemBtn");
+  player.Click("ScrollView_RoomType/ItemTemplate1[0]/itemBtn");
+  player.Click("gameButton_OK");
+  player.Wait(1);
+  player.Back();
+
+  const std::pair<const char*, const char*> kNames[] = {{kGerman, "Bryn Eisensang"},
+                                                        {kEnglish, "Bryn Ironsong"}};
+  for (const auto& [language, name] : kNames) {
+    SCOPED_TRACE(name);
+    SpeakInTheGame(player, language);
+    player.Open(WindowType::Window_Chat);
+    player.Settle();
+    ASSERT_TRUE(Model().roomInfo);
+    EXPECT_EQ(Model().roomInfo->getRoomId(), "102#1_1");
+    EXPECT_TRUE(player.SeesText("Die Silberraben suchen Mitglieder."));
+    EXPECT_TRUE(player.SeesText(name));
+    player.Back();
+  }
+}
+
 TEST_F(Chat, ChangingTheRoomLoadsItsLines) {
   player.Open(WindowType::Window_Chat);
   player.Click("select/room");

@@ -15,6 +15,7 @@
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/rules/language.h"
+#include "sandbox/server/rules/sample_names.h"
 #include "sandbox/server/stand_ins.h"
 #include "social/model/chat_text.h"
 
@@ -118,12 +119,27 @@ void SeedWorldRoom(World& world, const msg::DPelChatRoomInfo& info,
 // Room for the frame's header and for the fields that a reply adds to the lines.
 constexpr size_t kFrameMargin = 1'024;
 
+// The speakers whose names are words, and the sample alliances, go by the names that the world
+// gives them now: a line keeps its words, which are its room's, but not the names it was said
+// under.
+void NameTheSpeakers(const World& world, msg::SCPelChatGainMessage& room) {
+  for (msg::DPelChatMessageInfo& line : *room.mutable_chatmessage()) {
+    if (!line.has_uidinfo()) continue;
+    msg::DPelChatUserInfo& user = *line.mutable_uidinfo();
+    user.setName(Retold(world.spoken_language, user.getName(), kSampleNames));
+    if (!user.getLeagueName().empty()) {
+      user.setLeagueName(Retold(world.spoken_language, user.getLeagueName(), kSampleNames));
+    }
+  }
+}
+
 // The lines of a room are shared by every player in it. A history kept by an older sandbox may
 // be too long to send, so it is cut here too.
 msg::SCPelChatGainMessage& Room(Player& player, const msg::DPelChatRoomInfo& info) {
   auto& room = player.GetWorld().State<msg::SCPelChatGainMessage>("chat " + info.getRoomId());
   room.setChatRoom(info);
   SeedWorldRoom(player.GetWorld(), info, room);
+  NameTheSpeakers(player.GetWorld(), room);
   auto& lines = *room.mutable_chatmessage();
   while (!lines.empty() && room.ByteSizeLong() + kFrameMargin > MAX_BUFF_SIZE) {
     lines.erase(lines.begin());
@@ -237,6 +253,14 @@ void ChangeRoom(Player& player, const msg::CSPelChatChangeChatRoom& request) {
   player.SendChat(Room(player, InfoOf(*row)));
 }
 
+// A new language takes a player who has not chosen a room to the first room of it, and the
+// regulars' names into it; the chat hears of both at once, as its lines come only at its login.
+void FollowTheLanguage(Player& player, int64_t) {
+  // The world speaks it first, so that the names are those of the new language.
+  SpeakAsThePlayer(player);
+  player.SendChat(Room(player, WorldRoomOf(player)));
+}
+
 msg::SCPelChatBlackList& BlockList(Player& player) {
   return player.State<msg::SCPelChatBlackList>(kBlockList);
 }
@@ -282,6 +306,7 @@ void AddChatRules(Rules& rules) {
   rules.On(GetBlockList);
   rules.On(ChangeBlockList);
   rules.On(Report);
+  rules.OnEvent(std::string(kLanguageChosen), FollowTheLanguage);
 }
 
 }  // namespace sandbox
