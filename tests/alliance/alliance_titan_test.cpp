@@ -32,6 +32,7 @@
 #include "sandbox/server/rules/home.h"
 #include "tests/support/english_numbers.h"
 #include "tests/support/gallery_entry.h"
+#include "tests/support/league_push.h"
 #include "tests/support/played_game.h"
 #include "tools/gallery/entries/pop_ups.h"
 #include "ui/framework/tip_manager.h"
@@ -55,13 +56,8 @@ msg::DLeagueBossEvent Attack(int64_t who, const char* name, int damage, int64_t 
 
 void Push(Driver& player, int status, std::initializer_list<msg::DLeagueBossEvent> attacks,
           int titan = 1) {
-  msg::SCLeagueUpdate push;
+  msg::SCLeagueUpdate push = PushOfThePlayersAlliance();
   msg::DLeagueUpdateInfo& update = *push.mutable_updateinfo();
-  update.setHasLeague(true);
-  update.mutable_leagueinfo()->setLeagueId(42);
-  msg::DLeagueMember& member = *update.add_memberadd();
-  member.setHumanId(PlayerModel::Instance().ID());
-  member.setRank(1);
   msg::DLeagueMember& other = *update.add_memberadd();
   other.setHumanId(8);
   other.setName("Brenna");

@@ -208,6 +208,18 @@ class NewcomerGuides : public PlayedInLanguage {
 };
 
 // A player of level 10 with an artifact furnace, to whom the mine war is new.
+// The mine list opened while the mine war holds an event, which its sign shows.
+void OpenTheMineListWithAnEvent(Driver& player) {
+  msg::SCMineUpdate update;
+  update.setActivityUpdate(true);
+  msg::DMineActivity& activity = update.mutableActivity();
+  activity.setActiveId(101);
+  activity.setStatus(2);
+  activity.setTriggerTime(PlayerInfoModel::Instance().CurrentTimestampMiSecond() + 60'000);
+  player.Push(update);
+  player.Open(WindowType::Window_MineList, MineListParam{});
+}
+
 class MineWarGuides : public NewcomerGuides {
  protected:
   void SetUp() override {
@@ -263,14 +275,7 @@ TEST_F(MineWarGuides, TheSecondStartsWhenTheFurnaceGrowsAndShowsTheSecondLevel) 
 }
 
 TEST_F(MineWarGuides, AnEventOfTheWarIsShownAtTheSignWhenTheListOpens) {
-  msg::SCMineUpdate update;
-  update.setActivityUpdate(true);
-  msg::DMineActivity& activity = update.mutableActivity();
-  activity.setActiveId(101);
-  activity.setStatus(2);
-  activity.setTriggerTime(PlayerInfoModel::Instance().CurrentTimestampMiSecond() + 60'000);
-  player.Push(update);
-  player.Open(WindowType::Window_MineList, MineListParam{});
+  OpenTheMineListWithAnEvent(player);
   AwaitTarget(kMineSignGuide);
   EXPECT_EQ(Guide().GetGuideTf()->Name(), "GameButton_Sign");
   player.Click("GameButton_Sign");
@@ -1092,16 +1097,7 @@ class FunctionGuideHints
     player.Open(WindowType::WINDOW_HEROINFO, HeroInfoParam{HeroModel::Instance().GetDataByKey(id),
                                                            OpenHeroInfoType::FromHeroList});
   }
-  void MineSign() {
-    msg::SCMineUpdate update;
-    update.setActivityUpdate(true);
-    msg::DMineActivity& activity = update.mutableActivity();
-    activity.setActiveId(101);
-    activity.setStatus(2);
-    activity.setTriggerTime(PlayerInfoModel::Instance().CurrentTimestampMiSecond() + 60'000);
-    player.Push(update);
-    player.Open(WindowType::Window_MineList, MineListParam{});
-  }
+  void MineSign() { OpenTheMineListWithAnEvent(player); }
   void ForgeConversion() {
     player.Give([](sandbox::Player& account) {
       sandbox::PlaceBuilding(account, kStrongholdSlot, kStrongholdLevel9);

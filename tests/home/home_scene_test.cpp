@@ -35,6 +35,7 @@
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/home.h"
 #include "shop/gifts/gift_windows.h"
+#include "tests/support/city_flights.h"
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
 #include "tests/support/window_shapes.h"
@@ -374,12 +375,7 @@ TEST_F(HomeScene, WhatFliesOverTheCityPassesBeneathTheBadges) {
   }
   for (const char* sky : {"DragonContainer", "BirdContainer"}) {
     const Ref<Node> container = player.Find(sky);
-    const auto flyer = [&]() -> Ref<Node> {
-      for (const Ref<Node>& child : container->Children()) {
-        if (child->Name() != "StartPos" && child->Name() != "EndPos") return child;
-      }
-      return nullptr;
-    };
+    const auto flyer = [&] { return FlyerIn(*container); };
     player.WaitUntil([&] { return flyer() != nullptr; }, std::string(sky) + "'s flight", 300);
     int crossed = 0;
     for (Ref<Node> now = flyer(); now; now = flyer()) {

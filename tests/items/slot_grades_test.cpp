@@ -34,6 +34,7 @@
 #include "protocol/league_boss.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/home.h"
+#include "tests/support/league_push.h"
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
 #include "ui/framework/layer_manager.h"
@@ -94,14 +95,8 @@ class SlotGrades : public PlayedGame {
   void HuntTitanDropping(int item) {
     SetRowsFrom<ConfAllianceBoss>("content/tables/alliance/AllianceBoss.csv",
                                   {{"specialDropShow", std::to_string(item)}});
-    msg::SCLeagueUpdate push;
-    msg::DLeagueUpdateInfo& update = *push.mutable_updateinfo();
-    update.setHasLeague(true);
-    update.mutable_leagueinfo()->setLeagueId(42);
-    msg::DLeagueMember& member = *update.add_memberadd();
-    member.setHumanId(PlayerModel::Instance().ID());
-    member.setRank(1);
-    msg::DLeagueBoss& boss = *update.mutable_bossinfo();
+    msg::SCLeagueUpdate push = PushOfThePlayersAlliance();
+    msg::DLeagueBoss& boss = *push.mutable_updateinfo()->mutable_bossinfo();
     boss.setSn(kRareTitan);
     boss.setHp(1000);
     boss.setStatus(kTitanActive);

@@ -28,6 +28,7 @@
 #include "shop/model/shop_model.h"
 #include "shop/params.h"
 #include "shop/ui/home_vip_receive.h"
+#include "tests/support/city_flights.h"
 #include "tests/support/played_game.h"
 #include "tests/support/window_shapes.h"
 #include "tools/gallery/checks.h"
@@ -333,12 +334,7 @@ TEST_F(HomeVipPet, NothingFliesAcrossThePetsCountDown) {
   const Rect count_down = DrawnPicture(*plate);
   for (const char* sky : {"DragonContainer", "BirdContainer"}) {
     const Ref<Node> container = player.Find(sky);
-    const auto flyer = [&]() -> Ref<Node> {
-      for (const Ref<Node>& child : container->Children()) {
-        if (child->Name() != "StartPos" && child->Name() != "EndPos") return child;
-      }
-      return nullptr;
-    };
+    const auto flyer = [&] { return FlyerIn(*container); };
     player.WaitUntil([&] { return flyer() != nullptr; }, std::string(sky) + "'s flight", 300);
     int frames = 0;
     for (Ref<Node> now = flyer(); now; now = flyer(), ++frames) {
