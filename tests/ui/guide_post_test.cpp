@@ -15,11 +15,12 @@
 
 namespace {
 
-// Notes what reaches its node, as "name down" or "name up".
-class Witness final : public Component, public PressHandler {
+// Notes what reaches its node, as "name down", "name up" or "name drag".
+class Witness final : public Component, public PressHandler, public DragHandler {
  public:
   void OnPointerDown(const PointerEvent& event) override { Notes() += Word("down"); }
   void OnPointerUp(const PointerEvent& event) override { Notes() += Word("up"); }
+  void OnBeginDrag(const PointerEvent& event) override { Notes() += Word("drag"); }
 
   static std::string& Notes() {
     static std::string notes;
@@ -61,7 +62,8 @@ class GuidePost : public PlayedTest {
     Pane(nullptr, "GameButton_BlackBg", {150, 100}, kBackdrop);
 
     Pane(nullptr, "Ground", {150, 100}, kMapObject)->Add<Witness>();
-    Pane(nullptr, "Building", {150, 100}, kMapObject)->Add<Witness>();
+    building = Pane(nullptr, "Building", {150, 100}, kMapObject);
+    building->Add<Witness>();
     GuidePostEvent::SetMapObjectTest([](const Node& node) { return node.Name() == "Building"; });
 
     const Ref<Node> frame = Pane(nullptr, "List", {600, 300}, {0, 200});
@@ -100,6 +102,7 @@ class GuidePost : public PlayedTest {
 
   Ref<Node> catcher;
   Ref<Node> front;
+  Ref<Node> building;
   Ref<Toggle> toggle;
   Ref<Node> content;
   Ref<ScrollViewLoop> list;
@@ -242,6 +245,26 @@ TEST_F(GuidePost, AWindowBackdropEndsThePassAndAMapObjectGetsOnlyTheRelease) {
 
   TapThrough(kMapObject);
   EXPECT_EQ(Witness::Notes(), "Ground down;Building up;Ground up;");
+}
+
+// A notice's catcher reaches the map: the object of which a part is hit takes the press and the
+// release of a tap through, its tap; at the start of a drag it learns of the drag before the
+// release, which then makes no tap.
+TEST_F(GuidePost, ACatcherThatReachesTheMapGivesAMapObjectTheWholeTap) {
+  catcher->Get<GuidePostEvent>()->Destroy();
+  Attach<GuidePostEvent>(catcher, {{"reaches-map", "true"}});
+  Pane(building, "Roof", {150, 50});
+  catcher->MoveToFront();
+  TapThrough(kMapObject);
+  EXPECT_EQ(Witness::Notes(), "Building down;Ground down;Building up;Ground up;");
+
+  Witness::Notes().clear();
+  catcher->SetActive(true);
+  Frames();
+  Drag(kMapObject, kMapObject + Vec2(0, 40), 4);
+  const std::string notes = Witness::Notes();
+  EXPECT_NE(notes.find("Building down;"), std::string::npos) << notes;
+  EXPECT_LT(notes.find("Building drag;"), notes.find("Building up;")) << notes;
 }
 
 // Two regions of a map whose pictures overlap over a field: a tap through clicks the region whose

@@ -287,6 +287,41 @@ TEST_P(TapsAboutTheNewChaptersBox, GoOnOnlyBesideIt) {
 
 INSTANTIATE_TEST_SUITE_P(BesideOrOn, TapsAboutTheNewChaptersBox, testing::Bool());
 
+// Over the city the card came with the chapter's reward claimed from the city's left column. A tap
+// above its box, on a building seen through the shade, closes the card and chooses the building,
+// as the same tap would without the card.
+TEST_F(TapsAboutTheNewChaptersBox, GoOnToABuildingOfTheCityAboveIt) {
+  WinTheFirstChapter();
+  SummonModel::Instance().SetMetSummonFirst(true);
+  player.Settle();
+  player.Click("GameButton_chapter");
+  player.WaitForWindow(W::Window_ChapterMission);
+  ClaimTheChaptersTasksAndReward();
+  player.Wait(1);
+  TapAtOnce("GameButton_Ok");
+  player.WaitForWindow(W::Window_NewChapterOpen);
+  player.Wait(1.5);
+  const Rect box = player.Find("AniObj/panelGroup")->CanvasRect();
+  const Rect medallion = player.Find("AniObj/iconGroup/GameButton_Medallion")->CanvasRect();
+  // The first building whose picture lies above the box, clear of the medallion.
+  std::optional<Vec2> point;
+  for (const BuildingRecord& building : HomeModel::Instance().GetBuildings()) {
+    const std::string path = fmt::format("Pos{}/HomeBuilding/Icon", building->gridId);
+    if (!player.Sees(path)) continue;
+    const Ref<Node> icon = player.Find(path);
+    const Vec2 centre = icon->CanvasRect().Center();
+    if (centre.y <= box.max.y + 20 || medallion.Contains(centre)) continue;
+    if (std::ranges::count(RaycastAll(CanvasToScreen(centre)), icon) == 0) continue;
+    point = CanvasToScreen(centre);
+    break;
+  }
+  ASSERT_TRUE(point);
+  TapAt(*point);
+  player.Wait(1);
+  EXPECT_FALSE(player.IsOpen(W::Window_NewChapterOpen));
+  EXPECT_TRUE(player.IsOpen(W::Window_BuildingOperate));
+}
+
 // A pop-up that comes as the player closes a window is seen coming: a tap on it at once counts.
 TEST_F(TapsAfterAClose, CountOnAPopUpThatFollowsAClose) {
   CloseEverything();

@@ -10,6 +10,7 @@
 #include "engine/graphics/raycast.h"
 #include "engine/input/event_router.h"
 #include "engine/input/handlers.h"
+#include "engine/scene/fields.h"
 #include "ui/framework/layer_manager.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/ui_event_listener.h"
@@ -103,15 +104,25 @@ Ref<ScrollViewLoop> RecyclingListOf(const Node& node) {
 
 void GuidePostEvent::SetMapObjectTest(NodeTest test) { is_map_object = test; }
 
+void GuidePostEvent::Describe(Fields& fields) { fields("reaches-map", reaches_map_); }
+
 void GuidePostEvent::OnPointerDown(const PointerEvent& event) {
   TipManager::HideAllTipsForPress();
   pressed_.clear();
   WindowStack windows(GetNode());
   bool focused = false;
+  map_pressed_ = nullptr;
   for (const Ref<Node>& node : RaycastAll(event.position)) {
     if (!node || node == event.hit) continue;
     if (EndsThePass(*node) || windows.Ends(*node)) return;
-    if (IsMapObject(*node)) continue;
+    if (IsMapObject(*node)) {
+      // The graphic hit may be a part of the object, which takes the press on its own node.
+      if (reaches_map_ && !map_pressed_) {
+        map_pressed_ = FindHandler(node, PointerEvent::kDown);
+        Deliver(map_pressed_, PointerEvent::kDown, event);
+      }
+      continue;
+    }
     // The focus goes where a direct press would give it, so that a drop-down list opened through
     // the carrier closes when the next press lands elsewhere.
     if (!std::exchange(focused, true)) {
@@ -136,13 +147,17 @@ void GuidePostEvent::OnPointerUp(const PointerEvent& event) {
 void GuidePostEvent::PassEvent(const PointerEvent& data, PointerEvent::Kind function) {
   GetNode().SetActive(false);
   pressed_.clear();
+  // The object of a map that took the press has the event first, wherever it falls, as from a
+  // direct tap: its release makes its tap.
+  const Ref<Node> map = std::exchange(map_pressed_, nullptr);
+  if (map) Deliver(map, function, data);
   WindowStack windows(GetNode());
   std::vector<Ref<Toggle>> toggles;
   bool region_clicked = false;
   for (const Ref<Node>& node : RaycastAll(data.position)) {
     if (!node) continue;
     if (EndsThePass(*node)) return;
-    if (node == data.hit) continue;
+    if (node == data.hit || node == map) continue;
     if (windows.Ends(*node)) return;
     if (const Ref<GameButton> button = ControlOf<GameButton>(node)) {
       button->ResetButton();
@@ -207,6 +222,11 @@ void GuidePostEvent::OnBeginDrag(const PointerEvent& event) {
   TipManager::EndPress();
   // What took the press beneath is let go, with no click, as when a direct press starts a drag.
   for (const Ref<Node>& node : std::exchange(pressed_, {})) Deliver(node, PointerEvent::kUp, event);
+  // An object of a map learns first that a drag has started, so that the release makes no tap.
+  if (const Ref<Node> map = std::exchange(map_pressed_, nullptr)) {
+    Deliver(map, PointerEvent::kBeginDrag, event);
+    Deliver(map, PointerEvent::kUp, event);
+  }
   ScrollEvent(event, PointerEvent::kBeginDrag);
   passed();
 }

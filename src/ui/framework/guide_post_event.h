@@ -6,6 +6,7 @@
 // on to what the player sees there, and closes the notice once it has.
 //
 //   <GuidePostEvent name="TipsPostEvent" style="blocker"/>
+//   <GuidePostEvent name="TapThrough" style="blocker" reaches-map="true"/>
 #pragma once
 
 #include <vector>
@@ -19,8 +20,11 @@ class GuidePostEvent final : public Component, public PressHandler, public DragH
   using NodeTest = bool (*)(const Node& node);
 
   // Says which nodes are the tappable objects of the home and war maps: through the carrier they
-  // get the release of a tap but not its press. Their feature sets it.
+  // get the release of a tap but not its press, so a tap that closes a tip chooses none of them.
+  // Their feature sets it.
   static void SetMapObjectTest(NodeTest is_map_object);
+
+  void Describe(Fields& fields) override;
 
   // Switches the carrier off and hands `data`, unchanged, as an event of kind `function` to what
   // lies under its position. A game button there is clicked and ends the pass. A toggle that is
@@ -43,4 +47,8 @@ class GuidePostEvent final : public Component, public PressHandler, public DragH
   // What took the press beneath, to be let go when a drag starts instead.
   std::vector<Ref<Node>> pressed_;
   Action on_passed_;
+  // The first object of a map beneath gets the press as well, as a direct tap would give it, so
+  // that a tap through chooses it: a notice gives way to what the player taps beside it.
+  bool reaches_map_ = false;
+  Ref<Node> map_pressed_;
 };
