@@ -183,6 +183,36 @@ TEST_F(Tasks, ADoneTaskIsClaimedFromTheListAndTheNextOneTakesItsPlace) {
   EXPECT_EQ(player.TextOf("MissionItem[1]/Text_NormalTaskName"), "Wisp Lights");
 }
 
+// Wolf Run and Holding the Vale done, in that order, at the head of the open list.
+void OpenTheListWithTwoDoneTasks(Driver& player) {
+  player.Give([](sandbox::Player& account) {
+    for (const int level : {10101, 10102, 10201, 10202}) sandbox::PassLevel(account, level);
+    account.State<msg::SCMissionInit>().mutableMissions().Add()->CopyFrom(Record(21602, 1));
+  });
+  player.Restart();
+  player.Click("GameButton_tasks");
+  player.WaitForWindow(WindowType::Window_Mission);
+  ASSERT_EQ(player.TextOf("MissionItem[0]/Text_NormalTaskName"), "Wolf Run");
+  ASSERT_EQ(player.TextOf("MissionItem[1]/Text_NormalTaskName"), "Holding the Vale");
+}
+
+// A push that comes while the claim window is open may give its row another task: OK still claims
+// the task whose rewards the window shows.
+TEST_F(Tasks, TheClaimWindowClaimsTheTaskWhoseRewardsItShows) {
+  OpenTheListWithTwoDoneTasks(player);
+  player.Click("MissionItem[0]/GameButton_GetAward");
+  player.WaitForWindow(WindowType::Window_MissionGetReward);
+  msg::SCMissionUpdate update;
+  update.addMod(Record(20001, 1));  // Told again, Wolf Run goes behind Holding the Vale.
+  player.Push(update);
+  ASSERT_EQ(player.TextOf("MissionItem[0]/Text_NormalTaskName"), "Holding the Vale");
+  player.Click("GameButton_OK");
+  EXPECT_EQ(player.WaitFor<msg::SCMissionComplete>().getMissionSn(), 20001);
+  player.Settle();
+  EXPECT_FALSE(MissionModel::Instance().ContainsKey(20001));
+  EXPECT_TRUE(MissionModel::Instance().ContainsKey(21602));
+}
+
 // Each push of a done task lights the badge once more, so the server tells of a task once it is
 // done and not again as its progress moves on; the badge goes out once it is claimed.
 TEST_F(Tasks, TheBadgeCountsADoneTaskOnceHoweverFarItsProgressGoes) {

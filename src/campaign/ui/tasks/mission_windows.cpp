@@ -271,15 +271,17 @@ void MissionItemScript::OnGo() {
 
 void MissionItemScript::OnGetAward() {
   HOTFIX(this);
+  // The window claims the task whose rewards it shows. The row is one of a few that the list fills
+  // again at every push, which may give it another task before OK is tapped.
+  const int sn = MissionData->ConfTask->sn;
   WindowManager::ShowWindow(
       WindowType::Window_MissionGetReward,
-      MissionGetRewardParam{.OK = {this, &MissionItemScript::Claim}, .ReqBaseDatas = datas});
+      MissionGetRewardParam{.OK = {this, [sn] { Claim(sn); }}, .ReqBaseDatas = datas});
   GuideFacts::Instance().NextIfGuide();
 }
 
-void MissionItemScript::Claim() {
-  HOTFIX(this);
-  const int sn = MissionData->ConfTask->sn;
+void MissionItemScript::Claim(int sn) {
+  HOTFIX(nullptr, sn);
   if (GuideOfflineManager::Instance().IsUseLocalData()) {
     MissionModel::Instance().SCMissionComplete(GuideOfflineManager::GetSCMissionComplete(sn));
     return SCMissionHandler::OnSCMissionUpdate(GuideOfflineManager::GetCompleteSCMissionUpdate(sn));

@@ -71,7 +71,7 @@ class MissionItemScript final : public Component {
   void OnDisable() override;
   void OnGo();
   void OnGetAward();
-  void Claim();
+  static void Claim(int sn);
 
   MissionPtr MissionData;
   std::vector<ReqBaseData> datas;
