@@ -9,6 +9,7 @@
 #include "config/tables/conf_task.h"
 #include "core/language_manager.h"
 #include "engine/graphics/screen.h"
+#include "engine/input/input.h"
 #include "engine/text/label.h"
 #include "protocol/missions.pb.h"
 #include "sandbox/server/goods.h"
@@ -183,10 +184,12 @@ TEST_F(Tasks, ADoneTaskIsClaimedFromTheListAndTheNextOneTakesItsPlace) {
   EXPECT_EQ(player.TextOf("MissionItem[1]/Text_NormalTaskName"), "Wisp Lights");
 }
 
-// Wolf Run and Holding the Vale done, in that order, at the head of the open list.
+// Wolf Run and Holding the Vale done, in that order, at the head of the open list; and Wisp Lights,
+// which follows Wolf Run, done already.
 void OpenTheListWithTwoDoneTasks(Driver& player) {
   player.Give([](sandbox::Player& account) {
-    for (const int level : {10101, 10102, 10201, 10202}) sandbox::PassLevel(account, level);
+    for (const int level : {10101, 10102, 10201, 10202, 10203, 10204})
+      sandbox::PassLevel(account, level);
     account.State<msg::SCMissionInit>().mutableMissions().Add()->CopyFrom(Record(21602, 1));
   });
   player.Restart();
@@ -211,6 +214,46 @@ TEST_F(Tasks, TheClaimWindowClaimsTheTaskWhoseRewardsItShows) {
   player.Settle();
   EXPECT_FALSE(MissionModel::Instance().ContainsKey(20001));
   EXPECT_TRUE(MissionModel::Instance().ContainsKey(21602));
+}
+
+// Down in one frame and up in the next, with no wait for anything to settle.
+void TapAtOnce(Driver& player, Vec2 point) {
+  Service<Input>().Feed(PointerInput{PointerInput::kDown, point});
+  player.Step();
+  Service<Input>().Feed(PointerInput{PointerInput::kUp, point});
+  player.Step();
+}
+
+// A claim takes its task out and the rows below move up, each filled with the task after: a quick
+// second tap meant for the row that was there does not take the one that came under the finger,
+// nor does a press that began on another task. Once the list has been still a moment, it does.
+TEST_F(Tasks, ARowThatJustCameUnderTheFingerTakesNoTap) {
+  OpenTheListWithTwoDoneTasks(player);
+  const Vec2 second = ScreenCentreOf(*player.Find("MissionItem[1]/GameButton_GetAward"));
+  player.Click("MissionItem[0]/GameButton_GetAward");
+  player.WaitForWindow(WindowType::Window_MissionGetReward);
+  TapAtOnce(player, ScreenCentreOf(*player.Find("GameButton_OK")));
+  player.Step();  // The answer, and the push before it.
+  ASSERT_FALSE(MissionModel::Instance().ContainsKey(20001));
+  ASSERT_EQ(player.TextOf("MissionItem[1]/Text_NormalTaskName"), "Wisp Lights");
+  TapAtOnce(player, second);
+  player.Wait(0.5);
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_MissionGetReward));
+
+  // Pressed on Wisp Lights, let go on Holding the Vale.
+  Service<Input>().Feed(PointerInput{PointerInput::kDown, second});
+  player.Step();
+  msg::SCMissionUpdate update;
+  update.addMod(Record(21602, 1));  // Told again, it goes behind Wisp Lights.
+  player.Push(update);
+  player.Wait(1);
+  ASSERT_EQ(player.TextOf("MissionItem[0]/Text_NormalTaskName"), "Wisp Lights");
+  Service<Input>().Feed(PointerInput{PointerInput::kUp, second});
+  player.Wait(0.5);
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_MissionGetReward));
+
+  player.ClickAt(second);
+  player.WaitForWindow(WindowType::Window_MissionGetReward);
 }
 
 // Each push of a done task lights the badge once more, so the server tells of a task once it is

@@ -1,6 +1,7 @@
 #include "campaign/ui/tasks/mission_windows.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "assets/asset_resource_manager.h"
 #include "assets/icons/icon_dictionaries.h"
@@ -15,6 +16,7 @@
 #include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "core/shown_numbers.h"
+#include "engine/base/clock.h"
 #include "engine/base/format.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/graphics/image.h"
@@ -46,6 +48,9 @@ constexpr int kGoSteps[] = {170002, 420005};
 constexpr int kClaimStep = 420003;
 constexpr int kOkStep = 420004;
 constexpr int kClosingClick = 1;
+// How long a row that was given another task under the finger keeps still before it takes a tap:
+// longer than the gap between the taps of a quick double tap.
+constexpr double kStillBeforeATap = 0.5;
 constexpr std::string_view kAwardTemplate = "Window_Mission/AwardForMission";
 constexpr std::string_view kItemBoxTemplate = "Window_Mission/ItemBoxForMission";
 
@@ -213,6 +218,24 @@ void MissionItemScript::OnStart() {
   HOTFIX(this);
   GameButton_Go->onEnableClick().Add({this, &MissionItemScript::OnGo});
   GameButton_GetAward->onEnableClick().Add({this, &MissionItemScript::OnGetAward});
+  for (const Ref<GameButton>& button : {GameButton_Go, GameButton_GetAward}) {
+    button->OnButtonPointerDown = {
+        this, [this] { pressed_on_ = MissionData ? MissionData->MissionSn : 0; }};
+  }
+}
+
+void MissionItemScript::HoldTaps() {
+  HOTFIX(this);
+  moved_at_ = Clock::RealTime();
+}
+
+bool MissionItemScript::TakesTap() {
+  HOTFIX_RETURN(this);
+  const int pressed_on = std::exchange(pressed_on_, 0);
+  // A guide's step shows the button it wants, wherever the row came from.
+  if (GuideFacts::Instance().IsGuide()) return true;
+  if (Clock::RealTime() - moved_at_ < kStillBeforeATap) return false;
+  return pressed_on == 0 || !MissionData || pressed_on == MissionData->MissionSn;
 }
 
 void MissionItemScript::InitUI(MissionPtr missionData) {
@@ -260,6 +283,7 @@ void MissionItemScript::InitUI(MissionPtr missionData) {
 
 void MissionItemScript::OnGo() {
   HOTFIX(this);
+  if (!TakesTap()) return;
   GuideFacts& guide = GuideFacts::Instance();
   if (guide.IsGuide()) return guide.Next();
   const std::vector<int>& maps = MissionData->ConfTask->taskPara3;
@@ -271,6 +295,7 @@ void MissionItemScript::OnGo() {
 
 void MissionItemScript::OnGetAward() {
   HOTFIX(this);
+  if (!TakesTap()) return;
   // The window claims the task whose rewards it shows. The row is one of a few that the list fills
   // again at every push, which may give it another task before OK is tapped.
   const int sn = MissionData->ConfTask->sn;
@@ -321,7 +346,9 @@ void Window_MissionScript::OnData() {
   missionDatas = SortedMissions();
   On(MissionModel::Instance().MissionModelUpdate, [this] {
     missionDatas = SortedMissions();
+    refilling_ = true;
     initUI();
+    refilling_ = false;
   });
 }
 
@@ -343,8 +370,13 @@ void Window_MissionScript::initUI() {
 void Window_MissionScript::UpdateRow(int index, Ref<Node> row) {
   HOTFIX(this, index, row);
   if (index >= std::ssize(missionDatas)) return row->SetActive(false);
-  row->Require<MissionItemScript>()->InitUI(missionDatas[index]);
+  const Ref<MissionItemScript> item = row->Require<MissionItemScript>();
+  const MissionPtr& task = missionDatas[index];
+  const bool moved =
+      !row->IsActive() || !item->Mission() || item->Mission()->MissionSn != task->MissionSn;
+  item->InitUI(task);
   row->SetActive(true);
+  if (refilling_ && moved) item->HoldTaps();
 }
 
 void Window_MissionScript::OnClose() {

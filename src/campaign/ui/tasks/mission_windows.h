@@ -63,6 +63,10 @@ class MissionItemScript final : public Component {
  public:
   void InitUI(MissionPtr missionData);
   const MissionPtr& Mission() const { return MissionData; }
+  // The row has just been given another task while the list stood open, as when a claim takes a
+  // task out and the rows below move up. For a moment it takes no tap: one that comes so soon, or
+  // began on the task that was there, was meant for that task.
+  void HoldTaps();
 
   void Describe(Fields& fields) override;
 
@@ -72,8 +76,11 @@ class MissionItemScript final : public Component {
   void OnGo();
   void OnGetAward();
   static void Claim(int sn);
+  bool TakesTap();
 
   MissionPtr MissionData;
+  double moved_at_ = -1e9;  // In real time.
+  int pressed_on_ = 0;      // The task shown when a button of the row was last pressed.
   std::vector<ReqBaseData> datas;
   std::vector<Ref<AwardForMission>> _cacheList;
   RecordUnloadAssetsTable m_unloadTable;
@@ -114,6 +121,7 @@ class Window_MissionScript final : public UIWindow {
   Ref<ScrollViewLoop> Scroll_Task;
   Ref<Node> row_template_;
   std::vector<MissionPtr> missionDatas;
+  bool refilling_ = false;  // The open list is filled again after a push.
 };
 
 struct MissionGetRewardParam {
