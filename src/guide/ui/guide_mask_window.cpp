@@ -245,11 +245,18 @@ GestureHole HoleFor(eGuideBattleOperate gesture, Vec2 size) {
   return {size, {0, 0}};
 }
 
-// How far from the target's pivot the arrow stands, by the side it comes from.
-float ArrowDistance(float rotate, Vec2 size, Vec2 pivot) {
-  if ((rotate > 45 && rotate < 135) || (rotate > 225 && rotate < 315)) return size.x * 0.5F;
-  if (rotate < 90 || rotate > 270) return size.y * (1 - pivot.y);
-  return size.y * pivot.y;
+// How far from the target's pivot the arrow stands, by the side it comes from: at the edge of the
+// target and of the texts that it carries beyond it, such as a round button's caption below it,
+// which the arrow leaves to be read.
+float ArrowDistance(float rotate, const Node& target) {
+  const Rect bounds = target.CanvasRect();
+  const Rect carried = WithOwnTexts(target);
+  const Vec2 size = bounds.Size();
+  const Vec2 pivot = target.Pivot();
+  if ((rotate > 45 && rotate < 135) || (rotate > 225 && rotate < 315))
+    return size.x * 0.5F + std::max(bounds.min.x - carried.min.x, carried.max.x - bounds.max.x);
+  if (rotate < 90 || rotate > 270) return size.y * (1 - pivot.y) + carried.max.y - bounds.max.y;
+  return size.y * pivot.y + bounds.min.y - carried.min.y;
 }
 
 }  // namespace
@@ -346,7 +353,7 @@ void Window_GuideMask::SetArrow(Ref<Node> target, float rotate) {
   const Vec2 pivot = target->Pivot();
   const Vec2 shift = pivot == Vec2{0, 1} ? kTopLeftArrowShift : Vec2{0, 0};
   GuideArrowRect->SetCanvasPosition(targetPosition + shift);
-  ArrowTf->SetLocalPosition({0, ArrowDistance(arrowRotate, target->CanvasRect().Size(), pivot)});
+  ArrowTf->SetLocalPosition({0, ArrowDistance(arrowRotate, *target)});
   KeepTextsClear();
 }
 
