@@ -422,6 +422,25 @@ TEST_F(AllianceWindows, SettingsAndTheNoticeSendOnlyWhatChanged) {
   EXPECT_TRUE(player.IsOpen(W::Window_AllianceNotice));
 }
 
+// A description longer than its field opens on its first line, where a reader begins, also after
+// the leader wrote it there and left the window.
+TEST_F(AllianceWindows, ALongDescriptionOpensOnItsFirstLine) {
+  Lead(player);
+  const std::string about =
+      "Friendly and active: we welcome new players gladly, hunt the titans together every "
+      "evening and stand by each other in war, whatever comes. Come home!";
+  player.Open(W::Window_AllianceOptionStting);
+  player.Type("Rect_Desc/Input_Desc", about);
+  player.Click("Window_AllianceOptionStting/Panel/GameButton_Confirm");
+  player.WaitFor<msg::SCLeagueChangeSetting>();
+  ASSERT_EQ(Model().MyAllianceInfo().Desc, about);
+  player.Settle();
+  player.Open(W::Window_AllianceOptionStting);
+  const auto shown = player.Find<Label>("Rect_Desc/Input_Desc/Text");
+  EXPECT_TRUE(shown->Text().starts_with("Friendly and active")) << shown->Text();
+  EXPECT_TRUE(shown->Shown().truncated) << "the field is too small for it, which this test needs";
+}
+
 TEST_F(AllianceWindows, TheNoticeBannerLeadsToTheNoticeAndStaysFolded) {
   Lead(player);
   player.Open(W::Window_Alliance);

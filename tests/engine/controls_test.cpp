@@ -236,15 +236,50 @@ TEST_F(EditBoxTest, KeepsTheCaretsLineInViewInALongText) {
   EXPECT_FALSE(label_->Shown().truncated);
 }
 
-// A text given before the box has its size is shown again for the size it gets: laid out for a
-// narrow box it would start on its last line, though it fits the wide one whole.
+// Outside an edit, a text given to the box is read from its start, with a mark where it is cut, and
+// a tap puts the caret where it points in what was shown. What the player writes keeps its end in
+// view once the box is left, also when code adds to it, until the box is hidden: a text given when
+// it shows again is read from its start.
+TEST_F(EditBoxTest, AGivenTextIsReadFromItsStartAndADraftShowsItsEnd) {
+  const std::string about =
+      "Friendly and active, we welcome new players gladly and hunt the titans every evening, in "
+      "war as in peace. Come by!";
+  box_->Unfocus();
+  node_->SetSize({400, 130});
+  label_->GetNode().SetSize({400, 130});
+  box_->SetMultiline(true);
+  box_->SetText(about);
+  EXPECT_TRUE(label_->Text().starts_with("Friendly")) << label_->Text();
+  EXPECT_TRUE(label_->Shown().truncated);
+
+  Tap(node_->CanvasRect().min + Vec2(1, node_->CanvasRect().Height() - 1));
+  ASSERT_TRUE(box_->HasFocus());
+  Type("X");
+  EXPECT_TRUE(box_->Text().starts_with("XFriendly")) << box_->Text();
+  box_->SetText("");
+  Type("See you all at the titan hunt tonight, bring your best heroes and a lot of food, and");
+  box_->Unfocus();
+  box_->SetTextSilently(box_->Text() + " the end");
+  EXPECT_TRUE(label_->Text().ends_with("and the end")) << label_->Text();
+  EXPECT_FALSE(label_->Shown().truncated);
+  EXPECT_FALSE(label_->Text().starts_with("See you")) << "too long for the box";
+
+  node_->SetActive(false);
+  node_->SetActive(true);
+  EXPECT_TRUE(label_->Text().ends_with("and the end")) << "a kept text is shown as it was";
+  box_->SetText(about);
+  EXPECT_TRUE(label_->Text().starts_with("Friendly")) << label_->Text();
+}
+
+// A text given before the box has its size is shown again for the size it gets: cut to fit a
+// narrow box, it is shown whole in the wide one.
 TEST_F(EditBoxTest, ShowsItsTextAgainForTheSizeItGets) {
   box_->Unfocus();
   box_->SetMultiline(true);
   node_->SetSize({120, 80});
   label_->GetNode().SetSize({120, 80});
   box_->SetText("We hunt every titan that dares to come.");
-  ASSERT_FALSE(label_->Text().starts_with("We hunt"));
+  ASSERT_TRUE(label_->Shown().truncated);
   for (const Vec2 size : {Vec2(400, 130), Vec2(120, 80), Vec2(400, 130)}) {
     node_->SetSize(size);
     label_->GetNode().SetSize(size);

@@ -89,6 +89,26 @@ TEST_F(Chat, TheSmileyButtonClosesThePanelItOpened) {
   EXPECT_TRUE(player.Sees("ChatEmoji"));
 }
 
+// A line too long for the field, with the emoji panel up and the field left, shows its end, where
+// the player writes on, and the emoji just picked.
+TEST_F(Chat, ALongLineShowsItsEndBesideTheEmojiPanel) {
+  player.Click("GameButton_chat");
+  player.WaitForWindow(WindowType::Window_Chat);
+  const std::string line =
+      "See you all at the titan hunt tonight, bring your best heroes and plenty of food, and the "
+      "healing potions too, for the titan hits hard and long, so we all need to be ready";
+  player.Type("bottom/inputField", line);
+  player.Click("bottom/emoji");
+  player.Click("Slot1");
+  ASSERT_TRUE(player.Sees("ChatEmoji"));
+  const auto field = player.Find<EditBox>("bottom/inputField");
+  ASSERT_FALSE(field->HasFocus());
+  const std::string shown = field->TextLabel()->Text();
+  EXPECT_TRUE(shown.ends_with("ready" + ConfEmoji::Get(1)->spriteCode)) << shown;
+  EXPECT_FALSE(field->TextLabel()->Shown().truncated) << "not cut before its end";
+  EXPECT_FALSE(shown.starts_with("See you")) << "the line is longer than the field";
+}
+
 // An emoji counts as the characters of the code that the player edits in its place: one that fits
 // is added, one that would pass the field's limit is left out whole, so no line goes out cut
 // short, and a toast says what that emoji takes and what is left.

@@ -38,12 +38,20 @@ void EditBox::SetText(std::string_view text) {
   if (text_ != before) on_changed.EmitAs("input", text_);
 }
 
+// The player's writing that code goes on with (an emoji put in, the text turned into the form it
+// is edited in) keeps the caret where the player left it, and so keeps in view the place where the
+// writing goes on; any other text is given to be read, and is shown from its start.
 void EditBox::SetTextSilently(std::string_view text) {
   const int from_end = Length() - caret_;
   const bool same = text == text_;
   chars_ = Decode(text);
   text_ = utf8::utf32to8(chars_);
-  if (!same) MoveCaret(Length() - from_end);
+  if (text_.empty()) written_ = false;
+  if (!focused_ && !written_) {
+    MoveCaret(0);
+  } else if (!same) {
+    MoveCaret(Length() - from_end);
+  }
 }
 
 void EditBox::SetPassword(bool password) {
@@ -95,12 +103,18 @@ void EditBox::OnPointerDown(const PointerEvent& event) {
   if (!Accepts(event) || !label_) return;
   OnFocus();  // For a box that was locked when the router gave it the focus.
   if (!label_) return;
+  // The caret goes where the player pointed, in the text as it was shown before the press.
+  if (const std::optional<ShownPart> seen = std::exchange(shown_before_focus_, std::nullopt)) {
+    first_shown_ = seen->first;
+    label_->SetText(seen->text);
+  }
   const std::size_t offset = label_->OffsetAt(ScreenToLocal(label_->GetNode(), event.position));
   MoveCaret(first_shown_ + static_cast<int>(Decode(label_->Text().substr(0, offset)).size()));
 }
 
 void EditBox::OnFocus() {
   if (!IsUsable() || std::exchange(focused_, true)) return;
+  if (label_) shown_before_focus_ = ShownPart{first_shown_, label_->Text()};
   MoveCaret(Length());
   on_edit_begun.EmitAs("input");
 }
@@ -149,12 +163,14 @@ void EditBox::OnText(std::string_view text) {
 }
 
 void EditBox::OnEnable() {
-  SetTextSilently(text_);  // A template sets only the bytes.
+  // A template sets only the bytes; a text kept while the box was hidden stays as it was shown.
+  if (text_ != utf8::utf32to8(chars_)) SetTextSilently(text_);
   ShowText();
   if (wants_focus_) Focus();
 }
 
 void EditBox::OnLateUpdate() {
+  shown_before_focus_.reset();  // A press that gave the focus has been handled by now.
   if (focused_) ShowCaret();
 }
 
@@ -241,6 +257,7 @@ void EditBox::MoveCaret(int position) {
 void EditBox::Store(std::u32string chars) {
   text_ = utf8::utf32to8(chars);
   chars_ = std::move(chars);
+  written_ = !chars_.empty();
   unreported_ = true;
 }
 
@@ -256,8 +273,9 @@ void EditBox::ShowText() {
   label_->SetRich(rich_ && !password_);
   label_->SetWrap(multiline_);
   shown_for_ = label_->GetNode().Size();
-  // A box of many lines keeps the caret's line in view, and so shows its end once it is left,
-  // where the caret goes; a box of one line shows its beginning again.
+  // A box of many lines keeps the caret's line in view: the start of a text given to be read, the
+  // end of what the player is writing, where the caret goes once the box is left. A box of one line
+  // shows its beginning again.
   if (multiline_) {
     ScrollToCaretLine();
   } else if (focused_) {

@@ -2,6 +2,7 @@
 // the node "Placeholder" stands in for it while it is empty. Lengths count characters, not bytes.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ class EditBox : public Control, public FocusHandler {
   using Check = Callback<char32_t(const std::string& text, int position, char32_t typed)>;
 
   const std::string& Text() const { return text_; }
-  // Reported like typing unless the text is the same, but neither checked nor limited.
+  // Reported like typing unless the text is the same, but neither checked nor limited. Outside an
+  // edit a text is shown from its start, unless it carries on what the player wrote.
   void SetText(std::string_view text);
   void SetTextSilently(std::string_view text);
 
@@ -58,7 +60,11 @@ class EditBox : public Control, public FocusHandler {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override { Unfocus(); }
+  // The box's writing ends with its showing: a text given when it shows again is to be read.
+  void OnDisable() override {
+    Unfocus();
+    written_ = false;
+  }
   void OnLateUpdate() override;
   // What is shown, and from where, depends on the size of the label.
   void OnRectChanged() override { ShowTextIfResized(); }
@@ -102,9 +108,15 @@ class EditBox : public Control, public FocusHandler {
   int caret_ = 0;
   int first_shown_ = 0;  // A text too long for the box is shown from here.
   Vec2 shown_for_;       // The size of the label that first_shown_ was found for.
+  struct ShownPart {
+    int first = 0;
+    std::string text;
+  };
+  std::optional<ShownPart> shown_before_focus_;  // What a press that gives the focus pointed at.
   double caret_moved_at_ = 0;
   bool unreported_ = false;
   bool all_selected_ = false;
   bool focused_ = false;
+  bool written_ = false;  // The text is the player's, typed since the box last showed.
   bool wants_focus_ = false;
 };
