@@ -407,4 +407,20 @@ TEST_F(SampleTables, AFormulaDescribesItsItemAsTheBagDoes) {
   }
 }
 
+// The forge's goods have one German name, the one the shop's tab gives them: every text that
+// speaks of battle items in English uses it.
+TEST_F(SampleTables, TheForgesGoodsHaveOneGermanName) {
+  const auto tab = ConfKey::Get("shop_tab_items");
+  ASSERT_TRUE(tab);
+  const std::string name = AsciiToLower(tab->German.view());
+  int speaking = 0;
+  for (const ConfKey& text : ConfKey::array()) {
+    if (AsciiToLower(text.English.view()).find("battle item") == std::string::npos) continue;
+    ++speaking;
+    EXPECT_NE(AsciiToLower(text.German.view()).find(name), std::string::npos)
+        << text.sn.view() << ": " << text.German.view();
+  }
+  EXPECT_GT(speaking, 1);
+}
+
 }  // namespace
