@@ -1608,6 +1608,29 @@ TEST_F(AllianceWarMapBack, LeavesForTheWarTabAndDoesNotWarnOfQuitting) {
   EXPECT_TRUE(player.SeesText("Press back again"));
 }
 
+// Once the war the map shows is over and the next one begins, there is no field to show: the map,
+// its menu open or not, makes way for the war tab, which counts down to the next match.
+TEST_F(AllianceWarMapBack, TheMapOfAnEndedWarMakesWayForTheNextWar) {
+  EnterWarAt(player, AllianceWarStage::BattleEnd);
+  OpenWarTab(player);
+  player.Click("Item2/GameButton_Battlefield");
+  player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+  player.Click("Rect_Setting/GameButton_Setting");
+  ASSERT_TRUE(TipManager::IsShown(TipsType::AllianceWarMenuTips));
+
+  Pass(player, std::chrono::minutes(5));
+  ASSERT_EQ(War().WarStage, AllianceWarStage::MatchBefore);
+  player.Settle();
+  EXPECT_EQ(player.Screen(), ScreenType::HOME_SCREEN);
+  EXPECT_FALSE(TipManager::IsShown(TipsType::AllianceWarMenuTips));
+  ASSERT_TRUE(player.IsOpen(WindowType::Window_Alliance));
+  EXPECT_TRUE(player.Sees("Item1/Rect_MatchmakingIn"));
+  EXPECT_FALSE(player.SeesText("WAR OVER"));
+
+  player.Back();
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_Alliance));
+}
+
 // The other ways out of the alliance's tabs and of the city are windows, which Back closes alone.
 TEST_F(AllianceWarMapBack, TheWindowsOverTheCityCloseWithoutAWarning) {
   player.Give([](sandbox::Player& account) { sandbox::FoundSampleWarAlliance(account, true); });

@@ -73,6 +73,9 @@ AllianceModel& Model() { return AllianceModel::Instance(); }
 int64_t ServerNow() { return PlayerInfoModel::Instance().CurrentTimestampMiSecond(); }
 std::string Highlighted(std::string_view key) { return fmt::format(kHighlight, ToUpper(Tr(key))); }
 Vec2 GetMapPos(Vec2 local) { return -local; }
+bool ShowsField(Stage stage) {
+  return stage == Stage::BattleBefore || stage == Stage::BattleBegan || stage == Stage::BattleEnd;
+}
 
 std::string ResultKey(int winStatus) {
   return winStatus == static_cast<int>(WarResult::Victory)  ? "alliance_war_victory_txt"
@@ -202,10 +205,7 @@ void Screen_AllianceWarMap::AddListener() {
   Listen(ApplicationCMD::CHAT_ROOM_ALLIANCE_GAIN_MESSAGE_LIST,
          &Screen_AllianceWarMap::UpdateChatData);
   Listen(ApplicationCMD::CHAT_ROOM_ALLIANCE_ADD_MESSAGE, &Screen_AllianceWarMap::UpdateChatData);
-  Listen(ApplicationCMD::AllianceWarUpdate, [this] {
-    UpdateData();
-    UpdateView();
-  });
+  Listen(ApplicationCMD::AllianceWarUpdate, &Screen_AllianceWarMap::OnAllianceWarUpdate);
   Listen<WarMemberPtr>(ApplicationCMD::AllianceWarGridUpdate,
                        &Screen_AllianceWarMap::OnWarGridUpdate);
   Listen<CampType>(ApplicationCMD::AllianceWarDeleteWarGrid,
@@ -255,6 +255,15 @@ void Screen_AllianceWarMap::AddListener() {
   RunTimer::Instance().OnUpdate.Add(WhileOpen(), [this] { OnTimerFrame(); });
 }
 
+// Once the war has moved on past its end there is no field until the next match is made: the map
+// makes way for the war tab, which counts down to it.
+void Screen_AllianceWarMap::OnAllianceWarUpdate() {
+  HOTFIX(this);
+  UpdateData();
+  if (!ShowsField(m_AllianceWarInfo->WarStage)) return OnCloseClick();
+  UpdateView();
+}
+
 void Screen_AllianceWarMap::OnTimerFrame() {
   HOTFIX(this);
   if (!IsWarTimerFrame()) return;
@@ -270,6 +279,8 @@ void Screen_AllianceWarMap::OnBack() {
 void Screen_AllianceWarMap::OnClose() {
   HOTFIX(this);
   m_ScreenMoveCtl->OnClose();
+  // The menu belongs to the map and goes with it.
+  TipManager::HideAllianceWarTips();
   // Attacks still on their way would otherwise wait, frozen, for the next visit.
   for (const auto& token : tokens_) token->StopAttack();
   end_timer_ = false;
