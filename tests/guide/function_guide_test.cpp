@@ -43,11 +43,13 @@
 #include "sandbox/server/rules/campaign.h"
 #include "sandbox/server/rules/home.h"
 #include "sandbox/server/units.h"
+#include "shop/gifts/gift_windows.h"
 #include "summon/model/summon_model.h"
 #include "summon/ui/summon_show_window.h"
 #include "tests/activities/first_chapter.h"
 #include "tests/support/guide_hints.h"
 #include "tests/support/played_game.h"
+#include "tools/driver/sample_offers.h"
 #include "tools/driver/target.h"
 #include "troops/model/troop_selection.h"
 #include "ui/framework/layer_manager.h"
@@ -91,6 +93,9 @@ constexpr int kSecondChoice = 3101;  // One of the heroes that the choice pool's
 constexpr int kBreakThroughGuide = 1220001;
 constexpr int kInviteGuide = 1070001;
 constexpr int kStrongholdLevel10 = 110;
+constexpr int kOptionalOpenGuide = 1080001;
+[[maybe_unused]] constexpr int kOptionalBuyGuide = 1080002;
+[[maybe_unused]] constexpr int kDispatchGuide = 1180001;
 
 GuideManager& Guide() { return GuideManager::Instance(); }
 
@@ -1098,6 +1103,19 @@ class FunctionGuideHints
                                                            OpenHeroInfoType::FromHeroList});
   }
   void MineSign() { OpenTheMineListWithAnEvent(player); }
+  // The optional offer, as the offers' column opens it.
+  void OptionalOffer() {
+    OpenSampleOffers(player);
+    ASSERT_TRUE(gift_windows::Show(WindowType::Window_OptionalGift));
+    player.WaitForWindow(WindowType::Window_OptionalGift);
+  }
+  // Its first buy tap, once its opening guide is read.
+  void OptionalOfferBuy() {
+    OptionalOffer();
+    Walk(kOptionalOpenGuide);
+    player.Click("Offer/GameButton_Confirm");
+  }
+  void Dispatch() { player.Open(WindowType::Window_HeroDispatch); }
   void ForgeConversion() {
     player.Give([](sandbox::Player& account) {
       sandbox::PlaceBuilding(account, kStrongholdSlot, kStrongholdLevel9);
@@ -1172,6 +1190,15 @@ class FunctionGuideHints
       if (targeted || (row->type == kBlackBgText && Guide().GetGuideTf())) {
         ExpectPointedAt(step, Guide().GetGuideTf());
         looked_at.push_back(step);
+      } else if (row->type == kBlackBgText) {
+        // A text about the window beneath it, pointing at nothing, leaves its words in sight.
+        const Ref<UIWindow> window = WindowManager::GetWindow(WindowManager::CurrentWindow());
+        EXPECT_TRUE(window && window->ViewRoot()) << step;
+        EXPECT_TRUE(player.SeesText(Tr(row->msg))) << step;
+        if (window && window->ViewRoot()) {
+          guide_hints::ExpectWordsInSight(player, step, *window->ViewRoot(), {});
+          looked_at.push_back(step);
+        }
       }
       if (row->type == kButtonClick) {
         player.Click(Guide().GetGuideTf());
@@ -1193,17 +1220,25 @@ TEST_P(FunctionGuideHints, LeaveTheWordsInSightAtEveryStep) {
 }
 
 // In order of how soon a player can meet them. The dialogs alone of 1240001 and 2000001, and the
-// texts of the world boss's team (1190003), lay nothing over a target; 1080001, 1080002 and
-// 1180001 are not begun here.
+// texts of the world boss's team (1190003), lay nothing over a target.
 //
 // Held back until the hints give way there:
 // - The college's Talents and Break Up (1060004 and 1060005): their texts cover the level badges
 //   and a caption of the buildings beside it.
 // - The mine war (1110003 to 1110005) and its sign (1150001): the mine list and the war's ready
 //   window leave no place clear of words, and the box covers the mines' levels, times and the sort.
+// - The dispatch (1180001 to 1180004): the arrows to the first task's button and to the first hero
+//   slot cross the header's "New Tasks" and the detail's "Power", and the boxes lie over the empty
+//   slots' "Empty" and over the hero picker's title and its sort.
+// - The optional offer's choices and its first buy tap (1080001 and 1080002): between the choices
+//   and the price the offer's rewards leave no room for the box, which covers their amounts and
+//   the stock line.
 //    {"Talent", kTalentGuide, &FunctionGuideHints::Talent},
 //    {"MineSign", kMineSignGuide, &FunctionGuideHints::MineSign},
 //    {"FirstMineWar", kFirstMineWarGuide, &FunctionGuideHints::FirstMineWar},
+//    {"Dispatch", kDispatchGuide, &FunctionGuideHints::Dispatch},
+//    {"OptionalOffer", kOptionalOpenGuide, &FunctionGuideHints::OptionalOffer},
+//    {"OptionalOfferBuy", kOptionalBuyGuide, &FunctionGuideHints::OptionalOfferBuy},
 const FunctionGuideStart kFunctionGuideStarts[] = {
     {"QuestButton", kQuestButtonGuide, &FunctionGuideHints::QuestButton},
     {"EmptySlot", kEmptySlotGuide, &FunctionGuideHints::EmptySlot},
