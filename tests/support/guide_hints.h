@@ -78,24 +78,28 @@ inline std::vector<Ref<Label>> CityWordsAround(Node& window) {
 // The step's text boxes leave every word of the window that `target` lies in to be read, its top
 // bar and its bottom band as much as its middle, and so the words of the city where it shows
 // around the window; so does the arrow, swept over its bob as `arrow`, which points at the target
-// from beside the words that it carries too, such as a round button's caption. Without `boxes`,
-// only the arrow is looked at.
+// from the edge of its box and of the words that it carries beyond it, such as a round button's
+// caption below it. Without `boxes`, only the arrow is looked at.
 inline void ExpectWordsInSight(Driver& player, int step, const Node& target, const Rect& arrow,
                                bool boxes = true) {
   auto& window = const_cast<Node&>(LayerManager::WindowOf(target));
   std::vector<Ref<Label>> labels = AllShown<Label>(window);
   std::ranges::copy(CityWordsAround(window), std::back_inserter(labels));
-  const auto expect_clear = [&](const Rect& cover, const std::string& what) {
+  const Rect pointed_at = target.CanvasRect();
+  const auto expect_clear = [&](const Rect& cover, const std::string& what, bool arrow) {
     for (const Ref<Label>& label : labels) {
       if (label->Text().empty()) continue;
-      EXPECT_FALSE(cover.Overlaps(LettersOf(*label)))
+      const Rect letters = LettersOf(*label);
+      if (arrow && label->GetNode().IsWithin(target) && pointed_at.Intersection(letters) == letters)
+        continue;
+      EXPECT_FALSE(cover.Overlaps(letters))
           << what << " covers \"" << label->PlainText() << "\" at step " << step;
     }
   };
   for (const char* box : kBoxes) {
-    if (boxes && player.Sees(box)) expect_clear(player.Find(box)->CanvasRect(), "the hint");
+    if (boxes && player.Sees(box)) expect_clear(player.Find(box)->CanvasRect(), "the hint", false);
   }
-  if (!arrow.IsEmpty()) expect_clear(arrow, "the arrow");
+  if (!arrow.IsEmpty()) expect_clear(arrow, "the arrow", true);
 }
 
 }  // namespace guide_hints
