@@ -1,13 +1,16 @@
 // An item lies in the slot of its star grade wherever it is drawn, as in the bag: in the dialogs of
 // the forge and the alchemy lab, in the cells of the payment with items, of a dispatch reward, of a
-// box's contents, of the lab's materials and of a hero resolve's yield, in the talent window, and
-// as a rare titan's drop.
+// box's contents, of the lab's materials, of a hero resolve's yield, of a training offer and of a
+// mine battle's loot, in the talent window, as a rare titan's drop, and in a stage's loot preview.
 #include <functional>
+#include <set>
 
 #include "alliance/model/alliance_model.h"
 #include "alliance/params.h"
 #include "assets/asset_resource_manager.h"
 #include "battle/ui/raid_box_reward_window.h"
+#include "campaign/params.h"
+#include "campaign/ui/level/level_window.h"
 #include "config/tables/conf_alliance_boss.h"
 #include "config/tables/conf_class.h"
 #include "config/tables/conf_craft_formula.h"
@@ -24,16 +27,19 @@
 #include "home/model/home_model.h"
 #include "home/ui/windows/pay_with_items_window.h"
 #include "items/model/item_data.h"
+#include "mines/ui/mine_log_windows.h"
 #include "player/model/player_model.h"
 #include "production/model/alchemy_lab_model.h"
 #include "production/model/craft_model.h"
 #include "production/params.h"
 #include "production/ui/alchemy/alchemy_material_item.h"
 #include "protocol/buildings.pb.h"
+#include "protocol/common.pb.h"
 #include "protocol/league.pb.h"
 #include "protocol/league_boss.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/home.h"
+#include "shop/gifts/train_gift_cells.h"
 #include "tests/support/league_push.h"
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
@@ -49,6 +55,9 @@ constexpr int kLabBuilding = 1903;
 constexpr int kEssence = 3030;
 constexpr int kOrb = 4106;
 constexpr int kRareTitan = 2;
+constexpr int kBonusItem = 2;
+// The Old Mill's loot: two items of one star and two of two.
+constexpr int kOldMill = 10102;
 
 // The forge's formulas of a 1-star and a 4-star item.
 struct Graded {
@@ -194,6 +203,25 @@ TEST_F(SlotGrades, EachItemLiesInTheSlotOfItsGradeInTheDialogsAndCells) {
          cell->SetData(ConfItem::Get(graded.item));
          return SlotOf(cell->GetNode().Child<Image>("Slot"));
        }},
+      {"the training offer's item",
+       [this](const Graded& graded) {
+         const Ref<Node> cell = Cell("Window_Gift/TrainGiftPropItem");
+         const Ref<TrainGiftPropItem> item = cell->Require<TrainGiftPropItem>();
+         item->Init();
+         item->SetData(graded.item, 2);
+         return SlotOf(cell->Child<Image>("Image_Slot"));
+       }},
+      {"the mine battle's loot",
+       [this](const Graded& graded) {
+         const Ref<Node> row = Cell("Window_MineBattle/MineBattleLogItem");
+         msg::DBonus bonus;
+         bonus.setType(kBonusItem);
+         bonus.setAmountType(graded.item);
+         bonus.setAmount(2);
+         const Ref<Node> loot = row->Find("dropItem");
+         loot->Require<MineBattleLogBonusItemScript>()->SetData(bonus);
+         return SlotOf(loot->Child<Image>("icon_bg"));
+       }},
       {"the titans row's drop",
        [this](const Graded& graded) {
          HuntTitanDropping(graded.item);
@@ -233,6 +261,25 @@ TEST_F(SlotGrades, EachItemLiesInTheSlotOfItsGradeInTheDialogsAndCells) {
   player.Open(W::Window_Talent, TalentParam{HeroModel::Instance().GetDataByIndex(0)});
   EXPECT_EQ(SlotIn(W::Window_Talent, "Window_Talent/Rect_Info/GameButton_TalentOrb"),
             fmt::format("reward_slot_{}", ConfItem::Get(kOrb)->star));
+}
+
+// The stage sheet draws its loot from the level's own lists, so each cell is checked against the
+// item it shows.
+TEST_F(SlotGrades, TheStageSheetsLootLiesInTheSlotsOfItsGrades) {
+  player.Open(W::Window_LevelInfo, LevelInfoParam{.LevelId = kOldMill});
+  player.WaitForWindow(W::Window_LevelInfo);
+  const auto& window =
+      dynamic_cast<const Window_LevelInfoScript&>(*WindowManager::GetWindow(W::Window_LevelInfo));
+  const std::vector<int> loot = window.ShownLoot();
+  const auto cells = player.Find("Rect_Loot/Content")->Children();
+  ASSERT_EQ(cells.size(), loot.size());
+  std::set<std::string> slots;
+  for (size_t i = 0; i < loot.size(); ++i) {
+    const std::string slot = SlotOf(cells[i]->Child<Image>("GameButton_Bg"));
+    EXPECT_EQ(slot, fmt::format("reward_slot_{}", ConfItem::Get(loot[i])->star)) << loot[i];
+    slots.insert(slot);
+  }
+  EXPECT_EQ(slots.size(), 2U);
 }
 
 }  // namespace

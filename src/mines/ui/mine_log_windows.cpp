@@ -13,6 +13,7 @@
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
 #include "items/model/reward_record_model.h"
+#include "items/ui/reward_face.h"
 #include "mines/model/mine_battle_log_model.h"
 #include "mines/model/mine_battle_model.h"
 #include "mines/params.h"
@@ -67,10 +68,12 @@ void MineBattleLogBonusItemScript::SetData(const msg::DBonus& bonus) {
     const auto row = ConfItem::Get(bonus.getAmountType());
     if (!row) return;
     SetIcon(icon, IconType::Item, row->icon, &need_unload_);
+    ShowSlot(cell.Child<Image>("icon_bg"), RewardKind::kItem, row->sn, &need_unload_);
   } else if (bonus.getType() == kResource) {
     const auto row = ConfGameResource::Get(bonus.getAmountType());
     if (!row) return;
     SetIcon(icon, IconType::Token, row->resIcon, &need_unload_);
+    ShowSlot(cell.Child<Image>("icon_bg"), RewardKind::kToken, row->sn, &need_unload_);
   } else {
     return;
   }

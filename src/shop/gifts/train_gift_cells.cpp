@@ -16,6 +16,7 @@
 #include "engine/text/label.h"
 #include "heroes/params.h"
 #include "items/model/item_data.h"
+#include "items/ui/reward_face.h"
 #include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
@@ -98,7 +99,10 @@ void TrainGiftPropItem::SetData(int id, int num) {
     SetIcon(Image_Icon, IconType::Item, confItem->icon);
     _needUnload.AddUnloadSprite(IconType::Item);
   }
-  if (const Ref<Node> slot = GetNode().FindPath("Image_Slot")) slot->SetActive(confItem != nullptr);
+  if (const Ref<Node> slot = GetNode().FindPath("Image_Slot")) {
+    slot->SetActive(confItem != nullptr);
+    if (confItem) ShowSlot(slot->Require<Image>(), RewardKind::kItem, id, &_needUnload);
+  }
   Text_Num->SetText(FormatShown(kCount, num));
 }
 

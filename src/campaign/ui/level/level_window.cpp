@@ -39,6 +39,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/text/label.h"
 #include "items/ui/boost_badge.h"
+#include "items/ui/reward_face.h"
 #include "player/model/player_info_model.h"
 #include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
@@ -191,6 +192,7 @@ void Window_LevelInfoScript::LootUIItem::FillData(int itemId) {
   Go->SetActive(static_cast<bool>(item));
   if (!item) return;
   SetIcon(Image_Icon, IconType::Item, item->icon, &NeedUnload());
+  ShowSlot(Child("GameButton_Bg")->Require<Image>(), RewardKind::kItem, itemId, &NeedUnload());
   for (int i = 0; i < kStars; ++i) Image_Stars[i]->GetNode().SetActive(i < item->star);
 }
 
