@@ -7,6 +7,7 @@
 #include "activities/model/power_exemption_model.h"
 #include "artifacts/model/artifact_model.h"
 #include "battle/model/edit_team_new_model.h"
+#include "battle/model/team_data.h"
 #include "battle/model/team_type.h"
 #include "battle/params.h"
 #include "common/goto_util.h"
@@ -366,9 +367,9 @@ TEST_F(ReadyMadePlayer, IsStillShownTheWayOfATask) {
   player.WaitUntil([] { return GuideManager::Instance().Id() == kQuestButtonGuide; }, "the guide");
 }
 
-// At the army guide's summon, the common pool's free summon gives one of its heroes even at a
-// chance at which the pool gives a troop, and even after the day's free summon; once: the next
-// summon has the pool's odds again.
+// At the army guide's summon, the common pool's free summon gives the hero that the guide names
+// even at a chance at which the pool gives a troop, and even after the day's free summon; once: the
+// next summon has the pool's odds again.
 TEST_F(ReadyMadePlayer, HasAHeroFromTheArmyGuidesSummonAndThenThePoolsOdds) {
   constexpr int kCommonPool = 1001;
   const auto summon = [&](int way, int seed) {
@@ -430,9 +431,10 @@ class ArmyGuideAtItsStage : public NewcomerGuides {
     StartAfresh([](sandbox::Player& account) {
       for (const int level : {10101, 10102, 10103, 10104, 10105, 10106, 10201, 10202})
         sandbox::PassLevel(account, level);
-      // Rows of heroes stronger than any summon, above the summoned one in the team editor's list.
+      // Rows of heroes stronger than the guide's, above him in the team editor's list.
       for (int more = 0; more < kHeroesBesides; ++more) {
         msg::DHero hero = sandbox::NewHero(kSeasonedHero);
+        hero.setRank(kSeasonedRank);
         hero.setLevel(kSeasonedLevel);
         sandbox::Heroes::Add(account, hero);
       }
@@ -503,8 +505,8 @@ class ArmyGuideAtItsStage : public NewcomerGuides {
 
   // From the stage through the guide's summon and back, into the stage's team with the hero that
   // the summon brought; the team is manned by `man` once the summon is over, and kept in `before_`
-  // as it is then. The summon draws one of the heroes of the sample's pool, even at a chance at
-  // which the pool gives a troop.
+  // as it is then. The summon gives the guide's hero, even at a chance at which the pool gives a
+  // troop.
   HeroPtr SummonAndOpenTheStagesTeam(const Manning& man = {}) {
     const std::set<int> heroes = HeroIds();
     TapTheStage();
@@ -547,16 +549,41 @@ class ArmyGuideAtItsStage : public NewcomerGuides {
   std::string Said() { return player.TextOf("Window_GuideMask/GuideText1/Image/Text1"); }
 
   // The guide's last step, the battle, pointed at and tapped: the team goes in with `summoned` in
-  // its last place, or as it stood, and the guide is done for good.
-  void GoIntoBattle(const HeroPtr& summoned, int step = kArmyGuide + 10) {
+  // the place counted from 0 as `place`, or as it stood, and the guide is done for good.
+  void GoIntoBattle(const HeroPtr& summoned, size_t place, int step = kArmyGuide + 10) {
     ExpectPointedAt(step, player.Find("GameButton_Battle"));
     player.Click(Guide().GetGuideTf());
     player.WaitForScreen(ScreenType::BATTLE_SCREEN);
     player.Settle();
     HeroList after = before_;
-    if (summoned) after.back() = summoned;
+    if (summoned) after.at(place) = summoned;
     EXPECT_EQ(Team(), after);
     ExpectDoneForGood(kArmyGuide);
+  }
+
+  // In the team editor: the place for the new hero, the hero, whom the list scrolls to, and the
+  // battle, each pointed at and each reached by its tap.
+  void PlaceTheNewHero(const HeroPtr& summoned, size_t place) {
+    AwaitTarget(kArmyGuide + 8);
+    ExpectPointedAt(kArmyGuide + 8, Guide().GetGuideTf());
+    EXPECT_EQ(Guide().GetGuideTf(),
+              player.Find(Format("Rect_Slots/HeroAndSoldierItem_New[{0}]/{1}", place,
+                                 before_.at(place) ? "Rect_Hero" : "GameButton_NoData")));
+    player.Click(Guide().GetGuideTf());
+    AwaitTarget(kArmyGuide + 9);
+    ExpectPointedAt(kArmyGuide + 9, Guide().GetGuideTf());
+    EXPECT_TRUE(player.SeesText(summoned->Name));
+    // All of his card is in view, for the arrow to point at and the player to tap.
+    const Rect card = Guide().GetGuideTf()->CanvasRect();
+    EXPECT_EQ(player.Find("Scroll_Pick")->CanvasRect().Intersection(card), card);
+    player.Click(Guide().GetGuideTf());
+    GoIntoBattle(summoned, place);
+  }
+
+  static int Power(const HeroList& team) {
+    int power = 0;
+    for (const HeroPtr& hero : team) power += hero ? hero->FightNum : 0;
+    return power;
   }
 
   static constexpr char kStage[] = "Item[2]/GameButton_Atk";
@@ -564,7 +591,8 @@ class ArmyGuideAtItsStage : public NewcomerGuides {
   static constexpr int kTroopsChance = 4;
   static constexpr int kHeroesBesides = 18;
   static constexpr int kSeasonedHero = 5201;
-  static constexpr int kSeasonedLevel = 30;
+  static constexpr int kSeasonedRank = 2;
+  static constexpr int kSeasonedLevel = 40;
   HeroList before_;
   std::string said_at_the_stage_;
 };
@@ -575,11 +603,11 @@ class ArmyGuide : public ArmyGuideAtItsStage, public testing::WithParamInterface
   ArmyGuide() : ArmyGuideAtItsStage(GetParam()) {}
 };
 
-// With the sample's full team, stronger than any summon, or with the weakest hero of all in its
-// last place.
-class ArmyGuideInAFullTeam : public ArmyGuideAtItsStage, public testing::WithParamInterface<bool> {
+// With a place left empty, or with the team manned by heroes all stronger than the guide's.
+class ArmyGuideInAnotherTeam : public ArmyGuideAtItsStage,
+                               public testing::WithParamInterface<bool> {
  protected:
-  ArmyGuideInAFullTeam() : ArmyGuideAtItsStage("en") {}
+  ArmyGuideInAnotherTeam() : ArmyGuideAtItsStage("en") {}
 };
 
 // A stage of the open chapter, won by taps, and the way back to it past a new player level and
@@ -628,70 +656,53 @@ TEST_F(NewcomerGuides, TheArmyGuideMeetsAPlayerWhoPlaysIntoTheSecondChapter) {
   EXPECT_EQ(Guide().Id(), kArmyGuide);
 }
 
-// The team has a place free: the guide points at it, at the new hero and at the battle.
+// A new player's team, full as the first tutorial leaves it: the summon keeps the promise of the
+// stage's words, a hero who strengthens the army. The guide points at the weakest hero's place, at
+// the new hero and at the battle, and the team goes into it the stronger for him.
 TEST_P(ArmyGuide, LeadsFromTheStageToASummonAndIntoBattleWithTheNewHero) {
-  const HeroPtr summoned = SummonAndOpenTheStagesTeam(
-      [](sandbox::Player&, msg::DTeam& team) { team.mutableItems().RemoveLast(); });
+  const HeroPtr summoned = SummonAndOpenTheStagesTeam();
   ASSERT_TRUE(summoned);
-  ASSERT_EQ(before_.back(), nullptr);
-
-  // In the team editor: the place for the new hero, the hero, whom the list scrolls to, and the
-  // battle, each pointed at and each reached by its tap.
-  AwaitTarget(kArmyGuide + 8);
-  ExpectPointedAt(kArmyGuide + 8, Guide().GetGuideTf());
-  player.Click(Guide().GetGuideTf());
-  AwaitTarget(kArmyGuide + 9);
-  ExpectPointedAt(kArmyGuide + 9, Guide().GetGuideTf());
-  EXPECT_TRUE(player.SeesText(summoned->Name));
-  // All of his card is in view, for the arrow to point at and the player to tap.
-  const Rect card = Guide().GetGuideTf()->CanvasRect();
-  EXPECT_EQ(player.Find("Scroll_Pick")->CanvasRect().Intersection(card), card);
-  player.Click(Guide().GetGuideTf());
-  GoIntoBattle(summoned);
+  ASSERT_THAT(before_, testing::Each(testing::NotNull()));
+  const auto weakest = std::ranges::min_element(before_, {}, &HeroData::FightNum);
+  ASSERT_LT((*weakest)->FightNum, summoned->FightNum);
+  PlaceTheNewHero(summoned, static_cast<size_t>(weakest - before_.begin()));
+  EXPECT_GT(Power(Team()), Power(before_));
 
   TapTheStage();
   player.WaitForWindow(WindowType::Window_LevelInfo);
   EXPECT_FALSE(Guide().IsGuide());
 }
 
-// A full team takes the new hero only in place of one weaker than he is, the weakest: a team of
-// stronger heroes goes into battle as it stands, and the guide points at the battle alone and says
-// why. No step promises him a place that he does not get: the stage's step, said before the team
-// is looked at, speaks of no new hero.
-TEST_P(ArmyGuideInAFullTeam, TakesTheNewHeroOnlyForAWeakerHero) {
-  const bool with_a_weaker_hero = GetParam();
-  Manning man;
-  if (with_a_weaker_hero) {
-    man = [](sandbox::Player& account, msg::DTeam& team) {
-      const auto& heroes = sandbox::Heroes::All(account);
-      const auto weakest = std::ranges::min_element(
-          heroes, {}, [](const msg::DHero& hero) { return HeroData::From(hero)->FightNum; });
-      team.mutableItems().Mutable(team.getItems().size() - 1)->setHeroId(weakest->getId());
-    };
-  }
-  const HeroPtr summoned = SummonAndOpenTheStagesTeam(man);
+// A place left empty takes the new hero; a team of stronger heroes goes into battle as it stands,
+// and the guide points at the battle alone and says why. No step promises him a place that he does
+// not get: the stage's step, said before the team is looked at, speaks of no new hero.
+TEST_P(ArmyGuideInAnotherTeam, TakesTheNewHeroOnlyWhereHeStrengthensIt) {
+  const bool with_an_empty_place = GetParam();
+  const HeroPtr summoned =
+      SummonAndOpenTheStagesTeam([&](sandbox::Player& account, msg::DTeam& team) {
+        if (with_an_empty_place) return team.mutableItems().RemoveLast();
+        int position = 0;
+        for (const msg::DHero& hero : sandbox::Heroes::All(account)) {
+          if (hero.getConfId() != kSeasonedHero || position == TeamData::kPositions) continue;
+          team.mutableItems().Mutable(position++)->setHeroId(hero.getId());
+        }
+      });
   ASSERT_TRUE(summoned);
-  ASSERT_THAT(before_, testing::Each(testing::NotNull()));
-  ASSERT_EQ(std::ranges::count_if(
-                before_, [&](const HeroPtr& hero) { return hero->FightNum < summoned->FightNum; }),
-            with_a_weaker_hero ? 1 : 0);
-  if (with_a_weaker_hero) {
-    AwaitTarget(kArmyGuide + 8);
-    EXPECT_EQ(Guide().GetGuideTf(), player.Find("Rect_Slots/HeroAndSoldierItem_New[4]/Rect_Hero"));
-    player.Click(Guide().GetGuideTf());
-    AwaitTarget(kArmyGuide + 9);
-    player.Click(Guide().GetGuideTf());
-  }
   EXPECT_THAT(said_at_the_stage_, testing::Not(testing::HasSubstr("new hero")));
-  if (with_a_weaker_hero) return GoIntoBattle(summoned);
+  if (with_an_empty_place) {
+    ASSERT_EQ(before_.back(), nullptr);
+    return PlaceTheNewHero(summoned, before_.size() - 1);
+  }
+  ASSERT_THAT(before_, testing::Each(testing::Pointee(
+                           testing::Field(&HeroData::FightNum, testing::Gt(summoned->FightNum)))));
   constexpr int kAsItStands = kArmyGuide + 11;
   AwaitTarget(kAsItStands);
   EXPECT_EQ(Said(), "Your team has no place for your new hero yet. Now into battle!");
-  GoIntoBattle(nullptr, kAsItStands);
+  GoIntoBattle(nullptr, 0, kAsItStands);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ArmyGuide, testing::Values("en", "de"));
-INSTANTIATE_TEST_SUITE_P(WithAWeakerHero, ArmyGuideInAFullTeam, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(WithAnEmptyPlace, ArmyGuideInAnotherTeam, testing::Bool());
 
 // The pieces that a battle on the boon's map wins fly to the puzzle's entry, and the guide shows
 // where they are kept, in each language, in the design's shape and in a 720x960 window, with the

@@ -1,8 +1,9 @@
 // Summoning: every pool of the table is open. A summon picks a kind of goods by the pool's group
 // weights, a type of the group by weight, and an entry of the type by weight. The free summon that
-// a guide leads to picks among the heroes alone.
+// a guide leads to picks among the heroes alone, or gives the hero that the guide's step names.
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <utility>
 
 #include "config/config_extend.h"
@@ -12,14 +13,17 @@
 #include "config/tables/conf_drop_heros.h"
 #include "config/tables/conf_drop_troop_groups.h"
 #include "config/tables/conf_drop_troops.h"
+#include "config/tables/conf_guide_client.h"
 #include "config/tables/conf_month_hero.h"
 #include "config/tables/conf_summon_groups.h"
 #include "engine/base/random.h"
+#include "protocol/heroes.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/summon.pb.h"
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/guide.h"
 #include "sandbox/server/rules/reward_history.h"
+#include "sandbox/server/units.h"
 
 namespace sandbox {
 namespace {
@@ -252,24 +256,39 @@ int Pay(Player& player, const ConfSummonGroups& pool, int way, int token_count, 
 }
 
 // A guide that leads to a summon promises the hero that it brings: the first free summon made at
-// the guide's step draws from the pool's heroes alone.
-bool IsGuidedSummon(Player& player, const ConfSummonGroups& pool, int way) {
-  if (way != kFree || !pool.canFree || pool.groupId == 0 || pool.groupWeight <= 0) return false;
+// the guide's step draws from the pool's heroes alone. Says the step, or 0.
+int GuidedSummonStep(Player& player, const ConfSummonGroups& pool, int way) {
+  if (way != kFree || !pool.canFree || pool.groupId == 0 || pool.groupWeight <= 0) return 0;
   const int step = GuideSummonStep(player);
-  return step != 0 && std::exchange(player.Number(GuidedKey(step)), 1) == 0;
+  return step != 0 && std::exchange(player.Number(GuidedKey(step)), 1) == 0 ? step : 0;
+}
+
+// The hero that a guide's step gives at its summon, at the step's level; none when the step names
+// none, or names one that the first tutorial makes on the client itself.
+std::optional<msg::DHero> HeroOfTheStep(int step) {
+  const auto row = ConfGuideClient::Get(step);
+  if (!row || row->getHero.empty() || !row->heroCodeId.empty()) return std::nullopt;
+  msg::DHero hero = NewHero(row->getHero.front());
+  if (row->heroLevelUpNum > 0) hero.setLevel(row->heroLevelUpNum);
+  return hero;
 }
 
 template <class Reply, class Request>
 Reply Summon(Player& player, const Request& request) {
   const Ptr<const ConfSummonGroups> pool = ConfSummonGroups::Get(request.getSummonSn());
   Require(pool, "no such pool");
-  const bool guided = IsGuidedSummon(player, *pool, request.getSummonWay());
+  const int step = GuidedSummonStep(player, *pool, request.getSummonWay());
   const int count = Pay(player, *pool, request.getSummonWay(),
-                        request.summonCountSpecified() ? request.getSummonCount() : 0, guided);
+                        request.summonCountSpecified() ? request.getSummonCount() : 0, step != 0);
   GoodsList drawn;
-  for (int i = 0; i < count; ++i) drawn.push_back(DrawOne(*pool, guided));
-  // One by one, so that a hero drawn twice is two heroes.
-  for (const Goods& each : drawn) player.Grant({each});
+  if (const std::optional<msg::DHero> hero = step != 0 ? HeroOfTheStep(step) : std::nullopt) {
+    Heroes::Add(player, *hero);
+    drawn.push_back(Goods::Hero(hero->getConfId()));
+  } else {
+    for (int i = 0; i < count; ++i) drawn.push_back(DrawOne(*pool, step != 0));
+    // One by one, so that a hero drawn twice is two heroes.
+    for (const Goods& each : drawn) player.Grant({each});
+  }
   RecordReward(player, RewardSource::kSummon, drawn);
   if (pool->getGiftNum > 0) player.Number(SignKey(pool->sn)) += count;
   player.Raise("summoned", count);
