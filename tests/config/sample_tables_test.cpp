@@ -29,10 +29,12 @@
 #include "config/tables/conf_item.h"
 #include "config/tables/conf_key.h"
 #include "config/tables/conf_level_info.h"
+#include "config/tables/conf_raid_rank.h"
 #include "config/tables/conf_recharge_package.h"
 #include "config/tables/conf_sell.h"
 #include "config/tables/conf_stronghold_limit.h"
 #include "config/tables/conf_task.h"
+#include "config/tables/conf_tournament_rank.h"
 #include "config/tables/conf_troops.h"
 #include "engine/base/strings.h"
 #include "tests/support/sample_tables.h"
@@ -421,6 +423,29 @@ TEST_F(SampleTables, TheForgesGoodsHaveOneGermanName) {
         << text.sn.view() << ": " << text.German.view();
   }
   EXPECT_GT(speaking, 1);
+}
+
+// A chest looks like its tier: a tournament tier named as a raid rank is ("Bronze", "Silver",
+// "Gold") shows that rank's chest, and no two tiers show the same chest.
+TEST_F(SampleTables, ATournamentTierShowsTheChestOfTheRankOfItsName) {
+  const auto english = [](const TableText& key) {
+    const auto row = ConfKey::Get(key.view());
+    return row ? std::string(row->English) : "missing " + std::string(key.view());
+  };
+  std::map<std::string, std::string> rank_chests;  // a rank's English name and its chest
+  for (const ConfRaidRank& rank : ConfRaidRank::array())
+    rank_chests[english(rank.name)] = std::string(rank.boxImage.view());
+  std::set<std::string> chests;
+  int named_alike = 0;
+  for (const ConfTournamentRank& tier : ConfTournamentRank::array()) {
+    const std::string name = english(tier.name);
+    EXPECT_TRUE(chests.insert(std::string(tier.boxImage.view())).second) << name;
+    if (const auto rank = rank_chests.find(name); rank != rank_chests.end()) {
+      EXPECT_EQ(tier.boxImage.view(), rank->second) << name;
+      ++named_alike;
+    }
+  }
+  EXPECT_GE(named_alike, 3);
 }
 
 }  // namespace
