@@ -548,10 +548,17 @@ class ArmyGuideAtItsStage : public NewcomerGuides {
   // The words of the step's text box.
   std::string Said() { return player.TextOf("Window_GuideMask/GuideText1/Image/Text1"); }
 
-  // The guide's last step, the battle, pointed at and tapped: the team goes in with `summoned` in
-  // the place counted from 0 as `place`, or as it stood, and the guide is done for good.
+  // The guide's last step, the battle, pointed at and tapped, its words clear of the team's
+  // artifact places: the team goes in with `summoned` in the place counted from 0 as `place`, or as
+  // it stood, and the guide is done for good.
   void GoIntoBattle(const HeroPtr& summoned, size_t place, int step = kArmyGuide + 10) {
     ExpectPointedAt(step, player.Find("GameButton_Battle"));
+    const Rect words = player.Find("Window_GuideMask/GuideText1/Image")->CanvasRect();
+    for (int slot = 0; slot < TeamData::kPositions; ++slot) {
+      const Ref<Node> artifact =
+          player.Find(Format("Rect_Slots/HeroAndSoldierItem_New[{0}]/Rect_Artifact", slot));
+      EXPECT_FALSE(words.Overlaps(artifact->CanvasRect())) << slot;
+    }
     player.Click(Guide().GetGuideTf());
     player.WaitForScreen(ScreenType::BATTLE_SCREEN);
     player.Settle();
