@@ -301,14 +301,15 @@ std::vector<std::string> Words(std::string_view text) {
 }
 
 // Where `text` names the stage called `name`, it names it as the stage is called: each word of
-// the name, less its leading article, with the name's capitals. A German word may be declined, as
-// "am versunkenen Schrein" names "Der versunkene Schrein". A text that names the stage nowhere,
-// as "the first stage", passes.
-void ExpectNamedAsCalled(std::string_view text, std::string_view name) {
+// the name, less its leading article, with the name's capitals unless the name is a plain word, as
+// "the outpost" is. A German word may be declined, as "am versunkenen Schrein" names "Der
+// versunkene Schrein". Says whether the text names it at all: "the first stage" does not.
+bool ExpectNamedAsCalled(std::string_view text, std::string_view name, bool proper) {
   std::vector<std::string> called = Words(name);
   static const std::set<std::string, std::less<>> kArticles{"The", "Der", "Die", "Das"};
   if (called.size() > 1 && kArticles.contains(called.front())) called.erase(called.begin());
   const std::vector<std::string> words = Words(text);
+  bool found = false;
   for (size_t at = 0; at + called.size() <= words.size(); ++at) {
     const auto named = [&](bool capitals) {
       for (size_t word = 0; word < called.size(); ++word) {
@@ -321,34 +322,49 @@ void ExpectNamedAsCalled(std::string_view text, std::string_view name) {
       }
       return true;
     };
-    if (named(false)) EXPECT_TRUE(named(true)) << '"' << text << "\" names \"" << name << '"';
+    if (!named(false)) continue;
+    found = true;
+    if (proper) EXPECT_TRUE(named(true)) << '"' << text << "\" names \"" << name << '"';
   }
+  return found;
 }
 
 // A task that asks for a stage and names it, in the chapter's tasks or the task list, names it
-// as the stage is called, in every language.
-TEST_F(SampleTables, ATaskNamesItsStageAsTheStageIsCalled) {
+// as the map calls it, in every language: by the name on the stage's sheet, or an outpost, whose
+// window shows no name of the stage, as the outpost. A chapter's task always names its stage.
+TEST_F(SampleTables, ATaskNamesItsStageAsTheMapCallsIt) {
   constexpr int kPassStage = 1;
   constexpr int kPassLevel = 2;
-  std::vector<std::pair<std::string_view, int>> asked;  // a text key and its stage
+  constexpr int kOutpost = 4;
+  struct Asked {
+    std::string_view key;
+    int stage;
+    bool names_it;
+  };
+  std::vector<Asked> asked;
   for (const ConfChapterTask& task : ConfChapterTask::array()) {
     if (task.objectiveType == kPassStage && !task.objectiveParam1.empty())
-      asked.emplace_back(task.description.view(), task.objectiveParam1.front());
+      asked.push_back({task.description.view(), task.objectiveParam1.front(), true});
   }
   for (const ConfTask& task : ConfTask::array()) {
     if (task.taskConditon != kPassLevel) continue;
     for (const auto& key : {task.taskName.view(), task.taskDesc.view()})
-      asked.emplace_back(key, task.taskPara1);
+      asked.push_back({key, task.taskPara1, false});
   }
   ASSERT_FALSE(asked.empty());
-  for (const auto& [key, stage] : asked) {
+  for (const auto& [key, stage, names_it] : asked) {
     const auto level = ConfLevelInfo::Get(stage);
     ASSERT_TRUE(level) << key;
+    const bool outpost = level->type == kOutpost;
     const auto text = ConfKey::Get(key);
-    const auto name = ConfKey::Get(level->name);
+    const auto name = ConfKey::Get(outpost ? "mission_outpost_title" : level->name.view());
     ASSERT_TRUE(text && name) << key;
-    for (const auto language : {&ConfKey::English, &ConfKey::German})
-      ExpectNamedAsCalled((*text).*language, (*name).*language);
+    for (const auto language : {&ConfKey::English, &ConfKey::German}) {
+      const bool named = ExpectNamedAsCalled((*text).*language, (*name).*language, !outpost);
+      if (names_it)
+        EXPECT_TRUE(named) << '"' << (*text).*language << "\" does not name \"" << (*name).*language
+                           << '"';
+    }
   }
 }
 
