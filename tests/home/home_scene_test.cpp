@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <span>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -41,6 +44,7 @@
 #include "tests/support/window_shapes.h"
 #include "tools/driver/sample_offers.h"
 #include "tools/gallery/checks.h"
+#include "ui/framework/layer_manager.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/framework/window_type.h"
@@ -334,7 +338,8 @@ TEST_F(HomeScene, ASelectedBuildingsCountDownsMoveOffItsName) {
 }
 
 // With the forge and the training camp at work and a farm going up between them, whichever building
-// is chosen, its ring of buttons hides no neighbour's count-down.
+// is chosen, its ring of buttons hides no neighbour's count-down, and nothing of the city, its
+// buildings, their badges, balloons and count-downs, is drawn over any of its buttons.
 TEST(HomeSceneInEachShape, TheRingHidesNoNeighboursCountDown) {
   InEachWindowShape([](Driver& player, const std::string& shape) {
     TrainModel::CSTrainResearch(Home().GetBuildingByGId(1010)->buildingId, 1);
@@ -343,14 +348,28 @@ TEST(HomeSceneInEachShape, TheRingHidesNoNeighboursCountDown) {
     player.Settle();
     player.Wait(1);
     ASSERT_EQ(player.Find("BuildingTimeContainer")->PeekChildren().size(), 3U) << shape;
+    const Ref<Node> city = LayerManager::GetLayerContainer(LayerType::ScreenLayer);
     for (const Ref<Node>& slot : player.Find("ScenePos")->Children()) {
       const Ref<Node> building = slot->FindPath("HomeBuilding/Icon");
       if (!building || !building->IsActiveInTree()) continue;
       player.Click(building);
       player.WaitForWindow(kRing);
       player.Wait(0.5);
+      DrawOrder order;
+      const std::span<const DrawOrder::Entry> drawn = order.Collect(*player.Find("UIRoot"));
       for (const Ref<Node>& button : player.Find("Window_BuildingOperate/Container")->Children()) {
         if (!button->Name().starts_with("Btn_") || !button->IsActiveInTree()) continue;
+        const Rect picture = DrawnPicture(*button);
+        const auto first = std::ranges::find_if(drawn, [&](const DrawOrder::Entry& entry) {
+          return entry.graphic->GetNode().IsWithin(*button);
+        });
+        ASSERT_NE(first, drawn.end()) << button->Path();
+        for (const DrawOrder::Entry& over : std::span(first, drawn.end())) {
+          const Node& part = over.graphic->GetNode();
+          EXPECT_FALSE(part.IsWithin(*city) && part.CanvasRect().Overlaps(picture))
+              << shape << ": " << part.Path() << " over " << slot->Name() << "'s "
+              << button->Name();
+        }
         for (const Ref<Node>& bar : player.Find("BuildingTimeContainer")->Children()) {
           EXPECT_FALSE(DrawnPicture(*bar).Overlaps(DrawnPicture(*button)))
               << shape << ": " << slot->Name() << "'s " << button->Name() << " over "
