@@ -1,13 +1,15 @@
 // An item lies in the slot of its star grade wherever it is drawn, as in the bag: in the dialogs of
 // the forge and the alchemy lab, in the cells of the payment with items, of a dispatch reward, of a
 // box's contents, of the lab's materials, of a hero resolve's yield, of a training offer and of a
-// mine battle's loot, in the talent window, as a rare titan's drop, and in a stage's loot preview.
+// mine battle's loot, in the talent window, as a rare titan's drop, in a stage's loot preview, and
+// on the shop's cards of battle items and their buy sheet.
 #include <functional>
 #include <set>
 
 #include "alliance/model/alliance_model.h"
 #include "alliance/params.h"
 #include "assets/asset_resource_manager.h"
+#include "battle/params.h"
 #include "battle/ui/raid_box_reward_window.h"
 #include "campaign/params.h"
 #include "campaign/ui/level/level_window.h"
@@ -17,6 +19,7 @@
 #include "config/tables/conf_drops.h"
 #include "config/tables/conf_item.h"
 #include "config/tables/conf_raid_rank.h"
+#include "config/tables/conf_shop.h"
 #include "engine/base/format.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/sprite.h"
@@ -40,6 +43,7 @@
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/home.h"
 #include "shop/gifts/train_gift_cells.h"
+#include "shop/ui/shop_cells.h"
 #include "tests/support/league_push.h"
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
@@ -58,6 +62,7 @@ constexpr int kRareTitan = 2;
 constexpr int kBonusItem = 2;
 // The Old Mill's loot: two items of one star and two of two.
 constexpr int kOldMill = 10102;
+constexpr int kBattleItem = 8;  // The shop's kind of entry.
 
 // The forge's formulas of a 1-star and a 4-star item.
 struct Graded {
@@ -114,6 +119,7 @@ class SlotGrades : public PlayedGame {
   }
 
   ConfClass class_;
+  ConfShop shop_row_;
 };
 
 int Forge() { return HomeModel::Instance().GetBuildings(eBuildingType::Forge).at(0)->buildingId; }
@@ -237,6 +243,23 @@ TEST_F(SlotGrades, EachItemLiesInTheSlotOfItsGradeInTheDialogsAndCells) {
                                                       .GetCurAllianceTitanInfo());
          return SlotIn(W::Window_AllianceTitanHunt, "Rect_TitanInfo/Middle/Drop/Item/Frame");
        }},
+      {"the shop's card",
+       [this](const Graded& graded) {
+         shop_row_.typeId = kBattleItem;
+         shop_row_.value = graded.item;
+         shop_row_.price = 20;
+         const Ref<GeneralShopItemScript> card = GeneralShopItemScript::GetGeneralShopItem(
+             LayerManager::GetLayerContainer(LayerType::TipLayer));
+         card->InitUI(shop_row_, {});
+         const Ref<Node> slot = card->GetNode().Find("Slot");
+         return slot ? SlotOf(slot->Require<Image>()) : "no slot";
+       }},
+      {"the shop's buy sheet",
+       [this](const Graded& graded) {
+         player.Open(W::Window_BuyBattleItem,
+                     BuyBattleItemParam{.Sn = 201, .ItemSn = graded.item, .NeedGem = 20});
+         return SlotIn(W::Window_BuyBattleItem, "Window_BuyBattleItem/Image_Bg/Picture/Slot");
+       }},
       {"the talent window's class item",
        [this](const Graded& graded) {
          player.Open(W::Window_Talent, TalentParam{HeroWithClassItem(graded.item)});
@@ -248,6 +271,19 @@ TEST_F(SlotGrades, EachItemLiesInTheSlotOfItsGradeInTheDialogsAndCells) {
     for (const Place& place : places) {
       EXPECT_EQ(place.slot(graded), expected) << place.what << ", item " << graded.item;
     }
+  }
+
+  // The shop's buy sheet shows the item's stars too.
+  for (const Graded& graded : kGrades) {
+    player.Open(W::Window_BuyBattleItem,
+                BuyBattleItemParam{.Sn = 201, .ItemSn = graded.item, .NeedGem = 20});
+    player.WaitForWindow(W::Window_BuyBattleItem);
+    int shown = 0;
+    for (const Ref<Node>& star : player.Find("Window_BuyBattleItem/Picture/Rect_Stars")->Children())
+      shown += star->IsActive() ? 1 : 0;
+    EXPECT_EQ(shown, ConfItem::Get(graded.item)->star) << "item " << graded.item;
+    WindowManager::HideWindow(W::Window_BuyBattleItem);
+    player.Settle();
   }
 
   // The lab's first row always offers the essence.

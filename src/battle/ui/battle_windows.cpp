@@ -16,6 +16,7 @@
 #include "engine/graphics/raycast.h"
 #include "engine/text/label.h"
 #include "items/model/item_model.h"
+#include "items/ui/reward_face.h"
 #include "script/hot_fix.h"
 #include "shop/model/shop_model.h"
 #include "ui/framework/ui_event_listener.h"
@@ -36,6 +37,8 @@ void Window_BuyBattleItemScript::OnInit() {
   HOTFIX(this);
   UseScaleBackEffect();
   Bind(Text_Title, "Rect_Top/Text_Title");
+  Bind(Slot, "Image_Bg/Picture/Slot");
+  Bind(Rect_Stars, "Image_Bg/Picture/Rect_Stars");
   Bind(Image_Icon, "Image_Bg/Image_Icon");
   Bind(Text_Info, "Image_Bg/Text_Info");
   Bind(Text_Max, "Image_Bg/Text_Max");
@@ -68,7 +71,9 @@ void Window_BuyBattleItemScript::OnData() {
 
 void Window_BuyBattleItemScript::initUI() {
   HOTFIX(this);
+  ShowStars(Rect_Stars, ConfItem ? ConfItem->star : 0);
   if (ConfItem) {
+    ShowSlot(Slot, RewardKind::kItem, ConfItem->sn, &NeedUnload());
     SetIcon(Image_Icon, IconType::Item, ConfItem->icon, &NeedUnload());
     Text_Info->SetText(Tr(ConfItem->tips));
     Text_Title->SetText(ToUpper(Tr(ConfItem->name)));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "battle/params.h"
 #include "engine/input/pointer_event.h"
@@ -41,6 +42,8 @@ class Window_BuyBattleItemScript final : public UIWindow {
   Ptr<const ::ConfItem> ConfItem;
 
   Ref<Label> Text_Title;
+  Ref<Image> Slot;
+  std::vector<Ref<Node>> Rect_Stars;
   Ref<Image> Image_Icon;
   Ref<Label> Text_Info;
   Ref<Label> Text_Max;

@@ -24,6 +24,7 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
+#include "items/ui/reward_face.h"
 #include "platform/analytics/data_collection_manager.h"
 #include "player/model/player_model.h"
 #include "protocol/shop.pb.h"
@@ -234,6 +235,7 @@ Ref<GeneralShopItemScript> GeneralShopItemScript::GetGeneralShopItem(const Ref<N
 void GeneralShopItemScript::Describe(Fields& fields) {
   HOTFIX(this, fields);
   fields("Text_Name", Text_Name);
+  fields("Slot", Slot);
   fields("Image_Icon", Image_Icon);
   fields("GameButton_Buy", GameButton_Buy);
   fields("Text_Buy", Text_Buy);
@@ -266,8 +268,11 @@ void GeneralShopItemScript::InitUI(const ConfShop& row, Action action) {
   shopac = std::move(action);
   Text_Name->SetText(NameOf(row));
   if (row.shopName.empty()) {
-    // An item, named and pictured by its own row.
-    if (const auto item = ConfItem::Get(row.value)) {
+    // An item, named and pictured by its own row, in the slot of its grade.
+    const auto item = ConfItem::Get(row.value);
+    Show(Slot, static_cast<bool>(item));
+    if (item) {
+      ShowSlot(Slot, RewardKind::kItem, row.value, &m_needUnload);
       SetIcon(Image_Icon, IconType::Item, item->icon, &m_needUnload);
     }
     ShowPrice(row.price);
@@ -278,6 +283,7 @@ void GeneralShopItemScript::InitUI(const ConfShop& row, Action action) {
   }
   title = row.shopName;
   info = Tr(row.shopDesc);
+  Show(Slot, false);
   switch (row.typeId) {
     case kFood:
     case kIron: iconType = IconType::Token; break;

@@ -114,6 +114,7 @@ class GeneralShopItemScript final : public Component {
   RecordUnloadAssetsTable m_needUnload;
 
   Ref<Label> Text_Name;
+  Ref<Image> Slot;
   Ref<Image> Image_Icon;
   Ref<GameButton> GameButton_Buy;
   Ref<Label> Text_Buy;
