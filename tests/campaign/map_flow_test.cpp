@@ -44,6 +44,8 @@ using CampaignMap = PlayedGame;
 using testing::IsEmpty;
 using W = WindowType;
 
+constexpr int kAmberCoast = 5;  // The chapter whose name is the longest of the first map's.
+
 WorldMapModel& Map() { return WorldMapModel::Instance(); }
 
 const Window_LevelInfoScript& LevelWindow() {
@@ -621,6 +623,30 @@ TEST_F(CampaignMap, NoButtonLiesOverAChapterAndTheWaysTakeTheirPressWhereverTheM
         }
       }
     }
+  }
+}
+
+// A chapter's name reads alike open and locked, at one size and on as many lines; the first map's
+// longest, "The Amber Coast" and "Die Bernsteinküste", on one.
+TEST(CampaignMapInALanguage, AChaptersNameTakesTheSameLinesOpenAndLocked) {
+  for (const char* language : {"en", "de"}) {
+    Driver player({}, language);
+    player.LogIn();
+    ShowTheWholeMap(player, ScreenType::SELECT_GATE);
+    int chapter = 1;
+    for (; player.Sees(fmt::format("ChapterItem{}", chapter)); ++chapter) {
+      const Ref<Node> marker = player.Find(fmt::format("ChapterItem{}", chapter));
+      const Ref<Label> open = marker->Child<Label>("Rect_Entrance/ChapterItemButton/Text_Name");
+      const Ref<Label> locked = marker->Child<Label>("Rect_Lock/Rect_LockName/Text_LockName");
+      const std::string at = fmt::format("{}, {}", language, open->PlainText());
+      ASSERT_EQ(open->PlainText(), locked->PlainText()) << at;
+      EXPECT_EQ(open->LineCount(), locked->LineCount()) << at;
+      EXPECT_FLOAT_EQ(open->FontSize() * open->Shown().scale,
+                      locked->FontSize() * locked->Shown().scale)
+          << at;
+      if (chapter == kAmberCoast) EXPECT_EQ(open->LineCount(), 1) << at;
+    }
+    EXPECT_GT(chapter, kAmberCoast) << language;
   }
 }
 
