@@ -1533,7 +1533,7 @@ TEST_F(AllianceWarFights, TheEnergyLeftLapsesWithTheWarTime) {
   EXPECT_EQ(War().CurEnergy, 0);
 }
 
-// The energy and its cap rise half way through the war time; the energy's tip, on the tab and on
+// The energy and its cap rise halfway through the war time; the energy's tip, on the tab and on
 // the map, says so before it happens, in the language spoken.
 TEST_F(AllianceWarFights, TheEnergyTipSaysHowTheEnergyAndItsCapRiseHalfWay) {
   EnterWarAt(player, AllianceWarStage::BattleBegan);
@@ -1541,7 +1541,7 @@ TEST_F(AllianceWarFights, TheEnergyTipSaysHowTheEnergyAndItsCapRiseHalfWay) {
   EXPECT_EQ(player.TextOf("Text_BossEnergyNum"), "3/3");
   player.Click("Rect_Top/Rect_BossEnergy");
   EXPECT_TRUE(player.SeesText(
-      "The war time begins with 3; half way through it, 3 more come and you can hold up to 6."));
+      "The war time begins with 3; halfway through it, 3 more come and you can hold up to 6."));
   TipManager::HideAllTips();
   player.Find("TipsPostEvent")->SetActive(false);
 
@@ -1557,7 +1557,7 @@ TEST_F(AllianceWarFights, TheEnergyTipSaysHowTheEnergyAndItsCapRiseHalfWay) {
                       "deiner Energie bis dahin herunter."));
   PlayerModel::Instance().SetLanguageSetting("en");
 
-  // Half way, as the tip said; the client's clock learns the server's moved one at the next login.
+  // Halfway, as the tip said; the client's clock learns the server's moved one at the next login.
   player.Server().MoveClock(std::chrono::milliseconds(War().NextCoverTime - ClientNow() + 1000));
   player.Wait(2);
   EXPECT_EQ(War().CurEnergy, 6);

@@ -697,7 +697,7 @@ void Tick(Player& player) {
   if (world.Now() >= war.getNextTime()) return EnterStage(player, NextStage(war.getWarStatus()));
   if (war.getWarStatus() != kBattleBegan) return;
   StandInsFight(world, league);
-  // The energy cap rises once, half way through the war.
+  // The energy cap rises once, halfway through the war.
   msg::SCLeagueWarUpdate& mine = Mine(player);
   if (war.getNextCoverTime() != 0 && world.Now() >= war.getNextCoverTime() &&
       player.Number("war covered") != war.getNextCoverTime()) {

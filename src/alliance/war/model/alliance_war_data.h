@@ -65,7 +65,7 @@ class AllianceWarInfo {
 
   bool IsEndTime() const;
   int MaxEnergy() const;
-  // The energy tip's text: what an attack costs, and how the count and the cap rise half way
+  // The energy tip's text: what an attack costs, and how the count and the cap rise halfway
   // through the war time.
   static std::string EnergyDesc();
   std::shared_ptr<Sprite> SkillSprite() const;
