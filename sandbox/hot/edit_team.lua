@@ -66,7 +66,8 @@ function EditTeam:OnOpen()
   self.level = not self.mine_war and param and param:CombatLevelsID() or 0
   self.titan = not self.mine_war and param ~= nil and param:OpenEditTeamType() == TITAN_TEAM
   titan_editor = self.titan and self or nil
-  self.place = 1
+  -- No item place is chosen until the player taps one.
+  self.place, self.chosen_place = 0, 0
   self.starting = false
   Teams().SetOperateTeamId(self.team)
   Teams().SetOperatePosition(1)
@@ -374,18 +375,20 @@ function EditTeam:PlaceTroop(troop)
   Teams().SetTeamTroopInfo(self.team, position, troop:ID())
 end
 
+-- The row above the places shows the item of the place shown: the one the player tapped, or where
+-- an item tapped in the list is carried or has just gone.
 function EditTeam:RefreshItems(team)
   local list = team:itemList()
   for index, place in ipairs(self.places) do
     local id = list[index]
     place:InitUI(index - 1, id and ItemModel.GetDataByKey(id) or nil, function()
-      self.place = index
+      self.place, self.chosen_place = index, index
       self:Refresh()
     end)
   end
-  local chosen = list[self.place]
-  self.top:InitUI(chosen and ItemModel.GetDataByKey(chosen) or nil, self.place,
-    function(index) self:SetItem(index, 0) end)
+  local shown = list[self.place]
+  self.top:InitUI(shown and ItemModel.GetDataByKey(shown) or nil, self.place,
+    function(index) self:TakeOutItem(index) end)
   if self.mode == ITEMS then self:FillItemList(list) end
 end
 
@@ -396,9 +399,31 @@ function EditTeam:FillItemList(list)
   for _, id in ipairs(list) do carried[id] = true end
   for _, item in ipairs(ItemModel.GetItemForTypeAndStar(1, BATTLE_ITEM_STARS)) do
     local row = ItemForEditTeamListItem_New.GetItemForBag(content)
-    row:InitUI(item, carried[item:ID()] == true, function(chosen) self:SetItem(self.place, chosen:ID()) end)
+    row:InitUI(item, carried[item:ID()] == true, function(chosen) self:PickItem(chosen, row) end)
   end
   content:FitLabelsAlike("Text_Name")
+end
+
+-- An item tapped in the list goes into the place the player chose. With none chosen it replaces
+-- nothing: carried, it is shown where it is; else it fills the first empty place, and in a full
+-- team it only shows its tip.
+function EditTeam:PickItem(item, row)
+  if self.chosen_place > 0 then return self:SetItem(self.chosen_place, item:ID()) end
+  local list = self:Team():itemList()
+  for index = 1, ITEM_PLACES do
+    if list[index] == item:ID() or not list[index] then
+      self.place = index
+      if not list[index] then return self:SetItem(index, item:ID()) end
+      return self:Refresh()
+    end
+  end
+  row:OnClickTip()
+end
+
+-- The items close up behind one taken out, so the place it left holds another's, or none.
+function EditTeam:TakeOutItem(index)
+  self.place, self.chosen_place = 0, 0
+  self:SetItem(index, 0)
 end
 
 function EditTeam:SetItem(index, id)

@@ -295,6 +295,7 @@ void ExposeCells() {
   ExposeMethod("InitUI", &ItemForEditTeamTop_New::InitUI);
   Expose("ItemForEditTeamListItem_New.GetItemForBag", &ItemForEditTeamListItem_New::GetItemForBag);
   ExposeMethod("InitUI", &ItemForEditTeamListItem_New::InitUI);
+  ExposeMethod("OnClickTip", &ItemForEditTeamListItem_New::OnClickTip);
   Expose("EditTeamConditionItem.CreateItem", &EditTeamConditionItem::CreateItem);
   ExposeMethod("SetInfo", [](EditTeamConditionItem& row, int type, int stars) {
     row.SetInfo(static_cast<EditTeamConditionType>(type), stars);

@@ -35,6 +35,7 @@
 #include "tests/support/refused_result.h"
 #include "tools/driver/target.h"
 #include "troops/ui/troop_item.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "util/num_helper.h"
@@ -42,6 +43,7 @@
 namespace {
 
 using Battles = PlayedGame;
+using Ids = std::vector<int>;
 
 constexpr int kFirstLevel = 10101;
 constexpr int kSecondLevel = 10102;  // Opens once the first is passed.
@@ -134,6 +136,43 @@ TEST_F(Battles, AHeroFromTheListFillsTheEmptyPositionAndReplacesOnlyTheOneChosen
   player.Click("Scroll_Pick/text=" + second->Name);
   EXPECT_EQ(Teams().GetShowTeamData(1)->GetHeroData(1), second);
   EXPECT_FALSE(Teams().GetShowTeamData(1)->GetHeroData(2));
+}
+
+// The items' tab opens with no place chosen, so that an item tapped in the list only to read it
+// takes none out of the team: carried, it is shown where it is; not carried, it goes into an empty
+// place, or in a full team shows its tip. Only the item of a place the player tapped is replaced.
+TEST_F(Battles, AnItemFromTheListFillsAnEmptyPlaceAndReplacesOnlyTheOneChosen) {
+  OpenForLevel(player, kFirstLevel);
+  player.Click("Toggle_Items");
+  const std::string top = "Rect_ItemTop/ItemForEditTeamTop_New";
+  const auto row = [](int index) {
+    return fmt::format("Scroll_ItemList/ItemForEditTeamListItem_New[{}]", index);
+  };
+  const auto carried = [] { return Teams().GetShowTeamData(1)->itemList; };
+  const Ids full = carried();
+  ASSERT_EQ(full, (Ids{605, 604, 603, 601}));  // The list beneath: 605, 604, 603, 601, 602.
+  EXPECT_TRUE(player.Sees(top + "/Text_NoData"));
+  EXPECT_FALSE(player.Sees(top + "/GameButton_Down"));
+
+  player.Click(row(3) + "/Image_Bg");
+  EXPECT_EQ(carried(), full);
+  EXPECT_EQ(player.TextOf(top + "/Text_Name"), player.TextOf(row(3) + "/Text_Name"));
+  player.Click(row(4) + "/Image_Bg");
+  EXPECT_EQ(carried(), full);
+  EXPECT_TRUE(player.Sees("ItemTips"));
+  TipManager::HideAllTips();
+  player.Find("TipsPostEvent")->SetActive(false);
+
+  player.Click("Rect_ItemPlaces/ItemForEditTeam_New[0]/Image_Bg");
+  player.Click(row(4) + "/Image_Bg");
+  EXPECT_EQ(carried(), (Ids{602, 604, 603, 601}));
+
+  // Taken out, the place is no longer the chosen one, and the next item fills the empty place.
+  player.Click(top + "/GameButton_Down");
+  EXPECT_EQ(carried(), (Ids{604, 603, 601}));
+  EXPECT_TRUE(player.Sees(top + "/Text_NoData"));
+  player.Click(row(0) + "/Image_Bg");
+  EXPECT_EQ(carried(), (Ids{604, 603, 601, 605}));
 }
 
 // The first level's team editor, opened with `short_by` less energy than the level takes.

@@ -193,6 +193,7 @@ void AddBattleEntries(Gallery& gallery) {
               [](Driver& player) {
                 OpenForLevel(player);
                 player.Click("Toggle_Items");
+                player.Click("Rect_ItemPlaces/ItemForEditTeam_New[0]/Image_Bg");
               })
       .Variant("items");
   gallery.Screen(ScreenType::BATTLE_SCREEN, StartBattle);
