@@ -146,7 +146,9 @@ TEST_F(Alliances, AMemberOfLongStandingRecallsTheLeaderLongAway) {
     Model().CSLeagueDismiss(league, whom);
     return player.WaitFor<msg::SCLeagueDismiss>();
   };
-  EXPECT_EQ(recall(leader).getErrorCode(), 6) << "not a member long enough";
+  EXPECT_EQ(recall(leader).getErrorCode(), 5) << "not a member long enough";
+  player.Settle();
+  EXPECT_TRUE(player.SeesText("You can recall the leader only after 7 days in the alliance."));
 
   player.Server().MoveClock(std::chrono::days(8));
   EXPECT_EQ(recall(PlayerModel::Instance().ID()).getErrorCode(), 7) << "not the leader";

@@ -7,6 +7,7 @@
 #include "engine/controls/virtual_list.h"
 #include "heroes/model/hero_model.h"
 #include "hotupdate/expose.h"
+#include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "protocol/chat.pb.h"
 #include "protocol/league.pb.h"
@@ -183,6 +184,7 @@ struct Viewing {
   AllianceMemberType theirs;
   bool is_leader = false;
   int64_t last_active = -1;  // -1 sends none
+  int64_t joined = 0;        // When the viewer joined.
 };
 
 constexpr int64_t kViewed = 7001;
@@ -193,13 +195,14 @@ void ViewMember(Driver& player, const Viewing& member) {
   update.setHasLeague(true);
   update.mutableLeagueInfo().setLeagueId(42);
   update.mutableLeagueInfo().setName("Ravens");
-  const auto add = [&update](int64_t id, AllianceMemberType rank) {
+  const auto add = [&update](int64_t id, AllianceMemberType rank, int64_t joined) {
     msg::DLeagueMember& record = update.addMemberAdd();
     record.setHumanId(id);
     record.setRank(static_cast<int>(rank));
+    record.setJoinTime(joined);
   };
-  add(PlayerModel::Instance().ID(), member.mine);
-  add(member.is_leader ? kViewed : 5, AllianceMemberType::Leader);
+  add(PlayerModel::Instance().ID(), member.mine, member.joined);
+  add(member.is_leader ? kViewed : 5, AllianceMemberType::Leader, 0);
   player.Push(push);
 
   msg::SCGetPlayerInfo reply;
@@ -265,6 +268,29 @@ TEST_F(RaidPlayerInfo, AllianceManagementFollowsTheRanksOfBothMembers) {
     player.Click("gameButton_Close");
     player.Settle();
   }
+}
+
+// A member too new to recall a leader long away is told so, with the time it takes, and nothing
+// is sent; one of long standing is asked to confirm.
+TEST_F(RaidPlayerInfo, ANewMemberIsToldHowLongItTakesBeforeTheLeaderCanBeRecalled) {
+  using enum AllianceMemberType;
+  constexpr int64_t kDay = 24 * 3600 * 1000;
+  const int64_t now = PlayerInfoModel::Instance().CurrentTimestampMiSecond();
+  ViewMember(player, {Member, 42, Leader, true, 1, now - kDay});
+  player.Click("GameButton_LeagueDismiss");
+  player.Settle();
+  ASSERT_TRUE(player.IsOpen(WindowType::Window_AllianceTwiceNotarize));
+  EXPECT_TRUE(player.SeesText("You can recall the leader only after 7 days in the alliance."));
+  EXPECT_FALSE(player.Sees("GameButton_Notarize"));
+  player.Click("GameButton_OK");
+  player.Click("gameButton_Close");
+  player.Settle();
+
+  ViewMember(player, {Member, 42, Leader, true, 1, now - 8 * kDay});
+  player.Click("GameButton_LeagueDismiss");
+  player.Settle();
+  EXPECT_TRUE(player.Sees("GameButton_Notarize"));
+  EXPECT_TRUE(player.Server().Requests<msg::CSLeagueDismiss>().empty());
 }
 
 TEST_F(RaidPlayerInfo, AKickIsAskedInTheAllianceDialogAndSentOnlyWhenConfirmed) {

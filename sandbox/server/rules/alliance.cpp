@@ -693,8 +693,8 @@ int64_t LastActive(World& world, const msg::DLeagueMember& member) {
 }
 
 // A member of long standing takes the place of a leader long away. Codes: 1 or 2 not members,
-// 3 no such alliance, 4 not allowed, 5 the leader was active too lately, 6 not a member long
-// enough, 7 the leader has changed.
+// 3 no such alliance, 4 not allowed, 5 not a member long enough (the client's own refusal, with
+// the days it takes), 6 the leader was active too lately, 7 the leader has changed.
 msg::SCLeagueDismiss Recall(Player& player, const msg::CSLeagueDismiss& request) {
   msg::SCLeagueDismiss reply;
   World& world = player.GetWorld();
@@ -703,10 +703,10 @@ msg::SCLeagueDismiss Recall(Player& player, const msg::CSLeagueDismiss& request)
   Refuse(player, reply, 7, leader.getRank() != kLeader, "the leader has changed");
   Refuse(player, reply, 4, &me == &leader, "not allowed");
   const int64_t now = player.Now();
-  Refuse(player, reply, 6,
+  Refuse(player, reply, 5,
          now - me.getJoinTime() < ConfigExtend::GetInteger("RECELL_LEADER_NEED_JOIN_TIME"),
          "not a member long enough");
-  Refuse(player, reply, 5,
+  Refuse(player, reply, 6,
          now - LastActive(world, leader) <
              ConfigExtend::GetInteger("RECELL_LEADER_NEED_INACTIVE_TIME"),
          "the leader was active too lately");

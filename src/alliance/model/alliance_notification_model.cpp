@@ -4,6 +4,7 @@
 
 #include "alliance/model/alliance_model.h"
 #include "alliance/params.h"
+#include "config/config_extend.h"
 #include "core/language_manager.h"
 #include "core/player_facts.h"
 #include "engine/base/format.h"
@@ -74,7 +75,15 @@ TextKeys KeysOf(AllianceError code) {
 
 void AllianceNotificationModel::ShowErrorTip(AllianceError code) {
   HOTFIX(nullptr, code);
+  if (code == Error21) return TipManager::ShowErrorTip(RecallTooSoonText(), 0, false);
   TipManager::ShowErrorTip(KeysOf(code).tip);
+}
+
+std::string AllianceNotificationModel::RecallTooSoonText() {
+  HOTFIX_RETURN(nullptr);
+  constexpr int64_t kDay = 24LL * 60 * 60 * 1000;
+  const int64_t needed = ConfigExtend::GetInteger("RECELL_LEADER_NEED_JOIN_TIME");
+  return Tr(KeysOf(Error21).tip, (needed + kDay - 1) / kDay);
 }
 
 void AllianceNotificationModel::ShowErrorTwiceNotarize(AllianceError code) {

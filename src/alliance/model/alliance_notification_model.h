@@ -13,6 +13,9 @@ class SCLeagueNotice;
 
 struct AllianceNotificationModel {
   static void ShowErrorTip(AllianceError code);
+  // Why a member cannot recall the leader yet: they have not belonged long enough; with the
+  // days it takes.
+  static std::string RecallTooSoonText();
   static void ShowErrorTwiceNotarize(AllianceError code);
   // The one-button notice with a ready text.
   static void ShowNotice(std::string text);

@@ -618,7 +618,7 @@ void Window_RaidPlayerInfo::onHandleClickLeagueDismiss() {
   AllianceConfirm request;
   const int64_t joined = NowMillis() - Alliance().MyAllianceMemberInfo().JoinTime;
   if (joined < ConfigExtend::GetInteger("RECELL_LEADER_NEED_JOIN_TIME")) {
-    request.InfoID = Tr("alliance_recall_panel_desc_003");
+    request.InfoID = AllianceNotificationModel::RecallTooSoonText();
     request.OKID = "UI_Window_HeroLevelUpResult_04";
     request.CancelID.clear();
     request.only_ok = true;
