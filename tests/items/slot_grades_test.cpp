@@ -2,7 +2,8 @@
 // the forge and the alchemy lab, in the cells of the payment with items, of a dispatch reward, of a
 // box's contents, of the lab's materials, of a hero resolve's yield, of a training offer and of a
 // mine battle's loot, in the talent window, as a rare titan's drop, in a stage's loot preview, and
-// on the shop's cards of battle items and their buy sheet.
+// on the shop's cards of battle items and their buy sheet, and in the bag's dialogs that use an
+// item, which show its stars too.
 #include <functional>
 #include <set>
 
@@ -30,6 +31,7 @@
 #include "home/model/home_model.h"
 #include "home/ui/windows/pay_with_items_window.h"
 #include "items/model/item_data.h"
+#include "items/params.h"
 #include "mines/ui/mine_log_windows.h"
 #include "player/model/player_model.h"
 #include "production/model/alchemy_lab_model.h"
@@ -260,6 +262,21 @@ TEST_F(SlotGrades, EachItemLiesInTheSlotOfItsGradeInTheDialogsAndCells) {
                      BuyBattleItemParam{.Sn = 201, .ItemSn = graded.item, .NeedGem = 20});
          return SlotIn(W::Window_BuyBattleItem, "Window_BuyBattleItem/Image_Bg/Picture/Slot");
        }},
+      {"the bag's dialog of packs",
+       [this](const Graded& graded) {
+         player.Open(W::Window_BagUseItem1, UseItemParam{graded.item});
+         return SlotIn(W::Window_BagUseItem1, "Window_BagUseItem1/Image_Bg/Picture/Slot");
+       }},
+      {"the bag's dialog of hours of output",
+       [this](const Graded& graded) {
+         player.Open(W::Window_BagUseItem3, UseItemParam{graded.item});
+         return SlotIn(W::Window_BagUseItem3, "Window_BagUseItem3/Image_Bg/Picture/Slot");
+       }},
+      {"the bag's dialog of any other item",
+       [this](const Graded& graded) {
+         player.Open(W::Window_AddItem, UseItemParam{graded.item});
+         return SlotIn(W::Window_AddItem, "Window_AddItem/Image_Bg/Picture/Slot");
+       }},
       {"the talent window's class item",
        [this](const Graded& graded) {
          player.Open(W::Window_Talent, TalentParam{HeroWithClassItem(graded.item)});
@@ -284,6 +301,22 @@ TEST_F(SlotGrades, EachItemLiesInTheSlotOfItsGradeInTheDialogsAndCells) {
     EXPECT_EQ(shown, ConfItem::Get(graded.item)->star) << "item " << graded.item;
     WindowManager::HideWindow(W::Window_BuyBattleItem);
     player.Settle();
+  }
+  // The bag's dialogs show the item's stars too.
+  for (const auto& [window, name] : {std::pair(W::Window_BagUseItem1, "Window_BagUseItem1"),
+                                     std::pair(W::Window_BagUseItem3, "Window_BagUseItem3"),
+                                     std::pair(W::Window_AddItem, "Window_AddItem")}) {
+    for (const Graded& graded : kGrades) {
+      player.Open(window, UseItemParam{graded.item});
+      player.WaitForWindow(window);
+      int shown = 0;
+      for (const Ref<Node>& star :
+           player.Find(fmt::format("{}/Image_Bg/Picture/Rect_Stars", name))->Children())
+        shown += star->IsActive() ? 1 : 0;
+      EXPECT_EQ(shown, ConfItem::Get(graded.item)->star) << name << ", item " << graded.item;
+      WindowManager::HideWindow(window);
+      player.Settle();
+    }
   }
 
   // The lab's first row always offers the essence.

@@ -5,6 +5,7 @@
 #include "assets/record_unload_assets_table.h"
 #include "config/tables/conf_game_resource.h"
 #include "config/tables/conf_hero.h"
+#include "config/tables/conf_item.h"
 #include "config/tables/conf_troops.h"
 #include "config/tables/conf_ui_help.h"
 #include "core/language_manager.h"
@@ -103,6 +104,16 @@ void ShowSlot(const Ref<Image>& slot, const ReqBaseData& line, RecordUnloadAsset
 
 void ShowStars(const std::vector<Ref<Node>>& stars, int count) {
   for (int index = 0; const Ref<Node>& star : stars) star->SetActive(index++ < count);
+}
+
+void ShowGrade(Node& picture, Ptr<const ConfItem> item, RecordUnloadAssetsTable* record) {
+  const Ref<Image> slot = picture.Child<Image>("Slot");
+  const Ref<Node> stars = picture.Child("Rect_Stars");
+  slot->GetNode().SetActive(static_cast<bool>(item));
+  stars->SetActive(item && item->star > 0);
+  if (!item) return;
+  ShowSlot(slot, RewardKind::kItem, item->sn, record);
+  ShowStars(stars->Children(), item->star);
 }
 
 void ExplainReward(const RewardEntry& reward, Vec2 position, const RewardTap& tap) {

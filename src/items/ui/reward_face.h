@@ -3,12 +3,14 @@
 
 #include <vector>
 
+#include "engine/base/ptr.h"
 #include "engine/scene/node.h"
 #include "items/model/reward.h"
 #include "ui/framework/tip_manager.h"
 
 class Image;
 class RecordUnloadAssetsTable;
+struct ConfItem;
 struct ReqBaseData;
 
 // A template may leave out any layer but the icon.
@@ -32,6 +34,10 @@ void ShowSlot(const Ref<Image>& slot, const ReqBaseData& line, RecordUnloadAsset
 
 // Shows the first `count` and hides the rest.
 void ShowStars(const std::vector<Ref<Node>>& stars, int count);
+
+// The picture of a dialog about one thing, which has a "Slot" and a "Rect_Stars": an item stands in
+// the slot of its star grade with its stars; without one, such as for a resource, neither is shown.
+void ShowGrade(Node& picture, Ptr<const ConfItem> item, RecordUnloadAssetsTable* record = nullptr);
 
 // The ways in which cells differ when they are tapped. Offsets are in world units.
 struct RewardTap {

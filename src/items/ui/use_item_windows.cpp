@@ -13,6 +13,7 @@
 #include "items/model/item_model.h"
 #include "items/ui/boost_badge.h"
 #include "items/ui/energy_refill.h"
+#include "items/ui/reward_face.h"
 #include "protocol/player.pb.h"
 #include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
@@ -89,6 +90,7 @@ void UseResourceItemWindow::ShowItem() {
   SetShown("Image_Bg/Image_Icon", static_cast<bool>(confItem));
   SetText("Text_Title", confItem ? Tr(confItem->name) : "");
   SetText("Image_Bg/Text_Num", FormatShown("<color=#A1CAEC>x</color> {0}", m_ItemNum));
+  ShowGrade(*Child("Image_Bg/Picture"), confItem);
   if (confItem) SetIcon(Child<Image>("Image_Bg/Image_Icon"), IconType::Item, confItem->icon);
 }
 
@@ -258,6 +260,7 @@ void Window_AddItemScript::OnData() {
   const auto row = ConfItem::Get(sn);
   const ItemPtr owned = ItemModel::Instance()[sn];
   SetShown("Image_Bg/Image_Icon", static_cast<bool>(row));
+  ShowGrade(*Child("Image_Bg/Picture"), row);
   if (row) SetIcon(Child<Image>("Image_Bg/Image_Icon"), IconType::Item, row->icon);
   SetText("Image_Bg/Text_Nums", owned ? "x" + NumHelper::WholeNumber(owned->Num) : "");
   SetText("Text_Title", owned && row ? Tr(row->name) : "");
