@@ -70,6 +70,7 @@ struct GetAwardParam {
   std::string Count;
   Action Action_Confirm;  // Takes the place of closing, for both buttons.
   std::string Name;       // What was received, under its count; no line when empty.
+  int ItemSn = 0;         // An item received stands in the slot of its grade; 0 for anything else.
 };
 
 // For the window that buys one diamond gift bag.

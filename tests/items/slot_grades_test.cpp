@@ -1,9 +1,11 @@
 // An item lies in the slot of its star grade wherever it is drawn, as in the bag: in the dialogs of
 // the forge and the alchemy lab, in the cells of the payment with items, of a dispatch reward, of a
 // box's contents, of the lab's materials, of a hero resolve's yield, of a training offer and of a
-// mine battle's loot, in the talent window, as a rare titan's drop, in a stage's loot preview, and
-// on the shop's cards of battle items and their buy sheet, and in the bag's dialogs that use an
-// item, which show its stars too.
+// mine battle's loot, in the talent window, as a rare titan's drop, in a stage's loot preview, on
+// the shop's cards of battle items and their buy sheet, in the bag's dialogs that use an item and
+// the energy refill, which show its stars too, and in the confirmation of an item bought in the
+// shop.
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -34,6 +36,7 @@
 #include "items/params.h"
 #include "mines/ui/mine_log_windows.h"
 #include "player/model/player_model.h"
+#include "player/params.h"
 #include "production/model/alchemy_lab_model.h"
 #include "production/model/craft_model.h"
 #include "production/params.h"
@@ -45,6 +48,7 @@
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/home.h"
 #include "shop/gifts/train_gift_cells.h"
+#include "shop/model/shop_model.h"
 #include "shop/ui/shop_cells.h"
 #include "tests/support/league_push.h"
 #include "tests/support/played_game.h"
@@ -277,6 +281,20 @@ TEST_F(SlotGrades, EachItemLiesInTheSlotOfItsGradeInTheDialogsAndCells) {
          player.Open(W::Window_AddItem, UseItemParam{graded.item});
          return SlotIn(W::Window_AddItem, "Window_AddItem/Image_Bg/Picture/Slot");
        }},
+      {"the energy refill",
+       [this](const Graded& graded) {
+         player.Open(W::Window_AddVit, AddVitParam{.itemId = graded.item});
+         return SlotIn(W::Window_AddVit, "Window_AddVit/Image_Bg/Picture/Slot");
+       }},
+      {"the confirmation of a purchase in the shop",
+       [this](const Graded& graded) {
+         const auto& sales = ConfShop::array();
+         const auto sale = std::ranges::find(sales, graded.item, &ConfShop::value);
+         const Ptr<const ConfItem> item = ConfItem::Get(graded.item);
+         ShopModel::Instance().CSBuyShopItem(sale->sn, IconType::Item, item->icon, 1, 1,
+                                             sale->price);
+         return SlotIn(W::Window_GetAward, "Window_GetAward/Image_Bg/Picture/Slot");
+       }},
       {"the talent window's class item",
        [this](const Graded& graded) {
          player.Open(W::Window_Talent, TalentParam{HeroWithClassItem(graded.item)});
@@ -302,12 +320,17 @@ TEST_F(SlotGrades, EachItemLiesInTheSlotOfItsGradeInTheDialogsAndCells) {
     WindowManager::HideWindow(W::Window_BuyBattleItem);
     player.Settle();
   }
-  // The bag's dialogs show the item's stars too.
+  // The bag's dialogs and the energy refill show the item's stars too.
   for (const auto& [window, name] : {std::pair(W::Window_BagUseItem1, "Window_BagUseItem1"),
                                      std::pair(W::Window_BagUseItem3, "Window_BagUseItem3"),
-                                     std::pair(W::Window_AddItem, "Window_AddItem")}) {
+                                     std::pair(W::Window_AddItem, "Window_AddItem"),
+                                     std::pair(W::Window_AddVit, "Window_AddVit")}) {
     for (const Graded& graded : kGrades) {
-      player.Open(window, UseItemParam{graded.item});
+      if (window == W::Window_AddVit) {
+        player.Open(window, AddVitParam{.itemId = graded.item});
+      } else {
+        player.Open(window, UseItemParam{graded.item});
+      }
       player.WaitForWindow(window);
       int shown = 0;
       for (const Ref<Node>& star :

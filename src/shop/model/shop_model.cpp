@@ -246,7 +246,8 @@ void ShopModel::SCBuyShopItemResult() {
                                             .IconType = pending_.iconType,
                                             .IconName = pending_.iconName,
                                             .Count = NumHelper::ToNumberString(pending_.count),
-                                            .Name = Tr(goods)});
+                                            .Name = Tr(goods),
+                                            .ItemSn = entry->shopName.empty() ? entry->value : 0});
   }
 }
 

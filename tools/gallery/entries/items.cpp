@@ -151,7 +151,8 @@ void AddBoxEntries(Gallery& gallery) {
                                                   .IconType = IconType::Item,
                                                   .IconName = "icon_item_5001",
                                                   .Count = "10",
-                                                  .Name = Tr("item_name_5001")});
+                                                  .Name = Tr("item_name_5001"),
+                                                  .ItemSn = 5001});
   });
 }
 

@@ -9,6 +9,7 @@
 #include "items/model/item_model.h"
 #include "items/model/item_use.h"
 #include "items/ui/energy_refill.h"
+#include "items/ui/reward_face.h"
 #include "net/net.h"
 #include "player/model/mode_energy.h"
 #include "protocol/mines.pb.h"
@@ -39,6 +40,7 @@ void Window_AddVitScript::OnData() {
   HOTFIX(this);
   const Param& param = DataAs<Param>();
   const Ptr<const ConfItem> item = ConfItem::Get(param.itemId);
+  ShowGrade(*Child("Image_Bg/Picture"), item, &NeedUnload());
   SetIcon(Child<Image>("Image_Bg/Image_Icon"), IconType::Item, item->icon, &NeedUnload());
   SetText("Text_Nums", "x" + NumHelper::WholeNumber(ItemModel::Instance().GetNumByID(item->sn)));
 
