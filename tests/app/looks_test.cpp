@@ -76,6 +76,23 @@ TEST_F(Looks, AMailsRewardCellsShareOneSizeAndLine) {
     EXPECT_NEAR(each.max.x - each.min.x, first.max.x - first.min.x, kPixel) << cell->Name();
     EXPECT_NEAR(name.max.y, first_name.max.y, kPixel) << cell->Name();
   }
+  // The hero token's stars and the hero's stand in one place, on the lower edge of the picture,
+  // clear of the token's count.
+  std::vector<Rect> stars;
+  for (const Ref<Node>& cell : cells) {
+    for (const Ref<Node>& star : cell->Child("Rect_Stars")->Children()) {
+      if (!star->IsActiveInTree()) continue;
+      stars.push_back(star->CanvasRect());
+      if (const Ref<Node> count = cell->Find("Text_Nums"); count && count->IsActiveInTree()) {
+        EXPECT_GE(DrawnText(*count->Require<Label>()).min.y, stars.back().max.y - kPixel)
+            << cell->Name();
+      }
+      break;
+    }
+  }
+  ASSERT_EQ(stars.size(), 2);
+  EXPECT_NEAR(stars.front().min.y, stars.back().min.y, kPixel);
+  EXPECT_NEAR(stars.front().max.y, stars.back().max.y, kPixel);
 }
 
 // The number between the minus and plus buttons of a running production is how many more the
