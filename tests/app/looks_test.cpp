@@ -95,6 +95,26 @@ TEST_F(Looks, AMailsRewardCellsShareOneSizeAndLine) {
   EXPECT_NEAR(stars.front().max.y, stars.back().max.y, kPixel);
 }
 
+// An item that a dispatch task pays shows its stars under its count, as the other reward cells do.
+TEST_F(Looks, ADispatchRewardsStarsStandUnderItsCount) {
+  Show("5500");
+  std::vector<Ref<Node>> rewards;
+  Service<Scene>().Root().Walk([&](Node& node) {
+    if (node.Name() == "IconItem" && node.IsActiveInTree()) rewards.emplace_back(&node);
+  });
+  int starred = 0;
+  for (const Ref<Node>& reward : rewards) {
+    for (const Ref<Node>& star : reward->Child("Rect_Stars")->Children()) {
+      if (!star->IsActiveInTree()) continue;
+      ++starred;
+      EXPECT_LE(star->CanvasRect().max.y,
+                DrawnText(*reward->Child<Label>("Text_Count")).min.y + kPixel);
+      break;
+    }
+  }
+  EXPECT_GT(starred, 0);
+}
+
 // The number between the minus and plus buttons of a running production is how many more the
 // materials at hand pay for; a caption over it says so, clear of the count queued and of the
 // number.
