@@ -95,7 +95,7 @@ constexpr int kBreakThroughGuide = 1220001;
 constexpr int kInviteGuide = 1070001;
 constexpr int kStrongholdLevel10 = 110;
 constexpr int kOptionalOpenGuide = 1080001;
-[[maybe_unused]] constexpr int kOptionalBuyGuide = 1080002;
+constexpr int kOptionalBuyGuide = 1080002;
 [[maybe_unused]] constexpr int kDispatchGuide = 1180001;
 
 GuideManager& Guide() { return GuideManager::Instance(); }
@@ -1241,22 +1241,14 @@ TEST_P(FunctionGuideHints, LeaveTheWordsInSightAtEveryStep) {
 // texts of the world boss's team (1190003), lay nothing over a target.
 //
 // Held back until the hints give way there:
-// - The college's Talents and Break Up (1060004 and 1060005): their texts cover the level badges
-//   and a caption of the buildings beside it.
 // - The mine war (1110003 to 1110005) and its sign (1150001): the mine list and the war's ready
 //   window leave no place clear of words, and the box covers the mines' levels, times and the sort.
-// - The dispatch (1180001 to 1180004): the arrows to the first task's button and to the first hero
-//   slot cross the header's "New Tasks" and the detail's "Power", and the boxes lie over the empty
-//   slots' "Empty" and over the hero picker's title and its sort.
-// - The optional offer's choices and its first buy tap (1080001 and 1080002): between the choices
-//   and the price the offer's rewards leave no room for the box, which covers their amounts and
-//   the stock line.
-//    {"Talent", kTalentGuide, &FunctionGuideHints::Talent},
+// - The dispatch (1180001 to 1180003): the arrows to the first task's button and to the first hero
+//   slot cross the header's "New Tasks" and the detail's "Power", and the box to the conditions
+//   lies over the empty slots' "Empty": the detail window leaves no band as tall as it.
 //    {"MineSign", kMineSignGuide, &FunctionGuideHints::MineSign},
 //    {"FirstMineWar", kFirstMineWarGuide, &FunctionGuideHints::FirstMineWar},
 //    {"Dispatch", kDispatchGuide, &FunctionGuideHints::Dispatch},
-//    {"OptionalOffer", kOptionalOpenGuide, &FunctionGuideHints::OptionalOffer},
-//    {"OptionalOfferBuy", kOptionalBuyGuide, &FunctionGuideHints::OptionalOfferBuy},
 const FunctionGuideStart kFunctionGuideStarts[] = {
     {"QuestButton", kQuestButtonGuide, &FunctionGuideHints::QuestButton},
     {"EmptySlot", kEmptySlotGuide, &FunctionGuideHints::EmptySlot},
@@ -1267,6 +1259,9 @@ const FunctionGuideStart kFunctionGuideStarts[] = {
     {"ForgeConversion", kForgeConversionGuide, &FunctionGuideHints::ForgeConversion},
     {"TroopConversion", kConversionGuide, &FunctionGuideHints::TroopConversion},
     {"SecondMineWar", kSecondMineWarGuide, &FunctionGuideHints::SecondMineWar},
+    {"Talent", kTalentGuide, &FunctionGuideHints::Talent},
+    {"OptionalOffer", kOptionalOpenGuide, &FunctionGuideHints::OptionalOffer},
+    {"OptionalOfferBuy", kOptionalBuyGuide, &FunctionGuideHints::OptionalOfferBuy},
 };
 
 INSTANTIATE_TEST_SUITE_P(

@@ -51,8 +51,10 @@ struct GestureHole {
   Vec2 shift;
 };
 
-// Searched in steps of this, along the whole height of the screen.
+// Searched in steps of this, along the whole height of the screen, and in steps of the coarser
+// over all of it.
 constexpr float kPlaceStep = 8;
+constexpr float kFreeStep = 16;
 // In covered square units of text, what moving a tip one unit from its step's place is worth.
 constexpr float kCostPerUnitMoved = 20;
 // The widths that a hint tries along its step's row: its own, then shares of its width at one
@@ -292,6 +294,7 @@ Window_GuideMask::Window_GuideMask(Ref<Node> obj) {
     text2X = GuideText2->Position().x;
     text1Wrap = WrapOf(*GuideText1);
     if (text1Wrap) text1Widest = text1Wrap->MaxWidth();
+    text2Width = GuideText2->Size().x;
     OnClick(NextBtn, &Window_GuideMask::OnClickNext);
     OnClick("MaskBg", &Window_GuideMask::OnClickMaskBg);
     UIEventListener::Get(Child("GuideText2/NextBtn"))->onDrag =
@@ -402,9 +405,12 @@ void Window_GuideMask::KeepTextClear(Node& text, Vec2 place) const {
   HOTFIX(this, text, place);
   // At the step's place, and as wide as the template lets its lines run.
   text.SetPosition(place);
-  if (text1Wrap && &text == GuideText1.Get()) text1Wrap->SetMaxWidth(text1Widest);
-  RebuildLayoutNow(text);
-  if (!targetRect || !targetRect->IsActiveInTree()) return;
+  Narrow(text, 1);
+  // A text that points at nothing tells of the window beneath it, whose words it leaves in sight.
+  if (!targetRect || !targetRect->IsActiveInTree()) {
+    PlaceClearOf(text, {});
+    return;
+  }
   Rect kept = WithOwnTexts(*targetRect);
   if (GuideArrowRect->IsActive()) {
     kept = Union(kept, Grown(GuideArrow->GetNode().Find("Image")->CanvasRect(), kArrowBob));
@@ -420,9 +426,24 @@ void Window_GuideMask::KeepTextClear(Node& text, Vec2 place) const {
   PlaceClearOf(text, kept);
 }
 
+bool Window_GuideMask::Narrow(Node& text, float share) const {
+  HOTFIX_RETURN(this, text, share);
+  if (&text == GuideText2.Get()) {
+    GuideText2->SetWidth(text2Width * share);
+  } else if (&text == GuideText1.Get() && text1Wrap) {
+    const float one_line =
+        std::min(text1Widest, text1Wrap->GetNode().Get<Label>()->PreferredWidth());
+    text1Wrap->SetMaxWidth(share < 1 ? one_line * share : text1Widest);
+  } else {
+    return false;
+  }
+  RebuildLayoutNow(text);
+  return true;
+}
+
 bool Window_GuideMask::PlaceClearOf(Node& text, Rect kept) const {
   HOTFIX_RETURN(this, text, kept);
-  kept = Grown(kept, kTextGap);
+  if (!kept.IsEmpty()) kept = Grown(kept, kTextGap);
   const Rect screen = ViewRoot()->CanvasRect();
   const auto clear = [&](const Rect& at) {
     return !at.Overlaps(kept) && CoveredArea(at, wordsInSight) == 0;
@@ -432,14 +453,8 @@ bool Window_GuideMask::PlaceClearOf(Node& text, Rect kept) const {
   if (clear(asked)) return true;
   // Else it keeps its step's height and goes along that row, at its width and then narrower, over
   // more lines, to the place nearest the step's that covers neither.
-  const Ref<LayoutElement> wrap = &text == GuideText1.Get() ? text1Wrap : nullptr;
   for (const float share : kRowWidths) {
-    if (share < 1) {
-      if (!wrap) break;
-      const float one_line = std::min(text1Widest, wrap->GetNode().Get<Label>()->PreferredWidth());
-      wrap->SetMaxWidth(one_line * share);
-      RebuildLayoutNow(text);
-    }
+    if (share < 1 && (&text != GuideText1.Get() || !Narrow(text, share))) break;
     const Rect box = DrawnPart(text).value_or(text.CanvasRect());
     const Vec2 centred = asked.Center() - box.Center();
     std::optional<float> nearest;
@@ -452,10 +467,7 @@ bool Window_GuideMask::PlaceClearOf(Node& text, Rect kept) const {
       return true;
     }
   }
-  if (wrap) {
-    wrap->SetMaxWidth(text1Widest);
-    RebuildLayoutNow(text);
-  }
+  Narrow(text, 1);
   // Else, above or below, the nearest place that covers neither; where there is none, the place
   // that hides least of the words without touching the target or its arrow, a place further from
   // the step's having to hide clearly less to be taken. Such a place hides no caption of a button
@@ -485,10 +497,32 @@ bool Window_GuideMask::PlaceClearOf(Node& text, Rect kept) const {
     }
     if (best) break;
   }
+  const auto move_by = [&](Vec2 by) {
+    text.SetCanvasPosition(text.CanvasPosition() + by);
+    return true;
+  };
+  if (best && !bestCost.first) return move_by({0, *best});
+  // Else, where the screen is crowded with words, the place anywhere on it nearest the step's
+  // that covers none of them, at its width and then narrower, over more lines: between the side
+  // buttons over the city, or over the pictures of a window.
+  for (const float share : kRowWidths) {
+    if (share < 1 && !Narrow(text, share)) break;
+    const Rect box = DrawnPart(text).value_or(text.CanvasRect());
+    const Vec2 centred = asked.Center() - box.Center();
+    std::optional<Vec2> nearest;
+    for (float y = screen.min.y - box.min.y; y <= screen.max.y - box.max.y; y += kFreeStep) {
+      for (float x = screen.min.x - box.min.x; x <= screen.max.x - box.max.x; x += kFreeStep) {
+        const Vec2 by{x, y};
+        if (nearest && glm::length(by - centred) >= glm::length(*nearest - centred)) continue;
+        if (clear(Moved(box, by))) nearest = by;
+      }
+    }
+    if (nearest) return move_by(*nearest);
+  }
+  Narrow(text, 1);
   // No place is clear of the target: the step's own place stays.
   if (!best) return false;
-  text.SetCanvasPosition(text.CanvasPosition() + Vec2{0, *best});
-  return true;
+  return move_by({0, *best});
 }
 
 void Window_GuideMask::TransparentCover() {
@@ -510,12 +544,17 @@ void Window_GuideMask::LetThrough(Ref<Node> area) {
 
 void Window_GuideMask::UpdatePos() {
   HOTFIX(this);
-  if (handType != eGuideBattleOperate::None || !targetRect) return;
+  if (handType != eGuideBattleOperate::None) return;
+  const bool texts = GuideText1->IsActive() || GuideText2->IsActive();
+  if (!targetRect) {
+    // A text that points at nothing follows the words of the window beneath it as it opens.
+    if (texts && WordsInSight() != wordsInSight) KeepTextsClear();
+    return;
+  }
   // A target that pops in grows where it stands, so its size is followed too.
   if (targetRect->CanvasRect() == targetBounds) {
     // The words beneath come and go, as the city shows again once a dialog closes or a badge
     // pops up: the texts are placed again among those that show now.
-    const bool texts = GuideText1->IsActive() || GuideText2->IsActive();
     if (texts && targetRect->IsActiveInTree() && WordsInSight() != wordsInSight) KeepTextsClear();
     return;
   }

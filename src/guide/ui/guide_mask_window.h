@@ -48,9 +48,13 @@ class Window_GuideMask final : public ViewBase, public GuideMaskOverlay {
   // windows and of the city or battle beneath them, not far from where the step put it.
   void KeepTextClear(Node& text, Vec2 place) const;
   // Moves the text off `kept` and the words in sight: aside in its row, or narrower there, else up
-  // or down; where no place is clear of the words, to where it hides least of them. False, leaving
-  // it, when no place is clear of `kept`.
+  // or down, else narrower anywhere on the screen; where no place is clear of the words, to where
+  // it hides least of them. False, leaving it, when no place is clear of `kept`. An empty `kept`
+  // keeps the text clear of the words alone.
   bool PlaceClearOf(Node& text, Rect kept) const;
+  // Gives the text `share` of its widest lines, over as many lines as it needs; false for a text
+  // that cannot narrow.
+  bool Narrow(Node& text, float share) const;
   void KeepTextsClear() const;
 
   Ref<Node> MaskTarget;
@@ -82,9 +86,10 @@ class Window_GuideMask final : public ViewBase, public GuideMaskOverlay {
   float text1X = 0;  // Where the template puts each text across.
   float text2X = 0;
   // The floating hint's lines wrap at a width that it narrows where its row asks it to; the
-  // panel's do not.
+  // panel narrows as a whole, where nothing else leaves it room.
   Ref<LayoutElement> text1Wrap;
   float text1Widest = 0;
+  float text2Width = 0;
   mutable std::vector<Rect> wordsInSight;        // Among which the texts were placed last.
   mutable std::vector<Rect> buttonWordsInSight;  // The captions of the target's window's buttons.
   int clickVersionTimes = 0;
