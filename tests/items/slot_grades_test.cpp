@@ -1,10 +1,10 @@
 // An item lies in the slot of its star grade wherever it is drawn, as in the bag: in the dialogs of
-// the forge and the alchemy lab, in the cells of the payment with items, of a dispatch reward, of a
-// box's contents, of the lab's materials, of a hero resolve's yield, of a training offer and of a
-// mine battle's loot, in the talent window, as a rare titan's drop, in a stage's loot preview, on
-// the shop's cards of battle items and their buy sheet, in the bag's dialogs that use an item and
-// the energy refill, which show its stars too, and in the confirmation of an item bought in the
-// shop.
+// the forge and the alchemy lab and among the forge's materials, in the cells of the payment with
+// items, of a dispatch reward, of a box's contents, of the lab's materials, of a hero resolve's
+// yield, of a training offer and of a mine battle's loot, in the talent window, as a rare titan's
+// drop, in a stage's loot preview, on the shop's cards of battle items and their buy sheet, in the
+// bag's dialogs that use an item and the energy refill, which show its stars too, and in the
+// confirmation of an item bought in the shop.
 #include <algorithm>
 #include <functional>
 #include <set>
@@ -353,6 +353,25 @@ TEST_F(SlotGrades, EachItemLiesInTheSlotOfItsGradeInTheDialogsAndCells) {
   player.Open(W::Window_Talent, TalentParam{HeroModel::Instance().GetDataByIndex(0)});
   EXPECT_EQ(SlotIn(W::Window_Talent, "Window_Talent/Rect_Info/GameButton_TalentOrb"),
             fmt::format("reward_slot_{}", ConfItem::Get(kOrb)->star));
+}
+
+// The forge's craft sheet lays each material in the slot of its own grade: formula 5 asks for one
+// of three stars and one of one.
+TEST_F(SlotGrades, TheCraftSheetsMaterialsLieInTheSlotsOfTheirGrades) {
+  const auto formula = ConfCraftFormula::Get(kGrades[1].formula);
+  player.Open(W::Window_BuildCraftConsume,
+              BuildCraftConsumeParam{CraftConsumeType::Craft,
+                                     CraftModel::Instance().GetBuildingCraft(Forge()), formula});
+  player.WaitForWindow(W::Window_BuildCraftConsume);
+  std::vector<std::string> shown;
+  for (const Ref<Node>& cell :
+       player.Find("Window_BuildCraftConsume/Rect_Resource/Items")->Children())
+    if (cell->IsActive()) shown.push_back(SlotOf(cell->Child<Image>("Frame")));
+  std::vector<std::string> expected;
+  for (const int item : formula->produceCostItem)
+    expected.push_back(fmt::format("reward_slot_{}", ConfItem::Get(item)->star));
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(std::set<std::string>(expected.begin(), expected.end()).size(), 2U);
 }
 
 // The stage sheet draws its loot from the level's own lists, so each cell is checked against the

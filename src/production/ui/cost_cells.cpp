@@ -14,6 +14,8 @@
 #include "home/params.h"
 #include "items/model/item_data.h"
 #include "items/model/item_model.h"
+#include "items/model/reward.h"
+#include "items/ui/reward_face.h"
 #include "player/model/player_model.h"
 #include "player/model/token_type.h"
 #include "production/model/formula_costs.h"
@@ -181,6 +183,7 @@ std::string ResourceType(int resource_sn) {
 void ShowMaterial(Node& cell, int item_sn, int first, int second, bool short_of) {
   if (const auto item = ConfItem::Get(item_sn))
     SetIcon(cell.Child<Image>("Icon"), IconType::Item, item->icon);
+  ShowSlot(cell.Child<Image>("Frame"), RewardKind::kItem, item_sn);
   const Ref<Label> num = cell.Child<Label>("Num");
   num->SetText(FormatShown("{0}<color=#f0f0f0>/{1}</color>", first, second));
   num->SetTint(short_of ? UIColor::red3 : UIColor::green1);

@@ -75,7 +75,8 @@ namespace ProductionCosts {
 int Owned(int item_sn);
 // The token name of a row of the resource table; empty for none.
 std::string ResourceType(int resource_sn);
-// "first/second" on the cell's "Num", red when `short_of`; the item's icon on its "Icon".
+// "first/second" on the cell's "Num", red when `short_of`; the item's icon on its "Icon", in the
+// slot of its grade on its "Frame".
 void ShowMaterial(Node& cell, int item_sn, int first, int second, bool short_of);
 // A tap on the cell explains the item, with `count` as the amount.
 void ExplainItemOnClick(Node& cell, int item_sn, int count);
