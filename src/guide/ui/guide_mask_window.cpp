@@ -544,7 +544,8 @@ void Window_GuideMask::LetThrough(Ref<Node> area) {
 
 void Window_GuideMask::UpdatePos() {
   HOTFIX(this);
-  if (handType != eGuideBattleOperate::None) return;
+  // Nothing to follow once the layers are cleaned away beneath the mask.
+  if (handType != eGuideBattleOperate::None || !GuideText1 || !GuideText2) return;
   const bool texts = GuideText1->IsActive() || GuideText2->IsActive();
   if (!targetRect) {
     // A text that points at nothing follows the words of the window beneath it as it opens.
