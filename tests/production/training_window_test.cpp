@@ -72,6 +72,7 @@ TEST_F(TrainingWindow, IsReachedFromTheTrainingCampsRing) {
 TEST_F(TrainingWindow, AResearchIsPaidTimedCollectedAndKeepsOthersWaiting) {
   const int64_t food = PlayerModel::Instance().Food();
   OpenGround();
+  EXPECT_FALSE(player.Sees("Item[1]/Image_Lock"));
   player.Click("Item[0]/GameButton_Research");
   EXPECT_EQ(player.TextOf("Rect_Top/Text_Title"), "EMBER RECRUIT");
   player.Click("GameButton_Confirm");
@@ -88,6 +89,13 @@ TEST_F(TrainingWindow, AResearchIsPaidTimedCollectedAndKeepsOthersWaiting) {
   EXPECT_EQ(player.TextOf("Rect_Hero/Title/Num"), "Ember Recruit");
   player.Click("Window_BuildTrainResearchDone/GameButton_Confirm");
   EXPECT_TRUE(player.Sees("Item[0]/GameButton_Train"));
+  EXPECT_FALSE(player.Sees("Item[1]/Image_Lock"));
+  EXPECT_TRUE(player.Find<GameButton>("Item[1]/GameButton_Research")->IsButtonEnable);
+  // A training marks the camp busy too, but a research may start beside it.
+  player.Click("Item[0]/GameButton_Train");
+  player.Click("Window_BuildTrainConsume/GameButton_Confirm");
+  ASSERT_TRUE(player.Sees("Item[0]/Rect_Training"));
+  EXPECT_TRUE(player.Sees("Item[1]/Image_Lock"));
   EXPECT_TRUE(player.Find<GameButton>("Item[1]/GameButton_Research")->IsButtonEnable);
 }
 
