@@ -391,6 +391,32 @@ TEST_F(ChatOfTheProgram, AfterAnotherLanguageAndBackTheWorldRoomSpeaksTheFirstAg
   EXPECT_FALSE(player.SeesText("Eisenwölfe"));
 }
 
+// The regulars spoke once: the room of another language, first opened an hour later, shows their
+// lines as old as the first room does, and so with the same age in both languages.
+TEST_F(ChatOfTheProgram, TheRegularsLinesAreAsOldInTheRoomOfEachLanguage) {
+  player.Server().GetWorld().chat_regulars = true;
+  player.LogIn();
+  const auto when_maelis_spoke = [] {
+    const auto& lines = Model().chatRoomMessageInfoList;
+    const auto line = std::ranges::find_if(lines, [](const auto& line) {
+      return line.has_uidinfo() && line.uidinfo().getName() == "Maelis";
+    });
+    return line == lines.end() ? uint64_t{0} : line->getReceivedTime();
+  };
+  player.Open(WindowType::Window_Chat);
+  player.Settle();
+  const uint64_t in_english = when_maelis_spoke();
+  ASSERT_NE(in_english, 0);
+  player.Back();
+
+  player.Server().MoveClock(std::chrono::hours(1));
+  SpeakInTheGame(player, kGerman);
+  player.Open(WindowType::Window_Chat);
+  player.Settle();
+  ASSERT_TRUE(player.SeesText("Die Silberraben suchen Mitglieder."));
+  EXPECT_EQ(when_maelis_spoke(), in_english);
+}
+
 // A room that the player chose stays his through a change of language, and its regulars take the
 // names of the new one.
 TEST_F(ChatOfTheProgram, ARoomOfThePlayersChoiceStaysAndItsNamesFollowTheLanguage) {

@@ -45,6 +45,7 @@ TEST_F(InEnglish, TimesAgoAreWrittenAsTheTimersWriteThem) {
   const std::pair<std::string, std::string_view> cases[] = {
       {TimeHelper::GetDateText3(now.AddSeconds(-5 * 60 - 1)), "5m ago"},
       {TimeHelper::GetDateText3(now.AddSeconds(-3'600 - 1)), "1h ago"},
+      {TimeHelper::GetDateText3(now.AddSeconds(-6 * 3'600 - 40 * 60)), "6h ago"},
       {TimeHelper::GetDateText3(now.AddDays(-10)), "10d ago"},
       {TimeHelper::GetDateText3(now.AddDays(-1.5)), "1d ago"},
   };

@@ -58,6 +58,9 @@ TEST_F(InGerman, DurationsUseTheGermanUnits) {
       {T::ToTimeText10(86'400), "1\u00a0Tag "},
       {T::ToTimeText10(3 * 86'400), "3\u00a0Tage "},
       {T::ToTimeText10(100), "1\u00a0Std. "},
+      // How long ago counts the whole hours and minutes gone, as in English.
+      {T::GetDateText3(DateTime::Now().AddSeconds(-59 * 60 - 59)), "vor 59\u00a0Min."},
+      {T::GetDateText3(DateTime::Now().AddSeconds(-6 * 3'600 - 40 * 60)), "vor 6\u00a0Std."},
       {T::GetDateText3(DateTime::Now().AddDays(-1.5)), "vor 1\u00a0Tag"},
       {T::GetDateText3(DateTime::Now().AddDays(-3)), "vor 3\u00a0Tagen"},
       {T::GetDateText5(DateTime::Now().AddDays(2.5)), "2\u00a0Tage"},

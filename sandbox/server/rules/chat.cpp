@@ -55,7 +55,7 @@ msg::DPelChatRoomInfo InfoOf(const RoomRow& row) {
 }
 
 // What the regulars said in a world room before the player came, in the room's language; each
-// when their card says they were last active.
+// when their card said they were last active as the first world room opened.
 struct SampleLine {
   int64_t rival;  // Of the rankings.
   SampleText text;
@@ -88,13 +88,18 @@ msg::DPelChatUserInfo SpeakerOf(const msg::DPlayerInfo& card) {
   return user;
 }
 
-// Once for each world room: its first lines, from before anyone here spoke.
+// Once for each world room: its first lines, from before anyone here spoke. The regulars spoke
+// once, in every room at the same moment, so that a room opened later does not make them younger
+// than in the rooms of the other languages.
 void SeedWorldRoom(World& world, const msg::DPelChatRoomInfo& info,
                    msg::SCPelChatGainMessage& room) {
   if (!world.chat_regulars || info.getRoomType() == kAllianceRoom) return;
   int64_t& seeded = world.Number("chat seeded " + info.getRoomId());
   if (seeded != 0) return;
   seeded = 1;
+  int64_t& first_opened = world.Number("chat first seeded");
+  if (first_opened == 0) first_opened = world.Now();
+  const int64_t since_then = world.Now() - first_opened;
   const auto language = ConfChatRoomLanguage::Get(static_cast<int>(info.getRoomType()));
   const std::string written_in =
       language && !language->localId.empty() ? language->localId.front() : "en";
@@ -106,7 +111,7 @@ void SeedWorldRoom(World& world, const msg::DPelChatRoomInfo& info,
     line.setRoomId(info.getRoomId());
     line.setContent(Written(written_in, sample.text));
     line.setContentType(kPlayerLine);
-    line.setReceivedTime(card.getLastActiveTime());
+    line.setReceivedTime(card.getLastActiveTime() - since_then);
     *line.mutable_uidinfo() = SpeakerOf(card);
   }
   std::ranges::sort(said, {}, &msg::DPelChatMessageInfo::getReceivedTime);
