@@ -750,20 +750,18 @@ TEST_P(PuzzleGuide, PointsAtThePuzzleWhenItsFirstPiecesFlyIn) {
   player.Click(Guide().GetGuideTf());
   player.WaitForWindow(WindowType::Window_PuzzleGift);
   if (finished) {
-    // A finished puzzle opens on its board, of which the step speaks. The window leaves no place
-    // clear of words for the text box with its button: the box hides only the title and the time
-    // left, and leaves the board, the claim and what the puzzle is to be read.
+    // A finished puzzle opens on its board, of which the step speaks. The text box with its
+    // button stands below the board, above the claim, and leaves every word of the window to be
+    // read: the title, the time left, the pieces' numbers, the claim and what the puzzle is.
     AwaitTarget(kPuzzleGuide + 1);
     EXPECT_EQ(Guide().GetGuideTf(), player.Find("GameButton_Complete"));
     ASSERT_TRUE(player.Sees("GameButton_Reward"));
     const Rect box = player.Find(guide_hints::kBoxes[1])->CanvasRect();
     EXPECT_FALSE(box.Overlaps(player.Find("GameButton_Reward")->CanvasRect()));
-    const Ref<Node> title = player.Find("Image_Title");
-    const Ref<Node> time = player.Find("Rect_Time");
+    EXPECT_FALSE(box.Overlaps(Guide().GetGuideTf()->CanvasRect()));
     auto& window = const_cast<Node&>(LayerManager::WindowOf(*Guide().GetGuideTf()));
     for (const Ref<Label>& label : AllShown<Label>(window)) {
-      if (label->Text().empty() || !box.Overlaps(guide_hints::LettersOf(*label))) continue;
-      EXPECT_TRUE(label->GetNode().IsWithin(*title) || label->GetNode().IsWithin(*time))
+      EXPECT_TRUE(label->Text().empty() || !box.Overlaps(guide_hints::LettersOf(*label)))
           << "the hint covers \"" << label->PlainText() << "\"";
     }
   } else {

@@ -12,6 +12,7 @@
 #include "campaign/params.h"
 #include "config/tables/conf_sell.h"
 #include "core/language_manager.h"
+#include "guide/model/guide_manager.h"
 #include "protocol/activities.pb.h"
 #include "protocol/battle_pass.pb.h"
 #include "protocol/gifts.pb.h"
@@ -33,6 +34,7 @@ namespace {
 using W = WindowType;
 
 constexpr int kBoonMapLevel = 12501;
+constexpr int kPuzzleGuideStep = 1210002;
 
 // Days 1 and 2 claimed, day 3 open, day 4 counting down, the rest locked.
 void SignInMidWeek(Driver& player) {
@@ -390,6 +392,17 @@ void AddActivitiesEntries(Gallery& gallery) {
               })
       .Given(PuzzleClaimable)
       .Variant("claimable-help")
+      .ShotAfter(0.5);
+  // The tutorial's word on the pieces in their places, over the finished board.
+  gallery
+      .Window(W::Window_PuzzleGift,
+              [](Driver& player) {
+                player.Open(W::Window_PuzzleGift);
+                GuideManager::Instance().SetGuideId(kPuzzleGuideStep);
+                player.Settle();
+              })
+      .Given(PuzzleClaimable)
+      .Variant("claimable-guide")
       .ShotAfter(0.5);
   gallery.Window(W::Window_PuzzleGift, ShowPuzzle).Given(PuzzleClaimed).Variant("claimed");
   // A victory on the boon's map, which tells of the pieces it won.
