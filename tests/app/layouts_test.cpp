@@ -46,6 +46,7 @@
 #include "tools/gallery/gallery.h"
 #include "ui/framework/layer_manager.h"
 #include "ui/framework/screen_move_ctl.h"
+#include "ui/widgets/lists/scroll_view_loop.h"
 #include "ui/widgets/text/label_fitters.h"
 #include "util/time_helper.h"
 
@@ -977,6 +978,8 @@ TEST_F(Layouts, NamesOfOneKindSideBySideAreDrawnAtOneSize) {
       {"1303", "Rect_Rewards", "Text_Name"},
       {"1304-first-chest-hero", "Rect_Rewards", "Text_Name"},
       {"2310", "LayoutItemList", "Desc"},
+      {"2104-troops", "ScrollViewLoop", "Text_Name"},
+      {"2104-heroes", "ScrollViewLoop", "Text_Name"},
   };
   for (const auto& [entry, container, names, count_downs, row] : kCases) {
     Show(entry);
@@ -1055,6 +1058,46 @@ TEST_F(Layouts, LabelsOfOneKindDownAWholeListStandAtOneSize) {
         });
       }
       ASSERT_GE(drawn.size(), 5U) << entry << " " << language;
+      const auto [least, most] =
+          std::ranges::minmax_element(drawn, {}, &std::pair<const std::string, float>::second);
+      EXPECT_LE(most->second, least->second * kMostApart)
+          << entry << " " << language << ": \"" << least->first << "\" at " << least->second
+          << " beside \"" << most->first << "\" at " << most->second;
+      in_language.Quit();
+    }
+  }
+}
+
+// The cards of a summon's result, of troops or of heroes, write their names at one size down the
+// whole row, also those that scroll into view later, and inside the card's frame: a long one does
+// not reach into its trim.
+TEST_F(Layouts, ASummonsResultNamesItsCardsAtOneSizeInsideTheirFrames) {
+  constexpr float kMostApart = 1.04F;
+  // The trim is painted in about the outer third of the frame's slice border.
+  constexpr float kTrimShare = 0.35F;
+  for (const char* language : {"de", "en"}) {
+    Driver in_language{{}, language};
+    for (const char* entry : {"2104-troops", "2104-heroes"}) {
+      ShowEntry(entry, in_language);
+      const Ref<ScrollViewLoop> list = in_language.Find<ScrollViewLoop>("ScrollViewLoop");
+      std::map<std::string, float> drawn;
+      for (const int first : {0, list->MaxCount - 1}) {
+        list->InitScrollView(first, true, false);
+        in_language.Wait(0.2);
+        for (const Ref<Node>& card : list->Content()->Children()) {
+          if (!card->IsActiveInTree()) continue;
+          const Ref<Label> name = card->Child<Label>("Text_Name");
+          drawn[name->PlainText()] = name->FontSize() * name->Shown().scale;
+          const Ref<Image> frame = card->Child<Image>("Image_Bg");
+          const Sprite& sprite = *frame->GetSprite();
+          const float trim = sprite.border.left * sprite.scale * kTrimShare;
+          const Rect inside = frame->GetNode().CanvasRect();
+          const Rect text = DrawnText(*name);
+          EXPECT_GE(text.min.x, inside.min.x + trim) << entry << " " << name->PlainText();
+          EXPECT_LE(text.max.x, inside.max.x - trim) << entry << " " << name->PlainText();
+        }
+      }
+      ASSERT_EQ(drawn.size(), 10U) << entry << " " << language;
       const auto [least, most] =
           std::ranges::minmax_element(drawn, {}, &std::pair<const std::string, float>::second);
       EXPECT_LE(most->second, least->second * kMostApart)

@@ -13,6 +13,7 @@
 #include "engine/text/label.h"
 #include "script/hot_fix.h"
 #include "summon/model/summon_model.h"
+#include "ui/widgets/text/label_fitters.h"
 #include "util/extend_utils.h"
 #include "util/num_helper.h"
 #include "util/text_util.h"
@@ -149,4 +150,15 @@ void SummonHeroItemScript::Show() {
 void SummonHeroItemScript::Hide() {
   HOTFIX(this);
   GetNode().SetActive(false);
+}
+
+float SummonHeroItemScript::NameScale(std::span<const std::string> names) {
+  HOTFIX_RETURN(this, names);
+  return AlikeScale(*Text_Name, names);
+}
+
+void SummonHeroItemScript::FitName(float scale) {
+  HOTFIX(this, scale);
+  const Ref<Label> name[] = {Text_Name};
+  FitLabelsAlike(name, scale);
 }

@@ -2,6 +2,8 @@
 // artifact or item.
 #pragma once
 
+#include <span>
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -24,6 +26,10 @@ class SummonHeroItemScript final : public Component {
   void SetExtraSummonText(bool isExtraSummon);
   void Show();
   void Hide();
+  // The names of a result are drawn at one size: the scale that the longest of `names` needs on
+  // this card, and the card's name drawn at it.
+  float NameScale(std::span<const std::string> names);
+  void FitName(float scale);
 
   void Describe(Fields& fields) override;
 

@@ -70,6 +70,13 @@ void Window_SummonShowList::OnOpen() {
       kCardSize.x * static_cast<float>(cards) + kSpacing * static_cast<float>(cards - 1);
   ScrollViewLoop->GetNode().SetWidth(fitted);
   RebuildLayoutNow(*ScrollViewLoop->GetNode().Parent());
+  // The list shows a few cards at a time; their names are measured all at once, here.
+  name_scale_ = 1;
+  if (!content->Children().empty()) {
+    std::vector<std::string> names;
+    for (const msg::DBonus& entry : model.SummonResultList) names.push_back(NameOf(entry));
+    name_scale_ = content->Children().front()->Require<SummonHeroItemScript>()->NameScale(names);
+  }
   ScrollViewLoop->OnUpdateItem = {WhileOpen(), [this](int index, Ref<Node> item) {
                                     UpdateHeroItemInfo(index, std::move(item));
                                   }};
@@ -104,6 +111,27 @@ void Window_SummonShowList::UpdateHeroItemInfo(int index, Ref<Node> item) {
       if (const auto row = ConfHero::Get(sn)) card->SetData(*row);
       break;
   }
+  card->FitName(name_scale_);
+}
+
+std::string Window_SummonShowList::NameOf(const msg::DBonus& entry) {
+  HOTFIX_RETURN(this, entry);
+  const int sn = entry.getAmountType();
+  switch (SummonBonusType(entry.getType())) {
+    case SummonBonusType::Troop:
+      if (const auto row = ConfTroops::Get(sn)) return Tr(row->name);
+      break;
+    case SummonBonusType::Artifact:
+      if (const auto row = ConfArtifacts::Get(sn)) return Tr(row->name);
+      break;
+    case SummonBonusType::Item:
+      if (const auto row = ConfItem::Get(sn)) return Tr(row->name);
+      break;
+    default:
+      if (const auto row = ConfHero::Get(sn)) return Tr(row->name);
+      break;
+  }
+  return {};
 }
 
 void Window_SummonShowList::OnBack() {

@@ -33,6 +33,24 @@ std::vector<msg::DBonus> TenSummon() {
           Entry(Hero, 1201), Entry(Artifact, 5401)};
 }
 
+// Ten troops of a troop pool, and ten heroes of a hero pool: names short and long, one of them
+// with a hyphen, and heroes' names of two words and of three.
+std::vector<msg::DBonus> TenTroops() {
+  std::vector<msg::DBonus> ten;
+  for (const int sn : {4201, 4101, 2401, 5501, 2501, 2301, 5401, 4301, 2101, 5301}) {
+    ten.push_back(Entry(SummonBonusType::Troop, sn));
+  }
+  return ten;
+}
+
+std::vector<msg::DBonus> TenHeroes() {
+  std::vector<msg::DBonus> ten;
+  for (const int sn : {1101, 2101, 5401, 3101, 1501, 4201, 2501, 5201, 3201, 1201}) {
+    ten.push_back(Entry(SummonBonusType::Hero, sn));
+  }
+  return ten;
+}
+
 GalleryEntry::Steps Reveal(msg::DBonus entry, int window = WindowType::Window_SummonShow,
                            SummonTypeEnum kind = SummonTypeEnum::Hero) {
   return [entry, window, kind](Driver& player) {
@@ -268,4 +286,13 @@ void AddSummonEntries(Gallery& gallery) {
     SummonModel::Instance().SummonResultList = TenSummon();
     player.Open(WindowType::Window_SummonShowList);
   });
+  for (const auto& [suffix, ten] : {std::pair{"troops", TenTroops()}, {"heroes", TenHeroes()}}) {
+    gallery
+        .Window(WindowType::Window_SummonShowList,
+                [ten](Driver& player) {
+                  SummonModel::Instance().SummonResultList = ten;
+                  player.Open(WindowType::Window_SummonShowList);
+                })
+        .Variant(suffix);
+  }
 }
