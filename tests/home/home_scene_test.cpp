@@ -283,6 +283,37 @@ TEST_F(HomeScene, ACityTimerMovesOffTheCountDownsShownBeforeIt) {
   EXPECT_FALSE(both[0].Overlaps(pet->CanvasRect()));
 }
 
+// The VIP pet's count-down, under it beside the training camp, moves off the camp's name and its
+// ring's buttons once the camp is chosen, and stays to be read, in either language; it goes back
+// under the pet once the camp is let go.
+TEST_F(HomeScene, ThePetsCountDownMovesOffAChosenCampsName) {
+  player.Give([](sandbox::Player& account) {
+    constexpr int64_t kTwentyDays = 20LL * 24 * 60 * 60 * 1000;
+    account.Human().setVipExpireTime(account.Now() + kTwentyDays);
+    account.Human().setVipSn(201);
+  });
+  player.Wait(1);
+  const Ref<Node> time = player.Find("VipPet/Time");
+  ASSERT_TRUE(time->IsActiveInTree());
+  const Vec2 under_the_pet = time->Position();
+  for (const char* language : {"en", "de"}) {
+    PlayerModel::Instance().SetLanguageSetting(language);
+    player.Step();
+    Select("Pos1010/HomeBuilding/Icon");
+    ASSERT_TRUE(time->IsActiveInTree()) << language;
+    const Rect shown = time->CanvasRect();
+    const Ref<Node> ring = player.Find("Window_BuildingOperate/Container");
+    EXPECT_FALSE(shown.Overlaps(ring->Child("NameBg")->CanvasRect())) << language;
+    for (const Ref<Node>& button : ring->Children()) {
+      if (!button->Name().starts_with("Btn_") || !button->IsActiveInTree()) continue;
+      EXPECT_FALSE(shown.Overlaps(DrawnPicture(*button))) << language << ' ' << button->Name();
+    }
+    player.Back();
+    player.Settle();
+    EXPECT_EQ(time->Position(), under_the_pet) << language;
+  }
+}
+
 // A selected building's name stands where it always does; its count-downs, of research, of
 // training and of the builder, move off it, in either language.
 TEST_F(HomeScene, ASelectedBuildingsCountDownsMoveOffItsName) {

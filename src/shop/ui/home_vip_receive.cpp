@@ -54,6 +54,7 @@ void HomeVipReceive::Describe(Fields& fields) {
 void HomeVipReceive::OnStart() {
   HOTFIX(this);
   HomeScreenElement_Model->SetClickEvent({this, &HomeVipReceive::OnModelClick});
+  time_place_ = Rect_Time->Position();
   started_ = true;
   Open();
 }
@@ -140,10 +141,15 @@ void HomeVipReceive::UpdateView() {
     if (part != Rect_Model) part->SetActive(m_VipState != VipState::None);
   }
   const int next_reward = ShopModel::GetVipReceiveTime();
-  // Gives way to a chosen building's name, which it cannot move off as the bars over the city do.
-  Rect_Time->SetActive(running && next_reward > 0 &&
-                       !SceneFollower::MeetsWhatAllKeepClearOf(*Rect_Time));
-  if (running && next_reward > 0) Text_Time->SetText(TimeHelper::ToTimeText4(next_reward));
+  Rect_Time->SetActive(running && next_reward > 0);
+  if (running && next_reward > 0) {
+    Text_Time->SetText(TimeHelper::ToTimeText4(next_reward));
+    // Like the bars over the city, it moves up or down off a chosen building's name and its ring's
+    // buttons, and stands under the pet again once they are gone.
+    Rect_Time->SetPosition(time_place_);
+    const float shift = SceneFollower::ShiftOffWhatAllKeepClearOf(*Rect_Time);
+    if (shift != 0) Rect_Time->SetCanvasPosition(Rect_Time->CanvasPosition() + Vec2{0, shift});
+  }
   const bool titled = m_VipState == VipState::VipInvalid || m_VipState == VipState::VipInvalided;
   Text_Title->GetNode().SetActive(titled);
   if (titled) {

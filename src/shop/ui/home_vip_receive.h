@@ -49,6 +49,8 @@ class HomeVipReceive final : public Component {
   Ref<Label> Text_Title;
   Ref<Node> Rect_Time;
   Ref<Label> Text_Time;
+  // Where the count-down stands under the pet when nothing is in its way.
+  Vec2 time_place_{};
 
   std::string m_ModelName;
   Ref<SkeletonBody> body_;

@@ -47,6 +47,29 @@ Rect DrawnBox(Node& node) {
   return box;
 }
 
+// How far up or down `box` moves, the shorter way, to meet none of `in_way`: 0 where it meets none.
+float ShiftClearOf(const Rect& box, const std::vector<Rect>& in_way) {
+  // A hair of room, so that one laid edge to edge on another does not count as meeting it.
+  constexpr float kTouch = 0.01F;
+  const auto meets_one = [&](float shift) {
+    const Rect moved{box.min + Vec2{kTouch, shift + kTouch},
+                     box.max + Vec2{-kTouch, shift - kTouch}};
+    return std::ranges::any_of(in_way, [&](const Rect& theirs) { return moved.Overlaps(theirs); });
+  };
+  if (!meets_one(0)) return 0;
+  // Each place it may go lies just over or just under one of them; above them all there is always
+  // room. The nearer wins, and of two as near the higher, away from the building under it.
+  float best = std::numeric_limits<float>::infinity();
+  for (const Rect& theirs : in_way) {
+    for (const float shift : {theirs.max.y - box.min.y, theirs.min.y - box.max.y}) {
+      const bool nearer =
+          std::abs(shift) < std::abs(best) || (std::abs(shift) == std::abs(best) && shift > best);
+      if (nearer && !meets_one(shift)) best = shift;
+    }
+  }
+  return best;
+}
+
 // What every follower that keeps clear of others keeps clear of as well.
 std::vector<Ref<Node>>& SharedObstacles() {
   static std::vector<Ref<Node>> nodes;
@@ -98,12 +121,13 @@ void SceneFollower::KeepAllClearOf(std::vector<Ref<Node>> nodes) {
   SharedObstacles() = std::move(nodes);
 }
 
-bool SceneFollower::MeetsWhatAllKeepClearOf(Node& node) {
+float SceneFollower::ShiftOffWhatAllKeepClearOf(Node& node) {
   HOTFIX_RETURN(nullptr, node);
-  const Rect box = DrawnBox(node);
-  return std::ranges::any_of(SharedObstacles(), [&](const Ref<Node>& shared) {
-    return shared && shared->IsActiveInTree() && box.Overlaps(DrawnBox(*shared));
-  });
+  std::vector<Rect> in_way;
+  for (const Ref<Node>& shared : SharedObstacles()) {
+    if (shared && shared->IsActiveInTree()) in_way.push_back(DrawnBox(*shared));
+  }
+  return ShiftClearOf(DrawnBox(node), in_way);
 }
 
 void SceneFollower::OnLateUpdate() {
@@ -128,24 +152,6 @@ void SceneFollower::OnLateUpdate() {
   for (const Ref<Node>& shared : SharedObstacles()) {
     if (shared && shared->IsActiveInTree()) in_way.push_back(DrawnBox(*shared));
   }
-  // A hair of room, so that one laid edge to edge on another does not count as meeting it.
-  constexpr float kTouch = 0.01F;
-  const Rect box = DrawnBox(GetNode());
-  const auto meets_one = [&](float shift) {
-    const Rect moved{box.min + Vec2{kTouch, shift + kTouch},
-                     box.max + Vec2{-kTouch, shift - kTouch}};
-    return std::ranges::any_of(in_way, [&](const Rect& theirs) { return moved.Overlaps(theirs); });
-  };
-  if (!meets_one(0)) return;
-  // Each place it may go lies just over or just under one of them; above them all there is always
-  // room. The nearer wins, and of two as near the higher, away from the building under it.
-  float best = std::numeric_limits<float>::infinity();
-  for (const Rect& theirs : in_way) {
-    for (const float shift : {theirs.max.y - box.min.y, theirs.min.y - box.max.y}) {
-      const bool nearer =
-          std::abs(shift) < std::abs(best) || (std::abs(shift) == std::abs(best) && shift > best);
-      if (nearer && !meets_one(shift)) best = shift;
-    }
-  }
-  GetNode().SetCanvasPosition(GetNode().CanvasPosition() + Vec2{0, best});
+  const float shift = ShiftClearOf(DrawnBox(GetNode()), in_way);
+  if (shift != 0) GetNode().SetCanvasPosition(GetNode().CanvasPosition() + Vec2{0, shift});
 }

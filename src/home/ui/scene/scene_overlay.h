@@ -27,9 +27,9 @@ class SceneFollower final : public Component {
   // Those that keep clear of others keep clear of `nodes` too, each while it is shown, as the
   // selected building's name and its ring's buttons; a later call replaces them.
   static void KeepAllClearOf(std::vector<Ref<Node>> nodes);
-  // Whether `node`, as drawn, meets one of those while it is shown: for a count-down that stands in
-  // the scene and cannot move off it.
-  static bool MeetsWhatAllKeepClearOf(Node& node);
+  // How far up or down, in canvas units, `node` moves to meet none of those that are shown, as
+  // they move: 0 where it meets none. For a count-down that stands in the scene and is no follower.
+  static float ShiftOffWhatAllKeepClearOf(Node& node);
 
  private:
   void OnLateUpdate() override;
