@@ -918,10 +918,20 @@ TEST_F(Layouts, LongEnglishWordsKeepMostOfTheirSize) {
   EXPECT_GE(drawn("GameButton_BreakThrough"), kLeastScale * drawn("GameButton_Talent"));
 }
 
+// The names drawn, each with the size it is drawn at, stand within 4 % of one size.
+template <typename Drawn>
+void ExpectOneSize(const Drawn& drawn, const std::string& where) {
+  constexpr float kMostApart = 1.04F;
+  const auto [least, most] =
+      std::ranges::minmax_element(drawn, {}, [](const auto& name) { return name.second; });
+  EXPECT_LE(most->second, least->second * kMostApart)
+      << where << ": \"" << least->first << "\" at " << least->second << " beside \"" << most->first
+      << "\" at " << most->second;
+}
+
 // Names of one kind side by side (the cells of one list, the heads of one row) are drawn at one
 // size: a long one that had to shrink to fit its place does not stand smaller than the rest.
 TEST_F(Layouts, NamesOfOneKindSideBySideAreDrawnAtOneSize) {
-  constexpr float kMostApart = 1.04F;
   const struct {
     const char* entry;
     const char* container;
@@ -997,11 +1007,7 @@ TEST_F(Layouts, NamesOfOneKindSideBySideAreDrawnAtOneSize) {
       drawn.emplace_back(label->PlainText(), label->FontSize() * label->Shown().scale);
     });
     ASSERT_GE(drawn.size(), 2U) << entry;
-    const auto [least, most] =
-        std::ranges::minmax_element(drawn, {}, &std::pair<std::string, float>::second);
-    EXPECT_LE(most->second, least->second * kMostApart)
-        << entry << ": \"" << least->first << "\" at " << least->second << " beside \""
-        << most->first << "\" at " << most->second;
+    ExpectOneSize(drawn, entry);
     player.Quit();
   }
 }
@@ -1032,7 +1038,6 @@ TEST_F(Layouts, TheSeasonPassQuestsNamesKeepMostOfTheirSize) {
 // view only further down: the pools' titles of the summon list, the counts of the seven days'
 // rewards.
 TEST_F(Layouts, LabelsOfOneKindDownAWholeListStandAtOneSize) {
-  constexpr float kMostApart = 1.04F;
   const struct {
     const char* entry;
     const char* list;
@@ -1058,11 +1063,7 @@ TEST_F(Layouts, LabelsOfOneKindDownAWholeListStandAtOneSize) {
         });
       }
       ASSERT_GE(drawn.size(), 5U) << entry << " " << language;
-      const auto [least, most] =
-          std::ranges::minmax_element(drawn, {}, &std::pair<const std::string, float>::second);
-      EXPECT_LE(most->second, least->second * kMostApart)
-          << entry << " " << language << ": \"" << least->first << "\" at " << least->second
-          << " beside \"" << most->first << "\" at " << most->second;
+      ExpectOneSize(drawn, std::string(entry) + " " + language);
       in_language.Quit();
     }
   }
@@ -1072,7 +1073,6 @@ TEST_F(Layouts, LabelsOfOneKindDownAWholeListStandAtOneSize) {
 // whole row, also those that scroll into view later, and inside the card's frame: a long one does
 // not reach into its trim.
 TEST_F(Layouts, ASummonsResultNamesItsCardsAtOneSizeInsideTheirFrames) {
-  constexpr float kMostApart = 1.04F;
   // The trim is painted in about the outer third of the frame's slice border.
   constexpr float kTrimShare = 0.35F;
   for (const char* language : {"de", "en"}) {
@@ -1098,11 +1098,7 @@ TEST_F(Layouts, ASummonsResultNamesItsCardsAtOneSizeInsideTheirFrames) {
         }
       }
       ASSERT_EQ(drawn.size(), 10U) << entry << " " << language;
-      const auto [least, most] =
-          std::ranges::minmax_element(drawn, {}, &std::pair<const std::string, float>::second);
-      EXPECT_LE(most->second, least->second * kMostApart)
-          << entry << " " << language << ": \"" << least->first << "\" at " << least->second
-          << " beside \"" << most->first << "\" at " << most->second;
+      ExpectOneSize(drawn, std::string(entry) + " " + language);
       in_language.Quit();
     }
   }

@@ -68,6 +68,15 @@ class HomeScene : public PlayedGame {
     player.WaitForWindow(kRing);
     player.Wait(0.5);
   }
+  // Twenty days of VIP, whose pet waits by the training camp with its count-down.
+  void GiveTheVip() {
+    player.Give([](sandbox::Player& account) {
+      constexpr int64_t kTwentyDays = 20LL * 24 * 60 * 60 * 1000;
+      account.Human().setVipExpireTime(account.Now() + kTwentyDays);
+      account.Human().setVipSn(201);
+    });
+    player.Wait(1);
+  }
 };
 
 TEST_F(HomeScene, AnIdleWorkshopsInvitationSpeaksANewLanguageAtOnce) {
@@ -252,12 +261,7 @@ TEST_F(HomeScene, ATimerKeepsToTheScreenBesideItsBuilding) {
 // The VIP pet's count-down stands under it, beside the training camp: the camp's bar, shown later,
 // keeps clear of it; the camp's builder's bar, later again, keeps clear of both.
 TEST_F(HomeScene, ACityTimerMovesOffTheCountDownsShownBeforeIt) {
-  player.Give([](sandbox::Player& account) {
-    constexpr int64_t kTwentyDays = 20LL * 24 * 60 * 60 * 1000;
-    account.Human().setVipExpireTime(account.Now() + kTwentyDays);
-    account.Human().setVipSn(201);
-  });
-  player.Wait(1);
+  GiveTheVip();
   const Ref<Node> pet = player.Find("VipPet/Time");
   ASSERT_TRUE(pet->IsActiveInTree());
   const int camp = Home().GetBuildingByGId(1010)->buildingId;
@@ -287,12 +291,7 @@ TEST_F(HomeScene, ACityTimerMovesOffTheCountDownsShownBeforeIt) {
 // ring's buttons once the camp is chosen, and stays to be read, in either language; it goes back
 // under the pet once the camp is let go.
 TEST_F(HomeScene, ThePetsCountDownMovesOffAChosenCampsName) {
-  player.Give([](sandbox::Player& account) {
-    constexpr int64_t kTwentyDays = 20LL * 24 * 60 * 60 * 1000;
-    account.Human().setVipExpireTime(account.Now() + kTwentyDays);
-    account.Human().setVipSn(201);
-  });
-  player.Wait(1);
+  GiveTheVip();
   const Ref<Node> time = player.Find("VipPet/Time");
   ASSERT_TRUE(time->IsActiveInTree());
   const Vec2 under_the_pet = time->Position();
