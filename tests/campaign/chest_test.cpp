@@ -55,14 +55,6 @@ void OpenTheChest(Driver& player) {
   player.Settle();
 }
 
-// Down in one frame and up in the next, with no wait for anything to settle.
-void TapAtOnce(Driver& player, Vec2 point) {
-  Service<Input>().Feed(PointerInput{PointerInput::kDown, point});
-  player.Step();
-  Service<Input>().Feed(PointerInput{PointerInput::kUp, point});
-  player.Step();
-}
-
 // The chest's experience reaches a level: the celebration comes as the chest closes, once.
 TEST_F(CampaignChests, AChestsExperienceCelebratesTheLevelAsTheChestCloses) {
   WinTheFirstChapter(player, 10);  // The chest holds 50.

@@ -216,14 +216,6 @@ TEST_F(Tasks, TheClaimWindowClaimsTheTaskWhoseRewardsItShows) {
   EXPECT_TRUE(MissionModel::Instance().ContainsKey(21602));
 }
 
-// Down in one frame and up in the next, with no wait for anything to settle.
-void TapAtOnce(Driver& player, Vec2 point) {
-  Service<Input>().Feed(PointerInput{PointerInput::kDown, point});
-  player.Step();
-  Service<Input>().Feed(PointerInput{PointerInput::kUp, point});
-  player.Step();
-}
-
 // A claim takes its task out and the rows below move up, each filled with the task after: a quick
 // second tap meant for the row that was there does not take the one that came under the finger,
 // nor does a press that began on another task. Once the list has been still a moment, it does.

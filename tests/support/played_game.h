@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/service.h"
+#include "engine/input/input.h"
 #include "sandbox/server/sandbox.h"
 #include "tests/support/log_check.h"
 #include "tools/driver/driver.h"
@@ -36,6 +38,14 @@ class PlayedInLanguage : public testing::Test {
 
   Driver player;
 };
+
+// A tap down in one frame and up in the next, with no wait for anything to settle.
+inline void TapAtOnce(Driver& player, Vec2 point) {
+  Service<Input>().Feed(PointerInput{PointerInput::kDown, point});
+  player.Step();
+  Service<Input>().Feed(PointerInput{PointerInput::kUp, point});
+  player.Step();
+}
 
 // From a team editor through its battle, won or lost by `outcome` ("GameButton_Win" or
 // "GameButton_Lose"), to the window that tells the result.

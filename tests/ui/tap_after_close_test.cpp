@@ -30,13 +30,7 @@ using W = WindowType;
 
 class TapsAfterAClose : public PlayedGame {
  protected:
-  // Down in one frame and up in the next, with no wait for anything to settle.
-  void TapAt(Vec2 point) {
-    Service<Input>().Feed(PointerInput{PointerInput::kDown, point});
-    player.Step();
-    Service<Input>().Feed(PointerInput{PointerInput::kUp, point});
-    player.Step();
-  }
+  void TapAt(Vec2 point) { ::TapAtOnce(player, point); }
   void TapAtOnce(const char* button) { TapAt(ScreenCentreOf(*player.Find(button))); }
   // Each window that is open or pops up, closed as it comes.
   void CloseEverything() {
