@@ -26,6 +26,7 @@
 #include "ui/widgets/badges/red_dot.h"
 #include "ui/widgets/badges/red_dot_type.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/lists/moved_row_taps.h"
 
 namespace {
 
@@ -178,6 +179,7 @@ TEST_F(ChapterTasks, ClaimingEveryTaskThenTheChapterOpensTheNextChapter) {
   EXPECT_FALSE(player.Find<GameButton>("ClaimBtn")->IsButtonEnable);
   int levels_shown = 0;
   while (player.Sees("gameButtonGetAward")) {
+    player.Wait(MovedRowTaps::kStillFor);  // The row that came up under the finger.
     player.Click("ChapterMissionItem[0]/gameButtonGetAward");
     player.WaitFor<msg::SCSyncChapterInfo>();
     EXPECT_EQ(reward.Param<RewardBoxParam>().FromType, FromType::FROM_CHAPTER_MISSION);
@@ -201,6 +203,35 @@ TEST_F(ChapterTasks, ClaimingEveryTaskThenTheChapterOpensTheNextChapter) {
   EXPECT_EQ(player.TextOf("AniObj/iconGroup/TitleText"), "2");
   // It is the tasks' chapter that opens, whichever chapter the campaign has reached.
   EXPECT_EQ(player.TextOf("AniObj/panelGroup/Heading"), "New chapter tasks");
+}
+
+// A claim sends the claimed task to the end of the list and the next done one up under the finger:
+// a quick second tap there claims nothing, one after a moment claims that task.
+TEST_F(ChapterTasks, ARowThatJustCameUnderTheFingerTakesNoTap) {
+  player.Give([](sandbox::Player& account) {
+    for (const int level : {10101, 10102, 10103, 10104, 10105, 10106}) {
+      sandbox::PassLevel(account, level);
+    }
+  });
+  const WindowSpy reward(W::Window_SummonBoxGetReward);
+  player.Open(W::Window_ChapterMission);
+  const std::string claim = "ChapterMissionItem[0]/gameButtonGetAward";
+  const Vec2 first = ScreenCentreOf(*player.Find(claim));
+  const auto claims = [this] { return player.Server().Requests<msg::CSChapterTaskAward>().size(); };
+
+  player.Click(claim);
+  player.WaitFor<msg::SCSyncChapterInfo>();
+  ASSERT_EQ(claims(), 1U);
+  reward.Param<RewardBoxParam>().Ok();
+  WindowManager::HideWindow(W::Window_SummonBoxGetReward);
+  ASSERT_TRUE(player.Find(claim)->IsActiveInTree());  // The next done task.
+  TapAtOnce(player, first);
+  player.Wait(0.5);
+  EXPECT_EQ(claims(), 1U);
+
+  player.Click(claim);
+  player.WaitFor<msg::SCSyncChapterInfo>();
+  EXPECT_EQ(claims(), 2U);
 }
 
 // The chapter that a player stands at, with every task of it claimed, or the chapter's reward too.

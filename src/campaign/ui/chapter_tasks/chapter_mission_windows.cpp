@@ -79,9 +79,17 @@ void ChapterMissionItemScript::OnStart() {
   HOTFIX(this);
   gameButtonGo->onEnableClick().Add({this, &ChapterMissionItemScript::OnGo});
   gameButtonGetAward->onEnableClick().Add({this, &ChapterMissionItemScript::OnClaim});
+  for (const Ref<GameButton>& button : {gameButtonGo, gameButtonGetAward}) {
+    button->OnButtonPointerDown = {this, [this] { taps_.Pressed(_chapterTaskInfo.getSn()); }};
+  }
   // A claimed task shows a check in its button's place; tapped, it says the reward is claimed.
   UIEventListener::Get(completeObj)->onClick = {
       this, [] { TipManager::ShowErrorTip("chapter_mission_task_claimed"); }};
+}
+
+void ChapterMissionItemScript::HoldTaps() {
+  HOTFIX(this);
+  taps_.Moved();
 }
 
 void ChapterMissionItemScript::InitUI(const msg::DChapterTaskInfo& taskInfo) {
@@ -114,6 +122,7 @@ void ChapterMissionItemScript::InitUI(const msg::DChapterTaskInfo& taskInfo) {
 
 void ChapterMissionItemScript::OnGo() {
   HOTFIX(this);
+  if (!taps_.Takes(_chapterTaskInfo.getSn())) return;
   if (!_confChapterTask) return LogError("_confChapterTask is null:{0}", _chapterTaskInfo.getSn());
   const ConfChapterTask& row = *_confChapterTask;
   GotoUtil::GotoWindow(WindowType::Window_ChapterMission, row.turnToType, row.turnTo,
@@ -122,6 +131,7 @@ void ChapterMissionItemScript::OnGo() {
 
 void ChapterMissionItemScript::OnClaim() {
   HOTFIX(this);
+  if (!taps_.Takes(_chapterTaskInfo.getSn())) return;
   ChapterMissionModel::Instance().CSChapterTaskAward(_chapterTaskInfo.getSn());
 }
 
@@ -296,7 +306,9 @@ void WindowChapterMissionScript::OnOpen() {
   SetUI();
   Listen(ApplicationCMD::OnChapterMissionSync, [this] {
     _reOrderDataList = SortedTasks();
+    refilling_ = true;
     SetUI();
+    refilling_ = false;
   });
   Listen(ApplicationCMD::OnChapterMission, &WindowChapterMissionScript::ShowReward);
 }
@@ -328,8 +340,12 @@ void WindowChapterMissionScript::SetUI() {
 
 void WindowChapterMissionScript::UpdateRow(int index, Ref<Node> row) {
   if (index >= std::ssize(_reOrderDataList)) return row->SetActive(false);
-  row->Require<ChapterMissionItemScript>()->InitUI(_reOrderDataList[index]);
+  const Ref<ChapterMissionItemScript> item = row->Require<ChapterMissionItemScript>();
+  const msg::DChapterTaskInfo& task = _reOrderDataList[index];
+  const bool moved = !row->IsActive() || item->Task().getSn() != task.getSn();
+  item->InitUI(task);
   row->SetActive(true);
+  if (refilling_ && moved) item->HoldTaps();
 }
 
 void WindowChapterMissionScript::ShowReward() {

@@ -7,6 +7,7 @@
 #include "campaign/model/chapter_mission_model.h"
 #include "items/model/req_base_data.h"
 #include "ui/framework/ui_window.h"
+#include "ui/widgets/lists/moved_row_taps.h"
 
 struct ConfChapterInfo;
 struct ConfChapterTask;
@@ -23,6 +24,9 @@ class Slider;
 class ChapterMissionItemScript final : public Component {
  public:
   void InitUI(const msg::DChapterTaskInfo& taskInfo);
+  const msg::DChapterTaskInfo& Task() const { return _chapterTaskInfo; }
+  // The open list has just given the row another task (see MovedRowTaps).
+  void HoldTaps();
 
   void Describe(Fields& fields) override;
 
@@ -31,6 +35,7 @@ class ChapterMissionItemScript final : public Component {
   void OnGo();
   void OnClaim();
 
+  MovedRowTaps taps_;
   msg::DChapterTaskInfo _chapterTaskInfo;
   Ptr<const ConfChapterTask> _confChapterTask;
   std::vector<ReqBaseData> _dataList;
@@ -104,6 +109,7 @@ class WindowChapterMissionScript final : public UIWindow {
   Ref<BoxRewardScript> _rewardScript;
   Ref<Node> row_template_;
   std::vector<msg::DChapterTaskInfo> _reOrderDataList;
+  bool refilling_ = false;  // The open list is filled again after a sync.
   int _curRewardDropId = 0;
 };
 

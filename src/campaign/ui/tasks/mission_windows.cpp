@@ -16,7 +16,6 @@
 #include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "core/shown_numbers.h"
-#include "engine/base/clock.h"
 #include "engine/base/format.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/graphics/image.h"
@@ -48,9 +47,6 @@ constexpr int kGoSteps[] = {170002, 420005};
 constexpr int kClaimStep = 420003;
 constexpr int kOkStep = 420004;
 constexpr int kClosingClick = 1;
-// How long a row that was given another task under the finger keeps still before it takes a tap:
-// longer than the gap between the taps of a quick double tap.
-constexpr double kStillBeforeATap = 0.5;
 constexpr std::string_view kAwardTemplate = "Window_Mission/AwardForMission";
 constexpr std::string_view kItemBoxTemplate = "Window_Mission/ItemBoxForMission";
 
@@ -219,23 +215,20 @@ void MissionItemScript::OnStart() {
   GameButton_Go->onEnableClick().Add({this, &MissionItemScript::OnGo});
   GameButton_GetAward->onEnableClick().Add({this, &MissionItemScript::OnGetAward});
   for (const Ref<GameButton>& button : {GameButton_Go, GameButton_GetAward}) {
-    button->OnButtonPointerDown = {
-        this, [this] { pressed_on_ = MissionData ? MissionData->MissionSn : 0; }};
+    button->OnButtonPointerDown = {this, [this] {
+                                     if (MissionData) taps_.Pressed(MissionData->MissionSn);
+                                   }};
   }
 }
 
 void MissionItemScript::HoldTaps() {
   HOTFIX(this);
-  moved_at_ = Clock::RealTime();
+  taps_.Moved();
 }
 
 bool MissionItemScript::TakesTap() {
   HOTFIX_RETURN(this);
-  const int pressed_on = std::exchange(pressed_on_, 0);
-  // A guide's step shows the button it wants, wherever the row came from.
-  if (GuideFacts::Instance().IsGuide()) return true;
-  if (Clock::RealTime() - moved_at_ < kStillBeforeATap) return false;
-  return pressed_on == 0 || !MissionData || pressed_on == MissionData->MissionSn;
+  return taps_.Takes(MissionData ? MissionData->MissionSn : 0);
 }
 
 void MissionItemScript::InitUI(MissionPtr missionData) {

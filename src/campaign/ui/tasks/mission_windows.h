@@ -10,6 +10,7 @@
 #include "engine/scene/component.h"
 #include "items/model/req_base_data.h"
 #include "ui/framework/ui_window.h"
+#include "ui/widgets/lists/moved_row_taps.h"
 
 class GameButton;
 class Image;
@@ -79,8 +80,7 @@ class MissionItemScript final : public Component {
   bool TakesTap();
 
   MissionPtr MissionData;
-  double moved_at_ = -1e9;  // In real time.
-  int pressed_on_ = 0;      // The task shown when a button of the row was last pressed.
+  MovedRowTaps taps_;
   std::vector<ReqBaseData> datas;
   std::vector<Ref<AwardForMission>> _cacheList;
   RecordUnloadAssetsTable m_unloadTable;

@@ -1,0 +1,22 @@
+// A row of a list that is filled again while it stands open, as when a claim takes an entry out and
+// the rows below move up, may be given another entry under the player's finger. For a moment such a
+// row takes no tap: one that comes so soon, or began on the entry that was there, was meant for
+// that entry.
+#pragma once
+
+class MovedRowTaps {
+ public:
+  // Longer than the gap between the taps of a quick double tap.
+  static constexpr double kStillFor = 0.5;
+
+  // A button of the row is pressed while it shows the entry `shown` (never 0).
+  void Pressed(int shown) { pressed_on_ = shown; }
+  // The open list has just given the row another entry than it showed.
+  void Moved();
+  // Whether a tap on the row, which now shows `shown`, is taken. The press is forgotten.
+  bool Takes(int shown);
+
+ private:
+  double moved_at_ = -1e9;  // In real time.
+  int pressed_on_ = 0;      // 0: none seen since the last tap.
+};
