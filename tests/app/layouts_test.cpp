@@ -20,6 +20,7 @@
 #include "engine/base/service.h"
 #include "engine/controls/button.h"
 #include "engine/controls/control.h"
+#include "engine/controls/slider.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/engine.h"
 #include "engine/graphics/bitmap.h"
@@ -527,6 +528,43 @@ TEST_F(Layouts, TheTheatresBalloonGivesWayToTheActivitiesNames) {
   ASSERT_TRUE(balloon->CanvasRect().Contains(gap));
   const Ref<CanvasGroup> group = balloon->Get<CanvasGroup>();
   EXPECT_TRUE(group && group->Alpha() == 0);
+}
+
+// The troops' windows count the food and iron held as the city's top bar does: iron in its blue,
+// and a seven-figure amount, written whole in German, at its own size with room to its pill's ends.
+TEST_F(Layouts, TheTroopsWindowsCountIronAsTheCityDoes) {
+  constexpr int64_t kIron = 1'093'312;
+  const struct {
+    const char* entry;
+    const char* iron;
+    const char* icon;
+  } cases[] = {
+      {"1125-legend", "Rect_Top/Rect_IronTok", "Image_TokIron"},
+      {"5702", "Rect_Top/Rect_Iron", "Image_Iron"},
+      {"5705", "Rect_Top/Rect_Iron", "Image_Iron"},
+  };
+  for (const auto& [entry, iron, icon] : cases) {
+    Show(entry);
+    player.Give([](sandbox::Player& account) {
+      account.Grant({sandbox::Goods::Iron(kIron - account.Human().getIron())});
+    });
+    player.Wait(1);
+    const auto fill = [&](const Target& bar) {
+      return player.Find<Slider>(bar)->Fill()->Require<Image>()->GetSprite()->name;
+    };
+    // As the city's top bar and the production buildings' colour it.
+    EXPECT_EQ(fill(fmt::format("{}/Slider_SliderIron", iron)), "bar_blue") << entry;
+    const Ref<Node> pill = player.Find(fmt::format("{}/Slider_SliderIron", iron));
+    const Ref<Label> number = pill->Parent()->GetInChildren<Label>();
+    EXPECT_EQ(number->Text(), "1.093.312") << entry;
+    EXPECT_EQ(number->Shown().scale, 1) << entry;
+    // The pill shows from its icon's edge to its right end.
+    const Rect drawn = DrawnText(*number);
+    const float from = Picture(fmt::format("{}/{}", iron, icon)).max.x;
+    EXPECT_GE(std::min(drawn.min.x - from, pill->CanvasRect().max.x - drawn.max.x), kLeastGap)
+        << entry;
+    player.Quit();
+  }
 }
 
 TEST_F(Layouts, TheSevenDayGiftKeepsItsHeroTitleAndCountsApart) {
