@@ -1239,6 +1239,35 @@ TEST_P(AllianceWarChest, TheTipNamesEachResultsGainAndTheSharePlayersWon) {
   ExpectTip(std::string(GetParam().gains) + GetParam().share);
 }
 
+// A defeat adds 1, which the player's half of the side's points would round down to nothing: a
+// player who won an attack has filled the chest all the same.
+TEST_P(AllianceWarChest, AWonAttackFillsTheChestThoughItsPartRoundsToNothing) {
+  FoundWarAlliance(player);
+  Join(player, true);
+  MoveTo(player, AllianceWarStage::BattleBefore);
+  const int64_t me = PlayerModel::Instance().ID();
+  std::vector<int64_t> others;
+  for (const WarMemberPtr& member : War().MyWarButtleInfo.GetWarMemberInfos()) {
+    if (member->Id != me) others.push_back(member->Id);
+  }
+  std::vector<int64_t> enemies;
+  for (const WarMemberPtr& member : War().EnemyWarButtleInfo.GetWarMemberInfos())
+    enemies.push_back(member->Id);
+  ASSERT_GE(others.size(), 2u);
+  ASSERT_GE(enemies.size(), 4u);
+  Fight({{me, enemies[0]},
+         {others[0], enemies[1]},
+         {enemies[2], others[1]},
+         {enemies[3], others[0]}});
+  const auto& data = AllianceModel::Instance().AllianceWarData();
+  ASSERT_EQ(War().WinStatus, static_cast<int>(WarResult::Defeat));
+  EXPECT_EQ(data.CurChestScore, 1);
+  EXPECT_EQ(data.JoinPoint, 1);
+  std::string all = GetParam().share;
+  all.replace(all.find("33"), 2, "100");
+  ExpectTip(std::string(GetParam().gains) + all);
+}
+
 // A share counted before as more than the chest holds is cut to the chest when the player is back.
 TEST_P(AllianceWarChest, AShareAboveTheChestIsCutToItAtLogin) {
   FoundWarAlliance(player);

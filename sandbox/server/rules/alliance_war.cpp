@@ -438,16 +438,33 @@ void EndWar(World& world, int64_t league) {
   std::map<int64_t, float> scored;
   for (const msg::DWarLog& log : war.getLogs()) scored[log.getAttackerId()] += log.getPoint();
   // The chest's gain is shared by what each member won of the side's points, rounded down, so
-  // that the shares never add up to more than the chest holds.
-  if (own > 0) {
+  // that the shares never add up to more than the gain. A member who won an attack has filled
+  // the chest all the same: one whose part rounds to nothing gets 1 of what rounding left over,
+  // the members who won the most points first.
+  if (own > 0 && gain > 0) {
+    std::vector<std::pair<Player*, float>> winners;
     for (Player* each : MembersOnline(world, league)) {
       int side = -1;
       if (!FindGrid(war, each->Id(), &side) || side != kOwnSide) continue;
       const auto found = scored.find(each->Id());
-      if (found == scored.end() || found->second <= 0) continue;
-      const int share = static_cast<int>(static_cast<double>(gain) * found->second / own);
-      msg::SCLeagueWarUpdate& mine = Mine(*each);
-      mine.setJoinPoint(std::clamp(mine.getJoinPoint() + share, 0, war.getWarChestAmount()));
+      if (found != scored.end() && found->second > 0) winners.emplace_back(each, found->second);
+    }
+    std::ranges::stable_sort(winners, std::ranges::greater(), &std::pair<Player*, float>::second);
+    std::vector<int> shares;
+    int left = gain;
+    for (const auto& [each, points] : winners) {
+      shares.push_back(static_cast<int>(static_cast<double>(gain) * points / own));
+      left -= shares.back();
+    }
+    for (int& share : shares) {
+      if (share == 0 && left > 0) {
+        share = 1;
+        --left;
+      }
+    }
+    for (size_t i = 0; i < winners.size(); ++i) {
+      msg::SCLeagueWarUpdate& mine = Mine(*winners[i].first);
+      mine.setJoinPoint(std::clamp(mine.getJoinPoint() + shares[i], 0, war.getWarChestAmount()));
     }
   }
   const auto top = [&scored](const msg::DLeagueWarInfo& side) {
