@@ -1562,6 +1562,25 @@ TEST_F(AllianceWarFights, TheEnergyLeftLapsesWithTheWarTime) {
   EXPECT_EQ(War().CurEnergy, 0);
 }
 
+// The player's card on the map shows the same energy as the bar at the top, also once what was
+// left of it lapses with the war time.
+TEST_F(AllianceWarFights, TheOwnCardsEnergyLapsesWithTheBars) {
+  ReadyToAttack(player);
+  Attack(player, "Item1", true);
+  player.Click("GameButton_OK");
+  player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+  player.Wait(1);
+  EXPECT_EQ(player.TextOf("Rect_Consume/Rect_Energy/Text_Energy"), "2");
+  EXPECT_EQ(MyEnergyOnTheMap(player), "2");
+  MoveTo(player, AllianceWarStage::BattleEnd);
+  player.Wait(1);
+  ASSERT_EQ(player.Screen(), ScreenType::SCREEN_ALLIANCE_WAR);
+  EXPECT_EQ(player.TextOf("Rect_Consume/Rect_Energy/Text_Energy"), "0");
+  EXPECT_EQ(MyEnergyOnTheMap(player), "0");
+  player.Restart();
+  EXPECT_EQ(War().MyWarButtleInfo.GetWarMemberInfo(PlayerModel::Instance().ID())->Energy, 0);
+}
+
 // The energy and its cap rise halfway through the war time; the energy's tip, on the tab and on
 // the map, says so before it happens, in the language spoken.
 TEST_F(AllianceWarFights, TheEnergyTipSaysHowTheEnergyAndItsCapRiseHalfWay) {

@@ -538,6 +538,18 @@ void EnterStage(Player& player, int stage) {
       EndStrike(world, league);
     EndWar(world, league);
   }
+  // What energy is left lapses with the war time, on every member's card as in the player's own
+  // count: the results have summed it up already.
+  msg::SCUpdateWarGrid lapsed;
+  if (stage == kBattleEnd) {
+    for (msg::DLeagueWarInfo& side : war.mutableWarInfos()) {
+      for (msg::DWarGrid& grid : side.mutableGrids()) {
+        if (grid.getEnergy() == 0) continue;
+        grid.setEnergy(0);
+        lapsed.addGrids(grid);
+      }
+    }
+  }
   for (Player* each : MembersOnline(world, league)) {
     msg::SCLeagueWarUpdate& mine = Mine(*each);
     if (stage == kBattleBegan) {
@@ -572,6 +584,7 @@ void EnterStage(Player& player, int stage) {
       update.setJoinPoint(mine.getJoinPoint());
     }
     each->Send(update);
+    if (!lapsed.getGrids().empty()) each->Send(lapsed);
     if (stage == kBattleEnd && each->Number("war reward pending") != 0)
       each->Send(PendingReward(*each));
   }
