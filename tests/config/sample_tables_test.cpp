@@ -35,6 +35,7 @@
 #include "config/tables/conf_stronghold_limit.h"
 #include "config/tables/conf_task.h"
 #include "config/tables/conf_tournament_rank.h"
+#include "config/tables/conf_trainning_formula.h"
 #include "config/tables/conf_troops.h"
 #include "engine/base/strings.h"
 #include "tests/support/sample_tables.h"
@@ -421,6 +422,25 @@ TEST_F(SampleTables, AFormulaDescribesItsItemAsTheBagDoes) {
     EXPECT_EQ(formula.craftDesc.view(), item->des.view()) << formula.sn;
     for (const auto language : {&ConfKey::English, &ConfKey::German}) {
       EXPECT_EQ(text(formula.name, language), text(item->name, language)) << formula.sn;
+    }
+  }
+}
+
+// The training ground trains heroes: a formula is named, pictured and coloured as the hero it
+// delivers, in every language, so that what the player trains is what joins the hero list.
+TEST_F(SampleTables, ATrainingFormulaShowsTheHeroItDelivers) {
+  const auto text = [](std::string_view key, TableText ConfKey::* language) {
+    const auto row = ConfKey::Get(key);
+    return row ? std::string((*row).*language) : "missing " + std::string(key);
+  };
+  ASSERT_FALSE(ConfTrainningFormula::array().empty());
+  for (const ConfTrainningFormula& formula : ConfTrainningFormula::array()) {
+    const auto hero = ConfHero::Get(formula.getHero);
+    ASSERT_TRUE(hero) << formula.sn;
+    EXPECT_EQ(formula.trainningIcon.view(), hero->icon.view()) << formula.sn;
+    EXPECT_EQ(formula.relationId, hero->relation) << formula.sn;
+    for (const auto language : {&ConfKey::English, &ConfKey::German}) {
+      EXPECT_EQ(text(formula.trainningName, language), text(hero->name, language)) << formula.sn;
     }
   }
 }

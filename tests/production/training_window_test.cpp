@@ -74,7 +74,7 @@ TEST_F(TrainingWindow, AResearchIsPaidTimedCollectedAndKeepsOthersWaiting) {
   OpenGround();
   EXPECT_FALSE(player.Sees("Item[1]/Image_Lock"));
   player.Click("Item[0]/GameButton_Research");
-  EXPECT_EQ(player.TextOf("Rect_Top/Text_Title"), "EMBER RECRUIT");
+  EXPECT_EQ(player.TextOf("Rect_Top/Text_Title"), "PIP THE TORCHBEARER");
   player.Click("GameButton_Confirm");
   EXPECT_TRUE(player.Sees("Item[0]/Rect_Researching"));
   EXPECT_EQ(PlayerModel::Instance().Food(), food - 400);
@@ -86,7 +86,7 @@ TEST_F(TrainingWindow, AResearchIsPaidTimedCollectedAndKeepsOthersWaiting) {
   player.Wait(61);
   player.Click("Item[0]/GameButton_ResearchDone");
   player.WaitForWindow(W::Window_BuildTrainResearchDone);
-  EXPECT_EQ(player.TextOf("Rect_Hero/Title/Num"), "Ember Recruit");
+  EXPECT_EQ(player.TextOf("Rect_Hero/Title/Num"), "Pip the Torchbearer");
   player.Click("Window_BuildTrainResearchDone/GameButton_Confirm");
   EXPECT_TRUE(player.Sees("Item[0]/GameButton_Train"));
   EXPECT_FALSE(player.Sees("Item[1]/Image_Lock"));
