@@ -1,4 +1,6 @@
 // The chapter's chest and the chapter tasks' rewards as a player opens and closes them.
+#include <functional>
+
 #include "campaign/model/world_map_model.h"
 #include "campaign/params.h"
 #include "campaign/ui/tasks/mission_windows.h"
@@ -94,6 +96,48 @@ TEST_F(CampaignChests, ATasksExperienceCelebratesTheLevelOverTheTasks) {
   EXPECT_FALSE(player.IsOpen(W::Window_PlayerLevelUp));
   EXPECT_TRUE(player.IsOpen(W::Window_Mission));
   EXPECT_TRUE(player.CanClick("Window_Mission/Rect_Top/GameButton_Close"));
+}
+
+// A chapter task's experience reaches a level: however the reward window is closed, the
+// celebration comes then, not after the next battle.
+TEST_F(CampaignChests, AChapterTasksExperienceCelebratesTheLevelAsItsRewardCloses) {
+  struct Way {
+    std::string_view task;  // one whose reward holds experience
+    std::function<void(Driver&)> close;
+  };
+  const Way ways[] = {
+      {"ChapterMissionItem[0]",
+       [](Driver& player) { player.Click("Window_SummonBoxGetReward/GameButton_Ok"); }},
+      {"ChapterMissionItem[0]", [](Driver& player) { player.Back(); }},
+      {"ChapterMissionItem[1]",
+       [](Driver& player) { player.Click("Window_SummonBoxGetReward/Rect_Top/GameButton_Close"); }},
+  };
+  WinTheFirstChapter(player, 10);  // The tasks pay 20 or more.
+  for (size_t way = 0; way < std::size(ways); ++way) {
+    SCOPED_TRACE(way);
+    if (way > 0) {
+      player.Give([](sandbox::Player& account) {
+        account.Human().setExp(ConfHuman::Get(account.Human().getLevel())->exp - 10);
+      });
+    }
+    const int level = PlayerModel::Instance().Level();
+    player.Open(W::Window_ChapterMission);
+    player.Click(std::string(ways[way].task) + "/gameButtonGetAward");
+    player.WaitForWindow(W::Window_SummonBoxGetReward);
+    player.WaitUntil([&] { return player.CanClick("GameButton_Ok"); });
+    player.Settle();
+    ASSERT_EQ(PlayerModel::Instance().Level(), level + 1);
+    ways[way].close(player);
+    player.Settle();
+    EXPECT_FALSE(player.IsOpen(W::Window_SummonBoxGetReward));
+    EXPECT_TRUE(player.IsOpen(W::Window_ChapterMission));
+    EXPECT_TRUE(player.IsOpen(W::Window_PlayerLevelUp));
+    EXPECT_FALSE(PlayerModel::Instance().IsLevelUp());
+    if (player.IsOpen(W::Window_PlayerLevelUp))
+      player.Click("Window_PlayerLevelUp/GameButton_Next");
+    WindowManager::HideWindow(W::Window_ChapterMission);
+    player.Settle();
+  }
 }
 
 // A quick hand's next tap, in the frame after a reward's OK, counts.

@@ -86,6 +86,13 @@ void Window_SummonBoxGetReward::OnClickButtonOk() {
   Close();
 }
 
+// The back key is the OK button: what the opener does after the reward, such as celebrating a level
+// that it reached, follows whichever way the player leaves.
+void Window_SummonBoxGetReward::OnBack() {
+  HOTFIX(this);
+  OnClickButtonOk();
+}
+
 void Window_SummonBoxGetReward::OnClose() {
   HOTFIX(this);
   // Before the next box, which may be this window again.

@@ -11,6 +11,7 @@ class Window_SummonBoxGetReward final : public RewardBoxWindow {
  private:
   void OnInit() override;
   void OnOpen() override;
+  void OnBack() override;
   void OnClose() override;
 
   void OnClickButtonOk();
