@@ -793,6 +793,16 @@ TEST_F(GrowthAnimation, SkippingEndsTheShowAtOnceAndStillLeadsToTheResultOnce) {
   player.Open(WindowType::Window_HeroAnimation, Show(OpenHeroAnimationType::HeroLevelUpByItem, 1));
   player.Back();
   EXPECT_EQ(results_, 2);
+
+  // So does a tap on the dimmed background beside the show.
+  player.Open(WindowType::Window_HeroAnimation, Show(OpenHeroAnimationType::HeroBreakThrough, 2));
+  player.Wait(0.7F);
+  player.ClickAt({20, 20});
+  player.Settle();
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_HeroAnimation));
+  EXPECT_EQ(results_, 3);
+  player.Wait(3);
+  EXPECT_EQ(results_, 3);
 }
 
 }  // namespace

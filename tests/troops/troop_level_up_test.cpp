@@ -1,5 +1,7 @@
 #include "troops/ui/troop_level_up_window.h"
 
+#include <functional>
+
 #include "config/lookups/troop_rows.h"
 #include "config/tables/conf_troops.h"
 #include "config/tables/conf_troops_up_level.h"
@@ -196,17 +198,26 @@ TEST_F(TroopLevelUpWindow, OkOnTheResultReturnsToTheTroopWhileItCanStillGrow) {
   EXPECT_TRUE(player.IsOpen(WindowType::Window_TroopList));
 }
 
+// By its button or by a tap on the dimmed background beside it.
 TEST_F(TroopLevelUpWindow, TheShowCanBeCutShortAndThenRunsItsCallbackOnce) {
-  int calls = 0;
-  player.Open(WindowType::Window_TroopAnimation,
-              TroopAnimationParam{.TroopData = Stored(3101),
-                                  .TroopLevelEats = {Stored(4690), Stored(2101)},
-                                  .CallBack = {Owner::Forever(), [&] { ++calls; }}});
-  player.Wait(0.9);
-  player.Click("GameButton_Close");
-  EXPECT_FALSE(player.IsOpen(WindowType::Window_TroopAnimation));
-  player.Wait(3);
-  EXPECT_EQ(calls, 1);
+  const std::function<void(Driver&)> cuts[] = {
+      [](Driver& player) { player.Click("GameButton_Close"); },
+      [](Driver& player) { player.ClickAt({20, 20}); },
+  };
+  for (size_t cut = 0; cut < std::size(cuts); ++cut) {
+    SCOPED_TRACE(cut);
+    int calls = 0;
+    player.Open(WindowType::Window_TroopAnimation,
+                TroopAnimationParam{.TroopData = Stored(3101),
+                                    .TroopLevelEats = {Stored(4690), Stored(2101)},
+                                    .CallBack = {Owner::Forever(), [&] { ++calls; }}});
+    player.Wait(0.9);
+    cuts[cut](player);
+    player.Settle();
+    EXPECT_FALSE(player.IsOpen(WindowType::Window_TroopAnimation));
+    player.Wait(3);
+    EXPECT_EQ(calls, 1);
+  }
 }
 
 // The squad comes in through its colour control, and each show opens its light at the same scale,

@@ -163,7 +163,13 @@ void Window_TroopAnimationScript::PlayLastEff() {
   SoundManager::Instance().PlaySound(fly_in::kLastBurstSound);
 }
 
-// The callback runs once, also when the button ends the show early.
+// A tap on the dimmed background skips the show as the button does: the result still comes.
+void Window_TroopAnimationScript::OnBlockerClick() {
+  HOTFIX(this);
+  closeUI();
+}
+
+// The callback runs once, also when the button or a tap beside the show ends it early.
 void Window_TroopAnimationScript::closeUI() {
   HOTFIX(this);
   if (closing_) return;

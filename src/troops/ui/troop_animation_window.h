@@ -34,6 +34,7 @@ class Window_TroopAnimationScript final : public UIWindow {
   void OnData() override;
   void OnOpen() override;
   void OnClose() override;
+  void OnBlockerClick() override;
 
   Routine PlaySequence();
   // Each token in turn, then the last burst and the end. `flown` counts them.

@@ -195,7 +195,8 @@ void Window_HeroAnimationScriptNew::NextFrame(std::function<void()> action) {
   EngineUtil::SetFrameOut(1, {sequence_, std::move(action)});
 }
 
-// The close button, the back key, the end of the last clip and a missing body all come here.
+// The close button, the back key, a tap beside the show, the end of the last clip and a missing
+// body all come here.
 void Window_HeroAnimationScriptNew::closeUI() {
   HOTFIX(this);
   if (closing_) return;
@@ -237,6 +238,12 @@ void Window_HeroAnimationScriptNew::OnClose() {
 }
 
 void Window_HeroAnimationScriptNew::OnBack() {
+  HOTFIX(this);
+  closeUI();
+}
+
+// A tap on the dimmed background skips the show as the button does: the result still comes.
+void Window_HeroAnimationScriptNew::OnBlockerClick() {
   HOTFIX(this);
   closeUI();
 }

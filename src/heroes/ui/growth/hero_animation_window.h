@@ -26,6 +26,7 @@ class Window_HeroAnimationScriptNew final : public UIWindow {
   void OnData() override;
   void OnOpen() override;
   void OnBack() override;
+  void OnBlockerClick() override;
   void OnClose() override;
 
   bool FliesHeroes() const;
