@@ -155,12 +155,12 @@ TEST_F(CampaignChests, TheTapRightAfterARewardsOkCounts) {
   player.WaitForWindow(W::Window_SummonBoxGetReward);
   player.WaitUntil([&] { return player.CanClick("GameButton_Ok"); });
   player.Settle();
-  const Vec2 task = ScreenCentreOf(
-      *player.Find("Window_ChapterMission/ChapterMissionItem[0]/gameButtonGetAward"));
+  // Not on the row that the claim moved up under the finger, which holds still for a moment.
+  const Vec2 close = ScreenCentreOf(*player.Find("Window_ChapterMission/Button/GameButton_Close"));
   TapAtOnce(player, ScreenCentreOf(*player.Find("GameButton_Ok")));
-  TapAtOnce(player, task);
+  TapAtOnce(player, close);
   player.Wait(2);
-  EXPECT_TRUE(player.IsOpen(W::Window_SummonBoxGetReward)) << "after a task's reward";
+  EXPECT_FALSE(player.IsOpen(W::Window_ChapterMission)) << "after a task's reward";
 }
 
 // The story task's five rewards are all in view, whole, before the claim, and stay so.

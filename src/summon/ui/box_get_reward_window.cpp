@@ -86,11 +86,13 @@ void Window_SummonBoxGetReward::OnClickButtonOk() {
   Close();
 }
 
-// The back key is the OK button: what the opener does after the reward, such as celebrating a level
-// that it reached, follows whichever way the player leaves.
+// The back key closes the box and runs nothing of its opener's, but a chapter task's reward is
+// dismissed by it as by OK: what follows it, the new chapter or a level reached, comes then.
 void Window_SummonBoxGetReward::OnBack() {
   HOTFIX(this);
-  OnClickButtonOk();
+  if (Data().If<Param>() && DataAs<Param>().FromType == FromType::FROM_CHAPTER_MISSION) {
+    OnClickButtonOk();
+  }
 }
 
 void Window_SummonBoxGetReward::OnClose() {
