@@ -96,7 +96,7 @@ constexpr int kInviteGuide = 1070001;
 constexpr int kStrongholdLevel10 = 110;
 constexpr int kOptionalOpenGuide = 1080001;
 constexpr int kOptionalBuyGuide = 1080002;
-[[maybe_unused]] constexpr int kDispatchGuide = 1180001;
+constexpr int kDispatchGuide = 1180001;
 
 GuideManager& Guide() { return GuideManager::Instance(); }
 
@@ -1238,15 +1238,11 @@ TEST_P(FunctionGuideHints, LeaveTheWordsInSightAtEveryStep) {
 // In order of how soon a player can meet them. The dialogs alone of 1240001 and 2000001, and the
 // texts of the world boss's team (1190003), lay nothing over a target.
 //
-// Held back until the hints give way there:
-// - The mine war (1110003 to 1110005) and its sign (1150001): the mine list and the war's ready
-//   window leave no place clear of words, and the box covers the mines' levels, times and the sort.
-// - The dispatch (1180001 to 1180003): the arrows to the first task's button and to the first hero
-//   slot cross the header's "New Tasks" and the detail's "Power", and the box to the conditions
-//   lies over the empty slots' "Empty": the detail window leaves no band as tall as it.
+// Held back until the hints give way there: the mine war (1110003 to 1110005) and its sign
+// (1150001), where the mine list and the war's ready window leave no place clear of words, and the
+// box covers the mines' levels, times and the sort.
 //    {"MineSign", kMineSignGuide, &FunctionGuideHints::MineSign},
 //    {"FirstMineWar", kFirstMineWarGuide, &FunctionGuideHints::FirstMineWar},
-//    {"Dispatch", kDispatchGuide, &FunctionGuideHints::Dispatch},
 const FunctionGuideStart kFunctionGuideStarts[] = {
     {"QuestButton", kQuestButtonGuide, &FunctionGuideHints::QuestButton},
     {"EmptySlot", kEmptySlotGuide, &FunctionGuideHints::EmptySlot},
@@ -1260,6 +1256,7 @@ const FunctionGuideStart kFunctionGuideStarts[] = {
     {"Talent", kTalentGuide, &FunctionGuideHints::Talent},
     {"OptionalOffer", kOptionalOpenGuide, &FunctionGuideHints::OptionalOffer},
     {"OptionalOfferBuy", kOptionalBuyGuide, &FunctionGuideHints::OptionalOfferBuy},
+    {"Dispatch", kDispatchGuide, &FunctionGuideHints::Dispatch},
 };
 
 INSTANTIATE_TEST_SUITE_P(
