@@ -11,6 +11,7 @@
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
 #include "home/model/watchtower_model.h"
+#include "items/ui/reward_face.h"
 #include "player/model/player_model.h"
 #include "script/hot_fix.h"
 #include "shop/model/gift_chain_model.h"
@@ -91,7 +92,9 @@ void Self::ShowIcons() {
   show(Image_HeroBag, IconType::Shop, "icon_shop_hero_bag");
   show(Image_TeamCost, IconType::Shop, "icon_team_cost");
   show(Image_Icon1, IconType::Shop, "icon_resource_gem_001");
-  show(Image_Icon2, IconType::Item, ConfItem::Get(oldConfHuman->sendTokenId)->icon);
+  const Ptr<const ConfItem> item = ConfItem::Get(oldConfHuman->sendTokenId);
+  show(Image_Icon2, IconType::Item, item->icon);
+  ShowGrade(*Image_Icon2->GetNode().Parent(), item, &NeedUnload());
 }
 
 void Self::ShowRises() {
