@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "engine/base/geometry.h"
 #include "engine/base/service.h"
@@ -93,6 +94,61 @@ TEST_F(Looks, AMailsRewardCellsShareOneSizeAndLine) {
   ASSERT_EQ(stars.size(), 2);
   EXPECT_NEAR(stars.front().min.y, stars.back().min.y, kPixel);
   EXPECT_NEAR(stars.front().max.y, stars.back().max.y, kPixel);
+}
+
+// A reward cell has one look wherever it is shown: its grade stars sit on its picture's lower edge,
+// and its count stands on the picture, over the stars, written "x5".
+TEST_F(Looks, ARewardCellsStarsSitOnItsPicturesLowerEdgeUnderItsCount) {
+  struct Place {
+    const char* entry;
+    const char* cells;    // Whose children are the cells.
+    const char* picture;  // In a cell; empty for the cell itself.
+    const char* stars;
+    const char* count;
+    // "x5", but the victory window writes a bare number and the level-up gifts "x 5", as those
+    // windows always have.
+    const char* written = "x[0-9][0-9.]*";
+  };
+  const Place places[] = {
+      {"1303", "Rect_Rewards/Content", "GameButton_Bg", "Image_Stars", "Text_Num"},
+      {"1116-loot", "Rect_Items", "GameButton_Bg", "Rect_Stars", "Text_Nums", "[0-9][0-9.]*"},
+      {"1143", "Rect_Awards", "", "Rect_Stars", "Text_Nums", "x [0-9]+"},
+  };
+  for (const Place& place : places) {
+    Show(place.entry);
+    int starred = 0;
+    int counted = 0;
+    for (const Ref<Node>& cell : player.Find(place.cells)->Children()) {
+      if (!cell->IsActiveInTree()) continue;
+      const Ref<Node> picture = *place.picture ? cell->Find(place.picture) : cell;
+      const Rect frame = picture->CanvasRect();
+      const Ref<Node> count = cell->Find(place.count);
+      std::optional<Rect> stars;
+      if (const Ref<Node> row = cell->Find(place.stars)) {
+        for (const Ref<Node>& star : row->Children()) {
+          if (star->IsActiveInTree()) stars = star->CanvasRect();
+        }
+      }
+      if (stars) {
+        ++starred;
+        EXPECT_LT(stars->min.y, frame.min.y) << place.entry << " " << cell->Name();
+        EXPECT_GT(stars->max.y, frame.min.y) << place.entry << " " << cell->Name();
+      }
+      // A lone hero's cell writes no count.
+      if (!count || !count->IsActiveInTree() || count->Require<Label>()->Text().empty()) continue;
+      ++counted;
+      const Rect drawn = DrawnText(*count->Require<Label>());
+      EXPECT_GE(drawn.min.y, frame.min.y - kPixel) << place.entry << " " << cell->Name();
+      EXPECT_LE(drawn.max.y, frame.max.y + kPixel) << place.entry << " " << cell->Name();
+      if (stars)
+        EXPECT_GE(drawn.min.y, stars->max.y - kPixel) << place.entry << " " << cell->Name();
+      EXPECT_THAT(count->Require<Label>()->PlainText(), testing::MatchesRegex(place.written))
+          << place.entry << " " << cell->Name();
+    }
+    EXPECT_GT(starred, 0) << place.entry;
+    EXPECT_GT(counted, 0) << place.entry;
+    player.Quit();
+  }
 }
 
 // An item that a dispatch task pays shows its stars under its count, as the other reward cells do.
