@@ -17,6 +17,7 @@
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "protocol/hero_growth.pb.h"
+#include "sandbox/server/goods.h"
 #include "sandbox/server/units.h"
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
@@ -268,6 +269,52 @@ TEST_F(Dispatch, TheOfferIsRenewedForGemsOnlyWhileATaskCanStillBeSent) {
   EXPECT_FALSE(player.IsOpen(WindowType::Window_TwiceTokenConfirm1));
   EXPECT_TRUE(player.SeesText("nothing to replace"));
   EXPECT_EQ(player.Server().Requests<msg::CSRefreshTask>().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Two tasks back and waiting to be collected, at the head of the list.
+void OpenTheListWithTwoTasksBack(Driver& player) {
+  player.Give([](sandbox::Player& account) {
+    // The sandbox keeps the dispatch offer and the tasks under way under this name.
+    msg::SCHeroDispatch& state = account.State<msg::SCHeroDispatch>("dispatch");
+    for (const int id : {9001, 9002}) {
+      msg::DDispatchTaskInfo& task = *state.mutableDoingTaskInfo().Add();
+      task.setTaskId(id);
+      task.setTaskSn(ConfDispatchTask::array().front().sn);
+      task.setFinishTime(account.Now() - 1000);
+      task.setGiftType(DispatchTask::TaskReward::kResource);
+      task.addItemSn(sandbox::kFood);
+      task.addItemCnt(100);
+    }
+  });
+  player.Open(WindowType::Window_HeroDispatch);
+  player.WaitFor<msg::SCHeroDispatch>();
+  player.Settle();
+}
+
+// A collection takes its task out and the next one back comes up under the finger: a quick second
+// tap there collects nothing, one after a moment collects it.
+TEST_F(Dispatch, ARowThatJustCameUnderTheFingerTakesNoTap) {
+  OpenTheListWithTwoTasksBack(player);
+  const char* fetch = "Scroll_Task/Item[0]/GameButton_Fetch";
+  const Vec2 first = ScreenCentreOf(*player.Find(fetch));
+  const auto collections = [this] {
+    return player.Server().Requests<msg::CSTakeDispatchReward>().size();
+  };
+  player.Click(fetch);
+  player.WaitFor<msg::SCTakeDispatchReward>();
+  ASSERT_EQ(collections(), 1U);
+  ASSERT_TRUE(player.Find(fetch)->IsActiveInTree());  // The other task back.
+  TapAtOnce(player, first);
+  player.Wait(0.5);
+  EXPECT_EQ(collections(), 1U);
+
+  player.ClickAt(first);
+  player.WaitFor<msg::SCTakeDispatchReward>();
+  EXPECT_EQ(collections(), 2U);
 }
 
 }  // namespace

@@ -36,6 +36,9 @@ namespace {
 
 constexpr Vec2 kTipRise{0, 1};
 constexpr int kFlyingIcons = 5;
+
+// A task's id as the requests name it.
+int IdOf(const DispatchTask& task) { return static_cast<int>(task.TaskGUID); }
 constexpr char kExperienceIcon[] = "Ui_send_frame_001";
 constexpr std::array kRelationTips = {"dispatch_ui_title_red", "dispatch_ui_title_green",
                                       "dispatch_ui_title_blue", "dispatch_ui_title_purple",
@@ -155,6 +158,11 @@ void HeroDispatchTaskItemScript::OnCreate() {
   txtFetch->SetText(Tr(DispatchTaskKey::task_item_button_reward));
   btnDispatch->on_click.Add({this, &HeroDispatchTaskItemScript::OnDispatch});
   btnFetchReward->on_click.Add({this, &HeroDispatchTaskItemScript::OnFetch});
+  for (const Ref<GameButton>& button : {btnDispatch, btnFetchReward}) {
+    button->OnButtonPointerDown = {this, [this] {
+                                     if (task) taps_.Pressed(IdOf(*task));
+                                   }};
+  }
   Listen<int>(ApplicationCMD::OnTakeDispatchReward, {this, &HeroDispatchTaskItemScript::OnTaken});
 }
 
@@ -169,6 +177,11 @@ void HeroDispatchTaskItemScript::SetData(DispatchTaskPtr data, int index, Vec2 t
   UpdateState();
   IconItem->SetData(task->Reward, false);
   if (index == 0) GuideFacts::Instance().Add(kFirstRowGuideStep, btnDispatch->GetNode());
+}
+
+void HeroDispatchTaskItemScript::HoldTaps() {
+  HOTFIX(this);
+  taps_.Moved();
 }
 
 float HeroDispatchTaskItemScript::TitleScale(std::span<const DispatchTaskPtr> tasks) {
@@ -206,14 +219,14 @@ void HeroDispatchTaskItemScript::OnUpdate() {
 
 void HeroDispatchTaskItemScript::OnDispatch() {
   HOTFIX(this);
-  if (!task) return;
+  if (!task || !taps_.Takes(IdOf(*task))) return;
   WindowManager::ShowWindow(WindowType::Window_HeroDispatchDetail, task);
   GuideFacts::Instance().NextIfGuide();
 }
 
 void HeroDispatchTaskItemScript::OnFetch() {
   HOTFIX(this);
-  if (task) SendTakeDispatchReward(*task);
+  if (task && taps_.Takes(IdOf(*task))) SendTakeDispatchReward(*task);
 }
 
 void HeroDispatchTaskItemScript::OnTaken(const int& id) {

@@ -11,6 +11,7 @@
 #include "engine/base/geometry.h"
 #include "engine/scene/component.h"
 #include "heroes/model/dispatch_model.h"
+#include "ui/widgets/lists/moved_row_taps.h"
 
 class GameButton;
 class Image;
@@ -49,6 +50,9 @@ class HeroDispatchTaskItemScript final : public Component {
   static constexpr int kFirstRowGuideStep = 1180001;
 
   void SetData(DispatchTaskPtr data, int index, Vec2 target);
+  const DispatchTaskPtr& Task() const { return task; }
+  // The open list has just given the row another task (see MovedRowTaps).
+  void HoldTaps();
   void UpdateState();
   // The tasks of a list name themselves at one size: the scale of the name that shrinks most in
   // this row, and the name drawn at it.
@@ -78,6 +82,7 @@ class HeroDispatchTaskItemScript final : public Component {
   Ref<Label> txtTaskDes;
   Ref<Node> starParent;
   DispatchTaskPtr task;
+  MovedRowTaps taps_;
   Vec2 targetPos{};
 };
 

@@ -77,8 +77,10 @@ void Window_HeroDispatch::FillTaskList() {
   const int rows = static_cast<int>(count);
   title_scale_ = -1;
   if (list_->IsInitialized()) {
+    refilling_ = true;
     list_->SetCount(rows, true);
     list_->Refresh();
+    refilling_ = false;
   } else {
     list_->Init(rows, {this, &Window_HeroDispatch::ProvideRow});
   }
@@ -95,7 +97,10 @@ Ref<Node> Window_HeroDispatch::ProvideRow(int index) {
   HOTFIX_RETURN(this, index);
   const Ref<HeroDispatchTaskItemScript> row = list_->NewRow<HeroDispatchTaskItemScript>("Item");
   try {
-    row->SetData(showingTask.at(static_cast<size_t>(index)), index, bag_position_);
+    const DispatchTaskPtr& shown = showingTask.at(static_cast<size_t>(index));
+    const bool moved = !row->Task() || row->Task()->TaskGUID != shown->TaskGUID;
+    row->SetData(shown, index, bag_position_);
+    if (refilling_ && moved) row->HoldTaps();
     if (title_scale_ < 0) title_scale_ = row->TitleScale(showingTask);
     row->FitTitle(title_scale_);
   } catch (const std::exception& error) {

@@ -35,6 +35,7 @@ class Window_HeroDispatch final : public UIWindow {
 
   Ref<VirtualList> list_;
   std::vector<DispatchTaskPtr> showingTask;
+  bool refilling_ = false;  // The list is filled again after a collection or a renewal.
   float title_scale_ = -1;  // Of every shown task's name, found as the list is filled.
   Vec2 bag_position_{};
 };
