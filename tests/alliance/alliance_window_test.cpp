@@ -37,6 +37,7 @@
 #include "ui/framework/ui_host.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/lists/moved_row_taps.h"
 
 namespace {
 
@@ -342,6 +343,39 @@ TEST_F(AllianceWindows, AnApplicationToAnAllianceOfStandInsIsAnswered) {
   player.Click("Window_AllianceTwiceNotarize/Panel/Buttons/GameButton_OK");
   player.WaitForWindow(W::Window_Alliance);
   EXPECT_TRUE(player.SeesText("Garrick"));
+}
+
+// An answer, either, takes its application out and the one below comes up under the finger: a quick
+// second tap there answers nothing; after a moment the row answers again.
+TEST_F(AllianceWindows, ARowThatJustCameUnderTheFingerTakesNoTap) {
+  Lead(player);
+  player.Give([](sandbox::Player& account) {
+    sandbox::AddSampleApplication(account, "Cedric", 880);
+    sandbox::AddSampleApplication(account, "Brenna", 640);
+    sandbox::AddSampleApplication(account, "Osric", 300);
+  });
+  player.Open(W::Window_Alliance);
+  player.Click("Image_Bg2/OptionButton");
+  player.Click("GameButton_Requests");
+  player.WaitForWindow(W::Window_AllianceApplyForList);
+  const auto answers = [this] {
+    return player.Server().Requests<msg::CSLeagueRequestAccept>().size() +
+           player.Server().Requests<msg::CSLeagueRequestReject>().size();
+  };
+  for (const char* answer : {"GameButton_Reject", "GameButton_Accept"}) {
+    SCOPED_TRACE(answer);
+    const std::string button = std::string("AllianceApplyItem[0]/Answers/") + answer;
+    const Vec2 first = ScreenCentreOf(*player.Find(button));
+    const size_t before = answers();
+    player.Click(button);
+    player.WaitFor<msg::SCLeagueUpdate>();
+    ASSERT_EQ(answers(), before + 1);
+    ASSERT_TRUE(player.Find(button)->IsActiveInTree());  // The next application.
+    TapAtOnce(player, first);
+    player.Wait(0.5);
+    EXPECT_EQ(answers(), before + 1);
+    player.Wait(MovedRowTaps::kStillFor);
+  }
 }
 
 TEST_F(AllianceWindows, TheLeaderAcceptsAnApplicationAndCannotLeaveOthersBehind) {

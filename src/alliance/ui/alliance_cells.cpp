@@ -261,6 +261,13 @@ void AllianceApplyItemScript::OnStart() {
   });
   GameButton_Reject->on_click.Add(this, &AllianceApplyItemScript::Reject);
   GameButton_Accept->on_click.Add(this, &AllianceApplyItemScript::Accept);
+  for (const Ref<GameButton>& button : {GameButton_Reject, GameButton_Accept})
+    button->OnButtonPointerDown = {this, [this] { taps_.Pressed(data.Id); }};
+}
+
+void AllianceApplyItemScript::HoldTaps() {
+  HOTFIX(this);
+  taps_.Moved();
 }
 
 void AllianceApplyItemScript::InitUI(const AllianceMemberRequestInfo& request,
@@ -280,11 +287,13 @@ void AllianceApplyItemScript::InitUI(const AllianceMemberRequestInfo& request,
 
 void AllianceApplyItemScript::Accept() {
   HOTFIX(this);
+  if (!taps_.Takes(data.Id)) return;
   AllianceModel::CSLeagueRequestAccept(data.Id, AllianceModel::Instance().MyAllianceInfo().Id);
 }
 
 void AllianceApplyItemScript::Reject() {
   HOTFIX(this);
+  if (!taps_.Takes(data.Id)) return;
   AllianceModel::CSLeagueRequestReject(data.Id, AllianceModel::Instance().MyAllianceInfo().Id);
 }
 

@@ -8,6 +8,7 @@
 #include "assets/record_unload_assets_table.h"
 #include "engine/base/callback.h"
 #include "engine/scene/component.h"
+#include "ui/widgets/lists/moved_row_taps.h"
 
 namespace msg {
 class DLeagueRankingInfo;
@@ -132,6 +133,9 @@ class AllianceApplyItemScript final : public Component {
  public:
   static Ref<AllianceApplyItemScript> GetAllianceApplyItem(const Ref<Node>& parent);
   void InitUI(const AllianceMemberRequestInfo& request, Callback<void()> action);
+  int64_t Applicant() const { return data.Id; }
+  // The open list has just given the row another applicant (see MovedRowTaps).
+  void HoldTaps();
 
   void Describe(Fields& fields) override;
 
@@ -142,6 +146,7 @@ class AllianceApplyItemScript final : public Component {
 
   AllianceMemberRequestInfo data;
   Callback<void()> m_CallBack;
+  MovedRowTaps taps_;
 
   Ref<GameButton> Button;
   Ref<AvatarItem> Avatar;

@@ -366,7 +366,9 @@ void Window_AllianceApplyForListScript::OnData() {
   HOTFIX(this);
   Listen(ApplicationCMD::ALLIANCE_UPDATE, [this] {
     allianceMemberRequestInfoList = Model().MyAllianceData().GetAllianceMemberRequestInfos();
+    refilling_ = true;
     Build();
+    refilling_ = false;
   });
   allianceMemberRequestInfoList = Model().MyAllianceData().GetAllianceMemberRequestInfos();
 }
@@ -381,12 +383,22 @@ void Window_AllianceApplyForListScript::OnOpen() {
 void Window_AllianceApplyForListScript::Build() {
   HOTFIX(this);
   Text_Empty->SetActive(allianceMemberRequestInfoList.empty());
+  // The rows are made anew: one that stands where another applicant stood holds its taps.
+  std::vector<int64_t> shown;
+  if (refilling_) {
+    for (const Ref<Node>& row : Content->Children())
+      shown.push_back(row->Require<AllianceApplyItemScript>()->Applicant());
+  }
   EngineUtil::ClearChildrenImmediate(Content);
   const Payload data = Data();
+  size_t at = 0;
   for (const AllianceMemberRequestInfo& request :
        Model().MyAllianceData().GetAllianceMemberRequestInfos()) {
     const int64_t id = request.Id;
-    AllianceApplyItemScript::GetAllianceApplyItem(Content)->InitUI(
+    const Ref<AllianceApplyItemScript> row = AllianceApplyItemScript::GetAllianceApplyItem(Content);
+    if (refilling_ && (at >= shown.size() || shown[at] != id)) row->HoldTaps();
+    ++at;
+    row->InitUI(
         request, Handle([id, data] {
           WindowMemoryManager::ShowWindow(
               WindowType::Window_AllianceApplyForList, data, WindowType::WINDOW_PLAYERINFO,

@@ -120,6 +120,7 @@ class Window_AllianceApplyForListScript final : public UIWindow {
   static void HideWindow();
 
   std::vector<AllianceMemberRequestInfo> allianceMemberRequestInfoList;
+  bool refilling_ = false;  // The open list is filled again after an update.
   Ref<Node> Content;
   Ref<Node> Text_Empty;
 };

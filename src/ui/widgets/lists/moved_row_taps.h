@@ -4,19 +4,21 @@
 // that entry.
 #pragma once
 
+#include <cstdint>
+
 class MovedRowTaps {
  public:
   // Longer than the gap between the taps of a quick double tap.
   static constexpr double kStillFor = 0.5;
 
   // A button of the row is pressed while it shows the entry `shown` (never 0).
-  void Pressed(int shown) { pressed_on_ = shown; }
+  void Pressed(int64_t shown) { pressed_on_ = shown; }
   // The open list has just given the row another entry than it showed.
   void Moved();
   // Whether a tap on the row, which now shows `shown`, is taken. The press is forgotten.
-  bool Takes(int shown);
+  bool Takes(int64_t shown);
 
  private:
   double moved_at_ = -1e9;  // In real time.
-  int pressed_on_ = 0;      // 0: none seen since the last tap.
+  int64_t pressed_on_ = 0;  // 0: none seen since the last tap.
 };
