@@ -795,3 +795,28 @@ TEST_F(AllianceWindows, TheTitanStandsOnTheFirstMapAndTheMapGoesToIt) {
 }
 
 }  // namespace
+
+// Each tip of an alliance's info, closed with a tap on the page beside it, leaves Join to answer
+// the next tap at once.
+TEST_F(AllianceWindows, JoinAnswersTheFirstTapAfterATipIsClosed) {
+  for (const char* opener : {"Image_Bg2/ScoreButton", "Image_Bg2/GveLevel/Image_Info",
+                             "Image_Bg1/Language", "Image_Bg2/MembersButton"}) {
+    ViewAlliance(player, "Silver Ravens");
+    const Vec2 join = ScreenCentreOf(*player.Find("Rect_JoinButtons/GameButton_Join"));
+    player.Click(opener);
+    player.Wait(1);
+    TapAtOnce(player, ScreenCentreOf(*player.Find("Image_Bg1/Desc")));
+    player.Wait(0.6);
+    TapAtOnce(player, join);
+    player.Wait(1.5);
+    EXPECT_TRUE(player.IsOpen(W::Window_Alliance)) << opener;
+    EXPECT_TRUE(Model().HasLeague()) << opener;
+    if (!Model().HasLeague()) continue;
+    AllianceModel::CSLeagueLeave(Model().MyAllianceInfo().Id);
+    player.Settle();
+    while (WindowManager::CurrentWindow() > 0) {
+      WindowManager::HideWindow(WindowManager::CurrentWindow());
+      player.Settle();
+    }
+  }
+}
