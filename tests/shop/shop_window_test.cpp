@@ -468,6 +468,12 @@ TEST_F(ShopWindow, AFullEntrySaysSoInsteadOfOfferingAPurchase) {
   player.Click("GameButton_shop");
   player.WaitForWindow(kShop);
   player.Click("Toggle_RES");
+  // On every entry the full mark and the grey price agree.
+  for (int entry = kFoodEntry; player.Sees(CellOf(entry - kFoodEntry)); ++entry) {
+    const std::string cell = CellOf(entry - kFoodEntry);
+    EXPECT_EQ(player.Sees(cell + "/Rect_Stop"), player.Find<GeneralShopItemScript>(cell)->IsFull())
+        << entry;
+  }
   for (const int entry : {kFoodEntry, kRaidEnergyEntry}) {
     const std::string cell = CellOf(entry - kFoodEntry);
     EXPECT_TRUE(player.Find<GeneralShopItemScript>(cell)->IsFull()) << entry;
@@ -505,6 +511,8 @@ TEST_F(ShopWindow, EnergyIsSoldAsAWholeBarOnTopOfWhatIsHeld) {
     const int64_t gems = Me().Gem();
     player.Open(kShop, ShopParam{OpenShopType::Resources});
     const std::string cell = CellOf(kPveEnergyEntry - kFoodEntry);
+    // It sells at the cap too, so it is never marked full.
+    EXPECT_FALSE(player.Sees(cell + "/Rect_Stop")) << held;
     player.Click(cell + "/GameButton_Buy");
     player.WaitForWindow(kBuyWindow);
     EXPECT_EQ(player.TextOf("Image_Bg/Text_Info"), Tr("shop_desc_pve_energy", bar));

@@ -317,7 +317,9 @@ void GeneralShopItemScript::ShowAmounts(const ConfShop& row) {
       break;
     }
     case kPveEnergy:
-      full = player.PveEnergy() >= player.Max_PveEnergy();
+      // Energy bought on top of what is held fills no store, so it is never full.
+      full = !ApplicationModel::Instance().CloseMaxPveEnergy() &&
+             player.PveEnergy() >= player.Max_PveEnergy();
       now = player.PveEnergy();
       add = ApplicationModel::Instance().CloseMaxPveEnergy()
                 ? player.PveEnergy() + player.Max_PveEnergy()
@@ -347,9 +349,9 @@ void GeneralShopItemScript::ShowAmounts(const ConfShop& row) {
       SetFull(false);
       return;
   }
+  // The full mark and the grey price say the same: nothing can be bought.
   Show(Rect_Stop, full);
-  // Energy bought on top of what is held fills no store, so nothing stops it.
-  SetFull(full && !(row.typeId == kPveEnergy && ApplicationModel::Instance().CloseMaxPveEnergy()));
+  SetFull(full);
   ShowPrice(price);
 }
 
