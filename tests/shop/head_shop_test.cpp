@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "core/language_manager.h"
 #include "player/model/player_avatar_model.h"
 #include "player/model/player_model.h"
@@ -55,7 +58,7 @@ TEST_F(HeadShop, AHeadPhotoIsBoughtFromTheFeaturedOfferOnceTheGemsAreConfirmed) 
   EXPECT_EQ(player.TextOf("Item2/Cell1/Text_Title"), Tr("avater_shop_title_002", 1));
 
   player.Click("Item1/GameButton_Buy");
-  player.WaitForWindow(WindowType::Window_TwiceTokenConfirm);
+  player.WaitForWindow(WindowType::Window_TwiceTokenConfirm1);
   player.Click("GameButton_Confirm");
   player.WaitFor<msg::SCBuyAvatarGift>();
   player.Settle();
@@ -71,11 +74,21 @@ TEST_F(HeadShop, AHeadPhotoIsBoughtFromTheFeaturedOfferOnceTheGemsAreConfirmed) 
 TEST_F(HeadShop, EachPurchaseIsConfirmedByNameAndAnOwnedOneSaysSoAndBuysNothing) {
   SetGems(player, 1000);
   player.Open(kHeadShop);
-  const std::pair<const char*, const char*> bought[] = {{"Item2/Cell3", "avatar_name_304"},
-                                                        {"Item2/Cell4", "avatar_name_208"}};
-  for (const auto& [cell, name] : bought) {
+  struct Bought {
+    const char* cell;
+    const char* name;
+    const char* kind;
+  };
+  const Bought bought[] = {{"Item2/Cell3", "avatar_name_304", "avater_type_pin_001"},
+                           {"Item2/Cell4", "avatar_name_208", "avater_type_avatar_001"}};
+  for (const auto& [cell, name, kind] : bought) {
+    const std::string price = player.TextOf(std::string(cell) + "/Text_Price");
     player.Click(std::string(cell) + "/GameButton_Buy");
-    player.WaitForWindow(WindowType::Window_TwiceTokenConfirm);
+    player.WaitForWindow(WindowType::Window_TwiceTokenConfirm1);
+    // The question names the item, its kind and its price, over the shop it was asked from.
+    EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm1/Image_Bg/Text_Info"),
+              Tr("avater_shop_buy_confirm", Tr(name), Tr(kind), price));
+    EXPECT_TRUE(player.IsOpen(kHeadShop)) << name;
     player.Click("GameButton_Confirm");
     player.WaitFor<msg::SCBuyAvatarGift>();
     player.Settle();
@@ -88,9 +101,23 @@ TEST_F(HeadShop, EachPurchaseIsConfirmedByNameAndAnOwnedOneSaysSoAndBuysNothing)
   player.Click("Item2/Cell4/GameButton_Buy");
   player.Settle();
   EXPECT_TRUE(player.SeesText(Tr("avater_shop_owned_tips", Tr("avatar_name_208"))));
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_TwiceTokenConfirm1));
   EXPECT_FALSE(player.IsOpen(WindowType::Window_TwiceTokenConfirm));
   EXPECT_EQ(player.Server().Requests<msg::CSBuyAvatarGift>().size(), asked);
   EXPECT_EQ(PlayerModel::Instance().Gem(), gems);
+}
+
+// The shop's card promises the kinds that the window sells, by the names the window gives them.
+TEST_F(HeadShop, TheShopsCardNamesTheKindsOnSale) {
+  player.Open(WindowType::Window_Shop);
+  std::string promise = player.TextOf("scrollViewLoop_FeaturedList/Item1/Text_Desc");
+  std::ranges::transform(promise, promise.begin(), [](unsigned char c) { return std::tolower(c); });
+  for (const char* kind :
+       {"avater_type_avatar_001", "avater_type_background_001", "avater_type_pin_001"}) {
+    std::string name = Tr(kind);
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+    EXPECT_THAT(promise, testing::HasSubstr(name));
+  }
 }
 
 TEST_F(HeadShop, OneGemShortLeadsToTheGemsOrBackWithoutARequest) {

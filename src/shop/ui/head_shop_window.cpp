@@ -21,6 +21,7 @@
 #include "shop/model/gift_model.h"
 #include "shop/params.h"
 #include "ui/framework/tip_manager.h"
+#include "ui/framework/window_navigator.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
 #include "util/num_helper.h"
@@ -47,7 +48,11 @@ const char* TypeKey(int type) {
   }
 }
 
-void ReopenHeadShop() { WindowManager::ShowWindow(WindowType::Window_BuyHead); }
+// The question stands over the window, which is shown again only where something closed it.
+void ReopenHeadShop() {
+  if (!WindowManager::IsOpen(WindowType::Window_BuyHead))
+    WindowManager::ShowWindow(WindowType::Window_BuyHead);
+}
 
 void Buy(int sn, int price) {
   if (PlayerFacts::Instance().gem() < price) {
@@ -142,8 +147,20 @@ void BuyHeadItemScript::OnBuyClick() {
   LogInfo("#dizi# OnBuyClick {}", m_DAvatarGiftInfo->getSn());
   const int sn = m_DAvatarGiftInfo->getSn();
   const int price = m_DAvatarGiftInfo->getPrice();
-  ConfirmGemCost(price, {Owner::Forever(), [sn, price] { Buy(sn, price); }},
-                 {Owner::Forever(), &ReopenHeadShop});
+  // The question names what is bought and for how much, as the shop's other purchases do.
+  const auto row = ConfHeadPhoto::Get(m_DAvatarGiftInfo->getGoodsSn());
+  const char* type = row ? TypeKey(row->type) : nullptr;
+  WindowManager::ShowWindow(
+      WindowType::Window_TwiceTokenConfirm1,
+      TwiceTokenConfirm1Param{
+          .TitleText = Tr("gem_confirm_title"),
+          .DescText = row ? Tr("avater_shop_buy_confirm", Tr(row->name),
+                               type ? Tr(type) : std::string(), NumHelper::WholeNumber(price))
+                          : Tr("gem_confirm_text"),
+          .Action_Close = {Owner::Forever(), &ReopenHeadShop},
+          .Action_Confirm = {Owner::Forever(), [sn, price] { Buy(sn, price); }},
+          .NeedGemNum = price},
+      nullptr, WindowNavigator::kOverOthers);
 }
 
 // The grey button of an owned item buys nothing and says why.
