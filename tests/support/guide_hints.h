@@ -1,4 +1,5 @@
-// What a tutorial step lays over the screen leaves the words of the window it points into in sight.
+// What a tutorial step lays over the screen leaves the words of the window it points into in sight,
+// and what the player taps there and the icons beside its numbers.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -6,7 +7,10 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
@@ -14,6 +18,7 @@
 #include "tools/driver/driver.h"
 #include "tools/driver/target.h"
 #include "ui/framework/layer_manager.h"
+#include "ui/widgets/buttons/game_button.h"
 
 namespace guide_hints {
 
@@ -75,11 +80,78 @@ inline std::vector<Ref<Label>> CityWordsAround(Node& window) {
   return words;
 }
 
+// What the player is meant to see and tap in `window`, and in the city where it shows around the
+// window, other than `target` and what holds it: the buttons, among them the cells of a list and
+// the nodes of a map, with the badges on them, and the small icons that stand beside words.
+inline std::vector<std::pair<std::string, Rect>> MarksAround(Node& window, const Node& target) {
+  constexpr float kIconSide = 100;
+  std::vector<std::pair<std::string, Rect>> marks;
+  const auto spare = [&](const Node& node) {
+    return &node == &target || node.IsWithin(target) || target.IsWithin(node);
+  };
+  const auto collect = [&](Node& root, std::vector<std::pair<std::string, Rect>>& marks) {
+    for (const Ref<GameButton>& button : AllShown<GameButton>(root)) {
+      const Node& node = button->GetNode();
+      if (spare(node) || ShownAlpha(node) < 0.5F) continue;
+      const Rect part = UnclippedPart(node);
+      // A blocker behind a dialog, or a background that goes on, is no button to see.
+      if (part.Width() * part.Height() > 0.25F * 1080 * 1080) continue;
+      marks.emplace_back("the button " + node.Name(), part);
+    }
+    for (const Ref<Image>& image : AllShown<Image>(root)) {
+      const Node& node = image->GetNode();
+      const Node* parent = node.PeekParent();
+      if (spare(node) || !parent || image->Alpha() * ShownAlpha(node) < 0.9F) continue;
+      const Rect part = UnclippedPart(node);
+      if (part.IsEmpty() || part.Width() > kIconSide || part.Height() > kIconSide) continue;
+      const bool beside_words = std::ranges::any_of(parent->PeekChildren(), [&](const auto& child) {
+        const auto* label = child->template Peek<Label>();
+        return child.get() != &node && label && IsShown(*child) && !label->Text().empty();
+      });
+      if (beside_words) marks.emplace_back("the icon " + node.Name(), part);
+    }
+  };
+  collect(window, marks);
+  const Ref<Node> screens = LayerManager::GetLayerContainer(LayerType::ScreenLayer);
+  std::vector<Rect> panels;
+  for (const Ref<Image>& image : AllShown<Image>(window)) {
+    if (image->Alpha() * ShownAlpha(image->GetNode()) >= 0.9F)
+      panels.push_back(UnclippedPart(image->GetNode()));
+  }
+  for (const char* part : {"Screen_Home", "ScreenContainer"}) {
+    const Ref<Node> city = screens->FindPath(part);
+    if (!city || city.Get() == &window) continue;
+    std::vector<std::pair<std::string, Rect>> around;
+    collect(*city, around);
+    for (auto& mark : around) {
+      if (std::ranges::none_of(panels, [&](const Rect& panel) {
+            return panel.Intersection(mark.second) == mark.second;
+          }))
+        marks.push_back(std::move(mark));
+    }
+  }
+  return marks;
+}
+
+// The steps whose box still lies over a button, cell or icon, for want of a free place beside
+// its target: the hero list and the team editor crowded with cards (320001, 1051009, 1051010,
+// 1051012, 2000051), the hero's growth (310001, 1280001), the bag (1080001) and the mine's
+// rewards (1120004).
+constexpr int kHintsOverMarks[] = {310001,  320001,  1051009, 1051010, 1051012,
+                                   1080001, 1120004, 1280001, 2000051};
+// The steps whose arrow still comes over a neighbour of its target: the next card of a list of
+// heroes (320001, 320004, 320005, 1051009, 1051010, 2000051), the food bar above the first
+// recruit (320003), and the buttons beside the targets of the stage, the mine, the dispatch and
+// the choice pool (420003, 1120004, 1180001, 1200004).
+constexpr int kArrowsOverMarks[] = {320001,  320003,  320004,  320005,  420003, 1051009,
+                                    1051010, 1120004, 1180001, 1200004, 2000051};
+
 // The step's text boxes leave every word of the window that `target` lies in to be read, its top
 // bar and its bottom band as much as its middle, and so the words of the city where it shows
 // around the window; so does the arrow, swept over its bob as `arrow`, which points at the target
 // from the edge of its box and of the words that it carries beyond it, such as a round button's
-// caption below it. Without `boxes`, only the arrow is looked at.
+// caption below it. Both leave the window's buttons, cells, map nodes, badges and icons beside
+// its numbers uncovered as well. Without `boxes`, only the arrow is looked at.
 inline void ExpectWordsInSight(Driver& player, int step, const Node& target, const Rect& arrow,
                                bool boxes = true) {
   auto& window = const_cast<Node&>(LayerManager::WindowOf(target));
@@ -96,10 +168,22 @@ inline void ExpectWordsInSight(Driver& player, int step, const Node& target, con
           << what << " covers \"" << label->PlainText() << "\" at step " << step;
     }
   };
+  const auto marks = MarksAround(window, target);
+  const auto expect_uncovered = [&](const Rect& cover, const std::string& what,
+                                    std::span<const int> held_back) {
+    if (std::ranges::count(held_back, step) > 0) return;
+    for (const auto& [mark, part] : marks)
+      EXPECT_FALSE(cover.Overlaps(part)) << what << " covers " << mark << " at step " << step;
+  };
   for (const char* box : kBoxes) {
-    if (boxes && player.Sees(box)) expect_clear(player.Find(box)->CanvasRect(), "the hint", false);
+    if (!boxes || !player.Sees(box)) continue;
+    expect_clear(player.Find(box)->CanvasRect(), "the hint", false);
+    expect_uncovered(player.Find(box)->CanvasRect(), "the hint", kHintsOverMarks);
   }
-  if (!arrow.IsEmpty()) expect_clear(arrow, "the arrow", true);
+  if (!arrow.IsEmpty()) {
+    expect_clear(arrow, "the arrow", true);
+    expect_uncovered(arrow, "the arrow", kArrowsOverMarks);
+  }
 }
 
 }  // namespace guide_hints

@@ -62,6 +62,11 @@ constexpr float kCostPerUnitMoved = 20;
 constexpr float kRowWidths[] = {1, 0.75F, 0.5F};
 // A picture at least this opaque hides the words drawn beneath it; a window's shade does not.
 constexpr float kOpaque = 0.9F;
+// What the player is meant to see and tap shows at least this clearly; an icon is at most this
+// large on each side, and a button at most this share of the screen.
+constexpr float kShownMark = 0.5F;
+constexpr float kIconSide = 100;
+constexpr float kMarkScreenShare = 0.25F;
 // Where the player reads words under a tip: the screen with the city or the battle, the bars over
 // it and the windows, lowest first.
 constexpr LayerType kLayersInSight[] = {LayerType::ScreenLayer, LayerType::FaceLayer,
@@ -118,6 +123,62 @@ void CollectPictures(const Node& node, DrawState state, std::vector<Rect>& pictu
   for (const auto& child : node.PeekChildren()) CollectPictures(*child, state, pictures);
 }
 
+Rect Union(const Rect& a, const Rect& b) {
+  return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+// What a text box covers of the screen: what it draws, which for a box that fits its words is
+// less than the node that places it.
+std::optional<Rect> DrawnPart(const Node& node) {
+  if (!node.IsActiveInTree()) return std::nullopt;
+  std::optional<Rect> drawn;
+  if (node.Peek<Graphic>()) drawn = node.CanvasRect();
+  for (const auto& child : node.PeekChildren()) {
+    if (const std::optional<Rect> part = DrawnPart(*child))
+      drawn = drawn ? Union(*drawn, *part) : *part;
+  }
+  return drawn;
+}
+
+// Where the things below the node stand that the player is meant to see and tap, inside their
+// clips: the buttons, among them the cells of a list and the nodes of a map, with the badges that
+// they wear, and the small icons that stand beside words, such as a stat's or a count's. A button
+// as large as a quarter of the screen is a background that goes on, or a blocker. The target and
+// what holds it are left out: the hole and its frame show them.
+void CollectMarks(const Node& node, DrawState state, const Node* target, float screenArea,
+                  std::vector<Rect>& marks) {
+  if (!node.IsActiveInTree() || &node == target) return;
+  for (const auto& component : node.PeekComponents()) {
+    const auto* modifier = dynamic_cast<const DrawModifier*>(component.get());
+    if (modifier && modifier->IsRunning()) modifier->Apply(state);
+  }
+  if (state.alpha < kShownMark) return;
+  const bool holdsTarget = target && target->IsWithin(node);
+  if (node.Peek<GameButton>() && !holdsTarget) {
+    if (const std::optional<Rect> drawn = DrawnPart(node)) {
+      const Rect seen = drawn->Intersection(state.clip);
+      if (!seen.IsEmpty() && seen.Width() * seen.Height() < kMarkScreenShare * screenArea) {
+        marks.push_back(seen);
+        return;
+      }
+    }
+  }
+  if (const Image* image = node.Peek<Image>(); image && image->IsRunning() &&
+                                               image->Alpha() >= kOpaque && !holdsTarget &&
+                                               node.PeekParent()) {
+    const Rect seen = node.CanvasRect().Intersection(state.clip);
+    const bool besideWords =
+        std::ranges::any_of(node.PeekParent()->PeekChildren(), [&](const auto& child) {
+          const Label* label = child->template Peek<Label>();
+          return child.get() != &node && child->IsActiveInTree() && label && !label->Text().empty();
+        });
+    if (!seen.IsEmpty() && seen.Width() <= kIconSide && seen.Height() <= kIconSide && besideWords)
+      marks.push_back(seen);
+  }
+  for (const auto& child : node.PeekChildren())
+    CollectMarks(*child, state, target, screenArea, marks);
+}
+
 // How the nodes above draw the node: their fades, clips and sorting order.
 DrawState StateAbove(const Node& node) {
   std::vector<const Node*> above;
@@ -137,7 +198,8 @@ DrawState StateAbove(const Node& node) {
 // but not where a window drawn above them hides them with its pictures. A window that fills the
 // screen switches off what it covers, so it is not in sight. The captions of the buttons of
 // `tappedIn`, the window that the player taps in, go into `onButtons` as well.
-std::vector<Rect> WordsInSight(const Node* tappedIn, std::vector<Rect>& onButtons) {
+std::vector<Rect> WordsInSight(const Node* tappedIn, std::vector<Rect>& onButtons,
+                               std::vector<Rect>* marks = nullptr, const Node* target = nullptr) {
   struct Window {
     const Node* node;
     DrawState state;
@@ -166,6 +228,11 @@ std::vector<Rect> WordsInSight(const Node* tappedIn, std::vector<Rect>& onButton
     std::erase_if(words, hidden);
     std::erase_if(onButtons, hidden);
     CollectTexts(*shown.node, shown.state, words, shown.node == tappedIn ? &onButtons : nullptr);
+    if (marks) {
+      std::erase_if(*marks, hidden);
+      const Rect screen = LayerManager::GetLayerContainer(LayerType::WindowLayer)->CanvasRect();
+      CollectMarks(*shown.node, shown.state, target, screen.Width() * screen.Height(), *marks);
+    }
   }
   return words;
 }
@@ -173,23 +240,6 @@ std::vector<Rect> WordsInSight(const Node* tappedIn, std::vector<Rect>& onButton
 std::vector<Rect> WordsInSight() {
   std::vector<Rect> onButtons;
   return WordsInSight(nullptr, onButtons);
-}
-
-Rect Union(const Rect& a, const Rect& b) {
-  return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
-}
-
-// What a text box covers of the screen: what it draws, which for a box that fits its words is
-// less than the node that places it.
-std::optional<Rect> DrawnPart(const Node& node) {
-  if (!node.IsActiveInTree()) return std::nullopt;
-  std::optional<Rect> drawn;
-  if (node.Peek<Graphic>()) drawn = node.CanvasRect();
-  for (const auto& child : node.PeekChildren()) {
-    if (const std::optional<Rect> part = DrawnPart(*child))
-      drawn = drawn ? Union(*drawn, *part) : *part;
-  }
-  return drawn;
 }
 
 // Where the lines of the target's own texts are drawn, those that reach beyond its rectangle too,
@@ -396,7 +446,8 @@ void Window_GuideMask::KeepTextsClear() const {
   HOTFIX(this);
   buttonWordsInSight.clear();
   const Node* window = targetRect ? &LayerManager::WindowOf(*targetRect) : nullptr;
-  wordsInSight = WordsInSight(window, buttonWordsInSight);
+  marksInSight.clear();
+  wordsInSight = WordsInSight(window, buttonWordsInSight, &marksInSight, targetRect.Get());
   if (GuideText1->IsActive()) KeepTextClear(*GuideText1, {text1X, text1Y});
   if (GuideText2->IsActive()) KeepTextClear(*GuideText2, {text2X, text2Y});
 }
@@ -445,81 +496,90 @@ bool Window_GuideMask::PlaceClearOf(Node& text, Rect kept) const {
   HOTFIX_RETURN(this, text, kept);
   if (!kept.IsEmpty()) kept = Grown(kept, kTextGap);
   const Rect screen = ViewRoot()->CanvasRect();
-  const auto clear = [&](const Rect& at) {
-    return !at.Overlaps(kept) && CoveredArea(at, wordsInSight) == 0;
-  };
   const Rect asked = DrawnPart(text).value_or(text.CanvasRect());
-  // Where it covers neither the target nor a word, it stays at its step's place.
-  if (clear(asked)) return true;
-  // Else it keeps its step's height and goes along that row, at its width and then narrower, over
-  // more lines, to the place nearest the step's that covers neither.
-  for (const float share : kRowWidths) {
-    if (share < 1 && (&text != GuideText1.Get() || !Narrow(text, share))) break;
-    const Rect box = DrawnPart(text).value_or(text.CanvasRect());
-    const Vec2 centred = asked.Center() - box.Center();
-    std::optional<float> nearest;
-    for (float x = screen.min.x - box.min.x; x <= screen.max.x - box.max.x; x += kPlaceStep) {
-      if (!clear(Moved(box, {x, centred.y}))) continue;
-      if (!nearest || std::abs(x - centred.x) < std::abs(*nearest - centred.x)) nearest = x;
-    }
-    if (nearest) {
-      text.SetCanvasPosition(text.CanvasPosition() + Vec2{*nearest, centred.y});
-      return true;
-    }
-  }
-  Narrow(text, 1);
-  // Else, above or below, the nearest place that covers neither; where there is none, the place
-  // that hides least of the words without touching the target or its arrow, a place further from
-  // the step's having to hide clearly less to be taken. Such a place hides no caption of a button
-  // of the target's window, which may be what the player taps next, unless every place does.
-  std::optional<float> best;
-  std::pair<bool, float> bestCost;
-  bool spareButtons = true;
-  const auto consider = [&](float shift) {
-    const Rect moved = Moved(asked, {0, shift});
-    if (moved.Overlaps(kept)) return;
-    if (spareButtons && CoveredArea(moved, buttonWordsInSight) > 0) return;
-    const float hidden = CoveredArea(moved, wordsInSight);
-    const std::pair cost{hidden > 0, std::abs(shift) * kCostPerUnitMoved + hidden};
-    if (!best || cost < bestCost) {
-      best = shift;
-      bestCost = cost;
-    }
-  };
-  for (const bool spare : {true, false}) {
-    spareButtons = spare;
-    consider(0);
-    for (float shift = kPlaceStep;
-         asked.min.y - shift >= screen.min.y || asked.max.y + shift <= screen.max.y;
-         shift += kPlaceStep) {
-      if (asked.min.y - shift >= screen.min.y) consider(-shift);
-      if (asked.max.y + shift <= screen.max.y) consider(shift);
-    }
-    if (best) break;
-  }
   const auto move_by = [&](Vec2 by) {
     text.SetCanvasPosition(text.CanvasPosition() + by);
     return true;
   };
-  if (best && !bestCost.first) return move_by({0, *best});
-  // Else, where the screen is crowded with words, the place anywhere on it nearest the step's
-  // that covers none of them, at its width and then narrower, over more lines: between the side
-  // buttons over the city, or over the pictures of a window.
-  for (const float share : kRowWidths) {
-    if (share < 1 && !Narrow(text, share)) break;
-    const Rect box = DrawnPart(text).value_or(text.CanvasRect());
-    const Vec2 centred = asked.Center() - box.Center();
-    std::optional<Vec2> nearest;
-    for (float y = screen.min.y - box.min.y; y <= screen.max.y - box.max.y; y += kFreeStep) {
-      for (float x = screen.min.x - box.min.x; x <= screen.max.x - box.max.x; x += kFreeStep) {
-        const Vec2 by{x, y};
-        if (nearest && glm::length(by - centred) >= glm::length(*nearest - centred)) continue;
-        if (clear(Moved(box, by))) nearest = by;
+  // A place first has to leave in sight what the player taps or reads a number by as well as the
+  // words, standing a gap off those: buttons, cells, map nodes, badges and icons. Where no place
+  // does, the words alone.
+  std::optional<float> best;
+  for (const bool spareMarks : {true, false}) {
+    const auto wordsUnder = [&](const Rect& at) {
+      return CoveredArea(spareMarks ? Grown(at, kTextGap) : at, wordsInSight);
+    };
+    const auto clear = [&](const Rect& at) {
+      return !at.Overlaps(kept) && wordsUnder(at) == 0 &&
+             (!spareMarks || CoveredArea(at, marksInSight) == 0);
+    };
+    // Where it covers neither the target nor a word, it stays at its step's place.
+    if (clear(asked)) return true;
+    // Else it keeps its step's height and goes along that row, at its width and then narrower,
+    // over more lines, to the place nearest the step's that covers neither.
+    for (const float share : kRowWidths) {
+      if (share < 1 && (&text != GuideText1.Get() || !Narrow(text, share))) break;
+      const Rect box = DrawnPart(text).value_or(text.CanvasRect());
+      const Vec2 centred = asked.Center() - box.Center();
+      std::optional<float> nearest;
+      for (float x = screen.min.x - box.min.x; x <= screen.max.x - box.max.x; x += kPlaceStep) {
+        if (!clear(Moved(box, {x, centred.y}))) continue;
+        if (!nearest || std::abs(x - centred.x) < std::abs(*nearest - centred.x)) nearest = x;
       }
+      if (nearest) return move_by({*nearest, centred.y});
     }
-    if (nearest) return move_by(*nearest);
+    Narrow(text, 1);
+    // Else, above or below, the nearest place that covers neither; where there is none, the place
+    // that hides least of the words without touching the target or its arrow, a place further
+    // from the step's having to hide clearly less to be taken. Such a place hides no caption of a
+    // button of the target's window, which may be what the player taps next, unless every place
+    // does.
+    best.reset();
+    std::pair<bool, float> bestCost;
+    bool spareButtons = true;
+    const auto consider = [&](float shift) {
+      const Rect moved = Moved(asked, {0, shift});
+      if (moved.Overlaps(kept)) return;
+      if (spareButtons && CoveredArea(moved, buttonWordsInSight) > 0) return;
+      if (spareMarks && CoveredArea(moved, marksInSight) > 0) return;
+      const float hidden = wordsUnder(moved);
+      const std::pair cost{hidden > 0, std::abs(shift) * kCostPerUnitMoved + hidden};
+      if (!best || cost < bestCost) {
+        best = shift;
+        bestCost = cost;
+      }
+    };
+    for (const bool spare : {true, false}) {
+      spareButtons = spare;
+      consider(0);
+      for (float shift = kPlaceStep;
+           asked.min.y - shift >= screen.min.y || asked.max.y + shift <= screen.max.y;
+           shift += kPlaceStep) {
+        if (asked.min.y - shift >= screen.min.y) consider(-shift);
+        if (asked.max.y + shift <= screen.max.y) consider(shift);
+      }
+      if (best) break;
+    }
+    if (best && !bestCost.first) return move_by({0, *best});
+    // Else, where the screen is crowded, the place anywhere on it nearest the step's that covers
+    // none of them, at its width and then narrower, over more lines: between the side buttons
+    // over the city, or over the pictures of a window.
+    for (const float share : kRowWidths) {
+      if (share < 1 && !Narrow(text, share)) break;
+      const Rect box = DrawnPart(text).value_or(text.CanvasRect());
+      const Vec2 centred = asked.Center() - box.Center();
+      std::optional<Vec2> nearest;
+      for (float y = screen.min.y - box.min.y; y <= screen.max.y - box.max.y; y += kFreeStep) {
+        for (float x = screen.min.x - box.min.x; x <= screen.max.x - box.max.x; x += kFreeStep) {
+          const Vec2 by{x, y};
+          if (nearest && glm::length(by - centred) >= glm::length(*nearest - centred)) continue;
+          if (clear(Moved(box, by))) nearest = by;
+        }
+      }
+      if (nearest) return move_by(*nearest);
+    }
+    Narrow(text, 1);
   }
-  Narrow(text, 1);
   // No place is clear of the target: the step's own place stays.
   if (!best) return false;
   return move_by({0, *best});

@@ -92,5 +92,8 @@ class Window_GuideMask final : public ViewBase, public GuideMaskOverlay {
   float text2Width = 0;
   mutable std::vector<Rect> wordsInSight;        // Among which the texts were placed last.
   mutable std::vector<Rect> buttonWordsInSight;  // The captions of the target's window's buttons.
+  // What the player taps or reads a number by, in sight beside the words: buttons, cells, map
+  // nodes, badges and icons.
+  mutable std::vector<Rect> marksInSight;
   int clickVersionTimes = 0;
 };
