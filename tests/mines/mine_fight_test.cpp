@@ -26,6 +26,7 @@
 #include "protocol/mines.pb.h"
 #include "protocol/system.pb.h"
 #include "protocol/teams.pb.h"
+#include "sandbox/server/goods.h"
 #include "sandbox/server/player.h"
 #include "tests/mines/mine_list_slots.h"
 #include "tests/support/english_numbers.h"
@@ -169,6 +170,13 @@ TEST_F(MineFights, TheTeamIsEditedForTheMineWarAndAWonAttackTakesTheMine) {
   EXPECT_EQ(PlayerModel::Instance().Food(), food);
   EXPECT_TRUE(Mines().IsOccupying(kTeam));
   EXPECT_EQ(Energy(), 4);
+  // The log names the ore and the flask alike.
+  const auto& logs = MineBattleLogModel::Instance().logs;
+  ASSERT_FALSE(logs.empty());
+  const auto& loot = logs.begin()->second->getBonus();
+  ASSERT_EQ(loot.size(), 2U);
+  EXPECT_EQ(loot.at(0).getAmount(), PlayerModel::Instance().Ore() - ore);
+  EXPECT_EQ(loot.at(1).getType(), static_cast<int>(sandbox::Kind::kItem));
 
   player.Click("GameButton_Next");
   player.WaitForScreen(ScreenType::SCREEN_QUEST);

@@ -16,6 +16,7 @@
 #include "config/tables/conf_building.h"
 #include "config/tables/conf_mine_template.h"
 #include "core/application_model.h"
+#include "engine/base/numeric.h"
 #include "engine/base/random.h"
 #include "heroes/model/hero_data.h"
 #include "home/model/building_types.h"
@@ -653,7 +654,14 @@ void PayFight(Player& player, const BattleRecord& started, const msg::DBattleRes
   entry.setIsRobot(opponent && opponent->getIsRobort());
   entry.setAttackTeamId(started.getTeamId());
   entry.setMineSn(mineSn);
-  for (const msg::DBonus& bonus : paid.getBonus()) *entry.mutableBonus().Add() = bonus;
+  // The log names all that the fight brought, the ore as much as an item.
+  for (const Goods& goods : ToGoods(paid)) {
+    if (goods.amount <= 0 || goods.kind == Kind::kExp || goods.kind == Kind::kEnergy) continue;
+    msg::DBonus& bonus = *entry.mutableBonus().Add();
+    bonus.setType(static_cast<int>(goods.kind));
+    bonus.setAmountType(goods.sn);
+    bonus.setAmount(SaturateCast<int>(goods.amount));
+  }
   *War(player).mutableLogs().Add() = entry;
   // The player's own attack is no news to them: only a defence counts as a new log.
   update.addLogAdd(entry);
