@@ -19,6 +19,8 @@
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/node.h"
+#include "engine/text/label.h"
+#include "items/ui/ui_item.h"
 #include "platform/ads/ad_manager.h"
 #include "player/model/player_model.h"
 #include "protocol/battle_pass.pb.h"
@@ -284,6 +286,41 @@ TEST_F(SeasonPassWindow, TheCirclesLevelIsTheOneBoughtAndThePanelMovesPastItOnce
   player.Settle();
   EXPECT_EQ(Season().GetBattlepassLevelInfo(5)->Flag, BattlepassLevelInfo::kBothClaimed);
   EXPECT_THAT(player.TextOf(panel), testing::StartsWith("Level 10:"));
+}
+
+// One Claim takes what the level holds for the player: its free reward alone, with the paid tier
+// bought its paid one as well, or the paid one alone when the free one was claimed before the
+// purchase. The reward box names each of them once its reveal is over.
+TEST_F(SeasonPassWindow, TheRewardBoxNamesEveryRewardOfTheLevelClaimed) {
+  const struct {
+    int level;
+    bool paid;
+    std::vector<std::string> named;
+  } cases[] = {
+      {6, false, {"World Energy Flask x3"}},
+      {6, true, {"Hero Token x1"}},
+      {9, true, {"Gems x180", "Hero Token x1"}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(fmt::format("level {}, {}", each.level, each.paid ? "paid" : "free"));
+    OpenTheRewardsAt(player, each.level, 0, each.paid);
+    player.Wait(1);
+    player.Click(RowOf(player, std::to_string(each.level)) + "/Rect_Claim/GameButton_Claim");
+    player.WaitForWindow(W::Window_SummonBoxGetReward);
+    player.WaitUntil([&] { return !player.Sees("GameButton_EffectBg"); }, "the reveal's end");
+    std::vector<std::string> named;
+    const Ref<Node> strip = player.Find("Window_SummonBoxGetReward/Rect_Rewards/Viewport/Content");
+    for (const Ref<UIItem>& cell : strip->GetAllInChildren<UIItem>()) {
+      if (!cell->GetNode().IsActiveInTree()) continue;
+      named.push_back(cell->GetNode().Find("Text_Name")->Get<Label>()->PlainText() + " " +
+                      cell->GetNode().Find("Text_Num")->Get<Label>()->PlainText());
+    }
+    EXPECT_THAT(named, testing::ElementsAreArray(each.named));
+    player.Click("GameButton_Ok");
+    player.Settle();
+    EXPECT_EQ(Season().GetBattlepassLevelInfo(each.level)->Flag,
+              each.paid ? BattlepassLevelInfo::kBothClaimed : BattlepassLevelInfo::kFreeClaimed);
+  }
 }
 
 // Each level bought is confirmed in the pass, by its experience and its level, as soon as the
