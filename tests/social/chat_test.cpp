@@ -9,6 +9,7 @@
 #include "core/language_manager.h"
 #include "core/player_facts.h"
 #include "engine/base/geometry.h"
+#include "engine/base/service.h"
 #include "engine/controls/edit_box.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/input/input.h"
@@ -107,6 +108,33 @@ TEST_F(Chat, ALongLineShowsItsEndBesideTheEmojiPanel) {
   EXPECT_TRUE(shown.ends_with("ready" + ConfEmoji::Get(1)->spriteCode)) << shown;
   EXPECT_FALSE(field->TextLabel()->Shown().truncated) << "not cut before its end";
   EXPECT_FALSE(shown.starts_with("See you")) << "the line is longer than the field";
+}
+
+// Keys typed while the emoji panel is up, whether an emoji was picked or not, are not lost: the
+// panel gives way to the field, which takes them at the end of the line, where it is edited on.
+TEST_F(Chat, TypingWithTheEmojiPanelUpWritesInTheField) {
+  player.Open(WindowType::Window_Chat);
+  const auto field = player.Find<EditBox>("bottom/inputField");
+  for (const auto& [picks, typed, line] : {std::tuple{0, " there", "hi there"},
+                                           {1, " there", "hi:smile: there"},
+                                           {2, "!", "hi:smile::smile:!"}}) {
+    SCOPED_TRACE(line);
+    player.Type("bottom/inputField", "hi");
+    player.Click("bottom/emoji");
+    for (int pick = 0; pick < picks; ++pick) player.Click("Slot1");
+    ASSERT_TRUE(player.Sees("ChatEmoji"));
+    Input& input = Service<Input>();
+    ASSERT_TRUE(input.WantsText());
+    input.Feed(TextInput{typed});
+    player.Settle();
+    EXPECT_FALSE(player.Sees("ChatEmoji"));
+    EXPECT_TRUE(field->HasFocus());
+    EXPECT_EQ(field->Text(), line);
+    // The keys after the first go on where it left off.
+    input.Feed(TextInput{"?"});
+    player.Settle();
+    EXPECT_EQ(field->Text(), std::string(line) + "?");
+  }
 }
 
 // An emoji counts as the characters of the code that the player edits in its place: one that fits

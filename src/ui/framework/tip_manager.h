@@ -139,7 +139,7 @@ class TipManager final : public SimpleSingleton<TipManager> {
   static void ShowChatSetTip(Vec2 position);
   static void HideChatSetTip() { HideWithCatcher(TipsType::ChatSetTips); }
   static void ShowChatEmoji(Vec2 position);
-  static void HideChatEmoji() { Hide(TipsType::ChatEmoji); }
+  static void HideChatEmoji() { HideWithCatcher(TipsType::ChatEmoji); }
   static void ShowAllianceChatSetTip(Vec2 position);
   static void HideAllianceChatSetTip() { Hide(TipsType::AllianceChatSetTips); }
   static void ShowQuestMenuTips(Vec2 position, Action first, Action second, Action third);

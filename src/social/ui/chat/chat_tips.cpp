@@ -9,7 +9,9 @@
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
 #include "engine/base/format.h"
+#include "engine/base/service.h"
 #include "engine/graphics/image.h"
+#include "engine/input/event_router.h"
 #include "engine/layout/layout.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
@@ -216,6 +218,25 @@ void ChatEmoji::InitCommonTipUI(Vec2) {
   if (pageView->GetPageViewCount() != mPageCount) pageView->SetPageViewNum(mPageCount);
   pageView->SetIndexByOpen(0);
   UpdateEmojiDot(0);
+  Service<EventRouter>().SetFocus(panel);
+}
+
+bool ChatEmoji::TakesText() const {
+  HOTFIX_RETURN(this);
+  return GetNode().IsActiveInTree();
+}
+
+void ChatEmoji::OnText(std::string_view text) {
+  HOTFIX(this, text);
+  NotifyImmediate(ApplicationCMD::CHAT_TYPED_AT_EMOJI, std::string(text));
+}
+
+// Only the keys that write: the back key, say, still closes the panel as it closes every tip.
+void ChatEmoji::OnKey(Key key) {
+  HOTFIX(this, key);
+  if (key == Key::kBackspace || key == Key::kPaste) {
+    NotifyImmediate(ApplicationCMD::CHAT_TYPED_AT_EMOJI, key);
+  }
 }
 
 void ChatEmoji::onHandleLoopTeam(int page) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/input/pointer_event.h"
 #include "engine/scene/node.h"
 #include "protocol/chat.pb.h"
 
@@ -67,7 +68,9 @@ class ChatEmojiItem final : public Component {
   std::vector<ChatEmojiItemElem> mElemItemList;
 };
 
-class ChatEmoji final : public Component {
+// It holds the keyboard while it stands, so that what the player types meanwhile is not lost: it
+// hands the keys on to the line being written, which takes them once the panel gives way.
+class ChatEmoji final : public Component, public FocusHandler {
  public:
   static constexpr int kPages = 4;
 
@@ -76,6 +79,10 @@ class ChatEmoji final : public Component {
   void onHandleLoopTeam(int page);
 
   void Describe(Fields& fields) override;
+
+  bool TakesText() const override;
+  void OnText(std::string_view text) override;
+  void OnKey(Key key) override;
 
  protected:
   void OnStart() override;

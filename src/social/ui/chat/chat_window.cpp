@@ -174,6 +174,7 @@ void Window_ChatScript::OnOpen() {
          &Window_ChatScript::OnAddAllianceRoomMsgInfo);
   Listen(ApplicationCMD::CHAT_ROOM_BLACK_LIST, &Window_ChatScript::UpdateBlackList);
   Listen<int>(ApplicationCMD::CHAT_CLICK_EMOJI, &Window_ChatScript::OnClickEmoji);
+  Listen<Payload>(ApplicationCMD::CHAT_TYPED_AT_EMOJI, &Window_ChatScript::OnTypedAtEmoji);
   Listen(ApplicationCMD::CHAT_ROOM_CHANGED, &Window_ChatScript::OnChatRoomChange);
   Listen(ApplicationCMD::CHAT_CLEAR_INPUT_MESSAGE, &Window_ChatScript::OnClearChatInput);
 
@@ -471,6 +472,16 @@ void Window_ChatScript::OnClickEmoji(int sn) {
   inputField->SetTextSilently(text);
   ShowCharactersLeft(length);
   UpdateSendBtn();
+}
+
+// What the player typed while the emoji panel stood: the panel gives way to the line, which takes
+// it at its end, where the emoji went, and goes on taking the keys that follow.
+void Window_ChatScript::OnTypedAtEmoji(const Payload& typed) {
+  HOTFIX(this, typed);
+  TipManager::HideChatEmoji();
+  inputField->Focus();
+  if (const auto* text = typed.If<std::string>()) inputField->OnText(*text);
+  if (const auto* key = typed.If<Key>()) inputField->OnKey(*key);
 }
 
 void Window_ChatScript::onSendChatMsg() {

@@ -87,6 +87,7 @@ class Window_ChatScript final : public UIWindow {
   void OnGetAllianceAllRoomMsgInfo();
   void OnAddAllianceRoomMsgInfo();
   void OnClickEmoji(int sn);
+  void OnTypedAtEmoji(const Payload& typed);
   void OnChatRoomChange();
   void OnClearChatInput();
   void AddOneRow(VirtualList& list, int model_count, const msg::DPelChatMessageInfo* last);
