@@ -144,6 +144,11 @@ TEST(Label, WrapsAtWordsAndBetweenIdeographs) {
       // A line may end at a plain space before a sign, never at a no-break space.
       {"one two 1 %", "onetwo1|%|"},
       {"one two 1\u00a0%", "onetwo|1#%|"},
+      // A number keeps the word after it, its unit, on its line; the word before it does not.
+      {"one two 7 days", "onetwo|7days|"},
+      {"one two 7 Min.", "onetwo|7Min.|"},
+      {"one two 7 \u00fcber", "onetwo|7#ber|"},
+      {"one two three 7", "onetwo|three7|"},
       // A name joined by a hyphen may end a line after it, and keeps it there; a range does not.
       {"Welt-Flasche", "Welt-|Flasche|"},
       {"one two 10-20", "onetwo|10-20|"},

@@ -38,6 +38,21 @@ bool MayBreakBetween(char32_t before, char32_t after) {
   return IsIdeograph(before) || IsIdeograph(after) || (before == U'-' && after > U'9');
 }
 
+bool IsDigit(char32_t code) { return code >= U'0' && code <= U'9'; }
+
+// The letters of the alphabets whose words stand between blanks.
+bool IsLetter(char32_t code) {
+  return (code >= U'A' && code <= U'Z') || (code >= U'a' && code <= U'z') ||
+         (code >= 0xC0 && code < 0x2000 && code != 0xD7 && code != 0xF7);
+}
+
+// The blank between a number and the word after it, its unit as "7 days" or "5 min." have it,
+// ends no line: the two are read as one.
+bool JoinsANumberToItsUnit(std::span<const PlacedChar> chars, size_t after) {
+  return after >= 2 && IsBlank(chars[after - 1].code) && IsDigit(chars[after - 2].code) &&
+         IsLetter(chars[after].code);
+}
+
 Glyph GlyphOf(const StyledChar& character, Fonts& fonts) {
   if (character.sprite) {
     const PixelRect& region = character.sprite->region;
@@ -102,7 +117,8 @@ class Typesetter {
       if (chars[i].code == U'\n') return i + 1;
       pen += chars[i].advance;
       if (!box_.wrap || i == begin || IsBlank(chars[i].code) || chars[i].advance == 0) continue;
-      if (MayBreakBetween(chars[i - 1].code, chars[i].code)) last_break = i;
+      if (MayBreakBetween(chars[i - 1].code, chars[i].code) && !JoinsANumberToItsUnit(chars, i))
+        last_break = i;
       if (pen <= box_.width + kSlack) continue;
       if (last_break > begin) return last_break;
       split_a_word_ = true;
