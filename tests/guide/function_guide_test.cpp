@@ -530,6 +530,7 @@ class ArmyGuideAtItsStage : public NewcomerGuides {
     if (man) ManTheTeam(man);
     before_ = Team();
     ExpectPointedAt(kArmyGuide + 6, player.Find(kStage));
+    said_before_the_attack_ = Said();
     player.Click(kStage);
     player.WaitForWindow(WindowType::Window_LevelInfo);
     AwaitTarget(kArmyGuide + 7);
@@ -602,6 +603,7 @@ class ArmyGuideAtItsStage : public NewcomerGuides {
   static constexpr int kSeasonedLevel = 40;
   HeroList before_;
   std::string said_at_the_stage_;
+  std::string said_before_the_attack_;
 };
 
 // In each language.
@@ -669,6 +671,10 @@ TEST_F(NewcomerGuides, TheArmyGuideMeetsAPlayerWhoPlaysIntoTheSecondChapter) {
 TEST_P(ArmyGuide, LeadsFromTheStageToASummonAndIntoBattleWithTheNewHero) {
   const HeroPtr summoned = SummonAndOpenTheStagesTeam();
   ASSERT_TRUE(summoned);
+  // The stage was tapped, never attacked: the step that leads back to it says no "again".
+  EXPECT_THAT(
+      said_before_the_attack_,
+      testing::Not(testing::HasSubstr(GetParam() == std::string("de") ? "erneut" : "again")));
   ASSERT_THAT(before_, testing::Each(testing::NotNull()));
   const auto weakest = std::ranges::min_element(before_, {}, &HeroData::FightNum);
   ASSERT_LT((*weakest)->FightNum, summoned->FightNum);
