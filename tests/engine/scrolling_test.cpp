@@ -158,6 +158,50 @@ TEST_F(VirtualListTest, MixesKindsAndFollowsSizesWithoutMovingWhatIsInView) {
   EXPECT_EQ(TopOf(44), 730);
 }
 
+// Showing a row whole moves the list the least that does it: not at all for a row in view, to
+// the view's end for a later row, made or not, and to its start for an earlier one.
+TEST_F(VirtualListTest, ShowsARowWholeMovingTheLeast) {
+  const struct {
+    int count;
+    int from;
+    float from_offset;
+    int shown;
+    int row;
+    float top;
+  } cases[] = {
+      {100, 0, 0, 9, 0, 0},       // In view already.
+      {100, 0, 0, 11, 11, 900},   // Made, past the view's end.
+      {100, 0, 0, 50, 50, 900},   // Not made yet.
+      {100, 0, 0, 99, 99, 900},   // The last.
+      {100, 40, -50, 40, 40, 0},  // Cut at the view's start.
+      {100, 40, 0, 20, 20, 0},    // Long before the view.
+      {100, 40, 0, 45, 40, 0},    // In view.
+      {5, 0, 0, 4, 0, 0},         // A list shorter than its view.
+  };
+  for (const auto& c : cases) {
+    Make(c.count);
+    list_->JumpTo(c.from, c.from_offset);
+    list_->ShowWhole(c.shown);
+    Frames();
+    EXPECT_EQ(TopOf(c.row), c.top) << c.from << " to " << c.shown;
+    node_->Destroy();
+    node_ = MakeBox(nullptr, {1000, 1000});
+  }
+
+  // A list that snaps to its rows' tops rests on the first row shown whole, not on the nearer one
+  // that the view's start cuts.
+  provide_ = [this](int) {
+    const Ref<Node> row = list_->NewRow("Item");
+    row->SetHeight(350);
+    return row;
+  };
+  Make(10, {{"snap", "true"}, {"view-snap-point", "0"}, {"row-snap-point", "0"}});
+  list_->ShowWhole(3);
+  Frames(kLongEnough);
+  EXPECT_EQ(TopOf(2), 0);
+  EXPECT_EQ(TopOf(3), 350);
+}
+
 TEST_F(VirtualListTest, RowsOfAutomaticSizeSpanTheListAndAreMeasuredAtOnce) {
   MakeLabel(node_, {kAuto, kAuto}, "")->GetNode().SetName("Line");
   provide_ = [this](int index) {

@@ -48,6 +48,7 @@ constexpr char kAvatar[] = "Sorceress";
 constexpr int kAvatarChoices = 6;
 constexpr int kGreetingStep = 90002;
 constexpr int kChoosePool = 120003;
+constexpr int kChooseHeroPool = 160003;
 constexpr int kArrowClearSteps[] = {120005, 200008, 320001, 320002, 360002, 360003, 420003, 420004};
 
 enum Kind { kDialog = 1, kButtonClick = 4, kOpenChangeName = 9, kBattleOperate = 10 };
@@ -89,6 +90,9 @@ class FirstTutorial : public testing::Test {
                          "the target of step " + std::to_string(step));
         player.Wait(0.5);  // As long as a player takes to see what the hand points at.
         ExpectTipsClear(step);
+        if (step == kChoosePool || step == kChooseHeroPool)
+          guide_hints::ExpectShownWholeInList(player, "Window_Summon/ScrollView",
+                                              Guide().GetGuideTf(), step);
         player.Click(Guide().GetGuideTf());
         break;
       case kOpenChangeName:

@@ -521,6 +521,9 @@ class ArmyGuideAtItsStage : public NewcomerGuides {
       // The summon and its result are tapped as they come, the summon at a chance at which the
       // pool would give a troop.
       if (step < kArmyGuide + 3) ExpectPointedAt(step, Guide().GetGuideTf());
+      if (step == kArmyGuide + 2)
+        guide_hints::ExpectShownWholeInList(player, "Window_Summon/ScrollView",
+                                            Guide().GetGuideTf(), step);
       if (step == kArmyGuide + 3) Random::Seed(kTroopsChance);
       player.Click(Guide().GetGuideTf());
       if (step == kArmyGuide + 3) TapToGoOnOverTheReveal();

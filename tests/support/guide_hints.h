@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
 #include "engine/text/text_mesh.h"
@@ -183,6 +184,39 @@ inline void ExpectWordsInSight(Driver& player, int step, const Node& target, con
   if (!arrow.IsEmpty()) {
     expect_clear(arrow, "the arrow", true);
     expect_uncovered(arrow, "the arrow", kArrowsOverMarks);
+  }
+}
+
+// A card that a step points at in a vertical list is in view whole, and the list has moved no
+// further than that asks: a card after it is in view whole only where the list is at its start,
+// and a card before it is cut by the view's start only where the list is at its end.
+inline void ExpectShownWholeInList(Driver& player, const std::string& list, const Ref<Node>& card,
+                                   int step) {
+  const Ref<VirtualList> rows = player.Find<VirtualList>(list);
+  const Rect view = rows->Viewport()->CanvasRect();
+  const auto whole = [&](const Node& node) {
+    const Rect rect = node.CanvasRect();
+    return view.Intersection(rect) == rect;
+  };
+  ASSERT_TRUE(card) << step;
+  EXPECT_TRUE(whole(*card)) << "the card pointed at is cut at step " << step;
+  const std::vector<VirtualList::Row>& shown = rows->Rows();
+  const auto pointed = std::ranges::find(shown, card, &VirtualList::Row::node);
+  ASSERT_NE(pointed, shown.end()) << step;
+  constexpr float kNear = 0.5F;
+  const bool at_start =
+      shown.front().index == 0 && shown.front().node->CanvasRect().max.y <= view.max.y + kNear;
+  const bool at_end = shown.back().index == rows->Count() - 1 &&
+                      shown.back().node->CanvasRect().min.y >= view.min.y - kNear;
+  for (auto row = shown.begin(); row != shown.end(); ++row) {
+    if (row < pointed && !at_end && row->node->CanvasRect().Overlaps(view)) {
+      EXPECT_TRUE(whole(*row->node)) << "row " << row->index << " is cut at step " << step;
+    }
+    if (row > pointed && !at_start) {
+      EXPECT_FALSE(whole(*row->node))
+          << "row " << row->index << " is shown though the list need not go so far, at step "
+          << step;
+    }
   }
 }
 

@@ -78,6 +78,44 @@ void VirtualList::JumpTo(int index, float offset) {
   Update();
 }
 
+void VirtualList::ShowWhole(int index) {
+  Prepare();
+  Update();
+  const auto find = [&] { return std::ranges::find(rows_, index, &Row::index); };
+  const auto whole = [&](const Row& row) {
+    const float offset = OffsetInView(row);
+    return offset >= 0 && offset + row.length <= ViewLength();
+  };
+  auto row = find();
+  if (row == rows_.end()) {
+    // A row that is not made lies wholly before the view or wholly after it.
+    const bool before = !rows_.empty() && index < rows_.front().index;
+    JumpTo(index);
+    row = find();
+    if (before || row == rows_.end()) return;
+  } else if (whole(*row)) {
+    return;
+  } else if (OffsetInView(*row) < 0) {
+    return JumpTo(index);
+  }
+  const float at_the_end = std::max(ViewLength() - row->length, 0.0F);
+  JumpTo(index, at_the_end);
+  if (!snaps_) return;
+  // A list that snaps rests on the first row that the view now shows whole, where that keeps all
+  // of this one in view, and not on a row cut by the view's start.
+  const auto first = std::ranges::find_if(rows_, [&](const Row& each) { return whole(each); });
+  if (first == rows_.end()) return;
+  const int rest = first->index;
+  JumpTo(rest, ViewLength() * view_snap_point_ - first->length * row_snap_point_);
+  row = find();
+  if (row != rows_.end() && whole(*row)) {
+    snap_target_ = rest;
+  } else {
+    JumpTo(index, at_the_end);
+    CancelSnap();
+  }
+}
+
 Ref<Node> VirtualList::RowAt(int index) const {
   const auto row = std::ranges::find(rows_, index, &Row::index);
   return row == rows_.end() ? nullptr : row->node;

@@ -71,6 +71,9 @@ class VirtualList : public ScrollView {
   void Refresh();
   // Puts the row `offset` after the start of the view, as far as the list's ends allow.
   void JumpTo(int index, float offset = 0);
+  // Moves the least that shows all of the row `index` (its start, if it is longer than the view),
+  // as far as the list's ends allow.
+  void ShowWhole(int index);
 
   // --- The rows that exist, in order. Copy them before a loop that changes the list. ---
 

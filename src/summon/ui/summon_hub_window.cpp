@@ -476,10 +476,12 @@ void Window_Summon::OnUpdateSummonData() {
   }
   startAfresh_ = false;
   GuideFacts& guide = GuideFacts::Instance();
+  // The card that the step points at comes into view whole, and the list moves no further, so
+  // that the cards above it stay whole too where the view holds them.
   if (guide.Id() == kCommonGuideStep || guide.Id() == kCommonGuideStep2) {
-    ScrollView->JumpTo(totalLen - 1);
+    ScrollView->ShowWhole(totalLen - 1);
   } else if (guide.Id() == kHeroGuideStep) {
-    ScrollView->JumpTo(std::max(totalLen - 3, 0));
+    ScrollView->ShowWhole(std::max(totalLen - 3, 0));
   }
   ScrollView->SetDraggable(!guide.IsGuide());
 }
