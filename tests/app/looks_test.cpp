@@ -9,6 +9,8 @@
 #include "engine/base/geometry.h"
 #include "engine/base/service.h"
 #include "engine/graphics/canvas.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
 #include "home/ui/scene/face_give_way.h"
@@ -104,7 +106,7 @@ TEST_F(Looks, ARewardCellsStarsSitOnItsPicturesLowerEdgeUnderItsCount) {
     const char* cells;    // Whose children are the cells.
     const char* picture;  // In a cell; empty for the cell itself.
     const char* stars;
-    const char* count;
+    const char* count;  // Empty where the count stands beside the picture.
     // "x5", but the victory window writes a bare number and the level-up gifts "x 5", as those
     // windows always have.
     const char* written = "x[0-9][0-9.]*";
@@ -113,6 +115,10 @@ TEST_F(Looks, ARewardCellsStarsSitOnItsPicturesLowerEdgeUnderItsCount) {
       {"1303", "Rect_Rewards/Content", "GameButton_Bg", "Image_Stars", "Text_Num"},
       {"1116-loot", "Rect_Items", "GameButton_Bg", "Rect_Stars", "Text_Nums", "[0-9][0-9.]*"},
       {"1143", "Rect_Awards", "", "Rect_Stars", "Text_Nums", "x [0-9]+"},
+      // The shop's buy sheet of a battle item, as the confirmation of the purchase.
+      {"2302", "Window_BuyBattleItem/Image_Bg", "Slot", "Rect_Stars", ""},
+      // The rows of the first purchase's bonus.
+      {"2530", "Drop_List/Content", "iconImg", "Rect_Stars", ""},
   };
   for (const Place& place : places) {
     Show(place.entry);
@@ -121,8 +127,9 @@ TEST_F(Looks, ARewardCellsStarsSitOnItsPicturesLowerEdgeUnderItsCount) {
     for (const Ref<Node>& cell : player.Find(place.cells)->Children()) {
       if (!cell->IsActiveInTree()) continue;
       const Ref<Node> picture = *place.picture ? cell->Find(place.picture) : cell;
+      if (!picture) continue;
       const Rect frame = picture->CanvasRect();
-      const Ref<Node> count = cell->Find(place.count);
+      const Ref<Node> count = *place.count ? cell->Find(place.count) : Ref<Node>();
       std::optional<Rect> stars;
       if (const Ref<Node> row = cell->Find(place.stars)) {
         for (const Ref<Node>& star : row->Children()) {
@@ -146,7 +153,39 @@ TEST_F(Looks, ARewardCellsStarsSitOnItsPicturesLowerEdgeUnderItsCount) {
           << place.entry << " " << cell->Name();
     }
     EXPECT_GT(starred, 0) << place.entry;
-    EXPECT_GT(counted, 0) << place.entry;
+    if (*place.count) EXPECT_GT(counted, 0) << place.entry;
+    player.Quit();
+  }
+}
+
+// A formula of the training camp has one frame wherever its picture is shown: in the camp's list,
+// on its research sheet and when its research is done.
+TEST_F(Looks, ATrainingFormulasPictureHasOneFrameEverywhere) {
+  const struct {
+    const char* entry;
+    const char* frame;
+    const char* outline;
+  } places[] = {
+      {"1601", "Item[0]/Picture/Frame", "Item[0]/Picture/Rect_HeroOutline"},
+      {"1602-research", "Rect_Hero/Item/Frame", "Rect_Hero/Item/Outline"},
+      {"1603", "Rect_Hero/Item/Frame", "Rect_Hero/Item/Outline"},
+  };
+  const auto sprite = [&](const char* path) -> std::string {
+    const Ref<Node> node = player.Find(path);
+    if (!node || !node->IsActiveInTree()) return "none";
+    const Ref<Image> image = node->Require<Image>();
+    return image->GetSprite() ? image->GetSprite()->name : "";
+  };
+  std::string frame;
+  std::string outline;
+  for (const auto& place : places) {
+    Show(place.entry);
+    if (frame.empty()) {
+      frame = sprite(place.frame);
+      outline = sprite(place.outline);
+    }
+    EXPECT_EQ(sprite(place.frame), frame) << place.entry;
+    EXPECT_EQ(sprite(place.outline), outline) << place.entry;
     player.Quit();
   }
 }
