@@ -466,6 +466,28 @@ TEST_F(SummonPools, AFullBoxOpensAtOnceAndAnEmptyOneExplainsItself) {
   EXPECT_EQ(player.Server().Requests<msg::CSSummonOpenSignBox>().size(), 1);
 }
 
+// The hero pool's box tip says what a full box pays, and the box pays that.
+TEST_F(SummonPools, TheBoxTipSaysWhatAFullBoxPays) {
+  player.Give([](sandbox::Player& account) { account.Number("summon 3001 toward box") = 10; });
+  OpenPoolFromHub(player, "Hero Summon");
+  player.WaitForWindow(PoolWindowOf(ConfSummonGroups::Get(3001)->mutex));
+  player.Click("Rect_Box/DropBoxDesc");
+  const std::string tip = player.TextOf("CommonTips/Text_Info");
+  player.Click("TipsPostEvent");
+
+  static constexpr int kHeroToken = 5001;
+  const auto held = [] {
+    const ItemPtr token = ItemModel::Instance()[kHeroToken];
+    return token ? token->Num : 0;
+  };
+  const int before = held();
+  player.Click("Rect_Box/BoxIconImage");
+  player.WaitFor<msg::SCSummonOpenSignBox>();
+  player.Settle();
+  const std::string paid = Format("{0} {1}", held() - before, Tr(ConfItem::Get(kHeroToken)->name));
+  EXPECT_THAT(tip, testing::HasSubstr(paid));
+}
+
 // Whether the x1 button of the open pool shows the tokens it takes, or else the gems.
 bool ShowsTokens(Driver& player) {
   const bool tokens = player.Sees("Rect_Down/OneBtn/HaveToken/CostTokenNum");

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "config/config_extend.h"
+#include "config/tables/conf_constants.h"
 #include "config/tables/conf_drop_artifact_groups.h"
 #include "config/tables/conf_drop_artifacts.h"
 #include "config/tables/conf_drop_groups.h"
@@ -16,6 +17,7 @@
 #include "config/tables/conf_guide_client.h"
 #include "config/tables/conf_month_hero.h"
 #include "config/tables/conf_summon_groups.h"
+#include "engine/base/numeric.h"
 #include "engine/base/random.h"
 #include "protocol/heroes.pb.h"
 #include "protocol/player.pb.h"
@@ -50,9 +52,14 @@ std::string GuidedKey(int step) { return fmt::format("summon at guide step {} ma
 constexpr int64_t kBoxesPerPool = 5;
 constexpr int kChoiceSlots = 2;
 constexpr int kOptionalKind = 10;
-// What a bonus box holds: summon tokens.
+// What a bonus box holds: summon tokens, as many as its tip says.
 constexpr int kBoxToken = 5001;
 constexpr int64_t kBoxTokens = 100;
+
+int64_t BoxTokens() {
+  const auto told = ConfConstants::Get("EPIC_CHEST_BOX_NUMBER");
+  return told ? ParseNumber<int64_t>(told->value).value_or(kBoxTokens) : kBoxTokens;
+}
 
 // The index of one weight, drawn by weight; -1 when none is above 0.
 int ByWeight(const std::vector<int>& weights) {
@@ -323,7 +330,7 @@ msg::SCSummonOpenSignBox OpenSignBox(Player& player, const msg::CSSummonOpenSign
   }
   ++player.Number(OpenedKey(pool->sn));
   msg::SCSummonOpenSignBox reply;
-  reply.setDropInfo(player.Grant({Goods::Item(kBoxToken, kBoxTokens)}));
+  reply.setDropInfo(player.Grant({Goods::Item(kBoxToken, BoxTokens())}));
   return reply;
 }
 
