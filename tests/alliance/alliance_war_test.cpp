@@ -1418,6 +1418,13 @@ void Attack(Driver& player, std::string_view slot, bool win) {
   player.WaitForWindow(WindowType::Window_BattleResult);
 }
 
+// Wins an attack on the first enemy and comes back to the war's map.
+void WinTheFirstAttackAndComeBack(Driver& player) {
+  Attack(player, "Item1", true);
+  player.Click("GameButton_OK");
+  player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+}
+
 TEST_F(AllianceWarFights, TheBattleShowsTheTeamSentAndTheResultThePointsWonOrMissed) {
   ReadyToAttack(player);
   player.Click("Rect_Up/Item1");
@@ -1462,9 +1469,7 @@ TEST_F(AllianceWarFights, TheBattleShowsTheTeamSentAndTheResultThePointsWonOrMis
 
 TEST_F(AllianceWarFights, ABeatenMemberIsNotOfferedToFightAndShowsItsPowerBesideItsRevival) {
   ReadyToAttack(player);
-  Attack(player, "Item1", true);
-  player.Click("GameButton_OK");
-  player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+  WinTheFirstAttackAndComeBack(player);
   player.Click("Rect_Up/Item1");
   const std::string card = "Rect_Up/Item1/AllianceWarMemberItem";
   ASSERT_TRUE(player.Sees(card + "/Rect_Time"));
@@ -1501,9 +1506,7 @@ std::vector<std::string> ChosenCards(Driver& player) {
 // chosen before gives up its marks.
 TEST_F(AllianceWarFights, OneCardIsChosenAtATime) {
   ReadyToAttack(player);
-  Attack(player, "Item1", true);
-  player.Click("GameButton_OK");
-  player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+  WinTheFirstAttackAndComeBack(player);
   player.Wait(0.5);
   EXPECT_THAT(ChosenCards(player), testing::ElementsAre("Rect_Up/Item1 (4 of 4)"));
   player.Click("Rect_Up/Item2");
@@ -1525,9 +1528,7 @@ TEST_F(AllianceWarFights, OneCardIsChosenAtATime) {
 // map or the war moved on to its result.
 void EndTheWarWhileTheFirstEnemyRevives(Driver& player, bool toResult) {
   ReadyToAttack(player);
-  Attack(player, "Item1", true);
-  player.Click("GameButton_OK");
-  player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+  WinTheFirstAttackAndComeBack(player);
   const std::string time = "Rect_Up/Item1/AllianceWarMemberItem/Rect_Time";
   ASSERT_TRUE(player.Sees(time));
   if (toResult) {
@@ -1566,9 +1567,7 @@ TEST_F(AllianceWarFights, TheEnergyLeftLapsesWithTheWarTime) {
 // left of it lapses with the war time.
 TEST_F(AllianceWarFights, TheOwnCardsEnergyLapsesWithTheBars) {
   ReadyToAttack(player);
-  Attack(player, "Item1", true);
-  player.Click("GameButton_OK");
-  player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+  WinTheFirstAttackAndComeBack(player);
   player.Wait(1);
   EXPECT_EQ(player.TextOf("Rect_Consume/Rect_Energy/Text_Energy"), "2");
   EXPECT_EQ(MyEnergyOnTheMap(player), "2");

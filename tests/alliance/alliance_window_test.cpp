@@ -371,9 +371,7 @@ TEST_F(AllianceWindows, ARowThatJustCameUnderTheFingerTakesNoTap) {
     player.WaitFor<msg::SCLeagueUpdate>();
     ASSERT_EQ(answers(), before + 1);
     ASSERT_TRUE(player.Find(button)->IsActiveInTree());  // The next application.
-    TapAtOnce(player, first);
-    player.Wait(0.5);
-    EXPECT_EQ(answers(), before + 1);
+    ExpectAQuickTapTakesNothing(player, first, answers);
     player.Wait(MovedRowTaps::kStillFor);
   }
 }

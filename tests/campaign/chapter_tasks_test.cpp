@@ -225,9 +225,7 @@ TEST_F(ChapterTasks, ARowThatJustCameUnderTheFingerTakesNoTap) {
   reward.Param<RewardBoxParam>().Ok();
   WindowManager::HideWindow(W::Window_SummonBoxGetReward);
   ASSERT_TRUE(player.Find(claim)->IsActiveInTree());  // The next done task.
-  TapAtOnce(player, first);
-  player.Wait(0.5);
-  EXPECT_EQ(claims(), 1U);
+  ExpectAQuickTapTakesNothing(player, first, claims);
 
   player.Click(claim);
   player.WaitFor<msg::SCSyncChapterInfo>();

@@ -228,9 +228,8 @@ TEST_F(Tasks, ARowThatJustCameUnderTheFingerTakesNoTap) {
   player.Step();  // The answer, and the push before it.
   ASSERT_FALSE(MissionModel::Instance().ContainsKey(20001));
   ASSERT_EQ(player.TextOf("MissionItem[1]/Text_NormalTaskName"), "Wisp Lights");
-  TapAtOnce(player, second);
-  player.Wait(0.5);
-  EXPECT_FALSE(player.IsOpen(WindowType::Window_MissionGetReward));
+  ExpectAQuickTapTakesNothing(
+      player, second, [this] { return player.IsOpen(WindowType::Window_MissionGetReward); });
 
   // Pressed on Wisp Lights, let go on Holding the Vale.
   Service<Input>().Feed(PointerInput{PointerInput::kDown, second});

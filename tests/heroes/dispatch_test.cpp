@@ -308,9 +308,7 @@ TEST_F(Dispatch, ARowThatJustCameUnderTheFingerTakesNoTap) {
   player.WaitFor<msg::SCTakeDispatchReward>();
   ASSERT_EQ(collections(), 1U);
   ASSERT_TRUE(player.Find(fetch)->IsActiveInTree());  // The other task back.
-  TapAtOnce(player, first);
-  player.Wait(0.5);
-  EXPECT_EQ(collections(), 1U);
+  ExpectAQuickTapTakesNothing(player, first, collections);
 
   player.ClickAt(first);
   player.WaitFor<msg::SCTakeDispatchReward>();

@@ -12,6 +12,7 @@
 #include "tests/support/log_check.h"
 #include "tools/driver/driver.h"
 #include "ui/framework/window_type.h"
+#include "ui/widgets/lists/moved_row_taps.h"
 
 // The sandbox runs, but the test itself calls player.Launch() or player.LogIn().
 class UnstartedGame : public testing::Test {
@@ -45,6 +46,16 @@ inline void TapAtOnce(Driver& player, Vec2 point) {
   player.Step();
   Service<Input>().Feed(PointerInput{PointerInput::kUp, point});
   player.Step();
+}
+
+// A tap at `point` at once, where a list has just given the row another entry, takes nothing:
+// `taken` counts what the taps there have taken so far.
+template <class Count>
+void ExpectAQuickTapTakesNothing(Driver& player, Vec2 point, Count taken) {
+  const auto before = taken();
+  TapAtOnce(player, point);
+  player.Wait(MovedRowTaps::kStillFor);
+  EXPECT_EQ(taken(), before);
 }
 
 // From a team editor through its battle, won or lost by `outcome` ("GameButton_Win" or
