@@ -4,7 +4,8 @@
 // yield, of a training offer and of a mine battle's loot, in the talent window, as a rare titan's
 // drop, in a stage's loot preview, on the shop's cards of battle items and their buy sheet, in the
 // bag's dialogs that use an item and the energy refill, which show its stars too, and in the
-// confirmation of an item bought in the shop.
+// confirmation of an item bought in the shop. The cells of the mail's invite rewards show each
+// graded item's stars, as the hero's beside them.
 #include <algorithm>
 #include <functional>
 #include <set>
@@ -34,6 +35,7 @@
 #include "home/ui/windows/pay_with_items_window.h"
 #include "items/model/item_data.h"
 #include "items/params.h"
+#include "items/ui/award_item.h"
 #include "mines/ui/mine_log_windows.h"
 #include "player/model/player_model.h"
 #include "player/params.h"
@@ -50,6 +52,7 @@
 #include "shop/gifts/train_gift_cells.h"
 #include "shop/model/shop_model.h"
 #include "shop/ui/shop_cells.h"
+#include "social/params.h"
 #include "tests/support/league_push.h"
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
@@ -391,6 +394,24 @@ TEST_F(SlotGrades, TheStageSheetsLootLiesInTheSlotsOfItsGrades) {
     slots.insert(slot);
   }
   EXPECT_EQ(slots.size(), 2U);
+}
+
+TEST_F(SlotGrades, TheInviteRewardsShowTheStarsOfEveryGradedCell) {
+  player.Open(W::Window_Email, EmailParam{.type = EmailParam::kInviteTab});
+  player.WaitForWindow(W::Window_Email);
+  player.Settle();
+  std::set<int> graded;
+  for (const Ref<AwardItemScript1>& cell :
+       player.Find("Window_Email/Rect_Invite/ScrollView")->GetAllInChildren<AwardItemScript1>()) {
+    if (!cell->GetNode().IsActiveInTree()) continue;
+    int shown = 0;
+    for (const Ref<Node>& star : cell->GetNode().Find("Rect_Star")->Children())
+      shown += star->IsActiveInTree() ? 1 : 0;
+    EXPECT_EQ(shown, cell->ItemStar()) << cell->ItemName();
+    if (cell->ItemStar() > 0) graded.insert(cell->ItemStar());
+  }
+  // The sample rewards hold a hero and items of other grades.
+  EXPECT_GE(graded.size(), 2U);
 }
 
 }  // namespace

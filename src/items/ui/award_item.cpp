@@ -298,6 +298,11 @@ void AwardItemScript1::SetItemStars(int star) {
   ShowStars(Rect_Stars, star);
 }
 
+void AwardItemScript1::ShowGradeStars() {
+  HOTFIX(this);
+  if (star_ > 0) Rect_Star->SetActive(true);
+}
+
 void AwardItemScript1::ShowItemTip() const {
   HOTFIX(this);
   ExplainReward(reward_, GetNode().WorldPosition(), tap_);
