@@ -7,6 +7,7 @@
 
 #include "campaign/model/mission_model.h"
 #include "config/tables/conf_guide_client.h"
+#include "core/language_manager.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "engine/layout/fitters.h"
@@ -98,7 +99,7 @@ class FirstTutorial : public testing::Test {
       case kOpenChangeName:
         player.WaitForWindow(WindowType::Window_SetName);
         ChooseAvatar(avatar_);
-        player.Type("InputField_Name", kName);
+        player.Type("InputField_Name", name_);
         player.Click("GameButton_ConFirm");
         break;
       default: break;  // The step goes on by itself.
@@ -204,6 +205,7 @@ class FirstTutorial : public testing::Test {
 
   Driver player;
   std::string_view avatar_;
+  std::string name_ = kName;
   std::optional<WindowPixels> window_;
 };
 
@@ -229,6 +231,32 @@ TEST_F(FirstTutorial, RunsFromItsFirstDialogToACityThatKeepsWhatItGave) {
   EXPECT_EQ(PlayerModel::Instance().Name(), kName);
   EXPECT_EQ(HomeModel::Instance().StrongholdLevel(), kStrongholdAfter % 100);
   EXPECT_TRUE(HeroModel::Instance().GetDataByKey(kPupil));
+}
+
+// The naming takes a name that another player bears, as nothing is sent before the end; the end
+// is refused as a rename would be, and the player chooses again in the rename window, which is
+// free for it, once the tutorial has gone on to its end.
+TEST_F(FirstTutorial, ANameThatAnotherPlayerBearsIsChosenAgainAtTheEnd) {
+  name_ = "Edric the Bold";
+  const std::string before = PlayerModel::Instance().Name();
+  const int free_renames = PlayerModel::Instance().FreeCnTimes();
+  PlayToTheEnd();
+  EXPECT_FALSE(Guide().IsGuide());
+  player.Settle();
+  EXPECT_TRUE(PlayerModel::Instance().finishOfflineGuide());
+  EXPECT_EQ(PlayerModel::Instance().Name(), before);
+  EXPECT_TRUE(player.SeesText(Tr("UI_Window_SetNameScript_01")));
+  ASSERT_TRUE(player.IsOpen(WindowType::Window_ChangeName));
+  EXPECT_EQ(player.TextOf("InputField_Name"), name_);
+
+  player.Type("InputField_Name", "Edric the Brave");
+  player.Click("GameButton_Notarize");
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_ChangeName));
+  EXPECT_EQ(PlayerModel::Instance().Name(), "Edric the Brave");
+  EXPECT_EQ(PlayerModel::Instance().FreeCnTimes(), free_renames) << "the rename is still to come";
+  player.Restart();
+  EXPECT_EQ(PlayerModel::Instance().Name(), "Edric the Brave");
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_ChangeName));
 }
 
 // The tutorial raises the hero in the roster itself before the result opens, and keeps no

@@ -27,6 +27,8 @@
 #include "sandbox/server/rules/player_record.h"
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
+#include "ui/framework/window_manager.h"
+#include "ui/framework/window_type.h"
 
 namespace {
 
@@ -519,7 +521,9 @@ TEST_F(SampleNewcomer, TheEndKeepsWhatTheSampleTutorialGave) {
 }
 
 // The end of the tutorial takes no name that another player of the world bears, in any capitals;
-// the account keeps the name it had, as it does for a forbidden one, and the client shows it.
+// the account keeps the name it had, as it does for a forbidden one. The player is told as a
+// refused rename is, in the rename window with the name typed, and has a free rename more to
+// choose another with.
 TEST_F(SampleNewcomer, TheEndTakesNoNameThatAnotherPlayerBears) {
   player.Server().GetWorld().first_tutorial = true;
   player.LogIn();
@@ -528,25 +532,39 @@ TEST_F(SampleNewcomer, TheEndTakesNoNameThatAnotherPlayerBears) {
     SCOPED_TRACE(name);
     player.Give([](sandbox::Player& server_player) {
       server_player.State<msg::DHumanRecord>().setFinishOfflineGuide(false);
+      server_player.Human().setFreeCnTimes(1);
     });
     Offline::Instance().SetNameAndAvatar(name, PlayerModel::Instance().ImageId());
     Offline::Instance().OnGuideComplete();
     player.Settle();
     EXPECT_EQ(PlayerModel::Instance().Name(), before) << "told at once";
     EXPECT_TRUE(player.SeesText("That name cannot be used."));
+    ASSERT_TRUE(player.IsOpen(WindowType::Window_ChangeName));
+    EXPECT_EQ(player.TextOf("InputField_Name"), name);
+    EXPECT_EQ(PlayerModel::Instance().FreeCnTimes(), 2);
+    WindowManager::HideWindow(WindowType::Window_ChangeName);
+
+    // The end repeated, as after a lost answer, says it no more.
+    Offline::Instance().OnGuideComplete();
+    player.Settle();
+    EXPECT_FALSE(player.IsOpen(WindowType::Window_ChangeName));
     player.Restart();
     EXPECT_TRUE(PlayerModel::Instance().finishOfflineGuide());
     EXPECT_EQ(PlayerModel::Instance().Name(), before);
+    EXPECT_FALSE(player.IsOpen(WindowType::Window_ChangeName));
   }
-  // A name of the player's own is taken and says nothing.
+  // A free name is taken and says nothing.
   player.Give([](sandbox::Player& server_player) {
     server_player.State<msg::DHumanRecord>().setFinishOfflineGuide(false);
+    server_player.Human().setFreeCnTimes(1);
   });
   Offline::Instance().SetNameAndAvatar("Brightwater", PlayerModel::Instance().ImageId());
   Offline::Instance().OnGuideComplete();
   player.Settle();
   EXPECT_EQ(PlayerModel::Instance().Name(), "Brightwater");
   EXPECT_FALSE(player.SeesText("That name cannot be used."));
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_ChangeName));
+  EXPECT_EQ(PlayerModel::Instance().FreeCnTimes(), 1);
 }
 
 }  // namespace

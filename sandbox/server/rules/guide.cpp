@@ -230,16 +230,20 @@ void ClaimTutorialMission(Player& player) {
 }
 
 // A name that the rename rule would refuse keeps the old one: refusing the end would bring the
-// tutorial back at each login.
+// tutorial back at each login. The player, who never had the name, gets a free rename to choose
+// another with, beside the one that every player has.
 void TakeNameAndAvatar(Player& player, const msg::CSComleteNewGuide& request) {
   const std::string& name = request.getName();
+  msg::DHuman& human = player.Human();
   if (!FindNameFault(name) && TextUnits(name) <= NameLengths::FromTables().max + 1 &&
       !IsStandInName(name)) {
-    player.Human().setName(name);
+    human.setName(name);
   } else {
+    human.setFreeCnTimes(human.getFreeCnTimes() + 1);
     // The client named the player so for the whole tutorial: it is told the name kept.
     msg::DHuman kept;
-    kept.setName(player.Human().getName());
+    kept.setName(human.getName());
+    kept.setFreeCnTimes(human.getFreeCnTimes());
     msg::SCHumanUpdate update;
     update.setHuman(kept);
     player.Send(update);
