@@ -2,6 +2,8 @@
 
 #include "assets/asset_resource_manager.h"
 #include "config/tables/conf_head_photo.h"
+#include "guide/offline/guide_offline_manager.h"
+#include "player/model/player_model.h"
 #include "player/params.h"
 #include "player/ui/energy/energy_bar.h"
 #include "protocol/common.pb.h"
@@ -10,6 +12,7 @@
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/campaign.h"
 #include "sandbox/server/rules/reward_history.h"
+#include "sandbox/server/rules/sample_names.h"
 #include "sandbox/server/sandbox.h"
 #include "tools/gallery/entries/pop_ups.h"
 #include "tools/gallery/gallery.h"
@@ -135,6 +138,21 @@ void AddProfileEntries(Gallery& gallery) {
               OpenWith(W::Window_ChangeName, ChangeNameParam{"Idle idiot King"}))
       .Given(SpendTheFreeRename)
       .Variant("paid");
+  // The tutorial's end refused the name chosen in it, which another player bears.
+  gallery
+      .Window(W::Window_ChangeName,
+              [](Driver& player) {
+                player.Give([](sandbox::Player& account) {
+                  account.State<msg::DHumanRecord>().setFinishOfflineGuide(false);
+                });
+                const sandbox::SampleText& taken = sandbox::kEdricTheBold;
+                GuideOfflineManager::Instance().SetNameAndAvatar(
+                    std::string(player.Language() == "de" ? taken.german : taken.english),
+                    PlayerModel::Instance().ImageId());
+                GuideOfflineManager::Instance().OnGuideComplete();
+              })
+      .Variant("taken-at-tutorial-end")
+      .ShotAfter(0.5);
   gallery.Window(W::Window_PlayerLevelUp).ShotAfter(2);
   // As a task's reward raises the level: the toast that it was claimed makes way for the words.
   gallery
