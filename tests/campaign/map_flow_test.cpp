@@ -44,8 +44,6 @@ using CampaignMap = PlayedGame;
 using testing::IsEmpty;
 using W = WindowType;
 
-constexpr int kAmberCoast = 5;  // The chapter whose name is the longest of the first map's.
-
 WorldMapModel& Map() { return WorldMapModel::Instance(); }
 
 const Window_LevelInfoScript& LevelWindow() {
@@ -626,27 +624,38 @@ TEST_F(CampaignMap, NoButtonLiesOverAChapterAndTheWaysTakeTheirPressWhereverTheM
   }
 }
 
-// A chapter's name reads alike open and locked, at one size and on as many lines; the first map's
-// longest, "The Amber Coast" and "Die Bernsteinküste", on one.
-TEST(CampaignMapInALanguage, AChaptersNameTakesTheSameLinesOpenAndLocked) {
+// Every plate's name reads alike open and locked, on one line and at one size on each map: the
+// longest too, such as "Die Bernsteinküste" and "Zerbrochene Inseln".
+TEST(CampaignMapInALanguage, EveryPlatesNameStandsOnOneLineAtOneSize) {
+  constexpr int kMostSlots = 42;
   for (const char* language : {"en", "de"}) {
     Driver player({}, language);
     player.LogIn();
-    ShowTheWholeMap(player, ScreenType::SELECT_GATE);
-    int chapter = 1;
-    for (; player.Sees(fmt::format("ChapterItem{}", chapter)); ++chapter) {
-      const Ref<Node> marker = player.Find(fmt::format("ChapterItem{}", chapter));
-      const Ref<Label> open = marker->Child<Label>("Rect_Entrance/ChapterItemButton/Text_Name");
-      const Ref<Label> locked = marker->Child<Label>("Rect_Lock/Rect_LockName/Text_LockName");
-      const std::string at = fmt::format("{}, {}", language, open->PlainText());
-      ASSERT_EQ(open->PlainText(), locked->PlainText()) << at;
-      EXPECT_EQ(open->LineCount(), locked->LineCount()) << at;
-      EXPECT_FLOAT_EQ(open->FontSize() * open->Shown().scale,
-                      locked->FontSize() * locked->Shown().scale)
-          << at;
-      if (chapter == kAmberCoast) EXPECT_EQ(open->LineCount(), 1) << at;
+    for (const int screen :
+         {ScreenType::SELECT_GATE, ScreenType::SELECT_GATE_S2, ScreenType::SELECT_GATE_S3,
+          ScreenType::SELECT_GATE_S4, ScreenType::SELECT_GATE_S5}) {
+      ShowTheWholeMap(player, screen);
+      std::optional<float> size;
+      int plates = 0;
+      for (int slot = 1; slot <= kMostSlots; ++slot) {
+        if (!player.Sees(fmt::format("ChapterItem{}", slot))) continue;
+        ++plates;
+        const Ref<Node> marker = player.Find(fmt::format("ChapterItem{}", slot));
+        const Ref<Label> open = marker->Child<Label>("Rect_Entrance/ChapterItemButton/Text_Name");
+        const Ref<Label> locked = marker->Child<Label>("Rect_Lock/Rect_LockName/Text_LockName");
+        const std::string at =
+            fmt::format("{}, screen {}, {}", language, screen, open->PlainText());
+        ASSERT_EQ(open->PlainText(), locked->PlainText()) << at;
+        for (const Ref<Label>& name : {open, locked}) {
+          EXPECT_EQ(name->LineCount(), 1) << at;
+          EXPECT_FALSE(name->Shown().truncated) << at;
+          const float drawn = name->FontSize() * name->Shown().scale;
+          if (!size) size = drawn;
+          EXPECT_FLOAT_EQ(drawn, *size) << at;
+        }
+      }
+      EXPECT_GT(plates, 0) << language << ", screen " << screen;
     }
-    EXPECT_GT(chapter, kAmberCoast) << language;
   }
 }
 

@@ -206,6 +206,14 @@ void WorldMapScreen::UpdateView() {
   }
   // The count-downs of the chapters still to open stand side by side: one at a size.
   FitLabelsAlike(*Rect_MapList, "Text_LockTime");
+  // So do the names on the plates, open or locked, each on one line.
+  std::vector<Ref<Label>> names;
+  for (const Ref<WorldMapChapterItemScript>& marker : WorldMapChapterItems) {
+    if (!marker || !marker->Chapter()) continue;
+    names.push_back(marker->GetNode().Child<Label>("Rect_Entrance/ChapterItemButton/Text_Name"));
+    names.push_back(marker->GetNode().Child<Label>("Rect_Lock/Rect_LockName/Text_LockName"));
+  }
+  FitLabelsAlike(names);
 }
 
 Ref<Node> WorldMapScreen::MarkerOf(int chapterId) const {
