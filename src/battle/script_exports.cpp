@@ -8,6 +8,7 @@
 #include "battle/model/battle_team_model.h"
 #include "battle/model/edit_team_new_model.h"
 #include "battle/model/raids_model.h"
+#include "battle/model/team_type.h"
 #include "battle/params.h"
 #include "battle/raid_params.h"
 #include "battle/ui/battle_result_cells.h"
@@ -45,6 +46,13 @@ namespace {
 void ShowTeamEditorFromSheet(int under, int sheet, const Payload& sheet_data, int team) {
   WindowMemoryManager::ShowWindow(WindowManager::IsOpen(under) ? under : sheet, sheet_data,
                                   WindowType::Window_EditTeam, EditTeamParamMain{.teamId = team});
+}
+
+// A card's badge names the player's numbered teams, which a mine team has nothing to do with: a
+// hero of the campaign's team may join one as well.
+void HideCampaignBadge(Node& card, int team) {
+  if (!TeamType::IsMineWar(team)) return;
+  if (const Ref<Node> badge = card.Find("Image_Team")) badge->SetActive(false);
 }
 
 void ExposeTeamRecord() {
@@ -271,6 +279,7 @@ void ExposeCells() {
                                  HeroItem_New::HeroAction action) {
     card.IniUI(std::move(hero), {.context = OpenHeroInfoType::FromEditTeam, .show_team = true},
                std::move(action), {}, team);
+    HideCampaignBadge(card.GetNode(), team);
   });
   // scale = card:NameScale(heroes), then card:FitName(scale) for each card of the list.
   ExposeMethod("NameScale",
@@ -283,6 +292,7 @@ void ExposeCells() {
     card.InitUI(std::move(troop),
                 {.type = OpenTroopItemType::FromEditTeam, .isShowTeam = true, .teamId = team},
                 std::move(action));
+    HideCampaignBadge(card.GetNode(), team);
   });
 
   Expose("EditTeamChangeName.New",

@@ -10,6 +10,7 @@
 
 #include "battle/model/edit_team_new_model.h"
 #include "battle/model/team_type.h"
+#include "battle/params.h"
 #include "core/language_manager.h"
 #include "engine/backend/window_pixels.h"
 #include "engine/controls/toggle.h"
@@ -360,6 +361,40 @@ TEST_F(MineFlow, EachButtonOfTheListAnswers) {
   player.WaitForWindow(WindowType::Window_Shop);
   player.Back();
   player.WaitForWindow(WindowType::Window_MineList);
+}
+
+// A mine team is titled as the war's own, and the hero cards beside it carry no badge of the
+// campaign's teams, whose heroes it may take as well; the campaign's editor keeps both.
+TEST_F(MineFlow, TheMineTeamsEditorNamesTheMineTeamAndNoCampaignTeam) {
+  struct Case {
+    int window;
+    int team;
+    const char* title;
+    bool badges;
+  };
+  const Case cases[] = {
+      {WindowType::Window_EditTeam, TeamType::NormalTeam, "Team 1", true},
+      {WindowType::Window_EditTeamMineWar, TeamType::MineWarFirstTeam, "Mine Team 1", false},
+      {WindowType::Window_EditTeamMineWar, TeamType::MineWarFirstTeam + 1, "Mine Team 2", false},
+  };
+  for (const Case& c : cases) {
+    if (c.window == WindowType::Window_EditTeam) {
+      player.Open(c.window, EditTeamParamMain{.teamId = c.team});
+    } else {
+      player.Open(c.window, EditTeamParamMineWar{.teamId = c.team});
+    }
+    player.Settle();
+    const std::string at = fmt::format("team {}", c.team);
+    EXPECT_EQ(player.TextOf("Text_TeamName"), c.title) << at;
+    int badges = 0;
+    for (const Ref<Node>& card : player.Find("Scroll_Pick/Content")->Children()) {
+      const Ref<Node> badge = card->Find("Image_Team");
+      badges += badge && badge->IsActiveInTree() ? 1 : 0;
+    }
+    EXPECT_EQ(badges > 0, c.badges) << at;
+    WindowManager::HideWindow(c.window);
+    player.Settle();
+  }
 }
 
 // The list goes no further than the pages the server has sent: past them it waits for the next
