@@ -369,6 +369,29 @@ TEST_F(SampleTables, ATaskNamesItsStageAsTheMapCallsIt) {
   }
 }
 
+// A stage is not called as a chapter of the maps is, in either language: a player who reads the
+// name cannot tell which is meant.
+TEST_F(SampleTables, NoStageBearsTheNameOfAChapter) {
+  const auto strip = [](std::string_view name) {
+    for (const std::string_view article : {"The ", "Der ", "Die ", "Das "}) {
+      if (name.starts_with(article)) name.remove_prefix(article.size());
+    }
+    return std::string(name);
+  };
+  for (const auto language : {&ConfKey::English, &ConfKey::German}) {
+    std::set<std::string> chapters;
+    for (const ConfChapterList& chapter : ConfChapterList::array()) {
+      if (const auto name = ConfKey::Get(chapter.chapterName.view()))
+        chapters.insert(strip((*name).*language));
+    }
+    ASSERT_GT(chapters.size(), 24U);
+    for (const ConfLevelInfo& level : ConfLevelInfo::array()) {
+      const auto name = ConfKey::Get(level.name.view());
+      if (name) EXPECT_FALSE(chapters.contains(strip((*name).*language))) << level.sn;
+    }
+  }
+}
+
 TEST_F(SampleTables, PriceListsRiseStrictly) {
   const auto expect_rising = [](const auto& points) {
     PricePointRow last;
