@@ -1613,6 +1613,32 @@ TEST_F(AllianceWarFights, TheEnergyTipSaysHowTheEnergyAndItsCapRiseHalfWay) {
   EXPECT_EQ(player.TextOf("Text_BossEnergyNum"), "6/6");
 }
 
+// The player levels up as a server rule would have it, pushes and all.
+void LevelUpTo(Driver& player, int level) {
+  player.Give([level](sandbox::Player& account) {
+    account.Human().setLevel(level);
+    account.Raise("player level", level);
+  });
+}
+
+// Levelled up since joining, the player goes by the new level on their card and as the best of
+// their side in the results.
+TEST_F(AllianceWarFights, TheCardAndTheResultsShowTheLevelThePlayerHasNow) {
+  EnterWarAt(player, AllianceWarStage::BattleBegan);
+  const int64_t me = PlayerModel::Instance().ID();
+  const int level = PlayerModel::Instance().Level() + 3;
+  LevelUpTo(player, level);
+  EXPECT_EQ(War().MyWarButtleInfo.GetWarMemberInfo(me)->Level, level);
+  const int64_t enemy = FirstEnemy();
+  player.Give(
+      [me, enemy](sandbox::Player& account) { sandbox::WinSampleWarAttack(account, me, enemy); });
+  MoveTo(player, AllianceWarStage::BattleEnd);
+  const auto& results = AllianceModel::Instance().AllianceWarData().AllianceWarResultData;
+  ASSERT_EQ(results.AllianceWarResultInfos().size(), 2u);
+  EXPECT_EQ(results.AllianceWarResultInfos()[0].MemberId, me);
+  EXPECT_EQ(results.AllianceWarResultInfos()[0].MemberLevel, level);
+}
+
 TEST_F(AllianceWarFights, TheLogStripLeavesTheEnemysNamesInSight) {
   ReadyToAttack(player);
   player.Server().MoveClock(std::chrono::seconds(41));

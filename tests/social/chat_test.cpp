@@ -713,6 +713,32 @@ TEST_F(Chat, TheOwnLineComingBackLateKeepsALineTypedSince) {
   EXPECT_TRUE(player.Find<GameButton>("bottom/gameButton_Send")->IsButtonEnable);
 }
 
+// Levelled up since their last line, the player goes by the new level beside a new line, and
+// beside the earlier one once the room is loaded again.
+TEST_F(Chat, ThePlayersLinesShowTheLevelTheyHaveNow) {
+  player.Open(WindowType::Window_Chat);
+  SendALineWithAnEmoji(player, "Before");
+  const int level = PlayerModel::Instance().Level() + 3;
+  player.Give([level](sandbox::Player& account) {
+    account.Human().setLevel(level);
+    account.Raise("player level", level);
+  });
+  player.Wait(2);  // The send button asks to wait in the second after a send.
+  SendALineWithAnEmoji(player, "After");
+  ASSERT_FALSE(Model().chatRoomMessageInfoList.empty());
+  EXPECT_EQ(Model().chatRoomMessageInfoList.back().getUidInfo()->getLevel(), level);
+  player.Restart();
+  player.Open(WindowType::Window_Chat);
+  const uint64_t me = static_cast<uint64_t>(PlayerModel::Instance().ID());
+  int mine = 0;
+  for (const msg::DPelChatMessageInfo& line : Model().chatRoomMessageInfoList) {
+    if (line.getUidInfo()->getUid() != me) continue;
+    ++mine;
+    EXPECT_EQ(line.getUidInfo()->getLevel(), level) << line.getContent();
+  }
+  EXPECT_EQ(mine, 2);
+}
+
 TEST_F(Chat, ALowLevelPlayerIsMutedInTheWorldRoom) {
   player.Give([](sandbox::Player& account) { account.Human().setLevel(1); });
   player.Open(WindowType::Window_Chat);

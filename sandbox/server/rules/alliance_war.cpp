@@ -848,6 +848,28 @@ void OnTeamSaved(Player& player, int64_t teamId) {
   BroadcastGrids(world, league, {player.Id()});
 }
 
+// The player's card in the war, and the results and rankings made from it, show the player as
+// they are now: their name, face, trophies and level follow them through the war.
+void FollowThePlayer(Player& player, int64_t) {
+  World& world = player.GetWorld();
+  const int64_t league = player.Number(kMyLeague);
+  if (!FightsWars(world, league)) return;
+  msg::DWarGrid* grid = FindGrid(War(world, league), player.Id());
+  if (!grid) return;
+  const msg::DHuman& human = player.Human();
+  if (grid->getName() == human.getName() && grid->getImageId() == human.getImageId() &&
+      grid->getAvatarInfo() == human.getAvatarInfo() && grid->getMedal() == human.getMedal() &&
+      grid->getLevel() == human.getLevel()) {
+    return;
+  }
+  grid->setName(human.getName());
+  grid->setImageId(human.getImageId());
+  grid->setAvatarInfo(human.getAvatarInfo());
+  grid->setMedal(human.getMedal());
+  grid->setLevel(human.getLevel());
+  BroadcastGrids(world, league, {player.Id()});
+}
+
 msg::SCCanAttackTarget CanAttack(Player& player, const msg::CSCanAttackTarget& request) {
   msg::SCCanAttackTarget reply;
   const int refusal = AttackRefusal(player, request.getTargetId());
@@ -1166,6 +1188,8 @@ void AddAllianceWarRules(Rules& rules) {
   rules.OnTick(Tick);
   rules.OnEvent("alliance changed", [](Player& player, int64_t) { SendWar(player); });
   rules.OnEvent("team saved", OnTeamSaved);
+  for (const char* change : {"player level", "medals changed", "renamed", "avatar changed"})
+    rules.OnEvent(change, FollowThePlayer);
   rules.OnEvent(std::string(kLanguageSpoken), RetellWars);
   rules.On(SetJoin);
   rules.On(CanAttack);

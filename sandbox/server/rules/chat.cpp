@@ -138,6 +138,17 @@ void NameTheSpeakers(const World& world, msg::SCPelChatGainMessage& room) {
   }
 }
 
+// A speaker who plays here is shown at the level they have now, beside their earlier lines too;
+// one away keeps the level last seen.
+void LevelTheSpeakers(World& world, msg::SCPelChatGainMessage& room) {
+  for (msg::DPelChatMessageInfo& line : *room.mutable_chatmessage()) {
+    if (!line.has_uidinfo()) continue;
+    msg::DPelChatUserInfo& user = *line.mutable_uidinfo();
+    if (const Ptr<Player> speaker = world.Find(static_cast<int64_t>(user.getUid())))
+      user.setLevel(speaker->Human().getLevel());
+  }
+}
+
 // The lines of a room are shared by every player in it. A history kept by an older sandbox may
 // be too long to send, so it is cut here too.
 msg::SCPelChatGainMessage& Room(Player& player, const msg::DPelChatRoomInfo& info) {
@@ -145,6 +156,7 @@ msg::SCPelChatGainMessage& Room(Player& player, const msg::DPelChatRoomInfo& inf
   room.setChatRoom(info);
   SeedWorldRoom(player.GetWorld(), info, room);
   NameTheSpeakers(player.GetWorld(), room);
+  LevelTheSpeakers(player.GetWorld(), room);
   auto& lines = *room.mutable_chatmessage();
   while (!lines.empty() && room.ByteSizeLong() + kFrameMargin > MAX_BUFF_SIZE) {
     lines.erase(lines.begin());
