@@ -1639,6 +1639,59 @@ TEST_F(AllianceWarFights, TheCardAndTheResultsShowTheLevelThePlayerHasNow) {
   EXPECT_EQ(results.AllianceWarResultInfos()[0].MemberLevel, level);
 }
 
+// A defeated member revives in three minutes, or at the war's end when that comes first: no card
+// counts down past the war time.
+struct Revival {
+  int seconds_left;  // Of the war time, at the defeat.
+  int revives_in;    // Seconds.
+};
+
+class AllianceWarRevival : public testing::TestWithParam<Revival> {
+ protected:
+  void SetUp() override { player.LogIn(); }
+  Driver player;
+};
+
+TEST_P(AllianceWarRevival, NoCardRevivesAfterTheWarsEnd) {
+  EnterWarAt(player, AllianceWarStage::BattleBegan);
+  player.Server().MoveClock(std::chrono::milliseconds(War().EndTime - ClientNow()) -
+                            std::chrono::seconds(GetParam().seconds_left));
+  player.Settle();
+  const int64_t me = PlayerModel::Instance().ID();
+  const int64_t enemy = FirstEnemy();
+  player.Give(
+      [me, enemy](sandbox::Player& account) { sandbox::WinSampleWarAttack(account, me, enemy); });
+  const WarMemberPtr fallen = War().FindMember(enemy);
+  ASSERT_EQ(fallen->Status, WarMemberInfo::kReviving);
+  // From the war's end back to the revival.
+  const int64_t before_the_end = War().EndTime - fallen->ResurgenceTime;
+  EXPECT_GE(before_the_end, 0);
+  EXPECT_NEAR(before_the_end, (GetParam().seconds_left - GetParam().revives_in) * 1000, 2000);
+}
+
+INSTANTIATE_TEST_SUITE_P(WarTimeLeft, AllianceWarRevival,
+                         testing::Values(Revival{600, 180}, Revival{26, 26}), [](const auto& info) {
+                           return fmt::format("{}SecondsLeft", info.param.seconds_left);
+                         });
+
+// The sides' scores move by what the log says each attack won, whole points, also once a member
+// beaten again and again is worth less than a point more than its bonus.
+TEST_F(AllianceWarFights, TheScoresMoveByWhatTheLogSays) {
+  EnterWarAt(player, AllianceWarStage::BattleBegan);
+  player.Give([](sandbox::Player& account) { sandbox::HoldSampleWarStage(account); });
+  const int64_t me = PlayerModel::Instance().ID();
+  const int64_t enemy = FirstEnemy();
+  for (int attack = 1; attack <= 6; ++attack) {
+    const int before = War().MyWarButtleInfo.Point;
+    player.Give(
+        [me, enemy](sandbox::Player& account) { sandbox::WinSampleWarAttack(account, me, enemy); });
+    const WarLogPtr log = War().AllianceWarAllLogs().at(0);
+    EXPECT_EQ(log->Point, static_cast<int>(log->Point)) << "attack " << attack;
+    EXPECT_EQ(War().MyWarButtleInfo.Point - before, static_cast<int>(log->Point))
+        << "attack " << attack;
+  }
+}
+
 TEST_F(AllianceWarFights, TheLogStripLeavesTheEnemysNamesInSight) {
   ReadyToAttack(player);
   player.Server().MoveClock(std::chrono::seconds(41));

@@ -5,6 +5,7 @@
 #include "sandbox/server/rules/alliance_war.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -592,16 +593,23 @@ void EnterStage(Player& player, int stage) {
 
 // ---- Battles
 
-// The defender falls until it revives, and what it was worth goes to the attacker and its side; a
-// fallen member is worth less the next time. Gives the points won.
-float Defeat(World& world, msg::DLeagueWarInfo& attackers, msg::DWarGrid& attacker,
-             msg::DWarGrid& defender) {
+// What a member is worth once it has fallen: half, rounded up, so that points stay whole and the
+// sides' scores move by what the log says an attack won.
+float HalvedPoint(float base) { return std::ceil(base / 2); }
+
+// The defender falls until it revives, which is at the end of the war at the latest, and what it
+// was worth goes to the attacker and its side; a fallen member is worth less the next time. Gives
+// the points won.
+float Defeat(World& world, const msg::SCLeagueWarInit& war, msg::DLeagueWarInfo& attackers,
+             msg::DWarGrid& attacker, msg::DWarGrid& defender) {
   const float base = defender.getCurrentPoint();
-  const float point = base + defender.getBonusPoint();
+  // Whole, also where a war of an older sandbox left a part of a point.
+  const float point = std::floor(base + defender.getBonusPoint());
   for (msg::DWarGridHero& hero : defender.mutableHeros()) hero.setHp(0);
   defender.setStatus(kReviving);
-  defender.setResurgenceTime(world.Now() + kReviveMillis);
-  defender.setCurrentPoint(base / 2);
+  const int64_t warEnds = war.getWarStatus() == kBattleBegan ? war.getNextTime() : world.Now();
+  defender.setResurgenceTime(std::min(world.Now() + kReviveMillis, warEnds));
+  defender.setCurrentPoint(HalvedPoint(base));
   attacker.setCurrentPoint(attacker.getCurrentPoint() + point);
   attackers.setWarPoint(attackers.getWarPoint() + point);
   return point;
@@ -697,7 +705,7 @@ void EndStrike(World& world, int64_t league) {
   msg::DWarGrid* defender = FindGrid(war, movie.getDefenderId());
   if (!attacker || !defender) return;
   const bool standing = IsAlive(*defender) && defender->getStatus() != kReviving;
-  const float point = standing ? Defeat(world, Side(war, side), *attacker, *defender) : 0;
+  const float point = standing ? Defeat(world, war, Side(war, side), *attacker, *defender) : 0;
   attacker->setStatus(kIdle);
   attacker->setTargetId(0);
   Announce(world, league, attacker->getHumanId(), defender->getHumanId(), point);
@@ -1035,8 +1043,8 @@ void PayWarBattle(Player& player, const BattleRecord& started, const msg::DBattl
     const float base = defender->getCurrentPoint();
     reply.setAttackerGetPoint(base);
     reply.setAttackerGetBonusPoint(defender->getBonusPoint());
-    reply.setDefenderReducePoint(base / 2);
-    point = Defeat(world, Side(war, kOwnSide), *attacker, *defender);
+    reply.setDefenderReducePoint(base - HalvedPoint(base));
+    point = Defeat(world, war, Side(war, kOwnSide), *attacker, *defender);
   }
   attacker->setStatus(kIdle);
   attacker->setTargetId(0);
@@ -1166,7 +1174,7 @@ void WinSampleWarAttack(Player& player, int64_t attacker, int64_t defender) {
   msg::DWarGrid* winner = FindGrid(war, attacker, &side);
   msg::DWarGrid* loser = FindGrid(war, defender);
   if (!winner || !loser) return;
-  Announce(world, league, attacker, defender, Defeat(world, Side(war, side), *winner, *loser));
+  Announce(world, league, attacker, defender, Defeat(world, war, Side(war, side), *winner, *loser));
 }
 
 void FillSampleWarChest(Player& player) {
