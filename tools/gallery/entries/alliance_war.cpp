@@ -199,6 +199,22 @@ void AddAllianceWarEntries(Gallery& gallery) {
         });
       })
       .Variant("fought");
+  // The player, under a long name of their own, won the own side's most points.
+  gallery.Window(W::Window_AllianceWarResults)
+      .Given([](Driver& player) {
+        player.Give([](sandbox::Player& account) { account.Human().setName("Greta Sturmwind"); });
+        WarIn(AllianceWarStage::BattleBegan)(player);
+        const int64_t enemy = AllianceModel::Instance()
+                                  .AllianceWarInfo()
+                                  .EnemyWarButtleInfo.GetWarMemberInfos()
+                                  .front()
+                                  ->Id;
+        player.Give([enemy](sandbox::Player& account) {
+          sandbox::WinSampleWarAttack(account, account.Id(), enemy);
+          sandbox::SetSampleWarStage(account, static_cast<int>(AllianceWarStage::BattleEnd));
+        });
+      })
+      .Variant("own-best");
   gallery
       .Window(W::Window_EditTeamAllianceWar,
               [](Driver& player) {
