@@ -1096,6 +1096,15 @@ class FunctionGuideHints
   void FollowATask(eTurnToType way, int param) {
     GotoUtil::GotoWindow(0, static_cast<int>(way), {param}, 0, 0, {});
   }
+  // A player to whom the invitations are new reaches level 10, and comes back to the city at rest.
+  void Invite() {
+    StartAfresh([](sandbox::Player& account) {
+      account.Human().setClientSet("");
+      account.Human().setLevel(9);
+    });
+    player.Give([](sandbox::Player& account) { account.Human().setLevel(10); });
+    ComeBackFromTheMap();
+  }
   void QuestButton() { FollowATask(eTurnToType::PointMainUIBtn, 2); }
   void EmptySlot() {
     FollowATask(eTurnToType::GridType, static_cast<int>(eBuildingGrid::Resource));
@@ -1253,6 +1262,7 @@ TEST_P(FunctionGuideHints, LeaveTheWordsInSightAtEveryStep) {
 //    {"MineSign", kMineSignGuide, &FunctionGuideHints::MineSign},
 //    {"FirstMineWar", kFirstMineWarGuide, &FunctionGuideHints::FirstMineWar},
 const FunctionGuideStart kFunctionGuideStarts[] = {
+    {"Invite", kInviteGuide, &FunctionGuideHints::Invite},
     {"QuestButton", kQuestButtonGuide, &FunctionGuideHints::QuestButton},
     {"EmptySlot", kEmptySlotGuide, &FunctionGuideHints::EmptySlot},
     {"Forge", kForgeGuide, &FunctionGuideHints::Forge},
