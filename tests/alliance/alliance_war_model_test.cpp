@@ -265,6 +265,7 @@ TEST_F(AllianceWar, SlotsAreKeptPerWarAndDamagedPairsAreSkipped) {
 }
 
 TEST_F(AllianceWar, TheResultKeepsBothSidesInOrderWithCleanNames) {
+  JoinAlliance(player);
   msg::SCLeagueWarReward reward;
   reward.setWinStatus(1);
   reward.mutable_dropinfo();

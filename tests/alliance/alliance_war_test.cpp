@@ -25,6 +25,7 @@
 #include "player/model/player_avatar_model.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
+#include "protocol/league.pb.h"
 #include "protocol/league_war.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/teams.pb.h"
@@ -219,6 +220,49 @@ TEST_F(AllianceWarFlow, TheEndBringsAResultThatPaysOnce) {
   EXPECT_TRUE(player.WaitFor<msg::SCObtainCountReward>().getResult());
   AllianceModel::CSObtainCountReward();
   EXPECT_FALSE(player.WaitFor<msg::SCObtainCountReward>().getResult());
+}
+
+// A member who leaves while the war is on leaves its map: come back before it ends, they are no
+// part of its end, and nothing of it pays them.
+TEST_F(AllianceWarFlow, AMemberWhoLeftDuringTheWarHasNoResultOfIt) {
+  const int64_t me = PlayerModel::Instance().ID();
+  JoinAlliance(player, "Silver Ravens");
+  Join(player, true);
+  MoveTo(player, AllianceWarStage::BattleBegan);
+  ASSERT_TRUE(War().MyWarButtleInfo.GetWarMemberInfo(me));
+  AllianceModel::CSLeagueLeave(AllianceModel::Instance().MyAllianceInfo().Id);
+  player.WaitFor<msg::SCLeagueLeave>();
+  JoinAlliance(player, "Silver Ravens");
+  EXPECT_FALSE(War().MyWarButtleInfo.GetWarMemberInfo(me));
+  MoveTo(player, AllianceWarStage::BattleEnd);
+  player.Settle();
+  EXPECT_TRUE(AllianceModel::Instance()
+                  .AllianceWarData()
+                  .AllianceWarResultData.AllianceWarResultInfos()
+                  .empty());
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_AllianceWarResults));
+  AllianceModel::CSObtainCountReward();
+  EXPECT_FALSE(player.WaitFor<msg::SCObtainCountReward>().getResult());
+}
+
+// A result that names neither the player's alliance nor any, as one of an alliance left, is not
+// shown: not to a member of another alliance, nor to a player in none.
+TEST_F(AllianceWarFlow, AResultOfAnotherAllianceIsNotShown) {
+  msg::SCLeagueWarReward reward;
+  reward.setWinStatus(1);
+  reward.mutable_dropinfo()->setDiamond(100);
+  for (const int64_t league : {7, 8}) reward.add_infos()->setLeagueId(league);
+  for (const bool member : {false, true}) {
+    SCOPED_TRACE(member ? "in another alliance" : "in none");
+    if (member) FoundWarAlliance(player);
+    player.Push(reward);
+    player.Settle();
+    EXPECT_TRUE(AllianceModel::Instance()
+                    .AllianceWarData()
+                    .AllianceWarResultData.AllianceWarResultInfos()
+                    .empty());
+    EXPECT_FALSE(player.IsOpen(WindowType::Window_AllianceWarResults));
+  }
 }
 
 // The next war's match may begin before the result is claimed: the claim still pays.

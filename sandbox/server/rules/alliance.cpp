@@ -10,6 +10,7 @@
 #include <iterator>
 #include <map>
 #include <ranges>
+#include <utility>
 
 #include "battle/model/battle_server_model.h"
 #include "config/config_extend.h"
@@ -180,10 +181,11 @@ void Broadcast(World& world, int64_t id, const std::vector<int64_t>& gone_member
 }
 
 void TellLeft(Player& player) {
-  player.Number(kMyLeague) = 0;
+  const int64_t left = std::exchange(player.Number(kMyLeague), 0);
   msg::SCLeagueUpdate push;
   push.mutable_updateinfo()->setHasLeague(false);
   player.Send(push);
+  player.Raise("alliance left", left);
   player.Raise("alliance changed");
 }
 

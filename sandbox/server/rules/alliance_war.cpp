@@ -839,6 +839,25 @@ msg::SCSetJoinWar SetJoin(Player& player, const msg::CSSetJoinWar& request) {
   return reply;
 }
 
+// A member who leaves takes no further part in the alliance's war: their place on its map goes,
+// so that its end neither pays nor names them, and what they held of it (energy, a share of the
+// chest, the choice to fight) stays behind. The result of a war that ended before they left is
+// theirs still.
+void LeaveWar(Player& player, int64_t league) {
+  Mine(player).Clear();
+  World& world = player.GetWorld();
+  if (league == 0) return;
+  msg::SCLeagueWarInit& war = War(world, league);
+  if (war.getWarInfos().empty() || war.getWarStatus() == kBattleEnd) return;
+  auto& grids = Side(war, kOwnSide).mutableGrids();
+  const auto mine = std::ranges::find(grids, player.Id(), &msg::DWarGrid::getHumanId);
+  if (mine == grids.end()) return;
+  grids.erase(mine);
+  msg::SCDeleteWarGrid removal;
+  removal.addHumanId(player.Id());
+  for (Player* each : MembersOnline(world, league)) each->Send(removal);
+}
+
 // A saved defence team goes into the player's grid while the war is being prepared.
 void OnTeamSaved(Player& player, int64_t teamId) {
   if (teamId != TeamType::AllianceBattleDefTeam) return;
@@ -1194,6 +1213,7 @@ void FillSampleWarChest(Player& player) {
 void AddAllianceWarRules(Rules& rules) {
   rules.OnLogin(SendWarOnLogin, Stage::kLast);
   rules.OnTick(Tick);
+  rules.OnEvent("alliance left", LeaveWar);
   rules.OnEvent("alliance changed", [](Player& player, int64_t) { SendWar(player); });
   rules.OnEvent("team saved", OnTeamSaved);
   for (const char* change : {"player level", "medals changed", "renamed", "avatar changed"})

@@ -1,5 +1,7 @@
 // The alliance model's side of the war and the titan hunt.
 
+#include <algorithm>
+
 #include "alliance/model/alliance_model.h"
 #include "alliance/model/alliance_notification_model.h"
 #include "alliance/params.h"
@@ -138,6 +140,12 @@ void AllianceModel::SCDeleteWarGrid(const msg::SCDeleteWarGrid& push) {
 
 void AllianceModel::SCLeagueWarReward(const msg::SCLeagueWarReward& push) {
   HOTFIX(this, push);
+  // The result of a war is shown to a member of one of its sides only: not to a player who has
+  // left that alliance since, nor to one in no alliance.
+  const bool named =
+      push.getInfos().empty() || std::ranges::count(push.getInfos(), MyAllianceInfo().Id,
+                                                    &msg::DLeagueWarRewardInfo::getLeagueId) > 0;
+  if (!has_league_ || !named) return;
   AllianceWarData().SCLeagueWarReward(push);
   // The same result again, told anew (in another language): the window on the screen shows it, and
   // it is not queued to come up a second time once claimed.
