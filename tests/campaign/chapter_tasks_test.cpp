@@ -270,6 +270,8 @@ TEST_F(ChapterTasks, TheSecondMapsFirstChapterFollowsTheFirstMapsLastAndItsTasks
   WindowManager::HideWindow(W::Window_SummonBoxGetReward);
   player.WaitForWindow(W::Window_NewChapterOpen);
   EXPECT_EQ(player.TextOf("AniObj/panelGroup/DescText"), Tr("chapter_name_25"));
+  // Numbered as its plate on the second map and its header number it.
+  EXPECT_EQ(player.TextOf("AniObj/iconGroup/TitleText"), "1");
   WindowManager::HideWindow(W::Window_NewChapterOpen, true);
   player.Settle();
 
@@ -277,6 +279,7 @@ TEST_F(ChapterTasks, TheSecondMapsFirstChapterFollowsTheFirstMapsLastAndItsTasks
   EXPECT_EQ(Model().CompleteMissionNum, 1);
   EXPECT_EQ(Dot(), 1);
   player.Open(W::Window_ChapterMission);
+  EXPECT_EQ(player.TextOf("RectTop/chapterNumText"), "1");
   EXPECT_EQ(player.TextOf("ChapterMissionItem[0]/taskDesc"), Tr("chapter_task_2501"));
   EXPECT_EQ(player.TextOf("ChapterMissionItem[0]/textProgress"), "1/1");
   const int64_t gems = PlayerModel::Instance().Gem();

@@ -67,6 +67,12 @@ ChapterPtr WorldMapModel::GetChapterInfo(int chapterId) const {
   return Find(chapters_, chapterId);
 }
 
+int WorldMapModel::ChapterNumber(int chapterId) const {
+  HOTFIX_RETURN(this, chapterId);
+  const ChapterPtr chapter = GetChapterInfo(chapterId);
+  return chapter && chapter->Index > 0 ? chapter->Index : chapterId;
+}
+
 LevelPtr WorldMapModel::GetLevelInfo(int levelId) const {
   HOTFIX_RETURN(this, levelId);
   return Find(levels_, levelId);

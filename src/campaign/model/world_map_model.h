@@ -37,6 +37,9 @@ class WorldMapModel final : public Singleton<WorldMapModel> {
   Ptr<const WorldMapData> GetWorldMapData(int mapId) const;
   Ptr<const WorldMapData> CurWorldMapData() const;
   ChapterPtr GetChapterInfo(int chapterId) const;
+  // The number a chapter is shown by: its place in its season's map, as its marker and its
+  // header count; the id itself for a chapter of no map.
+  int ChapterNumber(int chapterId) const;
   LevelPtr GetLevelInfo(int levelId) const;
   std::vector<ChapterPtr> CurChapterInfoList() const;
 

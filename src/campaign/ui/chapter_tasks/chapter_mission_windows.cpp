@@ -5,6 +5,7 @@
 
 #include "assets/icons/icon_dictionaries.h"
 #include "campaign/model/level_up.h"
+#include "campaign/model/world_map_model.h"
 #include "campaign/ui/tasks/mission_windows.h"
 #include "common/goto_util.h"
 #include "config/tables/conf_chapter_info.h"
@@ -50,6 +51,11 @@ void SetShown(const Ref<T>& part, bool shown) {
 }
 
 const msg::SCSyncChapterInfo* Report() { return ChapterMissionModel::Instance().ChapterInfo(); }
+
+// As the chapter's marker on its map numbers it.
+std::string NumberOf(int chapter) {
+  return std::to_string(WorldMapModel::Instance().ChapterNumber(chapter));
+}
 
 std::vector<const ConfChapterInfo*> ScenesOf(int chapter) {
   std::vector<const ConfChapterInfo*> scenes;
@@ -174,7 +180,7 @@ void ChapterMissionTop::SetData() {
   HOTFIX(this);
   const msg::SCSyncChapterInfo* report = Report();
   if (!report) return;
-  chapterNumText->SetText(std::to_string(report->getChapterId()));
+  chapterNumText->SetText(NumberOf(report->getChapterId()));
   if (const auto scene = GetConfChapterInfo(report->getChapterId(),
                                             ChapterMissionModel::Instance().CompleteMissionNum)) {
     SetTop(scene);
@@ -382,7 +388,7 @@ void Window_NewChapterOpen::OnOpen() {
     _canClose = true;
     return CloseUI();
   }
-  _chapterNum->SetText(std::to_string(report->getChapterId()));
+  _chapterNum->SetText(NumberOf(report->getChapterId()));
   if (const auto scene = ConfChapterInfo::Get(report->getChapterId()))
     _chapterTitle->SetText(Tr(scene->chapterName));
 }
