@@ -758,23 +758,32 @@ TEST_P(PuzzleGuide, PointsAtThePuzzleWhenItsFirstPiecesFlyIn) {
   ExpectPointedAt(kPuzzleGuide, player.Find("RightColumn/GameButton_puzzle"));
   player.Click(Guide().GetGuideTf());
   player.WaitForWindow(WindowType::Window_PuzzleGift);
+  // A finished puzzle opens on its board, of which the step speaks, and the text box with its
+  // button stands below the board, above the claim. One under way opens on the picture to be won,
+  // its pieces won in their places, and the box stands below it, above the button that shows the
+  // board. Either way it leaves every word of the window to be read: the title, the time left,
+  // the pieces' numbers, the claim and what the puzzle is.
+  Ref<Node> board;
   if (finished) {
-    // A finished puzzle opens on its board, of which the step speaks. The text box with its
-    // button stands below the board, above the claim, and leaves every word of the window to be
-    // read: the title, the time left, the pieces' numbers, the claim and what the puzzle is.
     AwaitTarget(kPuzzleGuide + 1);
     EXPECT_EQ(Guide().GetGuideTf(), player.Find("GameButton_Complete"));
     ASSERT_TRUE(player.Sees("GameButton_Reward"));
-    const Rect box = player.Find(guide_hints::kBoxes[1])->CanvasRect();
-    EXPECT_FALSE(box.Overlaps(player.Find("GameButton_Reward")->CanvasRect()));
-    EXPECT_FALSE(box.Overlaps(Guide().GetGuideTf()->CanvasRect()));
-    auto& window = const_cast<Node&>(LayerManager::WindowOf(*Guide().GetGuideTf()));
-    for (const Ref<Label>& label : AllShown<Label>(window)) {
-      EXPECT_TRUE(label->Text().empty() || !box.Overlaps(guide_hints::LettersOf(*label)))
-          << "the hint covers \"" << label->PlainText() << "\"";
-    }
+    board = Guide().GetGuideTf();
   } else {
     ExpectPointedAt(kPuzzleGuide + 1, player.Find("GameButton_ShowPuzzle"));
+    board = player.Find("Image_Preview");
+  }
+  const Rect box = player.Find(guide_hints::kBoxes[1])->CanvasRect();
+  EXPECT_FALSE(box.Overlaps(board->CanvasRect())) << "the hint covers the board";
+  for (const char* button : {"GameButton_Reward", "GameButton_ShowPuzzle", "GameButton_Go"}) {
+    if (player.Sees(button)) {
+      EXPECT_FALSE(box.Overlaps(player.Find(button)->CanvasRect())) << button;
+    }
+  }
+  auto& window = const_cast<Node&>(LayerManager::WindowOf(*Guide().GetGuideTf()));
+  for (const Ref<Label>& label : AllShown<Label>(window)) {
+    EXPECT_TRUE(label->Text().empty() || !box.Overlaps(guide_hints::LettersOf(*label)))
+        << "the hint covers \"" << label->PlainText() << "\"";
   }
   ReadOn(player, kPuzzleGuide + 1);
   ExpectDoneForGood(kPuzzleGuide);

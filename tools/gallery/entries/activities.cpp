@@ -364,6 +364,17 @@ void AddActivitiesEntries(Gallery& gallery) {
       .Variant("calendar");
   gallery.Window(W::Window_PuzzleGift).Given(PuzzleUnderWay).Variant("described");
   gallery.Window(W::Window_PuzzleGift, ShowPuzzle).Given(PuzzleUnderWay).Variant("collecting");
+  // The tutorial's word on the pieces in their places, beside the board of a puzzle under way.
+  gallery
+      .Window(W::Window_PuzzleGift,
+              [](Driver& player) {
+                player.Open(W::Window_PuzzleGift);
+                GuideManager::Instance().SetGuideId(kPuzzleGuideStep);
+                player.Settle();
+              })
+      .Given(PuzzleUnderWay)
+      .Variant("described-guide")
+      .ShotAfter(0.5);
   // Its help over the board, where the "?" stands too low for the help to open below it.
   gallery
       .Window(W::Window_PuzzleGift,
