@@ -222,6 +222,15 @@ TEST_F(AllianceWarFlow, TheEndBringsAResultThatPaysOnce) {
   EXPECT_FALSE(player.WaitFor<msg::SCObtainCountReward>().getResult());
 }
 
+// No war result is kept, nor its window shown.
+void ExpectNoWarResult(Driver& player) {
+  EXPECT_TRUE(AllianceModel::Instance()
+                  .AllianceWarData()
+                  .AllianceWarResultData.AllianceWarResultInfos()
+                  .empty());
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_AllianceWarResults));
+}
+
 // A member who leaves while the war is on leaves its map: come back before it ends, they are no
 // part of its end, and nothing of it pays them.
 TEST_F(AllianceWarFlow, AMemberWhoLeftDuringTheWarHasNoResultOfIt) {
@@ -236,11 +245,7 @@ TEST_F(AllianceWarFlow, AMemberWhoLeftDuringTheWarHasNoResultOfIt) {
   EXPECT_FALSE(War().MyWarButtleInfo.GetWarMemberInfo(me));
   MoveTo(player, AllianceWarStage::BattleEnd);
   player.Settle();
-  EXPECT_TRUE(AllianceModel::Instance()
-                  .AllianceWarData()
-                  .AllianceWarResultData.AllianceWarResultInfos()
-                  .empty());
-  EXPECT_FALSE(player.IsOpen(WindowType::Window_AllianceWarResults));
+  ExpectNoWarResult(player);
   AllianceModel::CSObtainCountReward();
   EXPECT_FALSE(player.WaitFor<msg::SCObtainCountReward>().getResult());
 }
@@ -257,11 +262,7 @@ TEST_F(AllianceWarFlow, AResultOfAnotherAllianceIsNotShown) {
     if (member) FoundWarAlliance(player);
     player.Push(reward);
     player.Settle();
-    EXPECT_TRUE(AllianceModel::Instance()
-                    .AllianceWarData()
-                    .AllianceWarResultData.AllianceWarResultInfos()
-                    .empty());
-    EXPECT_FALSE(player.IsOpen(WindowType::Window_AllianceWarResults));
+    ExpectNoWarResult(player);
   }
 }
 

@@ -274,6 +274,13 @@ void ShowPuzzle(Driver& player) {
   player.Click("GameButton_ShowPuzzle");
 }
 
+// The puzzle with its tutorial's word on the pieces in their places.
+void WithThePuzzleGuidesWord(Driver& player) {
+  player.Open(W::Window_PuzzleGift);
+  GuideManager::Instance().SetGuideId(kPuzzleGuideStep);
+  player.Settle();
+}
+
 }  // namespace
 
 // The alliance calendar's days in each state: to come, today, today taken, gone and gone taken,
@@ -365,13 +372,7 @@ void AddActivitiesEntries(Gallery& gallery) {
   gallery.Window(W::Window_PuzzleGift).Given(PuzzleUnderWay).Variant("described");
   gallery.Window(W::Window_PuzzleGift, ShowPuzzle).Given(PuzzleUnderWay).Variant("collecting");
   // The tutorial's word on the pieces in their places, beside the board of a puzzle under way.
-  gallery
-      .Window(W::Window_PuzzleGift,
-              [](Driver& player) {
-                player.Open(W::Window_PuzzleGift);
-                GuideManager::Instance().SetGuideId(kPuzzleGuideStep);
-                player.Settle();
-              })
+  gallery.Window(W::Window_PuzzleGift, WithThePuzzleGuidesWord)
       .Given(PuzzleUnderWay)
       .Variant("described-guide")
       .ShotAfter(0.5);
@@ -405,13 +406,7 @@ void AddActivitiesEntries(Gallery& gallery) {
       .Variant("claimable-help")
       .ShotAfter(0.5);
   // The tutorial's word on the pieces in their places, over the finished board.
-  gallery
-      .Window(W::Window_PuzzleGift,
-              [](Driver& player) {
-                player.Open(W::Window_PuzzleGift);
-                GuideManager::Instance().SetGuideId(kPuzzleGuideStep);
-                player.Settle();
-              })
+  gallery.Window(W::Window_PuzzleGift, WithThePuzzleGuidesWord)
       .Given(PuzzleClaimable)
       .Variant("claimable-guide")
       .ShotAfter(0.5);
