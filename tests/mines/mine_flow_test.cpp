@@ -1119,3 +1119,23 @@ TEST_F(MineFlow, ATapBesideATipOverAPageLeavesTheMinesBeneathAlone) {
 }
 
 }  // namespace
+
+TEST_F(MineFlow, AMinesBadgesStandClearOfItsPlates) {
+  player.Open(WindowType::Window_MineList, MineListParam{});
+  player.Settle();
+  int seen = 0;
+  for (int mine = 1; mine <= 9; ++mine) {
+    const Ref<Node> item = player.Find(fmt::format("Window_MineList/mineitem{}", mine));
+    if (!item->IsActiveInTree()) continue;
+    for (const char* badge : {"effect_ui_mineFire_1", "effect_ui_mineSword_1"}) {
+      // A badge that is hidden now shows on another mine, in the same place.
+      const Rect drawn = item->Child(badge)->CanvasRect();
+      for (const char* plate : {"power_bg", "Image_Left"}) {
+        EXPECT_FALSE(drawn.Overlaps(item->Child(plate)->CanvasRect()))
+            << "mineitem" << mine << ": " << badge << " over " << plate;
+      }
+    }
+    ++seen;
+  }
+  EXPECT_GT(seen, 0);
+}
