@@ -47,6 +47,7 @@ function Rankings:OnInit()
   end
   view:Child("List"):InitList("Item", function(row, index)
     row:SetItemData(lists[self.shown][index + 1], index, NORMAL_VIEW)
+    row:SetNameSize(self.name_size)
   end)
   view:Child("AllianceList"):InitList("Item", function(row, index)
     row:SetItemData(lists.alliance[index + 1], index)
@@ -82,6 +83,8 @@ function Rankings:Refresh()
   local alliances = self.shown == "alliance"
   local list = alliances and "AllianceList" or "List"
   local own_row = alliances and "OwnAlliance" or "Own"
+  -- Every name of the list at the size of its longest.
+  if not alliances then self.name_size = MedalRankLook.NameSizeOf(rows) end
   self.view:Child("Text_Empty"):SetActive(#rows == 0)
   self.view:Child("List"):SetActive(not alliances)
   self.view:Child("AllianceList"):SetActive(alliances)

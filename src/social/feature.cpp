@@ -1,5 +1,7 @@
 #include "social/feature.h"
 
+#include <vector>
+
 #include "core/session_reset.h"
 #include "engine/scene/component_registry.h"
 #include "hotupdate/expose.h"
@@ -93,6 +95,10 @@ void RegisterSocial() {
                [](MedalRankItem& row, const msg::DHumanRankingInfo& rank, int index, int type) {
                  row.SetItemData(rank, index, static_cast<RankItemType>(type));
                });
+  ExposeMethod("SetNameSize", &MedalRankItem::SetNameSize);
+  Expose("MedalRankLook.NameSizeOf", [](const std::vector<msg::DHumanRankingInfo>& rows) {
+    return MedalRankLook::NameSizeOf(rows);
+  });
   ExposeMethod("Inite", [](TournamentRankItemScript& row, const msg::DHumanRankingInfo& rank) {
     row.Inite(rank);
   });

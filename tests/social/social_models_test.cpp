@@ -1,4 +1,8 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
+
+#include <set>
 
 #include "assets/asset_resource_manager.h"
 #include "engine/text/label.h"
@@ -18,6 +22,7 @@
 #include "tools/driver/target.h"
 #include "ui/framework/window_type.h"
 #include "ui/widgets/badges/red_dot.h"
+#include "util/utf16.h"
 
 namespace {
 
@@ -204,6 +209,23 @@ TEST_F(Social, TheRankingWindowRanksTheAlliancesAndShowsThePlayersOwn) {
   player.Settle();
   EXPECT_TRUE(player.SeesText("Aldric Stormbane"));
   EXPECT_FALSE(player.Sees("OwnAlliance"));
+}
+
+// A long name does not stand smaller than the short ones beside it: the world's names all take
+// the size of the longest.
+TEST_F(Social, TheNamesOfARankingShareOneSize) {
+  OpenTheRankingsInAnAlliance(player);
+  player.Settle();
+  std::set<float> sizes;
+  std::set<int> lengths;
+  for (int row = 0; row < player.Count("List/Item"); ++row) {
+    const Ref<Label> name =
+        player.Find(fmt::format("List/Item[{}]/mPlayerNameText", row))->Require<Label>();
+    sizes.insert(name->FontSize() * name->Shown().scale);
+    lengths.insert(Utf16Length(name->Text()) > 14 ? 1 : 0);
+  }
+  ASSERT_EQ(lengths.size(), 2) << "the sample names are all long or all short";
+  EXPECT_EQ(sizes.size(), 1) << fmt::format("{}", fmt::join(sizes, ", "));
 }
 
 TEST_F(Social, ARankRowLooksByPlaceAndName) {

@@ -1,5 +1,7 @@
 #include "social/ui/rank/rank_rows.h"
 
+#include <algorithm>
+
 #include "assets/icons/icon_dictionaries.h"
 #include "battle/model/raids_model.h"
 #include "battle/raid_params.h"
@@ -48,6 +50,13 @@ MedalRankLook MedalRankLook::Of(const msg::DHumanRankingInfo& row) {
   return look;
 }
 
+float MedalRankLook::NameSizeOf(std::span<const msg::DHumanRankingInfo> rows) {
+  HOTFIX_RETURN(nullptr, rows);
+  float size = MedalRankLook{}.name_size;
+  for (const msg::DHumanRankingInfo& row : rows) size = std::min(size, Of(row).name_size);
+  return size;
+}
+
 void MedalRankItem::SetItemData(const msg::DHumanRankingInfo& row, int, RankItemType type) {
   HOTFIX(this, row, nullptr, type);
   id = row.getId();
@@ -93,6 +102,12 @@ void MedalRankItem::SetItemData(const msg::DHumanRankingInfo& row, int, RankItem
   const Ref<GameButton> button = mItemBg->GetNode().Require<GameButton>();
   button->ClearAllListener();
   button->AddListener({this, [this](GameButton&) { OpenPlayerInfo(); }});
+}
+
+void MedalRankItem::SetNameSize(float size) {
+  HOTFIX(this, size);
+  // The row's own size was set with its data.
+  mPlayerNameText->SetFontSize(std::min(size, mPlayerNameText->FontSize()));
 }
 
 void MedalRankItem::OpenPlayerInfo() {

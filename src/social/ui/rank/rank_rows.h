@@ -2,6 +2,8 @@
 // a tournament's scores.
 #pragma once
 
+#include <span>
+
 #include "assets/record_unload_assets_table.h"
 #include "engine/scene/node.h"
 #include "protocol/ranking.pb.h"
@@ -15,6 +17,9 @@ enum class RankItemType { NOMAL_VIEW = 0, LOOT_VIEW = 1, BALANCE_VIEW = 2 };
 // What a row shows that is not a picture.
 struct MedalRankLook {
   static MedalRankLook Of(const msg::DHumanRankingInfo& row);
+  // The size that every name of a list is drawn at: that of its longest, so that the rows read
+  // alike.
+  static float NameSizeOf(std::span<const msg::DHumanRankingInfo> rows);
 
   std::string badge;  // Of the place.
   float name_size = 50;
@@ -26,6 +31,8 @@ struct MedalRankLook {
 class MedalRankItem final : public Component {
  public:
   void SetItemData(const msg::DHumanRankingInfo& row, int index, RankItemType type);
+  // Draws the name at the size of the others in its list, no larger than its own.
+  void SetNameSize(float size);
   void Describe(Fields& fields) override;
 
  protected:
