@@ -219,17 +219,23 @@ TEST_F(ChapterTasks, ARowThatJustCameUnderTheFingerTakesNoTap) {
   const Vec2 first = ScreenCentreOf(*player.Find(claim));
   const auto claims = [this] { return player.Server().Requests<msg::CSChapterTaskAward>().size(); };
 
-  player.Click(claim);
-  player.WaitFor<msg::SCSyncChapterInfo>();
-  ASSERT_EQ(claims(), 1U);
-  reward.Param<RewardBoxParam>().Ok();
-  WindowManager::HideWindow(W::Window_SummonBoxGetReward);
-  ASSERT_TRUE(player.Find(claim)->IsActiveInTree());  // The next done task.
-  ExpectAQuickTapTakesNothing(player, first, claims);
+  // The reward is put away at once, or after the player has read it while the list moved under it.
+  for (const double reading : {0.0, 2 * MovedRowTaps::kStillFor}) {
+    SCOPED_TRACE(reading);
+    const size_t before = claims();
+    player.Click(claim);
+    player.WaitFor<msg::SCSyncChapterInfo>();
+    ASSERT_EQ(claims(), before + 1);
+    player.Wait(reading);
+    reward.Param<RewardBoxParam>().Ok();
+    WindowManager::HideWindow(W::Window_SummonBoxGetReward);
+    ASSERT_TRUE(player.Find(claim)->IsActiveInTree());  // The next done task.
+    ExpectAQuickTapTakesNothing(player, first, claims);
+  }
 
   player.Click(claim);
   player.WaitFor<msg::SCSyncChapterInfo>();
-  EXPECT_EQ(claims(), 2U);
+  EXPECT_EQ(claims(), 3U);
 }
 
 // The chapter that a player stands at, with every task of it claimed, or the chapter's reward too.

@@ -1,7 +1,8 @@
 // A row of a list that is filled again while it stands open, as when a claim takes an entry out and
 // the rows below move up, may be given another entry under the player's finger. For a moment such a
 // row takes no tap: one that comes so soon, or began on the entry that was there, was meant for
-// that entry.
+// that entry. A row that moved while a window stood over the list, as the claim's reward does, is
+// first seen when that window closes, and its moment counts from then.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,7 @@ class MovedRowTaps {
   bool Takes(int64_t shown);
 
  private:
-  double moved_at_ = -1e9;  // In real time.
-  int64_t pressed_on_ = 0;  // 0: none seen since the last tap.
+  static constexpr double kNever = -1e9;
+  double moved_at_ = kNever;  // In real time; forgotten once a tap is taken.
+  int64_t pressed_on_ = 0;    // 0: none seen since the last tap.
 };
