@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "alliance/model/alliance_model.h"
 #include "campaign/map_params.h"
 #include "config/config_extend.h"
 #include "config/tables/conf_emoji.h"
@@ -30,6 +31,7 @@
 #include "tests/support/played_game.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_type.h"
+#include "ui/widgets/badges/red_dot.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "util/utf16.h"
 
@@ -844,6 +846,81 @@ TEST_F(Chat, ChoosingTheRoomThePlayerIsInSendsNothing) {
   player.Click("gameButton_OK");
   EXPECT_FALSE(player.IsOpen(WindowType::Window_ChatRoomList));
   EXPECT_THAT(player.Server().Requests<msg::CSPelChatChangeChatRoom>(), testing::IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// Another member says something in the alliance's room.
+void HearInTheAlliance(Driver& player, const std::string& text) {
+  msg::SCPelChatSendMessage push;
+  push.mutable_chatroom()->setRoomId(
+      fmt::format("alliance#{}", AllianceModel::Instance().MyAllianceInfo().Id));
+  push.mutable_chatroom()->setRoomType(NewChatModel::AllianceChat);
+  push.mutable_chatroom()->setRoomSubType(0);
+  msg::DPelChatMessageInfo& line = *push.add_chatmessage();
+  line.setRoomId(push.getChatRoom()->getRoomId());
+  line.setOrder(910002);
+  line.setContent(text);
+  line.setContentType(0);
+  line.mutable_uidinfo()->setUid(910002);
+  line.mutable_uidinfo()->setName("Bryn");
+  player.Server().PushChat(push);
+  player.Settle();
+}
+
+bool AllianceRoomHolds(std::string_view text) {
+  return std::ranges::any_of(Model().allianceChatList,
+                             [&](const auto& line) { return line.getContent() == text; });
+}
+
+// The alliance's room holds the lines of the alliance the player is in: leaving one takes its
+// lines, the line typed in its room and its unread count, and the next alliance brings its own.
+TEST_F(Chat, AfterAChangeOfAllianceItsRoomHoldsTheNewOnesLinesAlone) {
+  JoinAlliance(player, "Silver Ravens");
+  player.Open(WindowType::Window_Chat);
+  player.Click("Toggle_Alliance");
+  if (player.IsOpen(WindowType::Window_AllianceNotice)) player.Back();
+  player.Type("bottom/inputField", "Hold the bridge");
+  player.Click("bottom/gameButton_Send");
+  player.Settle();
+  ASSERT_TRUE(AllianceRoomHolds("Hold the bridge"));
+  player.Type("bottom/inputField", "See you at the");
+  player.Back();
+  HearInTheAlliance(player, "Who holds the gate?");
+  ASSERT_GT(RedDotManager::Instance().GetPoint(RedDotType::AllianceChat), 0);
+
+  AllianceModel::CSLeagueLeave(AllianceModel::Instance().MyAllianceInfo().Id);
+  player.Settle();
+  ASSERT_FALSE(AllianceModel::Instance().HasLeague());
+  EXPECT_TRUE(Model().allianceChatList.empty());
+  EXPECT_TRUE(Model().allianceOriChatList.empty());
+  EXPECT_EQ(RedDotManager::Instance().GetPoint(RedDotType::AllianceChat), 0);
+
+  player.Give([](sandbox::Player& account) { sandbox::FoundSampleAlliance(account); });
+  player.Settle();
+  player.Open(WindowType::Window_Alliance);
+  EXPECT_FALSE(player.SeesText("Hold the bridge"));
+  player.Open(WindowType::Window_Chat);
+  player.Click("Toggle_Alliance");
+  if (player.IsOpen(WindowType::Window_AllianceNotice)) player.Back();
+  EXPECT_FALSE(AllianceRoomHolds("Hold the bridge"));
+  EXPECT_FALSE(AllianceRoomHolds("Who holds the gate?"));
+  EXPECT_FALSE(player.SeesText("Hold the bridge"));
+  EXPECT_EQ(player.TextOf("bottom/inputField/Text"), "");
+  player.Type("bottom/inputField", "Moths at dusk");
+  player.Click("bottom/gameButton_Send");
+  player.Settle();
+  EXPECT_TRUE(AllianceRoomHolds("Moths at dusk"));
+  // The server's lines of the new alliance, as a restart shows them, are those the room holds.
+  const std::vector<msg::DPelChatMessageInfo> held = Model().allianceChatList;
+  player.Restart();
+  player.Settle();
+  ASSERT_EQ(Model().allianceChatList.size(), held.size());
+  for (size_t i = 0; i < held.size(); ++i) {
+    EXPECT_EQ(Model().allianceChatList[i].getContent(), held[i].getContent());
+  }
 }
 
 }  // namespace

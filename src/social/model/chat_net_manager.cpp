@@ -11,6 +11,7 @@
 #include "player/model/player_model.h"
 #include "protocol/chat.pb.h"
 #include "script/hot_fix.h"
+#include "social/model/new_chat_model.h"
 
 namespace {
 
@@ -43,7 +44,10 @@ void ChatNetManager::RequestChatLogin() {
 void ChatNetManager::RequestChatMsg() {
   HOTFIX(nullptr);
   RequestGainChatMessage(ChatType::ROOMCHAT);
-  if (AllianceModel::Instance().HasLeague()) RequestGainChatMessage(ChatType::ALLIANCECHAT);
+  const AllianceModel& alliance = AllianceModel::Instance();
+  NewChatModel::Instance().AskedForTheAllianceOf(alliance.HasLeague() ? alliance.MyAllianceInfo().Id
+                                                                      : 0);
+  if (alliance.HasLeague()) RequestGainChatMessage(ChatType::ALLIANCECHAT);
 }
 
 void ChatNetManager::RequestGainChatMessage(unsigned type) {

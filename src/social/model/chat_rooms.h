@@ -49,6 +49,12 @@ class ChatRooms {
                          [this](const Line& line) { return IsShown(line); });
   }
 
+  // The alliance's lines, for the room of another alliance or of none.
+  void ClearAllianceLines() {
+    allianceOriChatList.clear();
+    allianceChatList.clear();
+  }
+
   void ClearAllData() {
     allianceOriChatList.clear();
     allianceChatList.clear();

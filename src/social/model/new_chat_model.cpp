@@ -2,8 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "alliance/model/alliance_model.h"
 #include "alliance/model/alliance_notification_model.h"
+#include "core/notification_manager.h"
 #include "script/hot_fix.h"
+#include "social/model/chat_net_manager.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/badges/red_dot.h"
@@ -37,6 +40,10 @@ bool CountsAsUnread(const Line& line) {
 }
 
 }  // namespace
+
+NewChatModel::NewChatModel() {
+  Listen(ApplicationCMD::ALLIANCE_REFRESH, {this, &NewChatModel::FollowTheAlliance});
+}
 
 void NewChatModel::OnSCGainChatMessage(const msg::SCPelChatGainMessage& list) {
   HOTFIX(this, list);
@@ -91,4 +98,30 @@ void NewChatModel::OnSCChatChangeChatRoom(const msg::SCPelChatChangeChatRoom& re
 std::vector<msg::DPelChatRoomInfo> NewChatModel::GetSubChatRoom() const {
   HOTFIX_RETURN(this);
   return SubRoomsOpenToPlayer();
+}
+
+void NewChatModel::ClearAllData() {
+  HOTFIX(this);
+  ChatRooms::ClearAllData();
+  alliance_.reset();
+}
+
+void NewChatModel::AskedForTheAllianceOf(int64_t alliance) {
+  HOTFIX(this, alliance);
+  alliance_ = alliance;
+}
+
+void NewChatModel::FollowTheAlliance() {
+  HOTFIX(this);
+  const AllianceModel& alliance = AllianceModel::Instance();
+  const int64_t now = alliance.HasLeague() ? alliance.MyAllianceInfo().Id : 0;
+  // Before the chat's login the lines are not asked for yet: the login asks for the alliance's.
+  if (!alliance_ || *alliance_ == now) return;
+  alliance_ = now;
+  ClearAllianceLines();
+  Notify(ApplicationCMD::CHAT_ALLIANCE_ROOM_CHANGED);
+  Notify(ApplicationCMD::CHAT_ROOM_ALLIANCE_GAIN_MESSAGE_LIST);
+  RedDotManager::Instance().SetPoint(RedDotType::AllianceChat, 0);
+  Notify(ApplicationCMD::ALLIANCE_CHAT_RED, 0);
+  if (now != 0) ChatNetManager::RequestGainChatMessage(ChatType::ALLIANCECHAT);
 }

@@ -158,6 +158,8 @@ void Window_ChatScript::OnInit() {
   On(inputField->on_changed, &Window_ChatScript::OnChatInputValueChanged);
   On(inputField->on_edit_begun, &Window_ChatScript::OnChatInputSelect);
   On(inputField->on_edit_ended, [this](const std::string&) { OnChatInputEndEdit(); });
+  // Also while the window is hidden, which keeps what the field holds.
+  Listen(ApplicationCMD::CHAT_ALLIANCE_ROOM_CHANGED, &Window_ChatScript::OnAllianceRoomChanged);
 
   ScrollView_Chat->Init(0, Handle<Ref<Node>(int)>(&Window_ChatScript::OnGetWorldRow));
   Alliance_ScrollView_Chat->Init(0, Handle<Ref<Node>(int)>(&Window_ChatScript::OnGetAllianceRow));
@@ -181,8 +183,13 @@ void Window_ChatScript::OnOpen() {
   charLength = ConfigExtend::GetInteger("CHAT_CHARACTER_NUMBER");
   inputField->SetCharacterLimit(charLength);
   UpdateSendBtn();
+  ShowRoomOfMember();
+}
+
+// The alliance's room only for a member: one who has left comes back to the world's.
+void Window_ChatScript::ShowRoomOfMember() {
+  HOTFIX(this);
   Toggle_Alliance->SetInteractable(AllianceModel::Instance().HasLeague());
-  // The alliance's room only for a member: one who has left comes back to the world's.
   if (Chat().roomType == ChatType::ALLIANCECHAT && AllianceModel::Instance().HasLeague()) {
     Toggle_Alliance->SetOnSilently(true);
     Toggle_Global->SetOnSilently(false);
@@ -242,6 +249,17 @@ void Window_ChatScript::OnAllianceToggleClick() {
   TipManager::ShowCommonTip(Tr("player_info_panel_desc_005"), Tr("alliance_chat_error_desc_001"),
                             Toggle_Alliance->GetNode().WorldPosition() - Vec2{0, 0.8F}, 0.5F,
                             false);
+}
+
+// The player has left the alliance, or is in another: a line typed in its room is not for the
+// next one, and one who left is taken to the world's room.
+void Window_ChatScript::OnAllianceRoomChanged() {
+  HOTFIX(this);
+  if (Chat().roomType != ChatType::ALLIANCECHAT) return;
+  inputField->SetTextSilently("");
+  ShowCharactersLeft(0);
+  UpdateSendBtn();
+  if (IsOpen()) ShowRoomOfMember();
 }
 
 void Window_ChatScript::ShowWorldRoom() {

@@ -89,6 +89,8 @@ class Window_ChatScript final : public UIWindow {
   void OnClickEmoji(int sn);
   void OnTypedAtEmoji(const Payload& typed);
   void OnChatRoomChange();
+  void OnAllianceRoomChanged();
+  void ShowRoomOfMember();
   void OnClearChatInput();
   void AddOneRow(VirtualList& list, int model_count, const msg::DPelChatMessageInfo* last);
   static const msg::DPelChatMessageInfo* FirstNewLine(
