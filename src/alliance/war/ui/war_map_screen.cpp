@@ -266,6 +266,7 @@ void Screen_AllianceWarMap::OnAllianceWarUpdate() {
 
 void Screen_AllianceWarMap::OnTimerFrame() {
   HOTFIX(this);
+  if (end_timer_) StartLastMinute();
   if (!IsWarTimerFrame()) return;
   SetEnergyTime();
   if (end_timer_) SetEndTime();
@@ -451,12 +452,7 @@ void Screen_AllianceWarMap::SetEndTime() {
       return;
     }
     stage_text_->SetText(WarTimeLeftText(war.EndTime));
-    const int seconds = WarSecondsLeft(war.EndTime);
-    if (war.EndTime - ServerNow() >= 1 && seconds <= kCountdownSeconds && !countdown_started_) {
-      countdown_started_ = true;
-      Rect_CountDownTime->SetActive(true);
-      last_minute_->CountDown(seconds);
-    }
+    StartLastMinute();
   } else if (war.WarStage == Stage::BattleBefore) {
     if (war.IsEndTime()) {
       end_timer_ = false;
@@ -465,6 +461,19 @@ void Screen_AllianceWarMap::SetEndTime() {
     }
     stage_text_->SetText(WarTimeLeftText(war.EndTime));
   }
+}
+
+// The last minute is counted down to the war's end itself, from the frame in which it begins. The
+// label counts the server clock's whole seconds, so it counts to the one in which the war ends; a
+// start from the whole seconds left at a later frame ended it up to two seconds early.
+void Screen_AllianceWarMap::StartLastMinute() {
+  HOTFIX(this);
+  const AllianceWarInfo& war = *m_AllianceWarInfo;
+  if (countdown_started_ || war.WarStage != Stage::BattleBegan) return;
+  if (war.EndTime - ServerNow() < 1 || WarSecondsLeft(war.EndTime) > kCountdownSeconds) return;
+  countdown_started_ = true;
+  Rect_CountDownTime->SetActive(true);
+  last_minute_->CountDownTo(war.EndTime - war.EndTime % 1000);
 }
 
 // After the energy's cap has risen there is nothing left to count down to.

@@ -66,6 +66,7 @@ class Screen_AllianceWarMap final : public UIScreen {
   void ShowDefenceWarning(const WarMemberInfo& member);
   void SetEnergyTime();
   void SetEndTime();
+  void StartLastMinute();
   void OnAllianceWarUpdate();
   void OnTimerFrame();
   void UpdateLogData();
