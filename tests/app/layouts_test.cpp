@@ -2368,3 +2368,18 @@ TEST(LayoutsOfTheCity, EveryActivityNameKeepsItsFullSize) {
     }
   }
 }
+
+// A chest's rewards side by side, fitted to one size: in German the longest name leaves the
+// rest near their own size, not drawn down with it to small print.
+TEST_F(Layouts, AChestsRewardNamesStayNearTheirSizeInGerman) {
+  Show("1304-long-name");
+  const Ref<Node> content = player.Find("Rect_Rewards/Viewport/Content");
+  int names = 0;
+  for (const Ref<Node>& cell : content->Children()) {
+    if (!cell->IsActive()) continue;
+    const Ref<Label> name = cell->Child<Label>("Text_Name");
+    EXPECT_GE(name->FontSize() * name->Shown().scale, 24) << name->Text();
+    ++names;
+  }
+  EXPECT_EQ(names, 3);
+}

@@ -122,6 +122,14 @@ void AddBoxEntries(Gallery& gallery) {
       .Window(W::Window_ChapterBoxGetReward,
               OpenBox(W::Window_ChapterBoxGetReward, FromType::FROM_STAGE_LEVEL, few))
       .ShotAfter(3);
+  // A name too long for its place, in German, beside short ones.
+  const sandbox::GoodsList long_name = {Goods::Gems(300), Goods::Item(2001, 5),
+                                        Goods::Item(5001, 2)};
+  gallery
+      .Window(W::Window_ChapterBoxGetReward,
+              OpenBox(W::Window_ChapterBoxGetReward, FromType::FROM_STAGE_LEVEL, long_name))
+      .Variant("long-name")
+      .ShotAfter(3);
   // The first chapter's chest, at rest once its hero has come in last.
   const sandbox::GoodsList first_chest = {
       Goods::Gems(50),      Goods::Food(2000),    Goods::Iron(2000), Goods::Exp(50),
