@@ -122,6 +122,7 @@ TEST_F(CampaignChests, AChapterTasksExperienceCelebratesTheLevelAsItsRewardClose
     }
     const int level = PlayerModel::Instance().Level();
     player.Open(W::Window_ChapterMission);
+    player.Wait(MovedRowTaps::kStillFor);  // The last claim's next task came up under the finger.
     player.Click(std::string(ways[way].task) + "/gameButtonGetAward");
     player.WaitForWindow(W::Window_SummonBoxGetReward);
     player.WaitUntil([&] { return player.CanClick("GameButton_Ok"); });

@@ -67,6 +67,7 @@ class TapsAfterAClose : public PlayedGame {
       player.Settle();
       if (player.IsOpen(W::Window_PlayerLevelUp))
         player.Click("Window_PlayerLevelUp/GameButton_Next");
+      player.Wait(MovedRowTaps::kStillFor);  // The next task came up under the finger.
     }
     player.Click("ClaimBtn");
     player.WaitForWindow(W::Window_SummonBoxGetReward);

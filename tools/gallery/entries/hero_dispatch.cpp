@@ -9,6 +9,7 @@
 #include "tools/gallery/gallery.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/lists/moved_row_taps.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ void AddHeroDispatchEntries(Gallery& gallery) {
                   const std::string button =
                       Format("Scroll_Task/Item[{0}]/GameButton_Dispatch", row);
                   if (!player.Sees(button)) continue;
+                  player.Wait(MovedRowTaps::kStillFor);  // A row that moved takes no tap at once.
                   player.Click(button);
                   player.Click("GameButton_OneKey");
                   if (!player.Find<GameButton>("GameButton_Send")->IsButtonEnable) {
