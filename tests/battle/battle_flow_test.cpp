@@ -412,6 +412,20 @@ TEST_F(Battles, ALostBattleShowsWhatAWinWouldHaveBroughtAndPaysNothing) {
   EXPECT_FALSE(WorldMapModel::Instance().IsPassLevel(kFirstLevel));
 }
 
+// The level's food is drawn from a range; the next win must not draw it again.
+TEST_F(Battles, WhatALostBattleSaysAWinWouldHaveBroughtIsWhatTheNextWinPays) {
+  FightAndChoose(player, "GameButton_Lose");
+  ASSERT_EQ(player.TextOf("ItemForDefeatBattleResult[0]/Text_Name"), "Food");
+  const std::string promised = player.TextOf("ItemForDefeatBattleResult[0]/Text_Nums");
+  player.Back();
+  player.WaitForWindow(WindowType::Window_PveGiveUpAd);
+  player.Back();
+  player.WaitForScreen(ScreenType::SELECT_GATE);
+  const int64_t food = PlayerModel::Instance().Food();
+  FightAndChoose(player, "GameButton_Win");
+  EXPECT_EQ(std::to_string(PlayerModel::Instance().Food() - food), promised);
+}
+
 TEST_F(Battles, ALevelGainedInBattleIsCelebratedAfterTheResult) {
   const int level = PlayerModel::Instance().Level();
   player.Give([](sandbox::Player& account) {

@@ -12,6 +12,7 @@
 #include "config/tables/conf_item.h"
 #include "config/tables/conf_level_data.h"
 #include "config/tables/conf_level_info.h"
+#include "engine/base/format.h"
 #include "engine/base/random.h"
 #include "protocol/battle.pb.h"
 #include "protocol/battle_result.pb.h"
@@ -117,6 +118,28 @@ msg::DStageLevelBattle Contents(const ConfLevelInfo& level) {
   return info;
 }
 
+// A level's resources are drawn once and stand until it is won: what a lost battle says a win would
+// have brought is what the next win of it pays.
+msg::DStageLevelBattle& StandingDraw(Player& player, int level) {
+  return player.State<msg::DStageLevelBattle>(Format("stage draw/{0}", level));
+}
+
+msg::DStageLevelBattle StageContents(Player& player, const ConfLevelInfo& level) {
+  msg::DStageLevelBattle info = Contents(level);
+  msg::DStageLevelBattle& drawn = StandingDraw(player, level.sn);
+  if (!drawn.has_levelid()) {
+    drawn = info;
+    drawn.clear_roundinfo();
+    return info;
+  }
+  info.setFoodReward(drawn.getFoodReward());
+  info.setIronReward(drawn.getIronReward());
+  info.setRecruitReward(drawn.getRecruitReward());
+  info.setDiamondReward(drawn.getDiamondReward());
+  info.setExpReward(drawn.getExpReward());
+  return info;
+}
+
 template <class Request>
 msg::SCStageLevelBattle Start(Player& player, const Request& request) {
   msg::SCStageLevelBattle reply;
@@ -132,7 +155,7 @@ msg::SCStageLevelBattle Start(Player& player, const Request& request) {
   player.Charge({Goods::Energy(kPveEnergy, BattleEnergy(player, *level))});
   reply.setResult(true);
   reply.setTeamId(request.getTeamId());
-  reply.setInfo(Contents(*level));
+  reply.setInfo(StageContents(player, *level));
   reply.setSeed(Random::Range(1, 1 << 30));
   reply.setServerSeed(Random::Range(1, 1 << 30));
   reply.setIsFirst(!HasPassed(player, level->sn));
@@ -167,6 +190,7 @@ void PayStageLevel(Player& player, const BattleRecord& started, const msg::DBatt
   EnergyOfLostBattle(player) = reply.getWin() || !level ? 0 : BattleEnergy(player, *level);
   if (reply.getWin()) {
     PassLevel(player, info.getLevelId());
+    StandingDraw(player, info.getLevelId()).Clear();
     player.Raise("battle won", info.getLevelId());
     reply.setDropInfo(player.Grant(Winnings(info)));
   }
