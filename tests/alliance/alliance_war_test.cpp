@@ -1252,13 +1252,10 @@ TEST_P(AllianceWarChest, TheTipNamesEachResultsGainAndTheSharePlayersWon) {
   Join(player, true);
   const auto& data = AllianceModel::Instance().AllianceWarData();
 
-  // A draw, nobody having won an attack: the chest gains 3, and nobody has a share of it.
+  // A draw in which nobody won an attack fills nothing; nor does a defeat by the enemy's attacks
+  // alone.
   Fight({});
-  EXPECT_EQ(data.CurChestScore, 3);
-  ExpectTip(std::string(GetParam().gains) + GetParam().none);
-
-  // A victory with two members' points, each about half of them: the player's part of the gain's
-  // 5, rounded down.
+  EXPECT_EQ(data.CurChestScore, 0);
   MoveTo(player, AllianceWarStage::MatchBefore);
   const int64_t me = PlayerModel::Instance().ID();
   int64_t other = 0;
@@ -1270,18 +1267,48 @@ TEST_P(AllianceWarChest, TheTipNamesEachResultsGainAndTheSharePlayersWon) {
     enemies.push_back(member->Id);
   ASSERT_NE(other, 0);
   ASSERT_GE(enemies.size(), 4u);
+  Fight({{enemies[0], me}});
+  ASSERT_EQ(War().WinStatus, static_cast<int>(WarResult::Defeat));
+  EXPECT_EQ(data.CurChestScore, 0);
+
+  // A victory that another member won: the chest gains 5, and the player has no share of it.
+  MoveTo(player, AllianceWarStage::MatchBefore);
+  Fight({{other, enemies[0]}});
+  EXPECT_EQ(data.CurChestScore, 5);
+  ExpectTip(std::string(GetParam().gains) + GetParam().none);
+
+  // A victory with two members' points, each about half of them: the player's part of the gain's
+  // 5, rounded down.
+  MoveTo(player, AllianceWarStage::MatchBefore);
   Fight({{me, enemies[0]}, {other, enemies[1]}});
-  EXPECT_EQ(data.CurChestScore, 8);
+  EXPECT_EQ(data.CurChestScore, 10);
   EXPECT_EQ(data.JoinPoint, 2);
   const int victory = data.JoinPoint;
 
   // A defeat adds 1, all of it the player's, who alone won an attack of the side.
   MoveTo(player, AllianceWarStage::MatchBefore);
   Fight({{me, enemies[0]}, {enemies[1], other}, {enemies[2], me}, {enemies[3], other}});
-  EXPECT_EQ(data.CurChestScore, 9);
+  EXPECT_EQ(data.CurChestScore, 11);
   EXPECT_EQ(data.JoinPoint, victory + 1);
   MoveTo(player, AllianceWarStage::MatchBefore);
   ExpectTip(std::string(GetParam().gains) + GetParam().share);
+}
+
+// Each war's end adds the points that the alliance won in it to its score, which its info shows.
+TEST_P(AllianceWarChest, TheAlliancesScoreGainsThePointsItsWarsWon) {
+  FoundWarAlliance(player);
+  Join(player, true);
+  const int64_t me = PlayerModel::Instance().ID();
+  const int64_t before = AllianceModel::Instance().MyAllianceInfo().Score();
+  int64_t won = 0;
+  for (int war = 0; war < 2; ++war) {
+    MoveTo(player, AllianceWarStage::MatchBefore);
+    Fight({{me, FirstEnemy()}});
+    ASSERT_EQ(War().WinStatus, static_cast<int>(WarResult::Victory));
+    ASSERT_GT(War().MyWarButtleInfo.Point, 0);
+    won += War().MyWarButtleInfo.Point;
+    EXPECT_EQ(AllianceModel::Instance().MyAllianceInfo().Score(), before + won) << "war " << war;
+  }
 }
 
 // A defeat adds 1, which the player's half of the side's points would round down to nothing: a
@@ -1309,7 +1336,7 @@ TEST_P(AllianceWarChest, AWonAttackFillsTheChestThoughItsPartRoundsToNothing) {
   EXPECT_EQ(data.CurChestScore, 1);
   EXPECT_EQ(data.JoinPoint, 1);
   std::string all = GetParam().share;
-  all.replace(all.find("33"), 2, "100");
+  all.replace(all.find("27"), 2, "100");
   ExpectTip(std::string(GetParam().gains) + all);
 }
 
@@ -1317,23 +1344,23 @@ TEST_P(AllianceWarChest, AWonAttackFillsTheChestThoughItsPartRoundsToNothing) {
 TEST_P(AllianceWarChest, AShareAboveTheChestIsCutToItAtLogin) {
   FoundWarAlliance(player);
   Join(player, true);
-  Fight({});
+  Fight({{PlayerModel::Instance().ID(), FirstEnemy()}});
   player.Give([](sandbox::Player& account) {
     account.State<msg::SCLeagueWarUpdate>("war").setJoinPoint(9);
   });
   player.Restart();
-  EXPECT_EQ(AllianceModel::Instance().AllianceWarData().JoinPoint, 3);
+  EXPECT_EQ(AllianceModel::Instance().AllianceWarData().JoinPoint, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, AllianceWarChest,
     testing::Values(ChestTip{"en", "A victory adds 5, a draw 3 and a defeat 1 to the chest. ",
-                             "You have not filled it yet.", "Your share: 33%"},
+                             "You have not filled it yet.", "Your share: 27%"},
                     ChestTip{"de",
                              "Ein Sieg bringt der Truhe 5, ein Unentschieden 3 und eine "
                              "Niederlage 1. ",
                              // German sets the sign apart by a space that does not break.
-                             "Du hast noch nichts beigetragen.", "Dein Anteil: 33\u00a0%"}),
+                             "Du hast noch nichts beigetragen.", "Dein Anteil: 27\u00a0%"}),
     [](const auto& info) { return std::string(info.param.code); });
 
 TEST_F(AllianceWarTab, ADefenceTeamSavedInThePreparationClearsTheMarkerAndTheDot) {

@@ -428,13 +428,23 @@ void EndWar(World& world, int64_t league) {
   const float enemy = Side(war, kEnemySide).getWarPoint();
   const int result = own > enemy ? kVictory : own < enemy ? kDefeat : kDraw;
   war.setWinStatus(result);
-  // The chest gains by the result: "victory, draw, defeat".
+  // The chest gains by the result: "victory, draw, defeat"; but only by the side's fights, so a war
+  // in which it won no attack leaves the chest as it was.
   const std::vector<int> gains = ConfigExtend::GetIntegerArr("ALLIANCE_WAR_CHEST_ADD_NUMBER");
   const size_t which = result == kVictory ? 0 : result == kDraw ? 1 : 2;
-  const int gain = which < gains.size() ? std::max(0, gains[which]) : 0;
+  const int gain = own > 0 && which < gains.size() ? std::max(0, gains[which]) : 0;
   war.setWarChestAmount(war.getWarChestAmount() + gain);
   if (war.getWarChestAmount() >= ConfigExtend::GetInteger("ALLIANCE_WAR_CHEST_MAX_NUMBER"))
     war.setWarChestComplete(true);
+  // The points that the alliance won join its war score, which its info and the rankings show.
+  if (own >= 1) {
+    msg::DLeagueInfo& info = *LeagueOf(world, league).mutable_leagueinfo();
+    info.setWarScore(info.getWarScore() + static_cast<int64_t>(own));
+    msg::SCLeagueUpdate push;
+    push.mutable_updateinfo()->setHasLeague(true);
+    *push.mutable_updateinfo()->mutable_leagueinfo() = info;
+    for (Player* each : MembersOnline(world, league)) each->Send(push);
+  }
   // Each side's best is who won it the most points; nobody, when no attack of it was won.
   std::map<int64_t, float> scored;
   for (const msg::DWarLog& log : war.getLogs()) scored[log.getAttackerId()] += log.getPoint();
