@@ -103,8 +103,9 @@ TEST_F(CityWindows, OffersWhatIsAllowedNowBeforeWhatIsAllowedLater) {
   player.Settle();
   ASSERT_TRUE(TipManager::IsShown(TipsType::ErrorTips));
   const auto said = TipManager::Panel(TipsType::ErrorTips)->GetAllInChildren<Label>();
+  // It names the level that allows another.
   EXPECT_TRUE(std::ranges::any_of(said, [](const Ref<Label>& label) {
-    return label->PlainText() == Tr("UI_Window_Construst_02");
+    return label->PlainText() == "Upgrade the Stronghold to level 8 to build this.";
   }));
   EXPECT_EQ(player.Server().Requests<msg::CSBuyBuilding>().size(), sent);
   EXPECT_TRUE(player.IsOpen(W::Window_ConstrustList));

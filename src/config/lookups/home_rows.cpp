@@ -16,6 +16,13 @@ int BuildingLimit(int stronghold_level, int kind) {
 
 int TopStrongholdLevel() { return static_cast<int>(ConfStrongholdLimit::array().size()); }
 
+int StrongholdLevelAllowing(int kind, int count) {
+  for (int level = 1; level <= TopStrongholdLevel(); ++level) {
+    if (BuildingLimit(level, kind) > count) return level;
+  }
+  return 0;
+}
+
 int StrongholdLevelOpening(int area) {
   const auto limits = ConfStrongholdLimit::FindFirst(
       [&](const ConfStrongholdLimit& row) { return row.openArea == area; });

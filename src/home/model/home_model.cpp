@@ -132,6 +132,12 @@ bool HomeModel::IsAtLimit(const ConfBuilding& row) const {
   return OwnedCount(type) >= GetBuildingMaxCount(type);
 }
 
+int HomeModel::StrongholdLevelForAnother(const ConfBuilding& row) const {
+  HOTFIX_RETURN(this, row);
+  const auto type = static_cast<eBuildingType>(row.buildingClass);
+  return StrongholdLevelAllowing(row.buildingClass, OwnedCount(type));
+}
+
 std::map<int, int> HomeModel::MineWarTeamCountToArtifactFurnaceLevel() {
   HOTFIX_RETURN(nullptr);
   std::map<int, int> levels;

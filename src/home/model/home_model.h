@@ -60,6 +60,8 @@ class HomeModel final : public SimpleSingleton<HomeModel> {
   std::vector<Ptr<const ConfBuilding>> BuildingsOnOffer(eBuildingGrid gridType) const;
   // Whether the stronghold allows no more of the row's kind.
   bool IsAtLimit(const ConfBuilding& row) const;
+  // The stronghold level that allows one more of the row's kind than stand now; 0 when none does.
+  int StrongholdLevelForAnother(const ConfBuilding& row) const;
   // By a number of mine war teams, the lowest furnace level that allows it.
   static std::map<int, int> MineWarTeamCountToArtifactFurnaceLevel();
 

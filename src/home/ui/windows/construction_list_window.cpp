@@ -22,7 +22,10 @@ void ConstrustListItemScript::InitUI(const ConfBuilding& data, int gridid) {
   building_sn_ = data.sn;
   gridID = gridid;
   Offer offer{data, {data.upgradeResource, data.upgradeCost}, data.upgradeTime};
-  if (HomeModel::Instance().IsAtLimit(data)) offer.lock_reason = Tr("UI_Window_Construst_02");
+  if (HomeModel::Instance().IsAtLimit(data)) {
+    offer.lock_reason =
+        Tr("UI_Window_Construst_02", HomeModel::Instance().StrongholdLevelForAnother(data));
+  }
   Show(offer);
   for (const auto& [row, step] : kGuidedRows) {
     if (row == data.sn) GuideFacts::Instance().Add(step, GetNode());
