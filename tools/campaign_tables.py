@@ -37,9 +37,10 @@ DESERT_FIELD = 3
 # The later chapters' chests: the first two pay a hero each, the others tokens and resources.
 LATER_CHAPTER_BOX = 903
 
-# Where a chapter window shows each stage, and the dots of the road to it (as in the first two).
+# Where a chapter window shows each stage, and the dots of the road to it from the stage before (as
+# in the first two); the first stage has no road before it.
 PLACES = [
-    (-260, -520, "-316|-590", "-340|-620", "-364|-650"),
+    (-260, -520, "", "", ""),
     (180, -380, "26|-429", "-40|-450", "-106|-471"),
     (-120, -140, "-15|-224", "30|-260", "75|-296"),
     (260, 40, "127|-23", "70|-50", "13|-77"),

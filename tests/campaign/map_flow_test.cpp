@@ -239,6 +239,24 @@ TEST_F(CampaignMap, TheChapterWindowGoesBackToTheMapAndTheMapToTheCity) {
   player.WaitForScreen(ScreenType::HOME_SCREEN);
 }
 
+// The road begins at the first stage: the dots before a stage lead from the one before it, and the
+// first has none, where they would run out under its number.
+TEST_F(CampaignMap, TheRoadBeginsAtTheFirstStage) {
+  EnterFirstChapter(player);
+  player.Wait(2);  // Till the markers have popped in.
+  const struct {
+    const char* marker;
+    int dots;
+  } stages[] = {{"Item[0]", 0}, {"Item[1]", 3}, {"Item[5]", 3}};
+  for (const auto& [marker, dots] : stages) {
+    int shown = 0;
+    for (const char* dot : {"Image_Point1", "Image_Point2", "Image_Point3"}) {
+      shown += player.Count(fmt::format("{}/{}", marker, dot));
+    }
+    EXPECT_EQ(shown, dots) << marker;
+  }
+}
+
 TEST_F(CampaignMap, MarkersShowLocksAndTheTimeUntilAChapterOpens) {
   player.OpenScreen(ScreenType::SELECT_GATE, WorldMapParam{});
   // Chapter 3 opens at midnight a week after the driver's clock starts at noon, less the login.

@@ -2,11 +2,14 @@
 // of the one before, with the story's task leading the way.
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <glm/geometric.hpp>
 
+#include <array>
 #include <chrono>
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -18,6 +21,7 @@
 #include "config/tables/conf_key.h"
 #include "config/tables/conf_level_data.h"
 #include "config/tables/conf_level_info.h"
+#include "engine/base/geometry.h"
 #include "engine/base/strings.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/scene.h"
@@ -462,6 +466,38 @@ TEST_F(CampaignStory, EachChaptersBossIsItsOwn) {
       EXPECT_THAT(waves->enemyListEnd, testing::Contains(boss)) << level.sn;
       EXPECT_EQ(chapter_of_boss.emplace(boss, level.chapter).first->second, level.chapter)
           << level.sn << " fights the boss of another chapter";
+    }
+  }
+}
+
+// In every chapter and mode, the dots of the road to a stage lie between it and the stage before,
+// clear of both badges and the numbers under them; the first stage, with no stage before it, has
+// none.
+TEST(ChapterRoads, EachStagesDotsLeadFromTheStageBefore) {
+  LoadSampleTables();
+  constexpr float kClearOfBadge = 100;
+  std::map<std::tuple<int, int, int>, const ConfLevelInfo*> stages;
+  for (const ConfLevelInfo& level : ConfLevelInfo::array()) {
+    stages[{level.chapter, level.difficult, level.stage}] = &level;
+  }
+  for (const auto& [place, level] : stages) {
+    const auto& [chapter, mode, stage] = place;
+    const std::array dots{&level->p1xy, &level->p2xy, &level->p3xy};
+    const auto before = stages.find({chapter, mode, stage - 1});
+    if (before == stages.end()) {
+      for (const auto* dot : dots) EXPECT_TRUE(dot->empty()) << level->sn;
+      continue;
+    }
+    const Vec2 from(before->second->posX, before->second->posY);
+    const Vec2 to(level->posX, level->posY);
+    for (const auto* dot : dots) {
+      ASSERT_EQ(dot->size(), 2u) << level->sn;
+      const Vec2 at((*dot)[0], (*dot)[1]);
+      EXPECT_GE(glm::distance(at, from), kClearOfBadge) << level->sn;
+      EXPECT_GE(glm::distance(at, to), kClearOfBadge) << level->sn;
+      EXPECT_TRUE(at.x >= std::min(from.x, to.x) && at.x <= std::max(from.x, to.x) &&
+                  at.y >= std::min(from.y, to.y) && at.y <= std::max(from.y, to.y))
+          << level->sn << " has a dot off the way from the stage before";
     }
   }
 }

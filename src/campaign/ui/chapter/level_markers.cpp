@@ -215,10 +215,14 @@ void ChapterLevelItemScript::SetSkill4EnergyFull(int skillId) {
 void ChapterLevelItemScript::SetPoints() {
   HOTFIX(this);
   const LevelInfo& level = *m_LevelInfo;
+  const ConfLevelInfo& row = *level.ConfLevelInfo;
   const std::array positions{level.PointPos1(), level.PointPos2(), level.PointPos3()};
+  // A chapter's first stage has no road before it: its row places no dots, and none is drawn.
+  const std::array placed{row.p1xy.size() >= 2, row.p2xy.size() >= 2, row.p3xy.size() >= 2};
   const LevelState state = level.LevelState();
   for (size_t i = 0; i < Image_Points.size() && i < positions.size(); ++i) {
     const Ref<Image>& dot = Image_Points[i];
+    dot->GetNode().SetActive(placed[i]);
     dot->GetNode().SetPosition(positions[i]);
     if (state == LevelState::Lock) SetIcon(dot, IconType::WorldMap, kLockedDot, &need_unload_);
     if (state == LevelState::Unlock || state == LevelState::Pass) {
