@@ -52,8 +52,12 @@ function Result:OnOpen()
   local level = Conf.Get("LevelInfo", data.Id)
   view:Child("Text_Level"):SetText(level and Tr(level.name) or "")
   if data.BattleType == PVP then
+    -- The change, signed as the raid window promised it; a loss that costs nothing says why, so
+    -- that no one reads the 0 as what is left.
     local medals = data.MedalChange or 0
-    view:Child("Text_Level"):SetText(Tr("raids_result_medals", (medals > 0 and "+" or "") .. medals))
+    local text = Tr("raids_result_medals", (medals > 0 and "+" or medals == 0 and "±" or "") .. medals)
+    if medals == 0 and not data.IsWin then text = Tr("raids_result_medals_none") end
+    view:Child("Text_Level"):SetText(text)
   end
   if data.BattleType == ALLIANCE_BATTLE then
     local points = data.WarPoints or 0

@@ -434,6 +434,14 @@ TEST_F(RaidFlow, ALostRaidCostsMedalsButNeverBelowNone) {
   EXPECT_EQ(player.TextOf("Text_RaidEnergy"), "0/5");
 }
 
+// The result tells the change, so that a player with none to lose does not read his 0 medals as it.
+TEST_F(RaidFlow, ALostRaidWithNoMedalsSaysThereWereNoneToLose) {
+  player.Open(W::WINDOW_RAIDSREADYTOBATTLE, Window_RaidReadyToBattleScriptParam{});
+  player.Settle();
+  Fight(player, "GameButton_Lose");
+  EXPECT_EQ(player.TextOf("Text_Level"), "Medals ±0 (none to lose)");
+}
+
 // The profile counts the raids won, their longest run and the most medals held, which a loss
 // keeps.
 TEST_F(RaidFlow, TheProfileRecordsTheRaidsWonAndTheMostMedals) {
