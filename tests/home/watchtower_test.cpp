@@ -104,6 +104,7 @@ TEST_F(Watchtower, AnAdDoublesTheYield) {
   const int gathered = Gathered();
   EXPECT_EQ(player.TextOf("Window_WatchTowerAd/foodNum"),
             InEnglish(gathered) + "   +" + InEnglish(2 * gathered));
+  EXPECT_FALSE(player.Sees("Window_WatchTowerAd/Text_Capped"));
   player.WaitUntil([&] { return !player.Sees("rotator"); });
   // The figure follows the tower while the window is open, and the video pays what it promised
   // when it began; what the tower gathers meanwhile stays there.
@@ -113,9 +114,14 @@ TEST_F(Watchtower, AnAdDoublesTheYield) {
   EXPECT_GT(promised, 2 * gathered);
   player.Click("GameButton_OK");
   player.WaitUntil([&] { return player.Sees("Text_Earned"); });
+  player.Wait(60);
   player.Click("Button_CloseAd");
   player.WaitUntil([&] { return !player.IsOpen(W::Window_WatchTowerAd); });
   EXPECT_EQ(Food() - before, promised);
+  // What the tower gathered while the video played stays there, but no store was short of room.
+  EXPECT_GT(Gathered(), 0);
+  EXPECT_FALSE(player.SeesText("Your food storage is full."));
+  EXPECT_FALSE(player.SeesText("Your iron storage is full."));
   EXPECT_THAT(player.Server().Requests<msg::CSWatchAdverReward>(), testing::SizeIs(1));
 
   EXPECT_EQ(WatchtowerModel::AdYield(eHarvestType::Food, 50'000), 90'000);
@@ -134,6 +140,7 @@ TEST_F(Watchtower, WithTheFoodStoreFullTheAdPromisesAndPaysOnlyIron) {
   player.Click("GameButton_Collect");
   player.WaitForWindow(W::Window_WatchTowerAd);
   EXPECT_EQ(player.TextOf("Window_WatchTowerAd/foodNum"), InEnglish(Gathered()) + "   +0");
+  EXPECT_TRUE(player.Sees("Window_WatchTowerAd/Text_Capped"));
   player.WaitUntil([&] { return !player.Sees("rotator"); });
   const std::string shown = player.TextOf("Window_WatchTowerAd/ironNum");
   const int64_t promised = ShownCount(shown.substr(shown.find('+') + 1));
@@ -146,6 +153,9 @@ TEST_F(Watchtower, WithTheFoodStoreFullTheAdPromisesAndPaysOnlyIron) {
   player.WaitUntil([&] { return !player.IsOpen(W::Window_WatchTowerAd); });
   EXPECT_EQ(Food(), food);
   EXPECT_EQ(PlayerModel::Instance().Mineral() - iron, promised);
+  // Only the store that had no room says so.
+  EXPECT_TRUE(player.SeesText("Your food storage is full."));
+  EXPECT_FALSE(player.SeesText("Your iron storage is full."));
 }
 
 // With no room for food or iron a collect can only be refused: the buttons are grey and a tap

@@ -82,10 +82,12 @@ int Stock(Player& player, const DCommonBuilding& building, const Output& output)
       std::clamp<int64_t>(Stored(player, building, output) + gathered, 0, output.capacity));
 }
 
-// What a collection takes from a stock, and what the player gets for it.
+// What a collection takes from a stock, what the player gets for it, and whether the player's
+// store was too small for it.
 struct Take {
   int64_t taken;
   int64_t granted;
+  bool short_of_room;
 };
 
 void Collect(Player& player, const DCommonBuilding& building,
@@ -108,7 +110,9 @@ void Collect(Player& player, const DCommonBuilding& building,
     change.setBuildingId(building.getBuildingId());
     change.setCurrencyId(static_cast<int>(output.product.type));
     change.setAmount(amount);
-    change.setRemain(stock);
+    // What the building reports as left is what the player had no room for: the tower keeps what
+    // it gathered while its video played, but its snapshot below says so.
+    change.setRemain(take.short_of_room ? stock : 0);
     player.Send(change);
     player.Grant({{Kind::kResource, output.product.resource, amount}});
   }
@@ -177,10 +181,10 @@ void CollectWatchtowerForAd(Player& player) {
   // stays in the tower.
   Collect(player, Tower(player), [&](const Product& product, int64_t stock, int64_t room) {
     const int64_t held = std::min(std::exchange(HeldForAd(player, product), 0), stock);
-    const int64_t granted =
-        std::min<int64_t>(WatchtowerModel::AdYield(product.type, SaturateCast<int>(held)), room);
+    const int64_t yield = WatchtowerModel::AdYield(product.type, SaturateCast<int>(held));
+    const int64_t granted = std::min(yield, room);
     // Short of room, what cannot be stored stays in the tower.
-    return Take{std::min(held, granted), granted};
+    return Take{std::min(held, granted), granted, granted < yield};
   });
 }
 
@@ -189,7 +193,7 @@ void AddHarvestRules(Rules& rules) {
     Collect(player, BuildingOf(player, request.getBuildingId()),
             [](const Product&, int64_t stock, int64_t room) {
               const int64_t amount = std::min(stock, room);
-              return Take{amount, amount};
+              return Take{amount, amount, amount < stock};
             });
   });
 }

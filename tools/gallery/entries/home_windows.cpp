@@ -73,6 +73,11 @@ void FillStores(Driver& player) {
   });
 }
 
+void FillFood(Driver& player) {
+  const PlayerModel& me = PlayerModel::Instance();
+  player.Give([&me](sandbox::Player& account) { account.Human().setFood(me.Max_Food()); });
+}
+
 // Raids by the rivals whom the player meets in the arena, as the report lists them.
 void SufferRaids(Driver& player) {
   struct Raid {
@@ -141,4 +146,5 @@ void AddHomeWindowsEntries(Gallery& gallery) {
   gallery.Window(W::Window_WatchTower).Given(FillStores).Variant("full");
   gallery.Window(W::Window_WatchTowerAd);
   gallery.Window(W::Window_WatchTowerAd).Given(FillStores).Variant("full");
+  gallery.Window(W::Window_WatchTowerAd).Given(FillFood).Variant("food-full");
 }

@@ -70,6 +70,12 @@ void Window_WatchTowerAd::SetResourceInfo() {
   SetText("Production/foodNum", YieldText(eHarvestType::Food, tower.CurrentCollectFood()));
   SetText("Production/ironNum", YieldText(eHarvestType::Iron, tower.CurrentCollectIron()));
   SetText("GameButton_OK/num", "x" + NumHelper::WholeNumber(WatchtowerModel::AdBonus()));
+  // A figure short of the multiple is what the stores have room for, and the window says why.
+  const auto capped = [](eHarvestType type, int gathered) {
+    return WatchtowerModel::AdPayout(type, gathered) < WatchtowerModel::AdYield(type, gathered);
+  };
+  SetShown("Text_Capped", capped(eHarvestType::Food, tower.CurrentCollectFood()) ||
+                              capped(eHarvestType::Iron, tower.CurrentCollectIron()));
   const bool room = !TowerStoresFull();
   for (const char* button : {"GameButton_Collect", "GameButton_OK"})
     Child<GameButton>(button)->SetButtonEnable(room);
