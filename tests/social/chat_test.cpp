@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include <fmt/format.h>
+
 #include "alliance/model/alliance_model.h"
 #include "campaign/map_params.h"
 #include "config/config_extend.h"
@@ -391,6 +393,33 @@ TEST_F(ChatOfTheProgram, TheWorldRoomOpensWithTheRegularsLinesOnce) {
   player.WaitForWindow(WindowType::Window_Chat);
   player.Settle();
   EXPECT_EQ(said_by_maelis(), 1);
+}
+
+// Each world room has its regulars' lines of its own: the market does not read as the tavern.
+TEST_F(ChatOfTheProgram, EachWorldRoomHasItsOwnRegularsLines) {
+  player.Server().GetWorld().chat_regulars = true;
+  player.LogIn();
+  const struct {
+    int item;
+    const char* line;
+  } rooms[] = {
+      {0, "Silver Ravens are looking for members."},
+      {1, "Quieter in here."},
+      {2, "Anyone else buy their iron in the shop?"},
+      {3, "Alliance war tonight:"},
+  };
+  player.Open(WindowType::Window_Chat);
+  for (const auto& room : rooms) {
+    SCOPED_TRACE(room.line);
+    player.Click("select/room");
+    player.WaitForWindow(WindowType::Window_ChatRoomList);
+    player.Click(fmt::format("ScrollView_RoomType/ItemTemplate1[{}]/itemBtn", room.item));
+    player.Click("gameButton_OK");
+    player.Wait(1);
+    for (const auto& other : rooms) {
+      EXPECT_EQ(player.SeesText(other.line), &other == &room) << other.line;
+    }
+  }
 }
 
 // The game's language, chosen in the settings; the home screen again after.

@@ -4,6 +4,7 @@
 // on this server.
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "config/config_extend.h"
@@ -61,7 +62,7 @@ struct SampleLine {
   SampleText text;
 };
 
-constexpr SampleLine kSampleLines[] = {
+constexpr SampleLine kTavernLines[] = {
     {910005,
      {"Silver Ravens are looking for members. We hunt the titan every evening!",
       "Die Silberraben suchen Mitglieder. Wir jagen jeden Abend den Titanen!"}},
@@ -73,6 +74,43 @@ constexpr SampleLine kSampleLines[] = {
      {"Don't forget the free common summon, it comes back every day.",
       "Vergesst die normale Gratis-Beschwörung nicht, sie kommt jeden Tag wieder."}},
 };
+
+constexpr SampleLine kSecondTavernLines[] = {
+    {910003,
+     {"Quieter in here. Does anyone know when the next event starts?",
+      "Hier ist es ruhiger. Weiß jemand, wann das nächste Ereignis beginnt?"}},
+    {910004,
+     {"The events window counts down to each one.",
+      "Im Ereignisfenster läuft für jedes die Zeit bis zum Beginn."}},
+};
+
+constexpr SampleLine kMarketLines[] = {
+    {910001,
+     {"Anyone else buy their iron in the shop? Its offers change every day.",
+      "Kauft noch jemand sein Eisen im Laden? Die Angebote wechseln jeden Tag."}},
+    {910006,
+     {"Save your gems for summons; the buildings bring in resources anyway.",
+      "Spart eure Edelsteine für Beschwörungen; Rohstoffe bringen die Gebäude sowieso."}},
+};
+
+constexpr SampleLine kWarCouncilLines[] = {
+    {910002,
+     {"Alliance war tonight: muster at the mine before it opens.",
+      "Allianzkrieg heute Abend: Sammelt euch an der Mine, bevor er beginnt."}},
+    {910005,
+     {"Scout their defence first; the strongest team goes last.",
+      "Erst ihre Verteidigung auskundschaften; das stärkste Team greift zuletzt an."}},
+};
+
+// Each world room has lines of its own, so that no room reads as another's; a room of its kind
+// in another language has the same lines in that language.
+std::span<const SampleLine> SampleLinesOf(std::string_view room_id) {
+  const std::string_view kind = room_id.substr(room_id.find('#') + 1);
+  if (kind == "1_2") return kSecondTavernLines;
+  if (kind.starts_with("2_")) return kMarketLines;
+  if (kind.starts_with("3_")) return kWarCouncilLines;
+  return kTavernLines;
+}
 
 msg::DPelChatUserInfo SpeakerOf(const msg::DPlayerInfo& card) {
   msg::DPelChatUserInfo user;
@@ -104,7 +142,7 @@ void SeedWorldRoom(World& world, const msg::DPelChatRoomInfo& info,
   const std::string written_in =
       language && !language->localId.empty() ? language->localId.front() : "en";
   std::vector<msg::DPelChatMessageInfo> said;
-  for (const SampleLine& sample : kSampleLines) {
+  for (const SampleLine& sample : SampleLinesOf(info.getRoomId())) {
     msg::DPlayerInfo card;
     RivalProfile(world, sample.rival, card);
     msg::DPelChatMessageInfo& line = said.emplace_back();
