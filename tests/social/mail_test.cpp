@@ -370,6 +370,12 @@ TEST_F(Invites, ANewPlayerEntersTheCodeOfAFriend) {
   player.Click("Rect_Invite/bottom/gameButton_Send");
   player.WaitUntil([&] { return player.SeesText("That code is not valid"); }, "the refusal");
   EXPECT_FALSE(InviteModel::Instance().HasIntroducer());
+  // A refusal reads as what went wrong, not in the colour of an accepted code.
+  const auto status_color = [&] {
+    return player.Find<Label>("Rect_Invite/sub_text/valid_invite")->Tint();
+  };
+  const Color refused = status_color();
+  EXPECT_GT(refused.r, refused.g);
 
   player.Type("Rect_Invite/bottom/inputField", fmt::format("{:X}", friend_id));
   player.Wait(1.5);  // The send button rests for a second after each code.
@@ -377,6 +383,8 @@ TEST_F(Invites, ANewPlayerEntersTheCodeOfAFriend) {
   player.WaitUntil([] { return InviteModel::Instance().HasIntroducer(); }, "the inviter");
   EXPECT_EQ(InviteModel::Instance().introducerName, "Brenna");
   EXPECT_TRUE(player.SeesText("Invitation accepted"));
+  EXPECT_NE(status_color(), refused);
+  EXPECT_GT(status_color().g, status_color().r);
   world.Transact([&] {
     EXPECT_EQ(world.Find(friend_id)->State<msg::SCInviteInfoMsg>("invites").getInviteNum(), 1);
   });

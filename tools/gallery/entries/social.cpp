@@ -94,6 +94,19 @@ void AddMailEntries(Gallery& gallery) {
                 player.Open(WindowType::Window_Email, EmailParam{.type = EmailParam::kInviteTab});
               })
       .Variant("invite-between");
+  // A code that names nobody is refused, and the status line says so as what went wrong.
+  gallery
+      .Window(WindowType::Window_Email,
+              [](Driver& player) {
+                player.Give([](sandbox::Player& account) { account.Human().setLevel(3); });
+                player.Open(WindowType::Window_Email, EmailParam{.type = EmailParam::kInviteTab});
+                player.Type("Rect_Invite/bottom/inputField", "NOBODY");
+                player.Click("Rect_Invite/bottom/gameButton_Send");
+                player.Wait(1);
+              })
+      .Variant("invite-refused")
+      .Allow("ret===638")
+      .Allow("state=====638");
   gallery
       .Window(WindowType::Window_Email,
               [](Driver& player) {

@@ -43,6 +43,8 @@
 namespace {
 
 constexpr int kDaysShown = 30;
+// The theme's colour of what went wrong: a refused code does not read as an accepted one.
+constexpr Color kInviteRefusedColor = Color::FromRgb(0xFF7A6E);
 constexpr int kInviteGuideStep = 1070003;
 constexpr int kInviterRewards = 1;
 constexpr int kInviteTabOpened = 430012;
@@ -206,6 +208,7 @@ void Window_EmailScript::OnInit() {
   Bind(inviteLevel, "Rect_Invite/sub_text/invite_level");
   Bind(inviteNum, "Rect_Invite/sub_text/invite_num");
   Bind(validInvite, "Rect_Invite/sub_text/valid_invite");
+  invite_accepted_color_ = validInvite->Tint();
   Bind(bottom, "Rect_Invite/bottom");
   Bind(inviteButton, "Rect_Invite/bottom/GameButton_Invite");
   Bind(sendButton, "Rect_Invite/bottom/gameButton_Send");
@@ -358,15 +361,15 @@ void Window_EmailScript::initInviteUI() {
     // can enter no code; what is left to tell is when they may invite others.
     const bool may_enter = level < limit;
     if (!may_enter) subTitle->SetText(Tr("Mail.invites.subdescription"));
-    validInvite->SetText(
-        Tr(may_enter ? "Mail.inviteRSatus.noinvite" : "Mail.inviteRSatus.leveltoohigh"));
+    SetInviteStatus(Tr(may_enter ? "Mail.inviteRSatus.noinvite" : "Mail.inviteRSatus.leveltoohigh"),
+                    !may_enter);
     desc->SetText(may_enter ? Tr("Mail.inviteRSatusDisp.noinvite", request)
                             : Tr("Mail.inviteRSatusDisp.invitelater", limit, open_level));
     bottom->SetActive(may_enter);
     darkBottom->SetActive(may_enter);
     return;
   }
-  validInvite->SetText(Tr("Mail.inviteRSatus.validinvite"));
+  SetInviteStatus(Tr("Mail.inviteRSatus.validinvite"), false);
   bottom->SetActive(false);
   darkBottom->SetActive(false);
   reward_title->SetText(Tr("Mail.invites.RExp_to_collect_rewards", limit));
@@ -388,8 +391,8 @@ void Window_EmailScript::ShowIntroducerReward(int level_limit, const std::string
   const Ref<Label> desc = rewardContent->Child<Label>("desc");
   const bool taken = invites.introducerRewardIndex >= 1;
   rewardContent->Child("cover")->SetActive(taken);
-  validInvite->SetText(
-      Tr(taken ? "Mail.inviteRSatus.rewardsclaimed" : "Mail.inviteRSatus.validinvite"));
+  SetInviteStatus(Tr(taken ? "Mail.inviteRSatus.rewardsclaimed" : "Mail.inviteRSatus.validinvite"),
+                  false);
   const std::string name = EscapeMarkup(invites.introducerName);
   desc->SetText(
       taken ? Tr("Mail.inviteRSatusDisp.rewardsclaimed", level_limit, name, request)
@@ -434,19 +437,25 @@ void Window_EmailScript::OnSubmit() {
   SDKManager::Instance().CheckInviteInfo(code);
 }
 
+void Window_EmailScript::SetInviteStatus(const std::string& text, bool refused) {
+  HOTFIX(this, text, refused);
+  validInvite->SetText(text);
+  validInvite->SetTint(refused ? kInviteRefusedColor : invite_accepted_color_);
+}
+
 void Window_EmailScript::ChangeInviteTextState(int code) {
   HOTFIX(this, code);
   sendButton->SetButtonEnable(true);
   const auto request_row = ConfConstants::Get("INVITE_REWARD_LEVEL_REQUEST");
   const Ref<Label> desc = rewardContent->Child<Label>("desc");
   if (std::ranges::count(kWrongCodes, code) > 0) {
-    validInvite->SetText(Tr("Mail.inviteRSatus.wronginvite"));
+    SetInviteStatus(Tr("Mail.inviteRSatus.wronginvite"), true);
     desc->SetText(Tr("Mail.inviteRSatusDisp.wronginvite", request_row ? request_row->value : ""));
   } else if (code == kLevelTooHigh) {
-    validInvite->SetText(Tr("Mail.inviteRSatus.leveltoohigh"));
+    SetInviteStatus(Tr("Mail.inviteRSatus.leveltoohigh"), true);
     desc->SetText(Tr("Mail.inviteRSatusDisp.leveltoohigh"));
   } else {
-    validInvite->SetText("");
+    SetInviteStatus("", false);
     desc->SetText("");
   }
   LogUtil::LogError(Format("ChangeInviteTextState state====={0}", code));

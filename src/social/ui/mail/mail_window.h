@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/color.h"
 #include "engine/scene/node.h"
 #include "social/params.h"
 #include "ui/framework/ui_window.h"
@@ -99,6 +100,8 @@ class Window_EmailScript final : public UIWindow {
   void OnSubmit();
   void UpdateSendBtnStatus();
   void ChangeInviteTextState(int code);
+  // The status line under the code: a refusal in the colour of what went wrong.
+  void SetInviteStatus(const std::string& text, bool refused);
   void ChangeInviteSuccess();
   void OnTipClick();
   void SetLayout(bool invite_layout);
@@ -123,6 +126,7 @@ class Window_EmailScript final : public UIWindow {
   Ref<Label> inviteLevel;
   Ref<Label> inviteNum;
   Ref<Label> validInvite;
+  Color invite_accepted_color_;
   Ref<Node> bottom;
   Ref<GameButton> inviteButton;
   Ref<GameButton> sendButton;
