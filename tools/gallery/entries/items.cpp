@@ -154,6 +154,19 @@ void AddBoxEntries(Gallery& gallery) {
               OpenBox(W::Window_ChapterBoxGetReward, FromType::FROM_STAGE_LEVEL, third_chest))
       .Variant("third-chest")
       .ShotAfter(10);
+  // A chest of five, dragged to its end once it rests.
+  const sandbox::GoodsList second_chest = {Goods::Gems(80), Goods::Food(3000), Goods::Iron(3000),
+                                           Goods::Exp(100), Goods::Item(5001, 2)};
+  gallery
+      .Window(W::Window_ChapterBoxGetReward,
+              [=](Driver& player) {
+                OpenBox(W::Window_ChapterBoxGetReward, FromType::FROM_STAGE_LEVEL,
+                        second_chest)(player);
+                player.Wait(10);
+                player.Drag("Rect_Rewards", {-400, 0});
+              })
+      .Variant("second-chest-end")
+      .ShotAfter(2);
   gallery.Window(W::Window_GetAward, [](Driver& player) {
     player.Open(W::Window_GetAward, GetAwardParam{.Title = Tr("putchase_completed_txt"),
                                                   .IconType = IconType::Item,
