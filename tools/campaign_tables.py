@@ -6,10 +6,15 @@ the boss of each of them, whose figure is in content/objects/Skeleton/.
 Every chapter opens with the last normal stage of the one before it on its map, so a player meets
 them one at a time. The first two chapters of the first map and the first of the second are
 written by hand in content/tables/campaign/; the stages here follow their shape. The results are
-committed; the build does not need Python.
+committed; the build does not need Python, and a test runs it with --check, which says whether
+the committed files are what it writes.
 """
 
 import csv
+import filecmp
+import shutil
+import sys
+import tempfile
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -86,7 +91,7 @@ CHAPTERS = {
         "Der See ist still, und unter ihm wartet etwas.",
         [("Mere Shore", "Seeufer"), ("Fisher's Rest", "Fischerrast"),
          ("The Sunken Bell", "Die versunkene Glocke"), ("Misty Isle", "Nebelinsel"),
-         ("The Weeping Willows", "Die Trauerweiden"), ("The Lake Wyrm", "Der Seewurm")]),
+         ("The Willow Bend", "Die Weidenbiegung"), ("The Lake Wyrm", "Der Seewurm")]),
     7: ("Thorns have grown over the keep. Cut a way in.",
         "Dornen haben die Feste überwuchert. Schlag einen Weg hinein.",
         [("Bramble Gate", "Brombeertor"), ("The Rose Wall", "Die Rosenmauer"),
@@ -100,7 +105,7 @@ CHAPTERS = {
     9: ("Ash falls like snow on the old road.",
         "Asche fällt wie Schnee auf die alte Straße.",
         [("Cinder Mile", "Schlackenmeile"), ("Burnt Inn", "Verbranntes Gasthaus"),
-         ("Smoke Hollow", "Rauchsenke"), ("The Charred Woods", "Die verkohlten Wälder"),
+         ("Smoke Hollow", "Rauchsenke"), ("The Burnt Thicket", "Das verbrannte Dickicht"),
          ("Ember Ford", "Glutfurt"), ("The Ash Tyrant", "Der Aschentyrann")]),
     10: ("Ice grips the mouth of the river.",
          "Eis umklammert die Mündung des Flusses.",
@@ -146,7 +151,7 @@ CHAPTERS = {
          "In der Glutöde wächst nichts, und doch geht dort etwas umher.",
          [("Scorched Gate", "Versengtes Tor"), ("Lava Steps", "Lavastufen"),
           ("The Fire Pits", "Die Feuergruben"), ("Obsidian Field", "Obsidianfeld"),
-          ("Sulphur Springs", "Schwefelquellen"), ("The Flame Titan", "Der Flammentitan")]),
+          ("The Sulphur Vents", "Die Schwefelschlote"), ("The Flame Titan", "Der Flammentitan")]),
     19: ("The old wyrm sleeps. Let it sleep, if you can.",
          "Der alte Wurm schläft. Lass ihn schlafen, wenn du kannst.",
          [("Bone Road", "Knochenstraße"), ("Scale Hill", "Schuppenhügel"),
@@ -179,7 +184,7 @@ CHAPTERS = {
           ("Keep Tower", "Bergfried"), ("The Last King", "Der letzte König")]),
     26: ("The oasis burns day and night.",
          "Die Oase brennt Tag und Nacht.",
-         [("Palm Grove", "Palmenhain"), ("The Hot Springs", "Die heißen Quellen"),
+         [("Palm Shade", "Palmenschatten"), ("The Hot Springs", "Die heißen Quellen"),
           ("Burning Tents", "Brennende Zelte"), ("Date Market", "Dattelmarkt"),
           ("The Fire Well", "Der Feuerbrunnen"), ("The Oasis Djinn", "Der Oasendschinn")]),
     27: ("Not a sound on the mesa. Not even the wind.",
@@ -194,7 +199,7 @@ CHAPTERS = {
           ("Nugget Creek", "Goldbach"), ("The Gold Warden", "Der Goldwächter")]),
     29: ("The red road runs straight into danger.",
          "Die rote Straße führt geradewegs in die Gefahr.",
-         [("Road Marker", "Meilenstein"), ("Caravan Stop", "Karawanenrast"),
+         [("Road Marker", "Meilenstein"), ("Caravan Halt", "Karawanenhalt"),
           ("The Red Arch", "Der rote Bogen"), ("Dust Devil", "Staubteufel"),
           ("Toll Post", "Zollposten"), ("The Road Baron", "Der Straßenbaron")]),
     30: ("The lost well was found, and something crawled out.",
@@ -515,5 +520,54 @@ def main():
                                      f"Gewinne die Schlacht: {name_de}."])
 
 
+# What the script writes, or rewrites, below the root.
+WRITTEN = [Path("content/tables/campaign"), Path("content/text/campaign_story.csv"),
+           Path("content/objects/Skeleton")]
+
+
+def differences(ours, theirs):
+    """The files below WRITTEN that differ between two roots, or that only one has."""
+    found = []
+    for part in WRITTEN:
+        if (ROOT / part).is_file():
+            if not filecmp.cmp(ours / part, theirs / part, shallow=False):
+                found.append(part)
+            continue
+        names = {path.relative_to(root / part) for root in (ours, theirs)
+                 for path in (root / part).rglob("*") if path.is_file()}
+        for name in sorted(names):
+            a, b = ours / part / name, theirs / part / name
+            if not (a.is_file() and b.is_file() and filecmp.cmp(a, b, shallow=False)):
+                found.append(part / name)
+    return found
+
+
+def check():
+    """Writes everything into a copy of what it writes, and says whether the committed files
+    are what it writes."""
+    global ROOT, OUT, TEXT, HAND_WRITTEN, FIGURES
+    committed = ROOT
+    with tempfile.TemporaryDirectory() as scratch:
+        copy = Path(scratch)
+        for part in WRITTEN:
+            (copy / part).parent.mkdir(parents=True, exist_ok=True)
+            if (committed / part).is_file():
+                shutil.copy2(committed / part, copy / part)
+            else:
+                shutil.copytree(committed / part, copy / part)
+        ROOT = copy
+        OUT = copy / OUT.relative_to(committed)
+        TEXT = copy / TEXT.relative_to(committed)
+        HAND_WRITTEN = copy / HAND_WRITTEN.relative_to(committed)
+        FIGURES = copy / FIGURES.relative_to(committed)
+        main()
+        stale = differences(committed, copy)
+    for part in stale:
+        print(f"{part} is not what tools/campaign_tables.py writes", file=sys.stderr)
+    return 1 if stale else 0
+
+
 if __name__ == "__main__":
+    if sys.argv[1:] == ["--check"]:
+        sys.exit(check())
     main()
