@@ -319,6 +319,50 @@ TEST_F(Tasks, ADoneTaskReadsItsGoalHoweverMuchMoreWasDone) {
   EXPECT_TRUE(player.Sees(Format("MissionItem[{0}]/GameButton_GetAward", row)));
 }
 
+// Veteran pays gems, iron, experience and a World Energy Flask of three stars. In its row
+// and in the window of its rewards the flask shows its stars, along its slot's lower edge and clear
+// of its count; the resources show none.
+TEST_F(Tasks, AStarredRewardShowsItsStarsClearOfItsCount) {
+  player.Give([](sandbox::Player& account) {
+    account.State<msg::SCMissionInit>().mutableMissions().Add()->CopyFrom(Record(40002, 12));
+  });
+  player.Restart();
+  player.Click("GameButton_tasks");
+  player.WaitForWindow(WindowType::Window_Mission);
+  int row = 0;
+  const auto is_veteran = [&] {
+    const std::string name = Format("MissionItem[{0}]/Text_NormalTaskName", row);
+    return player.Sees(name) && player.TextOf(name) == "Veteran";
+  };
+  while (!is_veteran()) ASSERT_LT(++row, player.Count("MissionItem"));
+  const std::string row_path = Format("MissionItem[{0}]", row);
+  const auto stars_of = [](Node& cell) {
+    int shown = 0;
+    const Rect count = cell.Child("Text_Nums")->CanvasRect();
+    const Rect slot = cell.Child("GameButton_Tips")->CanvasRect();
+    for (const Ref<Node>& star : cell.Child("Rect_Stars")->Children()) {
+      if (!IsShown(*star)) continue;
+      ++shown;
+      const Rect drawn = star->CanvasRect();
+      EXPECT_LE(std::min(drawn.max.y, count.max.y) - std::max(drawn.min.y, count.min.y), 0.5F)
+          << cell.Name();
+      EXPECT_LE(std::abs(drawn.min.y - slot.min.y), drawn.Size().y) << cell.Name();
+    }
+    return shown;
+  };
+  const auto stars_in = [&](Node& under) {
+    std::vector<int> stars;
+    for (const Ref<MissionRewardCell>& cell : AllShown<MissionRewardCell>(under))
+      stars.push_back(stars_of(cell->GetNode()));
+    return stars;
+  };
+  EXPECT_THAT(stars_in(*player.Find(row_path)), ElementsAre(0, 0, 0, 3));
+  player.Click(row_path + "/GameButton_GetAward");
+  player.WaitForWindow(WindowType::Window_MissionGetReward);
+  player.Settle();
+  EXPECT_THAT(stars_in(*player.Find("Window_MissionGetReward")), ElementsAre(0, 0, 0, 3));
+}
+
 TEST_F(Tasks, ARewardTipOpensBesideTheRewardItExplains) {
   player.Click("GameButton_tasks");
   player.WaitForWindow(WindowType::Window_Mission);

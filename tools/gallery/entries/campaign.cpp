@@ -216,6 +216,15 @@ void AddCampaignEntries(Gallery& gallery) {
     player.Open(WindowType::Window_MissionGetReward,
                 MissionGetRewardParam{.ReqBaseDatas = DropHelper::GetReqBaseDatas(950)});
   });
+  // A task whose rewards hold an item of a star grade, a flask.
+  gallery
+      .Window(WindowType::Window_MissionGetReward,
+              [](Driver& player) {
+                player.Open(
+                    WindowType::Window_MissionGetReward,
+                    MissionGetRewardParam{.ReqBaseDatas = DropHelper::GetReqBaseDatas(957)});
+              })
+      .Variant("flask");
   gallery.Window(WindowType::Window_ChapterMission);
   gallery.Window(WindowType::Window_ChapterMission).Given(PassFirstChapter).Variant("done");
   gallery.Window(WindowType::Window_ChapterMission).Given(PassTwoChapters).Variant("later");

@@ -10,6 +10,7 @@
 #include "common/gem_dialogs.h"
 #include "common/jump_manager.h"
 #include "config/tables/conf_game_resource.h"
+#include "config/tables/conf_item.h"
 #include "config/tables/conf_level_info.h"
 #include "config/tables/conf_task.h"
 #include "config/tables/conf_ui_help.h"
@@ -111,6 +112,7 @@ void MissionRewardCell::Describe(Fields& fields) {
   fields("Image_Icon", Image_Icon);
   fields("Text_Nums", Text_Nums);
   fields("GameButton_Tips", GameButton_Tips);
+  fields("Rect_Stars", Rect_Stars);
 }
 
 void MissionRewardCell::OnStart() {
@@ -124,12 +126,18 @@ void MissionRewardCell::OnStart() {
 void MissionRewardCell::Init(const ReqBaseData& data) {
   HOTFIX(this, data);
   reqBaseData = data;
+  // A cell of the row is filled again for another task's rewards: nothing of the last one stays.
+  const Ref<Image> slot = GameButton_Tips->GetNode().Get<Image>();
+  SetIcon(slot, IconType::Item, "reward_slot_0", &m_needUnload);
+  const Ptr<const ConfItem> item =
+      data.IconType == IconType::Item ? ConfItem::Get(data.ListID) : nullptr;
+  ShowStars(Rect_Stars, item ? item->star : 0);
   if (data.IconType == IconType::HeroPhoto) {
     SetIcon(Image_Icon, IconType::Item, "icon_item_avatar", &m_needUnload);
     Text_Nums->SetText("");
     return;
   }
-  ShowSlot(GameButton_Tips->GetNode().Get<Image>(), data, &m_needUnload);
+  ShowSlot(slot, data, &m_needUnload);
   SetIcon(Image_Icon, data.IconType, data.IconName, &m_needUnload);
   Text_Nums->SetText(AmountText(data.NeedNum));
 }

@@ -39,6 +39,7 @@ class MissionRewardCell : public Component {
   Ref<Image> Image_Icon;
   Ref<Label> Text_Nums;
   Ref<GameButton> GameButton_Tips;
+  std::vector<Ref<Node>> Rect_Stars;
 };
 
 class AwardForMission final : public MissionRewardCell {
