@@ -137,6 +137,7 @@ class FirstTutorial : public testing::Test {
     guide_hints::ExpectWordsInSight(player, step, target, arrow);
     ExpectArrowClear(step, target, arrow);
     ExpectFrameRoundItsTexts(step, target);
+    guide_hints::ExpectFrameRoundItsBadges(player, step, target);
   }
 
   // Where the lines of a label are drawn, in canvas space.

@@ -180,6 +180,7 @@ class NewcomerGuides : public PlayedInLanguage {
             << "the frame runs through \"" << label->PlainText() << "\" at step " << step;
       }
     }
+    guide_hints::ExpectFrameRoundItsBadges(player, step, *target);
     guide_hints::ExpectWordsInSight(player, step, *target, guide_hints::ArrowSweep(player));
   }
 

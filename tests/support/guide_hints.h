@@ -187,6 +187,28 @@ inline void ExpectWordsInSight(Driver& player, int step, const Node& target, con
   }
 }
 
+// The frame round the target cuts through none of the badges that the target wears over its edge,
+// such as a stage's boss skull at its corner: it takes each in or stays clear of it.
+inline void ExpectFrameRoundItsBadges(Driver& player, int step, const Node& target) {
+  constexpr char kFrame[] = "Window_GuideMask/MaskTarget/BlackM";
+  constexpr float kFrameLine = 10;
+  constexpr float kBadgeSide = 100;
+  if (!player.Sees(kFrame) || !target.PeekParent()) return;
+  const Rect frame = player.Find(kFrame)->CanvasRect();
+  const Rect inside{frame.min + Vec2(kFrameLine), frame.max - Vec2(kFrameLine)};
+  const Rect bounds = target.CanvasRect();
+  auto& holder = const_cast<Node&>(*target.PeekParent());
+  for (const Ref<Image>& image : AllShown<Image>(holder)) {
+    const Node& node = image->GetNode();
+    const Rect badge = UnclippedPart(node);
+    if (badge.IsEmpty() || badge.Width() > kBadgeSide || badge.Height() > kBadgeSide) continue;
+    if (ShownAlpha(node) < 0.5F || !badge.Overlaps(bounds) || bounds.Intersection(badge) == badge)
+      continue;
+    EXPECT_TRUE(inside.Intersection(badge) == badge || !frame.Overlaps(badge))
+        << "the frame cuts through " << node.Name() << " at step " << step;
+  }
+}
+
 // A card that a step points at in a vertical list is in view whole, and the list has moved no
 // further than that asks: a card after it is in view whole only where the list is at its start,
 // and a card before it is cut by the view's start only where the list is at its end.

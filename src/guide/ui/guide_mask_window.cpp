@@ -258,12 +258,30 @@ Rect WithOwnTexts(const Node& target) {
   return framed;
 }
 
-// What the frame's outer edge goes round: the hole, and the target's own texts with room for the
-// line between, so that it cuts through none of them.
+// The badges that the target wears over its edge, its own or laid on it by what holds it, such as
+// a stage's boss skull at its corner and its number below it: small pictures that lie partly over
+// the target.
+std::vector<Rect> BadgesOver(const Node& target) {
+  const Node* holder = target.PeekParent();
+  if (!holder) return {};
+  std::vector<Rect> pictures;
+  CollectPictures(*holder, StateAbove(*holder), pictures);
+  const Rect bounds = target.CanvasRect();
+  std::erase_if(pictures, [&](const Rect& picture) {
+    return picture.Width() > kIconSide || picture.Height() > kIconSide ||
+           !picture.Overlaps(bounds) || bounds.Intersection(picture) == picture;
+  });
+  return pictures;
+}
+
+// What the frame's outer edge goes round: the hole, and the target's own texts and the badges
+// over its edge with room for the line between, so that it cuts through none of them.
 Rect FrameRound(const Rect& hole, const Node& target) {
   Rect framed = Grown(hole, kFrameMargin);
   for (const Rect& line : OwnTexts(target))
     framed = Union(framed, Grown(line, kFrameLine + kFrameTextGap));
+  for (const Rect& badge : BadgesOver(target))
+    framed = Union(framed, Grown(badge, kFrameLine + kFrameTextGap));
   return framed;
 }
 
@@ -384,9 +402,9 @@ void Window_GuideMask::SetMask(Ref<Node> target, bool black, float scale, bool p
   // The frame stands just outside the hole, and round the target's own texts, which it would
   // otherwise cut through.
   const Rect opened = MaskTarget->CanvasRect();
-  const Rect framed = handType == eGuideBattleOperate::None ? FrameRound(opened, *target)
-                                                            : Grown(opened, kFrameMargin);
-  MaskBlackM->SetOffsets(framed.min - opened.min, framed.max - opened.max);
+  frameBounds = handType == eGuideBattleOperate::None ? FrameRound(opened, *target)
+                                                      : Grown(opened, kFrameMargin);
+  MaskBlackM->SetOffsets(frameBounds.min - opened.min, frameBounds.max - opened.max);
   MaskBg->SetRayPenetration(isRayPenetration);
   MaskBg->SetTarget(MaskTarget);
   KeepTextsClear();
@@ -614,6 +632,15 @@ void Window_GuideMask::UpdatePos() {
   }
   // A target that pops in grows where it stands, so its size is followed too.
   if (targetRect->CanvasRect() == targetBounds) {
+    // A badge that pops up on the target's edge, such as a red dot, is framed in too.
+    if (MaskBlackM->IsActive() && targetRect->IsActiveInTree()) {
+      const Rect opened = MaskTarget->CanvasRect();
+      const Rect framed = FrameRound(opened, *targetRect);
+      if (framed != frameBounds) {
+        frameBounds = framed;
+        MaskBlackM->SetOffsets(framed.min - opened.min, framed.max - opened.max);
+      }
+    }
     // The words beneath come and go, as the city shows again once a dialog closes or a badge
     // pops up: the texts are placed again among those that show now.
     if (texts && targetRect->IsActiveInTree() && WordsInSight() != wordsInSight) KeepTextsClear();

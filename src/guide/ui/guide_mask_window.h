@@ -76,6 +76,7 @@ class Window_GuideMask final : public ViewBase, public GuideMaskOverlay {
   Ref<Node> targetRect;
   Vec2 targetPosition{0, 0};
   Rect targetBounds;  // On the screen, when it was last followed.
+  Rect frameBounds;   // What the frame goes round: the hole, the target's texts and badges.
   bool isBlack = true;
   float targetScale = 0;
   bool isRayPenetration = false;
