@@ -2383,3 +2383,30 @@ TEST_F(Layouts, AChestsRewardNamesStayNearTheirSizeInGerman) {
   }
   EXPECT_EQ(names, 3);
 }
+
+// Each day of a calendar shows its date in a strip of its own, above the gift's picture, and a
+// gift that lasts several days lies under the dates of the cells that it spans.
+TEST_F(Layouts, TheCalendarsDatesStandClearOfTheirGifts) {
+  for (const char* entry : {"2511", "2511-next-day", "2516", "5300"}) {
+    Show(entry);
+    std::vector<Rect> gifts;
+    if (player.Count("CalendarFrameBg/Image_Icon") > 0) {
+      gifts.push_back(player.Find("CalendarFrameBg/Image_Icon")->CanvasRect());
+    }
+    int dated = 0;
+    for (const auto& cell : player.Find("CalendarPosList")->PeekChildren()) {
+      if (!cell->IsActiveInTree()) continue;
+      ++dated;
+      const Rect date = DrawnText(*cell->Child<Label>("Text_Grid"));
+      const Ref<Node> icon = cell->Child("Image_Icon");
+      if (icon->IsActiveInTree()) {
+        EXPECT_GT(Gap(date, icon->CanvasRect()), 0) << entry << ": " << cell->Path();
+      }
+      for (const Rect& gift : gifts) {
+        EXPECT_GT(Gap(date, gift), 0) << entry << ": " << cell->Path() << " and the shared gift";
+      }
+    }
+    EXPECT_EQ(dated, 7) << entry;
+    player.Quit();
+  }
+}
