@@ -358,12 +358,14 @@ TEST_F(Battles, ARenameStartsFromTheNameShownCountsWhatIsLeftAndMasksFilteredWor
   OpenForLevel(player, kFirstLevel);
   player.Click("NameButton");
   EXPECT_EQ(player.TextOf("InputField_Name"), "Team 1");
+  EXPECT_FALSE(player.Sees("NameButton"));  // The field stands in its place.
   EXPECT_FALSE(player.Sees("Text_Left"));
   player.Type("InputField_Name", "Scumbag Squad");  // 13 of 16.
   EXPECT_EQ(player.TextOf("Text_Left"), "Characters left: 3");
   player.Type("InputField_Name", "scumbag squad");
   player.Press(Key::kEnter);
   EXPECT_FALSE(player.Sees("InputField_Name"));
+  EXPECT_TRUE(player.CanClick("NameButton"));
   EXPECT_EQ(Teams().GetShowTeamData(1)->teamName, "******* squad");
 }
 

@@ -77,6 +77,8 @@ void EditTeamChangeName::OnClose() {
 void EditTeamChangeName::ActivateInputField(bool activate) {
   HOTFIX(this, activate);
   InputField_Name->GetNode().SetActive(activate);
+  // The field takes the button's place: its caption would show through the field's face.
+  Button_Name->GetNode().SetActive(!activate);
   Text_NameCharactersLeft->GetNode().SetActive(false);
   if (!activate) return;
   InputField_Name->Focus();

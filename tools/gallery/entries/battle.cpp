@@ -196,6 +196,14 @@ void AddBattleEntries(Gallery& gallery) {
                 player.Click("Rect_ItemPlaces/ItemForEditTeam_New[0]/Image_Bg");
               })
       .Variant("items");
+  // The team's name being edited, in place of the button that opened it.
+  gallery
+      .Window(WindowType::Window_EditTeam,
+              [](Driver& player) {
+                OpenForLevel(player);
+                player.Click("NameButton");
+              })
+      .Variant("rename");
   gallery.Screen(ScreenType::BATTLE_SCREEN, StartBattle);
   gallery.Window(WindowType::Window_BattleResult,
                  [](Driver& player) { ShowResult(player, "GameButton_Win"); });
