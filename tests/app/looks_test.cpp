@@ -13,12 +13,14 @@
 #include "engine/graphics/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
+#include "home/model/home_model.h"
 #include "home/ui/scene/face_give_way.h"
 #include "tests/support/gallery_entry.h"
 #include "tools/driver/target.h"
 #include "tools/gallery/checks.h"
 #include "tools/gallery/exhibit.h"
 #include "tools/gallery/gallery.h"
+#include "ui/framework/window_type.h"
 
 namespace {
 
@@ -280,6 +282,49 @@ TEST_F(Looks, TheChecksSeeAMenuButtonOverABuildingsLevel) {
   forge->SetEnabled(true);
   player.Wait(0.2);
   EXPECT_THAT(Covered(kLevel), testing::IsEmpty());
+}
+
+// A workshop's level and invitation give way to what a side button draws, not to the box of its
+// caption, which is wider than its words; and its invitation, coming back as the building is let
+// go, gives way in its place at once.
+TEST_F(Looks, ABuildingsNamesGiveWayToWhatTheSideButtonsDrawAndAtOnce) {
+  Show("screen-3");
+  const BuildingRecord camp = HomeModel::Instance().GetBuildings(eBuildingType::TrainingCamp).at(0);
+  const Ref<Node> mark = player.Find(fmt::format("Pos{}/HomeBuilding/Icon/Mark", camp->gridId));
+  const Ref<CanvasGroup> group = mark->Require<CanvasGroup>();
+  const Ref<Node> plate = mark->Child("FunctionBg");
+  const Ref<Node> button = player.Find("GameButton_tournament");
+  const Ref<Label> caption = button->Child<Label>("Text_Name");
+  // Puts the caption's box, or the words within it, a little over the invitation's right end.
+  constexpr float kOver = 10;
+  const auto put = [&](bool over_its_words) {
+    const Rect box = caption->GetNode().CanvasRect();
+    const Rect words = DrawnText(*caption);
+    const Rect target = plate->CanvasRect();
+    const float left = over_its_words ? words.min.x : box.min.x;
+    const Vec2 by{target.max.x - kOver - left, target.Center().y - box.Center().y};
+    button->SetCanvasPosition(button->CanvasPosition() + by);
+    player.Wait(0.5);
+  };
+  ASSERT_GT(caption->GetNode().CanvasRect().Width() - DrawnText(*caption).Width(), 40);
+  put(false);
+  EXPECT_EQ(group->Alpha(), 1) << "under the caption's box alone";
+  put(true);
+  EXPECT_EQ(group->Alpha(), 0) << "under its words";
+
+  // Chosen, the workshop's ring takes the invitation's place; let go, the invitation comes back
+  // under the words, and gives way on the frame that it shows.
+  player.Click(fmt::format("Pos{}/HomeBuilding/Icon", camp->gridId));
+  player.WaitForWindow(WindowType::Window_BuildingOperate);
+  player.Wait(1);
+  ASSERT_FALSE(plate->IsActiveInTree());
+  put(true);
+  ASSERT_EQ(group->Alpha(), 1);
+  player.Back();
+  for (int frame = 0; frame < 10 && !plate->IsActiveInTree(); ++frame) player.Step();
+  ASSERT_TRUE(plate->IsActiveInTree());
+  player.Step();
+  EXPECT_EQ(group->Alpha(), 0) << "the invitation back under the words";
 }
 
 }  // namespace

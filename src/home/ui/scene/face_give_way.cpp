@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/graphic.h"
 #include "engine/scene/node.h"
+#include "engine/text/label.h"
+#include "engine/text/text_mesh.h"
 #include "script/hot_fix.h"
 #include "ui/framework/layer_manager.h"
 #include "ui/framework/ui_window.h"
@@ -19,13 +22,30 @@
 
 namespace {
 
+// In canvas space, where a graphic draws: a text only where its lines are, which may be much less
+// than its box, as a short caption under a wide button's icon.
+Rect DrawnRect(Node& node) {
+  const Label* label = node.Peek<Label>();
+  if (!label) return node.CanvasRect();
+  const PlacedText placed{label->Shown(), node.LocalRect(), label->Alignment()};
+  std::optional<Rect> drawn;
+  for (const TextLine& line : placed.layout.lines) {
+    if (line.width <= 0) continue;
+    const Vec2 corner = placed.CornerOf(line);
+    const Rect rect =
+        node.ToCanvas().Apply(Rect{corner - Vec2(0, line.Height()), corner + Vec2(line.width, 0)});
+    drawn = drawn ? Rect{glm::min(drawn->min, rect.min), glm::max(drawn->max, rect.max)} : rect;
+  }
+  return drawn.value_or(Rect{node.CanvasRect().Center(), node.CanvasRect().Center()});
+}
+
 // In canvas space, what the shown buttons under `root` draw, with what they hold, such as the name
 // under an icon, which may reach past the button's own box.
 void CollectButtonsOf(Node& root, std::vector<Rect>& buttons) {
   root.Walk([&](Node& node) {
     if (!node.IsActiveInTree() || !node.Peek<Control>()) return;
     node.Walk([&](Node& inner) {
-      if (inner.IsActiveInTree() && inner.Peek<Graphic>()) buttons.push_back(inner.CanvasRect());
+      if (inner.IsActiveInTree() && inner.Peek<Graphic>()) buttons.push_back(DrawnRect(inner));
     });
   });
 }
@@ -79,22 +99,23 @@ const FaceButtons& Buttons() {
   return buttons;
 }
 
-bool UnderAButton(Node& part, const std::vector<Rect>& buttons) {
-  bool under = false;
-  part.Walk([&](Node& node) {
-    if (under || !node.IsActiveInTree() || !node.Peek<Graphic>()) return;
-    const Rect drawn = node.CanvasRect();
-    under =
-        std::ranges::any_of(buttons, [&](const Rect& button) { return button.Overlaps(drawn); });
-  });
-  return under;
-}
-
 // In canvas space, what a node and all within it draw.
 void CollectDrawn(Node& node, std::vector<Rect>& drawn) {
   node.Walk([&](Node& inner) {
-    if (inner.IsActiveInTree() && inner.Peek<Graphic>()) drawn.push_back(inner.CanvasRect());
+    if (inner.IsActiveInTree() && inner.Peek<Graphic>()) drawn.push_back(DrawnRect(inner));
   });
+}
+
+bool UnderAButton(const std::vector<Rect>& drawn, const std::vector<Rect>& buttons) {
+  return std::ranges::any_of(drawn, [&](const Rect& part) {
+    return std::ranges::any_of(buttons, [&](const Rect& button) { return button.Overlaps(part); });
+  });
+}
+
+bool UnderAButton(Node& part, const std::vector<Rect>& buttons) {
+  std::vector<Rect> drawn;
+  CollectDrawn(part, drawn);
+  return UnderAButton(drawn, buttons);
 }
 
 bool AnyOverlaps(const std::vector<Rect>& some, const std::vector<Rect>& others) {
@@ -130,16 +151,18 @@ void FaceGiveWay::OnUpdate() {
   HOTFIX(this);
   // What it shows may change in place too, as a level sign's upgrade arrow comes and goes.
   constexpr std::int64_t kLookAnyway = 15;
-  constexpr Rect kUnit{{0, 0}, {1, 1}};
   const FaceButtons& buttons = Buttons();
-  const Rect placed = GetNode().ToCanvas().Apply(kUnit);
-  if (placed == placed_ && buttons.changes == buttons_seen_ &&
+  // Where what it shows is drawn, so that a part that comes back, as a workshop's invitation once
+  // its building is let go, is looked at in its place at once.
+  std::vector<Rect> drawn;
+  CollectDrawn(GetNode(), drawn);
+  if (drawn == drawn_ && buttons.changes == buttons_seen_ &&
       (Clock::Frame() + turn_) % kLookAnyway != 0) {
     return;
   }
-  placed_ = placed;
   buttons_seen_ = buttons.changes;
-  group_->SetAlpha(UnderAButton(GetNode(), buttons.rects) ? 0 : 1);
+  group_->SetAlpha(UnderAButton(drawn, buttons.rects) ? 0 : 1);
+  drawn_ = std::move(drawn);
 }
 
 void FaceStandsAside::OnLateUpdate() {

@@ -19,8 +19,9 @@ class FaceGiveWay final : public Component {
   void OnUpdate() override;
 
   Ref<CanvasGroup> group_;
-  // Where it and the buttons were when it last looked: while neither moves, it need not look again.
-  Rect placed_{};
+  // Where what it shows and the buttons were when it last looked: while neither moves, it need not
+  // look again.
+  std::vector<Rect> drawn_;
   std::int64_t buttons_seen_ = -1;
   // Its turn among the frames on which all look anyway, so that no frame bears them all.
   std::int64_t turn_ = 0;
