@@ -1072,6 +1072,10 @@ TEST_F(AllianceWarTab, AJoinedAllianceMeetsAWarWithinMinutesAndTheChoiceToTakePa
   EXPECT_TRUE(player.WaitFor<msg::SCSetJoinWar>().getResult());
   Pass(player, std::chrono::minutes(2));
   EXPECT_TRUE(player.Sees("Item1/Rect_MatchmakingProgress"));
+  // The search shows that it goes on.
+  const float turned = player.Find("Item1/Rect_MatchmakingProgress/Spinner")->Rotation();
+  player.Wait(0.5);
+  EXPECT_NE(player.Find("Item1/Rect_MatchmakingProgress/Spinner")->Rotation(), turned);
   Pass(player, std::chrono::seconds(30));
   EXPECT_EQ(War().WarStage, AllianceWarStage::BattleBefore);
   EXPECT_TRUE(player.Sees("Item2/Rect_Time"));
@@ -1650,6 +1654,29 @@ TEST_F(AllianceWarFights, TheOwnCardsEnergyLapsesWithTheBars) {
   EXPECT_EQ(MyEnergyOnTheMap(player), "0");
   player.Restart();
   EXPECT_EQ(War().MyWarButtleInfo.GetWarMemberInfo(PlayerModel::Instance().ID())->Energy, 0);
+}
+
+// Before the war time nobody holds energy, on the cards as in the bar; from then on each card
+// counts its own member's, and its badge says whose it is.
+TEST_F(AllianceWarFights, TheCardsHoldEnergyFromTheWarTimeAndTheirBadgeSaysWhose) {
+  EnterWarAt(player, AllianceWarStage::BattleBefore);
+  player.OpenScreen(ScreenType::SCREEN_ALLIANCE_WAR, AllianceWarMapParam{.ScreenId = 3});
+  player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+  EXPECT_EQ(player.TextOf("Rect_Consume/Rect_Energy/Text_Energy"), "0");
+  EXPECT_EQ(MyEnergyOnTheMap(player), "0");
+
+  MoveTo(player, AllianceWarStage::BattleBegan);
+  player.Wait(1);
+  EXPECT_EQ(player.TextOf("Rect_Consume/Rect_Energy/Text_Energy"), "3");
+  EXPECT_EQ(MyEnergyOnTheMap(player), "3");
+  const std::string enemy = "Rect_Up/Item1/AllianceWarMemberItem";
+  LookAt(player, enemy);
+  EXPECT_EQ(player.TextOf(enemy + "/Rect_Energy/Text_Energy"), "3");
+  player.Click(enemy + "/Rect_Energy/GameButton_Energy");
+  EXPECT_TRUE(player.SeesText(
+      fmt::format("Attacks that {} can still make in this war: 3. Your own war energy stands at "
+                  "the top of the map.",
+                  War().EnemyWarButtleInfo.GetWarMemberInfos().at(0)->Name())));
 }
 
 // The energy and its cap rise halfway through the war time; the energy's tip, on the tab and on

@@ -209,7 +209,8 @@ msg::DWarGrid GridOf(World& world, int64_t id, const std::string& name, int rank
   grid.setCurrentPoint(kMemberPoint);
   grid.setBonusPoint(kMemberBonus);
   grid.setStatus(kIdle);
-  grid.setEnergy(kStartEnergy);
+  // Energy comes with the war time; before it nobody holds any, as the player's own count says.
+  grid.setEnergy(0);
   return grid;
 }
 
@@ -551,6 +552,11 @@ void EnterStage(Player& player, int stage) {
   }
   // What energy is left lapses with the war time, on every member's card as in the player's own
   // count: the results have summed it up already.
+  if (stage == kBattleBegan) {
+    for (msg::DLeagueWarInfo& side : war.mutableWarInfos()) {
+      for (msg::DWarGrid& grid : side.mutableGrids()) grid.setEnergy(kStartEnergy);
+    }
+  }
   msg::SCUpdateWarGrid lapsed;
   if (stage == kBattleEnd) {
     for (msg::DLeagueWarInfo& side : war.mutableWarInfos()) {
@@ -567,7 +573,6 @@ void EnterStage(Player& player, int stage) {
       msg::DWarGrid* grid = FindGrid(war, each->Id());
       mine.setSpectator(grid == nullptr);
       mine.setEnergy(grid ? kStartEnergy : 0);
-      if (grid) grid->setEnergy(kStartEnergy);
     }
     // Energy is spent in the war time only: what is left lapses with it.
     if (stage == kBattleEnd) mine.setEnergy(0);

@@ -95,6 +95,7 @@ void AllianceWarMemberItemScript::Describe(Fields& fields) {
   fields("Image_Online", Image_Online);
   fields("Text_Name", Text_Name);
   fields("Rect_Energy", Rect_Energy);
+  fields("GameButton_Energy", GameButton_Energy);
   fields("Text_Energy", Text_Energy);
   fields("Rect_TeamEmpty", Rect_TeamEmpty);
   fields("Rect_TeamHeros", Rect_TeamHeros);
@@ -124,6 +125,7 @@ void AllianceWarMemberItemScript::OnCreate() {
   GameButton_Attack->on_click.Add(this, [this] { OnAttackClick(); });
   GameButton_Edit->on_click.Add(this, [this] { OnEditClick(); });
   GameButton_Info->on_click.Add(this, [this] { OnInfoClick(); });
+  GameButton_Energy->on_click.Add(this, [this] { OnEnergyClick(); });
   Listen<int64_t>(ApplicationCMD::AllianceWarGridHeroRevive,
                   {this, &AllianceWarMemberItemScript::OnWarGridRevive});
   RunTimer::Instance().OnUpdate.Add(this, [this] {
@@ -341,6 +343,16 @@ void AllianceWarMemberItemScript::OnInfoClick() {
   HOTFIX(this);
   if (AllianceModel::Instance().WarCloseTip() || !m_WarMemberInfo) return;
   WindowManager::ShowWindow(WindowType::Window_AllianceWarPlayerInfo, m_WarMemberInfo);
+}
+
+// The badge counts the attacks that this member has left, which a player may take for his own.
+void AllianceWarMemberItemScript::OnEnergyClick() {
+  HOTFIX(this);
+  if (!m_WarMemberInfo) return;
+  TipManager::ShowCommonTip(
+      Tr("alliance_war_energy_title"),
+      Tr("alliance_war_member_energy_desc", m_WarMemberInfo->Name(), m_WarMemberInfo->Energy),
+      GameButton_Energy->GetNode().WorldPosition() + Vec2{0, -0.6F}, 0.5F, false);
 }
 
 void AllianceWarMemberItemScript::OnWarGridRevive(int64_t id) {

@@ -80,6 +80,7 @@ class AllianceWarMemberItemScript final : public HomeScreenElement {
   void OnAttackClick();
   void OnEditClick();
   void OnInfoClick();
+  void OnEnergyClick();
   void OnWarGridRevive(int64_t id);
 
   Action m_AttackCallback;
@@ -118,6 +119,7 @@ class AllianceWarMemberItemScript final : public HomeScreenElement {
   Ref<GameButton> GameButton_Attack;
   Ref<GameButton> GameButton_Edit;
   Ref<GameButton> GameButton_Info;
+  Ref<GameButton> GameButton_Energy;
 };
 
 // The attacker's token, which runs from its slot to the one it attacks.
