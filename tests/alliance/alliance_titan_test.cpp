@@ -17,6 +17,8 @@
 #include "config/tables/conf_task.h"
 #include "core/application_model.h"
 #include "core/language_manager.h"
+#include "engine/backend/window_pixels.h"
+#include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
@@ -259,6 +261,50 @@ TEST_F(AllianceTitans, TheWayInTellsTooLowALevelWhenItOpens) {
   player.WaitForWindow(W::Window_AllianceTwiceNotarize);
   EXPECT_TRUE(player.SeesText("Alliances open at level"));
   EXPECT_FALSE(player.IsOpen(W::Window_AllianceCreated));
+}
+
+// Each line of the log is a sentence that begins at the list's left edge, and so does each top
+// attacker, with the damage at the right edge: on a phone and on a wider tablet alike.
+TEST(TitanHuntLog, LinesAreSentencesFlushWithTheirList) {
+  struct Case {
+    const char* language;
+    std::vector<std::string> lines;
+  };
+  for (const auto& [language, lines] :
+       {Case{"en", {"Just now Brenna dealt 2,100 damage.", "15m ago Aldric dealt 5,400 damage."}},
+        Case{"de",
+             {"Gerade eben verursachte Brenna 2.100 Schaden.",
+              "Vor 15\u00a0Min. verursachte Aldric 5.400 Schaden."}}}) {
+    for (const WindowPixels window : {WindowPixels{540, 960}, WindowPixels{720, 960}}) {
+      const std::string where = fmt::format("{} {}x{}", language, window.width, window.height);
+      Driver player({}, language);
+      player.UseWindow(window);
+      player.LogIn();
+      player.Give([](sandbox::Player& account) {
+        sandbox::FoundSampleAlliance(account);
+        sandbox::AddSampleTitanAttack(account, "Aldric", 5400);
+      });
+      player.Wait(15 * 60);
+      player.Give(
+          [](sandbox::Player& account) { sandbox::AddSampleTitanAttack(account, "Brenna", 2100); });
+      player.Open(W::Window_AllianceTitanHunt, AllianceTitanInfo{});
+      player.Settle();
+      for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string row = fmt::format("Rect_Members/Scroll View/Item[{}]/Text_Log", i);
+        EXPECT_EQ(player.TextOf(row), lines[i]) << where;
+      }
+      const auto expect_flush = [&](const char* list, const char* text, bool right) {
+        const Rect view = player.Find<VirtualList>(list)->Viewport()->CanvasRect();
+        // The labels are aligned to the side that they stand at.
+        const Rect drawn = player.Find(fmt::format("{}/Item[0]/{}", list, text))->CanvasRect();
+        EXPECT_NEAR(right ? drawn.max.x : drawn.min.x, right ? view.max.x : view.min.x, 4)
+            << where << " " << text;
+      };
+      expect_flush("Rect_Members/Scroll View", "Text_Log", false);
+      expect_flush("Rect_TopAttackers/Scroll View", "Text_Name", false);
+      expect_flush("Rect_TopAttackers/Scroll View", "Text_Damage", true);
+    }
+  }
 }
 
 }  // namespace

@@ -140,6 +140,14 @@ TEST(Strings, ChangeTheCaseOfLatinLettersToo) {
   EXPECT_TRUE(EqualsIgnoreCase("Schlüssel", "SCHLÜSSEL"));
   EXPECT_EQ(AsciiToLower("ÄBC Ü"), "Äbc Ü");
   EXPECT_EQ(AsciiToUpper("äbc ü"), "äBC ü");
+  for (const auto& [text, begun] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"vor 5 Min. verursachte", "Vor 5 Min. verursachte"},
+           {"übermorgen", "Übermorgen"},
+           {"5m ago", "5m ago"},
+           {"Just now", "Just now"},
+           {"", ""},
+           {"\xc3", "\xc3"}})
+    EXPECT_EQ(UpperFirst(text), begun);
 }
 
 TEST(Numeric, StaysDefinedAtTheEdges) {

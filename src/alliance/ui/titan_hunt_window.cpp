@@ -62,9 +62,11 @@ void AllianceTitanEventItemScript::Describe(Fields& fields) {
 
 void AllianceTitanEventItemScript::SetData(int, const AllianceTitanEvent& event) {
   HOTFIX(this, nullptr, event);
-  Text_Log->SetText(Tr("titan_hunt_panel_desc_003",
-                       TimeHelper::GetDateText3(TimeHelper::JavaLongTimeToDateTime(event.LogTime)),
-                       event.MemberName, event.Damage));
+  // The line begins with how long ago the attack was, which reads in lower case elsewhere.
+  Text_Log->SetText(
+      UpperFirst(Tr("titan_hunt_panel_desc_003",
+                    TimeHelper::GetDateText3(TimeHelper::JavaLongTimeToDateTime(event.LogTime)),
+                    event.MemberName, event.Damage)));
 }
 
 Window_AllianceTitanHuntScript::Window_AllianceTitanHuntScript() = default;

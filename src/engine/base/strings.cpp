@@ -1,5 +1,7 @@
 #include "engine/base/strings.h"
 
+#include <algorithm>
+
 namespace {
 
 // The letters of Latin-1 are two bytes in UTF-8, 0xC3 and then 0x80-0x9E in upper case or 0xA0-0xBE
@@ -68,6 +70,13 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 std::string ToLower(std::string_view text) { return ShiftLetters(text, 'A', 'a'); }
 
 std::string ToUpper(std::string_view text) { return ShiftLetters(text, 'a', 'A'); }
+
+std::string UpperFirst(std::string_view text) {
+  if (text.empty()) return {};
+  // A Latin-1 letter is two bytes; whatever else is not ASCII keeps its case.
+  const std::size_t first = static_cast<unsigned char>(text[0]) == kLatinLead ? 2 : 1;
+  return ToUpper(text.substr(0, first)) + std::string(text.substr(std::min(first, text.size())));
+}
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return ToLower(a) == ToLower(b); }
 

@@ -18,6 +18,8 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 // ignoring case.
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
+// The first letter in upper case, as a sentence begins: "vor 5 Min." reads "Vor 5 Min.".
+std::string UpperFirst(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
 // ASCII letters only, every other byte as it is: asset paths and bundle names.
