@@ -42,6 +42,8 @@ void Window_TwiceTokenConfirmScript::Offer(const TwiceTokenConfirmParam& param) 
   SetText("Rect_Tok/Text_TokenNum", NumHelper::WholeNumber(PlayerFacts::Instance().gem()));
   ShowPrice(*Child<Label>("Text_NeedTokenNum"), param.NeedGemNum);
   shown_price_ = param.NeedGemNum;
+  question_ = param.Question;
+  AskFor(param.NeedGemNum);
   for (const char* icon : {"Image_TokenIcon", "Image_NeedTokenIcon"}) {
     SetIcon(Child<Image>(icon), IconType::Token, kGemSprite, &NeedUnload());
   }
@@ -111,14 +113,22 @@ void Window_TwiceTokenConfirmScript::ShowPriceNow(int price) {
   shown_price_ = price;
   SetText("Rect_Tok/Text_TokenNum", NumHelper::WholeNumber(PlayerFacts::Instance().gem()));
   ShowPrice(*Child<Label>("Text_NeedTokenNum"), price);
+  AskFor(price);
+}
+
+void Window_TwiceTokenConfirmScript::AskFor(int price) {
+  HOTFIX(this, price);
+  SetText("Image_Bg/Text_Info", question_ ? question_(price) : Tr("gem_confirm_text"));
 }
 
 void Window_TwiceTokenConfirm1Script::OnData() {
   HOTFIX(this);
   const Param& param = DataAs<Param>();
   SetText("Text_Title", param.TitleText);
-  SetText("Image_Bg/Text_Info", param.DescText);
-  Offer({param.Action_Close, param.Action_Confirm, param.NeedGemNum});
+  Offer({.Action_Close = param.Action_Close,
+         .Action_Confirm = param.Action_Confirm,
+         .NeedGemNum = param.NeedGemNum,
+         .Question = [text = param.DescText](int) { return text; }});
 }
 
 void Window_TokTwiceNotarizeScript::OnData() {

@@ -30,9 +30,12 @@ class Window_TwiceTokenConfirmScript : public DialogWindow {
   // A confirm tapped just before a second turns waits for the turn, then takes the price shown.
   Routine ConfirmAfterTheTurn(Action confirm);
   void ShowPriceNow(int price);
+  // The question, for the price on show.
+  void AskFor(int price);
 
   int shown_price_ = 0;
   Callback<int()> price_now_;  // Empty for a fixed price.
+  GemQuestion question_;
   RoutineHandle following_;
   RoutineHandle sending_;
 };

@@ -18,9 +18,12 @@ Action CloseNoticeThen(Action action) {
 
 }  // namespace
 
-void ConfirmGemCost(int price, Action on_confirm, Action on_close) {
+void ConfirmGemCost(int price, Action on_confirm, Action on_close, GemQuestion question) {
   WindowManager::ShowWindow(WindowType::Window_TwiceTokenConfirm,
-                            TwiceTokenConfirmParam{on_close, on_confirm, price});
+                            TwiceTokenConfirmParam{.Action_Close = std::move(on_close),
+                                                   .Action_Confirm = std::move(on_confirm),
+                                                   .NeedGemNum = price,
+                                                   .Question = std::move(question)});
 }
 
 void ConfirmGemCostOver(int id, int price, Action on_confirm) {
@@ -31,11 +34,13 @@ void ConfirmGemCostOver(int id, int price, Action on_confirm) {
       WindowNavigator::kOverOthers);
 }
 
-void ConfirmGemCost(Callback<int()> price_now, Action on_confirm) {
+void ConfirmGemCost(Callback<int()> price_now, Action on_confirm, GemQuestion question) {
   const int price = price_now();
-  WindowManager::ShowWindow(
-      WindowType::Window_TwiceTokenConfirm,
-      TwiceTokenConfirmParam{nullptr, std::move(on_confirm), price, std::move(price_now)});
+  WindowManager::ShowWindow(WindowType::Window_TwiceTokenConfirm,
+                            TwiceTokenConfirmParam{.Action_Confirm = std::move(on_confirm),
+                                                   .NeedGemNum = price,
+                                                   .PriceNow = std::move(price_now),
+                                                   .Question = std::move(question)});
 }
 
 void OpenGemShop(Action on_return) {

@@ -4,10 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/base/callback.h"
 #include "engine/base/payload.h"
+
+// The question that names what the gems buy, for the price on show: "Found Sunward for 50 gems?".
+using GemQuestion = std::function<std::string(int price)>;
 
 // For Window_TwiceTokenConfirm. It only shows whether the price is covered; the caller checks.
 struct TwiceTokenConfirmParam {
@@ -18,6 +22,7 @@ struct TwiceTokenConfirmParam {
   // that it shows what the confirm will take. A tap confirms while the price is no more than the
   // one shown; a risen one is shown first. The dialog closes once it reaches 0.
   Callback<int()> PriceNow;
+  GemQuestion Question;  // Without it, the dialog asks whether to spend gems on "this".
 };
 
 // For Window_TwiceTokenConfirm1: the same with ready texts of the caller's.
@@ -44,12 +49,13 @@ struct TokTwiceNotarizeParam {
   Action ShopAc;              // The button of the not-enough-gems notice.
 };
 
-void ConfirmGemCost(int price, Action on_confirm, Action on_close = nullptr);
+void ConfirmGemCost(int price, Action on_confirm, Action on_close = nullptr,
+                    GemQuestion question = {});
 // The same over the open window `id`, which stays beneath the question; with too few gems the
 // notice leads to the shop, and leaving it opens that window again.
 void ConfirmGemCostOver(int id, int price, Action on_confirm);
 // The same for a price that follows a timer; `price_now` gives it at the moment it is called.
-void ConfirmGemCost(Callback<int()> price_now, Action on_confirm);
+void ConfirmGemCost(Callback<int()> price_now, Action on_confirm, GemQuestion question = {});
 
 // The shop closes the other windows, so `on_return`, which runs when the player leaves it, must not
 // be one of their bindings. ReopenWindow makes the usual one.

@@ -78,6 +78,10 @@ TEST_F(AllianceWindows, FoundsAnAllianceFromTheHomeScreenForGems) {
   player.Click("Rect_Type/Right");
   player.Click("Rect_Create/Footer/GameButton_Create");
   player.WaitForWindow(W::Window_TwiceTokenConfirm);
+  // It names what the gems buy, by the name that the alliance will have.
+  EXPECT_EQ(
+      player.TextOf("Window_TwiceTokenConfirm/Image_Bg/Text_Info"),
+      fmt::format("Found the alliance Owls for {} gems?", AllianceModel::GetAllianceCreateCost()));
   player.Click("GameButton_Confirm");
   player.WaitForWindow(W::Window_Alliance);
   player.WaitForWindow(W::Window_AllianceTwiceNotarize);

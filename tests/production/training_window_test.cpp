@@ -99,6 +99,34 @@ TEST_F(TrainingWindow, AResearchIsPaidTimedCollectedAndKeepsOthersWaiting) {
   EXPECT_TRUE(player.Find<GameButton>("Item[1]/GameButton_Research")->IsButtonEnable);
 }
 
+// The question before gems finish a job names the job and the price, and follows the price as it
+// falls.
+TEST_F(TrainingWindow, TheFinishQuestionNamesTheJobAndItsPrice) {
+  const auto asked = [&](const char* button, const char* job) {
+    player.Click(button);
+    const int price = TrainModel::Instance().GetBuildingSkipCost(GroundId());
+    EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Image_Bg/Text_Info"),
+              fmt::format("Finish {} Pip the Torchbearer now for {} gems?", job, price));
+    player.Wait(30);
+    const int fallen = TrainModel::Instance().GetBuildingSkipCost(GroundId());
+    EXPECT_LT(fallen, price) << job;
+    EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Image_Bg/Text_Info"),
+              fmt::format("Finish {} Pip the Torchbearer now for {} gems?", job, fallen));
+    player.Click("Window_TwiceTokenConfirm/Rect_Top/GameButton_Close");
+  };
+  OpenGround();
+  player.Click("Item[0]/GameButton_Research");
+  player.Click("GameButton_Confirm");
+  asked("Item[0]/GameButton_Researching", "researching");
+  player.Wait(31);
+  player.Click("Item[0]/GameButton_ResearchDone");
+  player.WaitForWindow(W::Window_BuildTrainResearchDone);
+  player.Click("Window_BuildTrainResearchDone/GameButton_Confirm");
+  player.Click("Item[0]/GameButton_Train");
+  player.Click("Window_BuildTrainConsume/GameButton_Confirm");
+  asked("Item[0]/GameButton_Training", "training");
+}
+
 TEST_F(TrainingWindow, ShortTraineesAreReportedBeforeMissingItems) {
   Own(sandbox::Goods::Recruits(1));
   Own(sandbox::Goods::Item(101, 0));

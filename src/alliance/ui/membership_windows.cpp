@@ -22,6 +22,7 @@
 #include "ui/widgets/dialogs/dialogs.h"
 #include "ui/widgets/text/input_helpers.h"
 #include "util/num_helper.h"
+#include "util/text_util.h"
 
 namespace {
 
@@ -169,7 +170,10 @@ void Window_AllianceCreatedScript::OnCreatedClick() {
     return ShowNotEnoughGems(ReopenWindow(WindowType::Window_AllianceCreated));
   }
   ConfirmGemCost(cost,
-                 {Owner::Forever(), [settings] { AllianceModel::CSCreateLeague(settings, {}); }});
+                 {Owner::Forever(), [settings] { AllianceModel::CSCreateLeague(settings, {}); }},
+                 nullptr, [name = TextUtil::FilterFontSizeTag(settings.name)](int price) {
+                   return Tr("alliance_create_gem_question", name, NumHelper::WholeNumber(price));
+                 });
 }
 
 void Window_AllianceCreatedScript::OnCreated() {

@@ -243,7 +243,7 @@ void AlchemyLabModel::CSCompleteCraftResearch(int buildingId, int skipCost, bool
   static_cast<void>(skipCost);
   ProductionTiming::FinishWithGems(
       {Owner::Forever(), [buildingId] { return Instance().GetSkipResechingCost(buildingId); }},
-      request, {Owner::Forever(), [buildingId, show] { GoShop(buildingId, show); }});
+      request, {}, {Owner::Forever(), [buildingId, show] { GoShop(buildingId, show); }});
 }
 
 void AlchemyLabModel::CSCompleteAlchemyLabResearch(int buildingId, bool show) {

@@ -346,7 +346,7 @@ void CraftModel::CompleteWithGems(int buildingId, bool show, const msg_base& req
   HOTFIX(this, buildingId, show, request);
   ProductionTiming::FinishWithGems(
       {Owner::Forever(), [buildingId] { return Instance().GetBuildingSkipCost(buildingId); }},
-      request, {Owner::Forever(), [buildingId, show] { GoShop(buildingId, show); }});
+      request, {}, {Owner::Forever(), [buildingId, show] { GoShop(buildingId, show); }});
 }
 
 void CraftModel::CSCompleteCraftResearch(int buildingId, bool show) const {

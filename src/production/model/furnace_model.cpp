@@ -139,7 +139,7 @@ void FurnaceModel::CompleteWithGems(int buildingId, bool show, const msg_base& r
   HOTFIX(this, buildingId, show, request);
   ProductionTiming::FinishWithGems(
       {Owner::Forever(), [buildingId] { return Instance().GetBuildingSkipCost(buildingId); }},
-      request, {Owner::Forever(), [buildingId, show] { GoShop(buildingId, show); }});
+      request, {}, {Owner::Forever(), [buildingId, show] { GoShop(buildingId, show); }});
 }
 
 void FurnaceModel::CSCompleteFurnaceResearch(int buildingId, bool show) const {

@@ -87,10 +87,10 @@ int64_t ProductionTiming::MillisecondsLeft(const BuildingTipModel::Timer& time) 
 }
 
 void ProductionTiming::FinishWithGems(const Callback<int()>& cost, const msg_base& request,
-                                      const Action& short_of_gems) {
-  HOTFIX(nullptr, cost, request, short_of_gems);
+                                      const GemQuestion& question, const Action& short_of_gems) {
+  HOTFIX(nullptr, cost, request, question, short_of_gems);
   if (PlayerFacts::Instance().gem() < cost()) return short_of_gems();
   std::shared_ptr<msg_base> copy(request.New());
   copy->CopyFrom(request);
-  ConfirmGemCost(cost, {Owner::Forever(), [copy] { Net::Send(*copy, true); }});
+  ConfirmGemCost(cost, {Owner::Forever(), [copy] { Net::Send(*copy, true); }}, question);
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "common/gem_dialogs.h"
 #include "engine/base/callback.h"
 #include "home/model/building_tip_model.h"
 #include "protocol/messages_fwd.h"
@@ -37,9 +38,10 @@ struct ProductionTiming {
   // (remaining / total) x count x skipCost, rounded up; 0 once nothing remains.
   static int SkipCost(int count, int skipCost, int remaining, int total);
   // Asks before it sends `request` for the gems that `cost` gives, read again while the question is
-  // open, as the job's time runs; a player short of them gets `short_of_gems`.
+  // open, as the job's time runs, with `question` (the general one when empty); a player short of
+  // them gets `short_of_gems`.
   static void FinishWithGems(const Callback<int()>& cost, const msg_base& request,
-                             const Action& short_of_gems);
+                             const GemQuestion& question, const Action& short_of_gems);
   // For a job timed in `time`, of units of `unit_seconds` at `unit_gems` each.
   static int SkipCostOf(const BuildingTipModel::Timer& time, int unit_seconds, int unit_gems);
 };

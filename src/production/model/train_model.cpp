@@ -24,6 +24,7 @@
 #include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -163,9 +164,22 @@ void TrainModel::CSTrainDrawHero(int buildingId) {
 
 void TrainModel::CompleteWithGems(int buildingId, bool show, const msg_base& request) const {
   HOTFIX(this, buildingId, show, request);
+  // The question names the formula of the job: researched, or its heroes trained.
+  const Snapshot snapshot = GetBuildingTrain(buildingId);
+  const bool research = m_Buildings.IsResearchRunning(buildingId);
+  const int sn = !snapshot ? 0 : research ? snapshot->getResearchId() : snapshot->getBuildId();
+  const auto formula = ConfTrainningFormula::Get(sn);
+  GemQuestion question;
+  if (formula) {
+    question = [key = research ? "training_ground_research_gem_question"
+                               : "training_ground_train_gem_question",
+                name = Tr(formula->trainningName)](int price) {
+      return Tr(key, name, NumHelper::WholeNumber(price));
+    };
+  }
   ProductionTiming::FinishWithGems(
       {Owner::Forever(), [buildingId] { return Instance().GetBuildingSkipCost(buildingId); }},
-      request, {Owner::Forever(), [buildingId, show] { GoShop(buildingId, show); }});
+      request, question, {Owner::Forever(), [buildingId, show] { GoShop(buildingId, show); }});
 }
 
 void TrainModel::CSCompleteTrainResearch(int buildingId, bool show) const {
