@@ -1456,6 +1456,30 @@ TEST_F(AllianceWarWindows, AHeroOrTroopOfAMemberOpensAsAnotherPlayersDoes) {
   }
 }
 
+// The sheet tells when the member joined the alliance, however long after that the war began.
+TEST_F(AllianceWarWindows, AMembersSheetTellsWhenTheyJoinedTheAlliance) {
+  FoundWarAlliance(player);
+  player.Wait(5 * 60 + 16);
+  AllianceModel::CSSetJoinWar(true);
+  player.WaitFor<msg::SCSetJoinWar>();
+  MoveTo(player, AllianceWarStage::BattleBefore);
+  const int64_t me = PlayerModel::Instance().ID();
+  struct Case {
+    WarMemberPtr member;
+    const char* joined;
+  };
+  for (const auto& [member, joined] :
+       {Case{War().MyWarButtleInfo.GetWarMemberInfo(me), "Joined: 5m ago"},
+        Case{War().EnemyWarButtleInfo.GetWarMemberInfos().at(0), "Joined: 30d ago"}}) {
+    ASSERT_TRUE(member) << joined;
+    player.Open(WindowType::Window_AllianceWarPlayerInfo, member);
+    player.Settle();
+    EXPECT_EQ(player.TextOf("Rect_Alliance/JoinTime"), joined);
+    WindowManager::HideWindow(WindowType::Window_AllianceWarPlayerInfo);
+    player.Settle();
+  }
+}
+
 TEST_F(AllianceWarWindows, AMemberWhoCannotBeAttackedSaysSo) {
   EnterWarAt(player, AllianceWarStage::BattleBefore);
   const WarMemberPtr enemy = War().EnemyWarButtleInfo.GetWarMemberInfos().at(0);

@@ -62,6 +62,8 @@ constexpr float kMemberPoint = 10;
 constexpr float kMemberBonus = 2;
 constexpr int kSkill = 90001;
 constexpr int kLastRank = 4;
+// How long the rival alliance's members have been in it.
+constexpr int64_t kRivalMembership = 30LL * 24 * 60 * kMinute;
 // How often the stand-ins attack in the war time, and how long an attack takes: about as long as
 // the map shows the attacker on the way.
 constexpr int64_t kStrikeEvery = 40'000;
@@ -92,6 +94,13 @@ int NextStage(int stage) {
 
 msg::SCLeagueInit& LeagueOf(World& world, int64_t id) {
   return world.State<msg::SCLeagueInit>(Format("league/{0}", id));
+}
+
+const msg::DLeagueMember* MemberIn(World& world, int64_t league, int64_t id) {
+  for (const msg::DLeagueMember& member : LeagueOf(world, league).getMembers()) {
+    if (member.getHumanId() == id) return &member;
+  }
+  return nullptr;
 }
 
 bool FightsWars(World& world, int64_t league) {
@@ -194,8 +203,9 @@ void SetStandInHeroes(msg::DWarGrid& grid) {
   }
 }
 
+// `joined` is when the member joined the alliance, which the member sheet tells.
 msg::DWarGrid GridOf(World& world, int64_t id, const std::string& name, int rank, int level,
-                     int medal) {
+                     int medal, int64_t joined) {
   msg::DWarGrid grid;
   grid.setHumanId(id);
   grid.setName(name);
@@ -203,7 +213,7 @@ msg::DWarGrid GridOf(World& world, int64_t id, const std::string& name, int rank
   grid.setMedal(medal);
   grid.setRank(rank);
   grid.setLevel(level);
-  grid.setJoinTime(world.Now());
+  grid.setJoinTime(joined);
   grid.setOnline(false);
   grid.setHeroChange(true);
   grid.setCurrentPoint(kMemberPoint);
@@ -214,10 +224,13 @@ msg::DWarGrid GridOf(World& world, int64_t id, const std::string& name, int rank
   return grid;
 }
 
-msg::DWarGrid PlayerGrid(Player& player, int rank) {
+msg::DWarGrid PlayerGrid(Player& player, int64_t league) {
   const msg::DHuman& human = player.Human();
-  msg::DWarGrid grid = GridOf(player.GetWorld(), player.Id(), human.getName(), rank,
-                              human.getLevel(), human.getMedal());
+  World& world = player.GetWorld();
+  const msg::DLeagueMember* member = MemberIn(world, league, player.Id());
+  msg::DWarGrid grid =
+      GridOf(world, player.Id(), human.getName(), member ? member->getRank() : kLastRank,
+             human.getLevel(), human.getMedal(), member ? member->getJoinTime() : world.Now());
   grid.setOnline(true);
   // The player's own face, as the alliance's member list shows it.
   grid.setImageId(human.getImageId());
@@ -355,13 +368,6 @@ Player& EnemyMember(Player& player, int which) {
   return made;
 }
 
-int RankIn(World& world, int64_t league, int64_t id) {
-  for (const msg::DLeagueMember& member : LeagueOf(world, league).getMembers()) {
-    if (member.getHumanId() == id) return member.getRank();
-  }
-  return kLastRank;
-}
-
 void BeginWar(Player& player, int64_t league) {
   World& world = player.GetWorld();
   msg::SCLeagueWarInit& war = War(world, league);
@@ -390,7 +396,7 @@ void BeginWar(Player& player, int64_t league) {
   for (const msg::DLeagueMember& member : alliance.getMembers()) {
     if (world.Find(member.getHumanId())) continue;
     msg::DWarGrid grid = GridOf(world, member.getHumanId(), member.getName(), member.getRank(),
-                                member.getLevel(), member.getMedal());
+                                member.getLevel(), member.getMedal(), member.getJoinTime());
     SetStandInHeroes(grid);
     own.addGrids(grid);
   }
@@ -403,7 +409,7 @@ void BeginWar(Player& player, int64_t league) {
     mine.Clear();
     mine.setJoinWar(joined);
     mine.setJoinPoint(share);
-    if (joined) own.addGrids(PlayerGrid(*each, RankIn(world, league, each->Id())));
+    if (joined) own.addGrids(PlayerGrid(*each, league));
   }
 
   msg::DLeagueWarInfo& enemy = war.addWarInfos();
@@ -417,7 +423,7 @@ void BeginWar(Player& player, int64_t league) {
     Player& rival = EnemyMember(player, which);
     msg::DWarGrid grid =
         GridOf(world, rival.Id(), kEnemyNames[which], std::min(which + 1, kLastRank),
-               rival.Human().getLevel(), rival.Human().getMedal());
+               rival.Human().getLevel(), rival.Human().getMedal(), world.Now() - kRivalMembership);
     SetStandInHeroes(grid);
     enemy.addGrids(grid);
   }
@@ -838,7 +844,7 @@ msg::SCSetJoinWar SetJoin(Player& player, const msg::CSSetJoinWar& request) {
   const bool opting = war.getWarStatus() == kMatchBefore || war.getWarStatus() == kMatching ||
                       war.getWarStatus() == kBattleBefore;
   if (opting && request.getJoinWar() && mine == grids.end()) {
-    own.addGrids(PlayerGrid(player, RankIn(world, league, player.Id())));
+    own.addGrids(PlayerGrid(player, league));
     msg::SCLeagueWarUpdate sides = SidesUpdate(war);
     sides.mutable_warinfos(kOwnSide)->setGridChange(true);
     sides.mutable_warinfos(kOwnSide)->mutableGrids() = own.getGrids();
