@@ -129,6 +129,7 @@ function Bag:FillCell(cell, item, row)
   self.view:SetIcon(cell, "Item", "reward_slot_" .. math.min(row.star, 5))
   self.view:SetIcon(cell:Child("Image_Icon"), "Item", row.icon)
   cell:Child("Text_Count"):SetText(NumHelper.ToNumberString(item:Num()))
+  for i, star in ipairs(cell:Child("Rect_Stars"):Children()) do star:SetActive(i <= row.star) end
   self.view:OnClick(cell, function()
     local use = USES[row.useType] or row.type == USABLE and OTHER_USE
     if use then return use(item) end

@@ -4,8 +4,8 @@
 // yield, of a training offer and of a mine battle's loot, in the talent window, as a rare titan's
 // drop, in a stage's loot preview, on the shop's cards of battle items and their buy sheet, in the
 // bag's dialogs that use an item and the energy refill, which show its stars too, and in the
-// confirmation of an item bought in the shop. The cells of the mail's invite rewards show each
-// graded item's stars, as the hero's beside them.
+// confirmation of an item bought in the shop. The shop's cards of battle items, the bag's cells and
+// the cells of the mail's invite rewards show each graded item's stars, as a reward cell does.
 #include <algorithm>
 #include <functional>
 #include <set>
@@ -27,6 +27,7 @@
 #include "engine/base/format.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/sprite.h"
+#include "engine/text/label.h"
 #include "heroes/model/hero_model.h"
 #include "heroes/params.h"
 #include "heroes/ui/dispatch/dispatch_cells.h"
@@ -47,10 +48,12 @@
 #include "protocol/common.pb.h"
 #include "protocol/league.pb.h"
 #include "protocol/league_boss.pb.h"
+#include "sandbox/server/goods.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/home.h"
 #include "shop/gifts/train_gift_cells.h"
 #include "shop/model/shop_model.h"
+#include "shop/params.h"
 #include "shop/ui/shop_cells.h"
 #include "social/params.h"
 #include "tests/support/league_push.h"
@@ -394,6 +397,46 @@ TEST_F(SlotGrades, TheStageSheetsLootLiesInTheSlotsOfItsGrades) {
     slots.insert(slot);
   }
   EXPECT_EQ(slots.size(), 2U);
+}
+
+// The stars of a row of them that are shown.
+int StarsShown(const Node& row) {
+  return static_cast<int>(std::ranges::count_if(
+      row.Children(), [](const Ref<Node>& star) { return star->IsActiveInTree(); }));
+}
+
+TEST_F(SlotGrades, TheShopsCardsAndTheBagShowEachItemsStars) {
+  for (const Graded& graded : kGrades) {
+    player.Give(
+        [&](sandbox::Player& account) { account.Grant({sandbox::Goods::Item(graded.item, 2)}); });
+  }
+  player.Open(W::Window_Shop, ShopParam{OpenShopType::BattleItems});
+  player.WaitForWindow(W::Window_Shop);
+  player.Settle();
+  const auto& sales = ConfShop::array();
+  std::set<int> grades;
+  for (const Ref<GeneralShopItemScript>& card :
+       player.Find("Window_Shop")->GetAllInChildren<GeneralShopItemScript>()) {
+    if (!card->GetNode().IsActiveInTree()) continue;
+    const std::string name = card->NameLabel()->Text();
+    const auto row = std::ranges::find_if(sales, [&](const ConfShop& sale) {
+      return sale.typeId == kBattleItem && GeneralShopItemScript::NameOf(sale) == name;
+    });
+    ASSERT_NE(row, sales.end()) << name;
+    const int star = ConfItem::Get(row->value)->star;
+    EXPECT_EQ(StarsShown(*card->GetNode().Find("Rect_Stars")), star) << name;
+    grades.insert(star);
+  }
+  EXPECT_GE(grades.size(), 2U);
+  WindowManager::HideWindow(W::Window_Shop);
+
+  player.Open(W::WINDOW_BAG);
+  player.Click("Toggle_Battle");
+  for (const Graded& graded : kGrades) {
+    const Ref<Node> cell = player.Find(fmt::format("Cell_{}", graded.item));
+    EXPECT_EQ(StarsShown(*cell->Find("Rect_Stars")), ConfItem::Get(graded.item)->star)
+        << graded.item;
+  }
 }
 
 TEST_F(SlotGrades, TheInviteRewardsShowTheStarsOfEveryGradedCell) {

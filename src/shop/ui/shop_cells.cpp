@@ -237,6 +237,7 @@ void GeneralShopItemScript::Describe(Fields& fields) {
   fields("Text_Name", Text_Name);
   fields("Slot", Slot);
   fields("Image_Icon", Image_Icon);
+  fields("Rect_Stars", Rect_Stars);
   fields("GameButton_Buy", GameButton_Buy);
   fields("Text_Buy", Text_Buy);
   fields("GameButton_Info", GameButton_Info);
@@ -268,11 +269,13 @@ void GeneralShopItemScript::InitUI(const ConfShop& row, Action action) {
   shopac = std::move(action);
   Text_Name->SetText(NameOf(row));
   if (row.shopName.empty()) {
-    // An item, named and pictured by its own row, in the slot of its grade.
+    // An item, named and pictured by its own row, in the slot of its grade with its stars.
     const auto item = ConfItem::Get(row.value);
     Show(Slot, static_cast<bool>(item));
+    Show(Rect_Stars, item && item->star > 0);
     if (item) {
       ShowSlot(Slot, RewardKind::kItem, row.value, &m_needUnload);
+      ShowStars(Rect_Stars->Children(), item->star);
       SetIcon(Image_Icon, IconType::Item, item->icon, &m_needUnload);
     }
     ShowPrice(row.price);
@@ -284,6 +287,7 @@ void GeneralShopItemScript::InitUI(const ConfShop& row, Action action) {
   title = row.shopName;
   info = Tr(row.shopDesc);
   Show(Slot, false);
+  Show(Rect_Stars, false);
   switch (row.typeId) {
     case kFood:
     case kIron: iconType = IconType::Token; break;

@@ -116,6 +116,7 @@ class GeneralShopItemScript final : public Component {
   Ref<Label> Text_Name;
   Ref<Image> Slot;
   Ref<Image> Image_Icon;
+  Ref<Node> Rect_Stars;
   Ref<GameButton> GameButton_Buy;
   Ref<Label> Text_Buy;
   Ref<GameButton> GameButton_Info;
