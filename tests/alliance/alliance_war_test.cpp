@@ -14,6 +14,7 @@
 #include "alliance/model/alliance_model.h"
 #include "alliance/params.h"
 #include "alliance/war/model/alliance_war_data.h"
+#include "config/config_extend.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
 #include "engine/backend/window_pixels.h"
@@ -1090,6 +1091,38 @@ TEST_F(AllianceWarTab, AJoinedAllianceMeetsAWarWithinMinutesAndTheChoiceToTakePa
   EXPECT_TRUE(War().JoinWar);
   EXPECT_TRUE(War().MyWarButtleInfo.GetWarMemberInfo(me));
   EXPECT_TRUE(player.Find<Toggle>("Item1/Toggle_ParticipateInWars")->IsOn());
+}
+
+// An alliance is matched only once it has the war score that its members need to fight: short of
+// it, switching wars on begins no war, and the war tab, closed to its members, has no badge.
+TEST_F(AllianceWarTab, AnAllianceShortOfTheWarScoreIsMatchedWithNoOne) {
+  const int needed = ConfigExtend::GetInteger("ALLIANCE_WAR_NEED_WAR_SCORE");
+  const auto score = [&](int points) {
+    player.Give([points](sandbox::Player& account) {
+      const int64_t id = account.Number("league");
+      account.GetWorld()
+          .State<msg::SCLeagueInit>(fmt::format("league/{}", id))
+          .mutable_leagueinfo()
+          ->setWarScore(points);
+    });
+  };
+  const auto wars = [&](bool on) {
+    AllianceModel& model = AllianceModel::Instance();
+    model.CSLeagueChangeSetting(model.MySettings(), model.MyAllianceInfo().LeagueNotice, on);
+    player.WaitFor<msg::SCLeagueChangeSetting>();
+    player.Settle();
+  };
+  player.Give([](sandbox::Player& account) { sandbox::FoundSampleAlliance(account); });
+  score(needed - 1);
+  wars(true);
+  for (int minute = 0; minute < 10; ++minute) Pass(player, std::chrono::minutes(1));
+  EXPECT_EQ(War().WarStage, AllianceWarStage::None);
+  EXPECT_EQ(RedDotManager::Instance().GetPoint(RedDotType::AllianceWar), 0);
+
+  wars(false);
+  score(needed);
+  wars(true);
+  EXPECT_EQ(War().WarStage, AllianceWarStage::MatchBefore);
 }
 
 // The war tab and the titans tab stay hidden behind the members tab, and their lists are filled

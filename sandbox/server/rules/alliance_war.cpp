@@ -297,11 +297,20 @@ msg::SCLeagueWarUpdate UpdateFor(Player& player) {
 void EnterStage(Player& player, int stage);
 void EndStrike(World& world, int64_t league);
 
-// An alliance that fights wars always has one: the first of its members to be seen begins it.
+// Whether the alliance has the war score that its members need to fight: short of it, no war is
+// matched for it.
+bool MayBeMatched(World& world, int64_t league) {
+  const auto info = LeagueOf(world, league).getLeagueInfo();
+  return info && info->getWarScore() >= ConfigExtend::GetInteger("ALLIANCE_WAR_NEED_WAR_SCORE");
+}
+
+// An alliance that fights wars always has one once it may be matched: the first of its members to
+// be seen begins it.
 bool BeganWar(Player& player) {
   World& world = player.GetWorld();
   const int64_t league = player.Number(kMyLeague);
   if (!FightsWars(world, league) || !War(world, league).getWarInfos().empty()) return false;
+  if (!MayBeMatched(world, league)) return false;
   EnterStage(player, kMatchBefore);
   return true;
 }
@@ -753,6 +762,8 @@ void Tick(Player& player) {
   if (!FightsWars(world, league)) return;
   if (BeganWar(player)) return;
   msg::SCLeagueWarInit& war = War(world, league);
+  // An alliance not yet matched has no war whose stages could move on.
+  if (war.getWarInfos().empty()) return;
   if (world.Now() >= war.getNextTime()) return EnterStage(player, NextStage(war.getWarStatus()));
   if (war.getWarStatus() != kBattleBegan) return;
   StandInsFight(world, league);
