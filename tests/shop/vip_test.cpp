@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <set>
+#include <string>
+
 #include "assets/items/asset_item_managers.h"
+#include "config/tables/conf_recharge_package.h"
 #include "config/tables/conf_vip.h"
 #include "core/language_manager.h"
 #include "engine/storage/preferences.h"
@@ -85,6 +89,28 @@ TEST_F(VipAndVouchers, VipIsBoughtFromTheGemsTabAndThenCountsDown) {
   player.WaitForWindow(WindowType::Window_TwiceNotarize);
   EXPECT_THAT(player.TextOf(kConfirmation), HasSubstr("extended by 30 days"));
   EXPECT_EQ(ShopModel::GetVipRemainDay(), 2 * ConfVIP::Get(201)->days);
+}
+
+// The store's sheet names the offer being bought: the two kinds of VIP by their days, and each of
+// the packages that the gems tab sells side by side by what sets it apart from the others.
+constexpr int kGemPackage = 1;
+constexpr int kVipPackage = 2;
+constexpr int kVoucherPackage = 99;
+TEST_F(VipAndVouchers, TheStoreSheetNamesTheKindOfVipBought) {
+  std::set<std::string> names;
+  for (const ConfRechargePackage& row : ConfRechargePackage::array()) {
+    if (row.type != kGemPackage && row.type != kVipPackage && row.type != kVoucherPackage) continue;
+    const ShopPackage package = ShopModel::Instance().GetShopGemsItem(row.sn);
+    ASSERT_TRUE(package) << row.sn;
+    EXPECT_TRUE(names.insert(package->GoodsName()).second) << row.sn << " " << package->GoodsName();
+  }
+  player.Open(kShop, ShopParam{OpenShopType::Gems});
+  player.Click("scrollViewLoop_ShopList/Item2/GameButton_Get");
+  player.WaitForWindow(kBuyVip);
+  player.Click("Scroll View/Item[0]/GameButton_Get");
+  EXPECT_EQ(player.TextOf("StoreSheet/Panel/Order/Text_Goods"), "VIP Pass, 30 days");
+  EXPECT_EQ(ShopModel::Instance().GetShopGemsItem(202)->GoodsName(), "VIP Pass, 90 days");
+  player.Click("Button_StoreCancel");
 }
 
 // The confirmation says what was bought: the kind's days and each of its benefits, in the
