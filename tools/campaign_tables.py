@@ -160,7 +160,7 @@ CHAPTERS = {
     20: ("Silver runs in the brook, and thieves follow it.",
          "Im Bach fließt Silber, und Diebe folgen ihm.",
          [("Brookside", "Bachufer"), ("The Silver Mill", "Die Silbermühle"),
-          ("Thieves' Den", "Diebesnest"), ("Willow Bend", "Weidenbiegung"),
+          ("Thieves' Den", "Diebesnest"), ("Mill Weir", "Mühlenwehr"),
           ("Mint House", "Münzhaus"), ("The Silver Baron", "Der Silberbaron")]),
     21: ("The isles were one land once. Find what broke them.",
          "Die Inseln waren einst ein Land. Finde, was sie zerbrochen hat.",

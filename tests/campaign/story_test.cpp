@@ -532,3 +532,31 @@ TEST(ChapterNames, EachChapterHasANameOfItsOwnInEachLanguage) {
     }
   }
 }
+
+// No two stages of the first map share a name in either language, an article aside, or a task that
+// names its battle could mean either.
+TEST(StageNames, EachStageOfTheFirstMapHasANameOfItsOwnInEachLanguage) {
+  constexpr int kChaptersOfTheFirstMap = 24;
+  LoadSampleTables();
+  const std::pair<const char*, TableText ConfKey::*> languages[] = {{"en", &ConfKey::English},
+                                                                    {"de", &ConfKey::German}};
+  std::set<std::string> keys;
+  for (const ConfLevelInfo& level : ConfLevelInfo::array()) {
+    if (level.chapter <= kChaptersOfTheFirstMap) keys.insert(std::string(level.name));
+  }
+  ASSERT_GT(keys.size(), 100u);
+  for (const auto& [language, column] : languages) {
+    std::map<std::string, std::string> stage_named;
+    for (const std::string& key : keys) {
+      const auto row = ConfKey::Get(key);
+      ASSERT_TRUE(row) << key;
+      std::string name = ToLower(std::string((*row).*column));
+      for (const std::string_view article : {"the ", "der ", "die ", "das "}) {
+        if (name.starts_with(article)) name.erase(0, article.size());
+      }
+      const std::string& first = stage_named.emplace(name, key).first->second;
+      EXPECT_EQ(first, key) << language << ": " << first << " and " << key << " are both "
+                            << std::string((*row).*column);
+    }
+  }
+}
