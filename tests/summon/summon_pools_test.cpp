@@ -488,6 +488,27 @@ TEST_F(SummonPools, TheBoxTipSaysWhatAFullBoxPays) {
   EXPECT_THAT(tip, testing::HasSubstr(paid));
 }
 
+// The legend troop pool's box holds what its tip promises: one five-star troop.
+TEST_F(SummonPools, TheLegendBoxHoldsTheLegendItsTipNames) {
+  player.Give([](sandbox::Player& account) { account.Number("summon 19001 toward box") = 10; });
+  OpenPoolFromHub(player, "Legendary Troops");
+  player.WaitForWindow(WindowType::Window_LegendTroopInfo);
+  player.Click("Rect_Box/DropBoxDesc");
+  EXPECT_THAT(player.TextOf("CommonTips/Text_Info"), testing::HasSubstr("a legendary troop"));
+  player.Click("TipsPostEvent");
+
+  player.Click("Rect_Box/BoxIconImage");
+  const auto reply = player.WaitFor<msg::SCSummonOpenSignBox>();
+  ASSERT_TRUE(reply.getDropInfo());
+  const auto& drop = reply.getDropInfo()->getBonus();
+  ASSERT_EQ(drop.size(), 1);
+  static constexpr int kTroopCell = 4;
+  EXPECT_EQ(drop.at(0).getType(), kTroopCell);
+  const auto troop = ConfTroops::Get(drop.at(0).getAmountType());
+  ASSERT_TRUE(troop);
+  EXPECT_EQ(troop->star, 5);
+}
+
 // Whether the x1 button of the open pool shows the tokens it takes, or else the gems.
 bool ShowsTokens(Driver& player) {
   const bool tokens = player.Sees("Rect_Down/OneBtn/HaveToken/CostTokenNum");

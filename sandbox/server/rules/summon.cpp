@@ -17,6 +17,7 @@
 #include "config/tables/conf_guide_client.h"
 #include "config/tables/conf_month_hero.h"
 #include "config/tables/conf_summon_groups.h"
+#include "config/tables/conf_troops.h"
 #include "engine/base/numeric.h"
 #include "engine/base/random.h"
 #include "protocol/heroes.pb.h"
@@ -52,7 +53,10 @@ std::string GuidedKey(int step) { return fmt::format("summon at guide step {} ma
 constexpr int64_t kBoxesPerPool = 5;
 constexpr int kChoiceSlots = 2;
 constexpr int kOptionalKind = 10;
-// What a bonus box holds: summon tokens, as many as its tip says.
+constexpr int kLegendTroopKind = 19;
+constexpr int kLegendStars = 5;
+// What a bonus box holds: summon tokens, as many as its tip says; the box of a legend troop pool
+// holds one of the pool's five-star troops instead, as its tip says.
 constexpr int kBoxToken = 5001;
 constexpr int64_t kBoxTokens = 100;
 
@@ -122,6 +126,21 @@ Goods DrawOne(const ConfSummonGroups& pool, bool heroes_only = false) {
       break;
   }
   throw Refusal("the pool's tables give nothing");
+}
+
+// One of the five-star troops that the pool's troop group holds, by weight.
+Goods LegendOf(const ConfSummonGroups& pool) {
+  std::vector<int> types;
+  for (const auto& row : ConfDropTroopGroups::array()) {
+    if (row.groupId == pool.troopGroupId) types.push_back(row.typeId);
+  }
+  const auto* legend = Pick(Where<ConfDropTroops>([&](const ConfDropTroops& row) {
+    const auto troop = ConfTroops::Get(row.troopId);
+    return std::ranges::find(types, row.typeId) != types.end() && troop &&
+           troop->star == kLegendStars;
+  }));
+  if (!legend) throw Refusal("the pool holds no five-star troop");
+  return Goods::Troop(legend->troopId);
 }
 
 msg::DBonus ToResult(const Goods& goods) {
@@ -330,7 +349,8 @@ msg::SCSummonOpenSignBox OpenSignBox(Player& player, const msg::CSSummonOpenSign
   }
   ++player.Number(OpenedKey(pool->sn));
   msg::SCSummonOpenSignBox reply;
-  reply.setDropInfo(player.Grant({Goods::Item(kBoxToken, BoxTokens())}));
+  reply.setDropInfo(player.Grant(
+      {pool->mutex == kLegendTroopKind ? LegendOf(*pool) : Goods::Item(kBoxToken, BoxTokens())}));
   return reply;
 }
 
