@@ -163,6 +163,24 @@ TEST_F(SummonShow, TheBackKeyIsATapAndNeverClosesTheShow) {
 }
 
 // A troop stands on a card of its element's colours, with a card for each of its squad.
+// A troop's squad stands whole inside its card of the list, the wide squads of many stars too.
+TEST_F(SummonShow, EachListedSquadFitsInsideItsCard) {
+  using enum SummonBonusType;
+  SummonModel::Instance().SummonResultList = {Entry(Troop, 2501), Entry(Troop, 3101),
+                                              Entry(Troop, 4101)};
+  player.Open(WindowType::Window_SummonShowList);
+  player.Settle();
+  for (int i = 0; i < 3; ++i) {
+    const std::string card = fmt::format("ScrollViewLoop/Item[{}]", i);
+    const Rect inside = player.Find(card + "/Image_AvatarBg")->CanvasRect();
+    for (const char* figure : {"Troop1", "Troop2", "Troop3"}) {
+      const Rect drawn = player.Find(card + "/" + figure)->CanvasRect();
+      EXPECT_GE(drawn.min.x, inside.min.x) << card << " " << figure;
+      EXPECT_LE(drawn.max.x, inside.max.x) << card << " " << figure;
+    }
+  }
+}
+
 TEST_F(SummonShow, ATroopIsRevealedOnACardOfItsElementWithItsSquad) {
   Summoned({Entry(SummonBonusType::Troop, 4201)});  // Stag Riders: green, four stars.
   player.WaitForWindow(WindowType::Window_SummonShow);
