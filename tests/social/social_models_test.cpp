@@ -211,6 +211,20 @@ TEST_F(Social, TheRankingWindowRanksTheAlliancesAndShowsThePlayersOwn) {
   EXPECT_FALSE(player.Sees("OwnAlliance"));
 }
 
+// Every row of the world's list frames its avatar as the player's own row does: a rival who never
+// chose a frame wears the one every newcomer has.
+TEST_F(Social, EveryRankingRowFramesItsAvatar) {
+  player.Click("GameButton_rank");
+  player.WaitForWindow(WindowType::Window_Rank);
+  player.Settle();
+  ASSERT_TRUE(player.Sees("Own/mPlayerBg"));
+  ASSERT_GT(player.Count("List/Item"), 3);
+  for (int row = 0; row < player.Count("List/Item"); ++row) {
+    EXPECT_TRUE(player.Sees(fmt::format("List/Item[{}]/mPlayerBg", row)))
+        << player.TextOf(fmt::format("List/Item[{}]/mPlayerNameText", row));
+  }
+}
+
 // A long name does not stand smaller than the short ones beside it: the world's names all take
 // the size of the longest.
 TEST_F(Social, TheNamesOfARankingShareOneSize) {

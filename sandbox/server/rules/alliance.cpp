@@ -23,6 +23,7 @@
 #include "config/tables/conf_monster.h"
 #include "engine/base/format.h"
 #include "engine/base/random.h"
+#include "player/model/avatar_info.h"
 #include "protocol/battle_result.pb.h"
 #include "protocol/common.pb.h"
 #include "protocol/league.pb.h"
@@ -255,6 +256,8 @@ msg::DLeagueMember StandIn(World& world, const char* name, int rank, int trophie
   member.setHumanId(world.NextId());
   member.setName(name);
   member.setImageId(StandInHead(name));
+  // The frame every newcomer has: a made-up member never chose another.
+  member.setAvatarInfo(AvatarParts().Pack());
   member.setMedal(trophies);
   member.setRank(rank);
   member.setLevel(level);

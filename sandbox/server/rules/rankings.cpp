@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "player/model/avatar_info.h"
 #include "protocol/league.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/ranking.pb.h"
@@ -93,6 +94,8 @@ msg::DHumanRankingInfo RowOf(World& world, const Rival& rival) {
   row.setName(NameOf(world, rival));
   row.setLevel(rival.level);
   row.setIcon(HeadOf(rival));
+  // A rival has never chosen a frame, and wears the one every newcomer has.
+  row.setAvatarInfo(AvatarParts().Pack());
   row.setScore(rival.medals);
   if (const msg::SCLeagueInit* league = SampleAllianceNamed(world, RivalAllianceName(world, rival));
       league && league->getLeagueInfo()) {
