@@ -161,7 +161,7 @@ TEST_F(Looks, ARewardCellsStarsSitOnItsPicturesLowerEdgeUnderItsCount) {
 }
 
 // A formula of the training camp has one frame wherever its picture is shown: in the camp's list,
-// on its research sheet and when its research is done.
+// on its research sheet and when its research is done, with no outline over it.
 TEST_F(Looks, ATrainingFormulasPictureHasOneFrameEverywhere) {
   const struct {
     const char* entry;
@@ -172,22 +172,14 @@ TEST_F(Looks, ATrainingFormulasPictureHasOneFrameEverywhere) {
       {"1602-research", "Rect_Hero/Item/Frame", "Rect_Hero/Item/Outline"},
       {"1603", "Rect_Hero/Item/Frame", "Rect_Hero/Item/Outline"},
   };
-  const auto sprite = [&](const char* path) -> std::string {
-    const Ref<Node> node = player.Find(path);
-    if (!node || !node->IsActiveInTree()) return "none";
-    const Ref<Image> image = node->Require<Image>();
-    return image->GetSprite() ? image->GetSprite()->name : "";
-  };
   std::string frame;
-  std::string outline;
   for (const auto& place : places) {
     Show(place.entry);
-    if (frame.empty()) {
-      frame = sprite(place.frame);
-      outline = sprite(place.outline);
-    }
-    EXPECT_EQ(sprite(place.frame), frame) << place.entry;
-    EXPECT_EQ(sprite(place.outline), outline) << place.entry;
+    const Ref<Image> image = player.Find<Image>(place.frame);
+    const std::string shown = image->GetSprite() ? image->GetSprite()->name : "";
+    if (frame.empty()) frame = shown;
+    EXPECT_EQ(shown, frame) << place.entry;
+    EXPECT_EQ(player.Count(place.outline), 0) << place.entry;
     player.Quit();
   }
 }

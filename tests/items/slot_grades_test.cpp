@@ -21,9 +21,12 @@
 #include "config/tables/conf_class.h"
 #include "config/tables/conf_craft_formula.h"
 #include "config/tables/conf_drops.h"
+#include "config/tables/conf_hero.h"
 #include "config/tables/conf_item.h"
 #include "config/tables/conf_raid_rank.h"
 #include "config/tables/conf_shop.h"
+#include "config/tables/conf_trainning_formula.h"
+#include "core/language_manager.h"
 #include "engine/base/format.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/sprite.h"
@@ -42,8 +45,10 @@
 #include "player/params.h"
 #include "production/model/alchemy_lab_model.h"
 #include "production/model/craft_model.h"
+#include "production/model/train_model.h"
 #include "production/params.h"
 #include "production/ui/alchemy/alchemy_material_item.h"
+#include "production/ui/training/build_train_item.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/common.pb.h"
 #include "protocol/league.pb.h"
@@ -455,6 +460,59 @@ TEST_F(SlotGrades, TheInviteRewardsShowTheStarsOfEveryGradedCell) {
   }
   // The sample rewards hold a hero and items of other grades.
   EXPECT_GE(graded.size(), 2U);
+}
+
+// The training camp frames each formula in the slot of the grade of the hero it trains, as the
+// forge frames its items, with no outline of its own: in the camp's list, on the formula's sheet
+// and when its research is done. The sample camp offers heroes of one star and of two.
+TEST_F(SlotGrades, TheCampFramesEachFormulaByItsHerosGrade) {
+  const auto slot_of = [](const ConfTrainningFormula& formula) {
+    return fmt::format("reward_slot_{}", ConfHero::Get(formula.getHero)->star);
+  };
+  const auto camp = HomeModel::Instance().GetBuildings(eBuildingType::TrainingCamp).at(0);
+  player.Open(W::Window_BuildTrain, BuildTrainParam{camp->buildingId, camp->level});
+  player.WaitForWindow(W::Window_BuildTrain);
+  player.Settle();
+  const auto& formulas = ConfTrainningFormula::array();
+  std::set<std::string> slots;
+  for (const Ref<BuildTrainItemScript>& row :
+       player.Find("Window_BuildTrain")->GetAllInChildren<BuildTrainItemScript>()) {
+    if (!row->GetNode().IsActiveInTree()) continue;
+    const std::string name = row->GetNode().Find("Text_HeroName")->Require<Label>()->Text();
+    const auto formula = std::ranges::find_if(
+        formulas, [&](const ConfTrainningFormula& each) { return Tr(each.trainningName) == name; });
+    ASSERT_NE(formula, formulas.end()) << name;
+    const std::string slot = SlotOf(row->GetNode().Find("Picture/Frame")->Require<Image>());
+    EXPECT_EQ(slot, slot_of(*formula)) << name;
+    EXPECT_FALSE(row->GetNode().Find("Rect_HeroOutline")->IsActiveInTree()) << name;
+    slots.insert(slot);
+  }
+  EXPECT_EQ(slots.size(), 2U);
+  WindowManager::HideWindow(W::Window_BuildTrain);
+  player.Settle();
+
+  for (const int sn : {1, 3}) {
+    const ConfTrainningFormula& formula = *ConfTrainningFormula::Get(sn);
+    for (const ConsumeType type : {ConsumeType::Research, ConsumeType::Train}) {
+      player.Open(
+          W::Window_BuildTrainConsume,
+          BuildTrainConsumeParam{type, TrainModel::Instance().GetBuildingTrain(camp->buildingId),
+                                 ConfTrainningFormula::Get(sn)});
+      player.WaitForWindow(W::Window_BuildTrainConsume);
+      EXPECT_FALSE(player.Sees("Window_BuildTrainConsume/Rect_Hero/Item/Outline")) << sn;
+      EXPECT_EQ(
+          SlotIn(W::Window_BuildTrainConsume, "Window_BuildTrainConsume/Rect_Hero/Item/Frame"),
+          slot_of(formula))
+          << "the sheet of formula " << sn;
+    }
+    player.Open(W::Window_BuildTrainResearchDone, sn);
+    player.WaitForWindow(W::Window_BuildTrainResearchDone);
+    EXPECT_FALSE(player.Sees("Window_BuildTrainResearchDone/Rect_Hero/Item/Outline")) << sn;
+    EXPECT_EQ(SlotIn(W::Window_BuildTrainResearchDone,
+                     "Window_BuildTrainResearchDone/Rect_Hero/Item/Frame"),
+              slot_of(formula))
+        << "the research done of formula " << sn;
+  }
 }
 
 }  // namespace

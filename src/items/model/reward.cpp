@@ -19,10 +19,9 @@ constexpr int kTopStar = 5;
 
 // A thing without an element lies in a slot of the colour of its star grade.
 RewardLook InSlot(std::string name, RewardLook::Layer icon, int star = 0) {
-  const std::string slot = fmt::format("reward_slot_{}", std::clamp(star, 0, kTopStar));
   return {.name = std::move(name),
           .star = star,
-          .background = {IconType::Item, slot},
+          .background = SlotOfGrade(star),
           .icon = std::move(icon)};
 }
 
@@ -72,6 +71,10 @@ std::optional<RewardLook> LookUp(int id) {
 }
 
 }  // namespace
+
+RewardLook::Layer SlotOfGrade(int star) {
+  return {IconType::Item, fmt::format("reward_slot_{}", std::clamp(star, 0, kTopStar))};
+}
 
 std::optional<RewardLook> RewardLook::Of(int type, int id) {
   HOTFIX_RETURN(nullptr, type, id);

@@ -50,3 +50,6 @@ struct RewardLook {
   Layer frame;
   Layer sign;  // Marks a five-star artifact.
 };
+
+// The slot of a star grade, in which a thing without an element lies.
+RewardLook::Layer SlotOfGrade(int star);

@@ -102,6 +102,13 @@ void ShowSlot(const Ref<Image>& slot, const ReqBaseData& line, RecordUnloadAsset
   if (line.IconType == IconType::Token) ShowSlot(slot, RewardKind::kToken, line.ListID, record);
 }
 
+void ShowHeroSlot(const Ref<Image>& slot, int hero, RecordUnloadAssetsTable* record) {
+  if (!slot) return;
+  const auto row = ConfHero::Get(hero);
+  const RewardLook::Layer grade = SlotOfGrade(row ? row->star : 0);
+  SetIcon(slot, grade.type, grade.name, record);
+}
+
 void ShowStars(const std::vector<Ref<Node>>& stars, int count) {
   for (int index = 0; const Ref<Node>& star : stars) star->SetActive(index++ < count);
 }

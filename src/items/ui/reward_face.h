@@ -31,6 +31,9 @@ struct RewardFace {
 void ShowSlot(const Ref<Image>& slot, int type, int id, RecordUnloadAssetsTable* record = nullptr);
 // The same for the item or the resource of a line of a cost or of a reward.
 void ShowSlot(const Ref<Image>& slot, const ReqBaseData& line, RecordUnloadAssetsTable* record);
+// Lays a hero in the slot of its star grade, where it is pictured without its element's frame, as
+// a formula of the training camp is; a hero without a row lies in the slot of no grade.
+void ShowHeroSlot(const Ref<Image>& slot, int hero, RecordUnloadAssetsTable* record = nullptr);
 
 // Shows the first `count` and hides the rest.
 void ShowStars(const std::vector<Ref<Node>>& stars, int count);

@@ -7,6 +7,7 @@
 //     using Model = TrainModel;
 //     static const Names kNames;       // The row's nodes, in the order of FormulaRowNames
 //     static CraftState StateOf(const Data&);
+//     static void ShowFrame(Node& row, const Formula&);  // Optional: frames the unit's picture
 //     static void OpenConsume(bool research, snapshot, formula);
 //     ... (see the uses in formula_row.inl)
 //   };

@@ -135,6 +135,8 @@ template <class Spec>
 void FormulaRow<Spec>::UpdateView() {
   const Formula& formula = *formula_;
   SetIcon(icon_, IconType::TrainIcon, formula.trainningIcon);
+  if constexpr (requires(Node& row) { Spec::ShowFrame(row, formula); })
+    Spec::ShowFrame(GetNode(), formula);
   name_->SetText(Tr(formula.trainningName));
   name_->SetTint(state_ == CraftState::Lock ? ProductionRows::kLockedName : kWhite);
   for (const Ref<Label>& desc : {Text_ResearchDesc, produce_desc_, Text_LockDesc})

@@ -1,7 +1,9 @@
 #include "production/ui/training/build_train_item.h"
 
 #include "config/tables/conf_trainning_formula.h"
+#include "engine/graphics/image.h"
 #include "guide/offline/guide_offline_manager.h"
+#include "items/ui/reward_face.h"
 #include "net/net.h"
 #include "production/model/train_model.h"
 #include "production/ui/formula_row.inl"
@@ -43,6 +45,11 @@ void TrainRowSpec::Bind(Data& data, std::shared_ptr<Snapshot> snapshot, int leve
 CraftState TrainRowSpec::StateOf(const Data& data) {
   HOTFIX_RETURN(nullptr, data);
   return static_cast<CraftState>(data.TrainState());
+}
+
+void TrainRowSpec::ShowFrame(Node& row, const Formula& formula) {
+  HOTFIX(nullptr, row, formula);
+  ShowFormulaFrame(row.Child<Image>("Picture/Frame"), formula);
 }
 
 void TrainRowSpec::Change(Data& data, int units) {
@@ -107,6 +114,11 @@ void TrainRowSpec::ChangeCount(int buildingId, int count) {
 }
 
 template class FormulaRow<TrainRowSpec>;
+
+void ShowFormulaFrame(const Ref<Image>& frame, const ConfTrainningFormula& formula) {
+  HOTFIX(nullptr, frame, formula);
+  ShowHeroSlot(frame, formula.getHero);
+}
 
 int BuildTrainItemScript::TrainingCurNum() const {
   HOTFIX_RETURN(this);

@@ -27,6 +27,7 @@ struct TrainRowSpec {
   static void Bind(Data& data, std::shared_ptr<Snapshot> snapshot, int level,
                    Ptr<const Formula> formula);
   static CraftState StateOf(const Data& data);
+  static void ShowFrame(Node& row, const Formula& formula);
   static void Change(Data& data, int units);
   static void OpenConsume(bool research, const std::shared_ptr<Snapshot>& snapshot,
                           const Ptr<const Formula>& formula);
@@ -41,6 +42,10 @@ struct TrainRowSpec {
 };
 
 extern template class FormulaRow<TrainRowSpec>;
+
+// A formula's picture lies in the slot of the grade of the hero it trains, as the forge lays an
+// item in the slot of its own, wherever the formula is shown.
+void ShowFormulaFrame(const Ref<Image>& frame, const ConfTrainningFormula& formula);
 
 class BuildTrainItemScript final : public FormulaRow<TrainRowSpec> {
  public:
