@@ -707,6 +707,17 @@ TEST_F(GiftFamilies, TheAllianceCalendarShowsItsDaysAndGivesTodaysGift) {
   ASSERT_TRUE(paid);
   EXPECT_EQ(player.Count("Rewards/AwardItem"), std::ssize(DropLines(paid)));
   EXPECT_GT(player.Count("Rewards/AwardItem"), 0);
+  // A graded item among them shows its stars, as it does in the reward box once it is taken.
+  int starred = 0;
+  for (const Ref<AwardItemScript1>& cell :
+       player.Find("Rewards")->GetAllInChildren<AwardItemScript1>()) {
+    int shown = 0;
+    for (const Ref<Node>& star : cell->GetNode().Find("Rect_Star")->Children())
+      shown += star->IsActiveInTree() ? 1 : 0;
+    EXPECT_EQ(shown, cell->ItemStar()) << cell->ItemName();
+    starred += shown > 0 ? 1 : 0;
+  }
+  EXPECT_GT(starred, 0);
   EXPECT_EQ(player.TextOf("GameButton_Buy/Price/Text"), Tr("summon_free_txt_001"));
   EXPECT_FALSE(player.Sees("GameButton_Buy/Price/Gem"));
   player.Click("GameButton_Buy");

@@ -237,8 +237,11 @@ void AllianceCalendarGiftItem::ShowRewards(Ref<Node> holder, int sellSn) {
   holder->DestroyChildren();
   for (const CustomizedGiftPackageDropData& line :
        DropLines(GiftModel::Instance().GetGiftDrop(sellSn))) {
-    const Ref<Node> cell = InstantiateUI("Items/AwardItem", holder);
-    cell->Require<AwardItemScript1>()->SetItemData(line.type, line.amountType, line.amount);
+    const Ref<AwardItemScript1> cell =
+        InstantiateUI("Items/AwardItem", holder)->Require<AwardItemScript1>();
+    cell->SetItemData(line.type, line.amountType, line.amount);
+    // A graded item shows its stars here, as in the reward box once the gift is taken.
+    cell->ShowGradeStars();
   }
 }
 

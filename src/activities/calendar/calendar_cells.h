@@ -88,7 +88,8 @@ class AnniversaryGiftItem final : public Component {
 class AllianceCalendarGiftItem final : public Component {
  public:
   static Ref<AllianceCalendarGiftItem> GetItem(Ref<Node> parent);
-  // What the day of sale number `sellSn` pays, a reward cell for each thing, under `holder`.
+  // What the day of sale number `sellSn` pays, a reward cell for each thing with its stars, under
+  // `holder`.
   static void ShowRewards(Ref<Node> holder, int sellSn);
   // `gird` and `giftSn` name the day to the calendar; the cell shows `pos`. A day for gems that
   // can still be had shows its price where a free one says it is free.
