@@ -139,17 +139,14 @@ end
 
 function EditTeam:Team() return Teams().GetShowTeamData(self.team) end
 
--- The tournament's defence, the alliance war's two teams and the mine teams are no numbered
--- teams of the player's: until they are renamed they carry their mode's own words for them.
+-- The tournament's defence and the alliance war's two teams are no numbered teams of the
+-- player's: until they are renamed they carry their mode's own words for them. A mine team is
+-- called by its number, as the mine war's page calls it.
 local TOURNAMENT_TEAM = 701
-local FIRST_MINE_TEAM, LAST_MINE_TEAM = 301, 400
 local function TitleOf(team)
   if (team:teamName() or "") == "" then
     local id = team:teamId()
     if id == TOURNAMENT_TEAM then return Tr("raids_tournament_team_defense") end
-    if id >= FIRST_MINE_TEAM and id <= LAST_MINE_TEAM then
-      return Tr("mine_war_team_title", id - FIRST_MINE_TEAM + 1)
-    end
     local war = EditTeamNewModel.GetAllianceWarTeamName(team:teamId())
     if war ~= "" then return war end
   end

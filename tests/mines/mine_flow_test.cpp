@@ -363,9 +363,10 @@ TEST_F(MineFlow, EachButtonOfTheListAnswers) {
   player.WaitForWindow(WindowType::Window_MineList);
 }
 
-// A mine team is titled as the war's own, and the hero cards beside it carry no badge of the
-// campaign's teams, whose heroes it may take as well; the campaign's editor keeps both.
-TEST_F(MineFlow, TheMineTeamsEditorNamesTheMineTeamAndNoCampaignTeam) {
+// A mine team's editor calls it as the mine war's page does, and the hero cards beside it carry no
+// badge of the campaign's teams, whose heroes it may take as well; the campaign's editor keeps
+// them.
+TEST_F(MineFlow, TheMineTeamsEditorNamesItsTeamAsTheMinePageDoesAndNoCampaignTeam) {
   struct Case {
     int window;
     int team;
@@ -374,8 +375,8 @@ TEST_F(MineFlow, TheMineTeamsEditorNamesTheMineTeamAndNoCampaignTeam) {
   };
   const Case cases[] = {
       {WindowType::Window_EditTeam, TeamType::NormalTeam, "Team 1", true},
-      {WindowType::Window_EditTeamMineWar, TeamType::MineWarFirstTeam, "Mine Team 1", false},
-      {WindowType::Window_EditTeamMineWar, TeamType::MineWarFirstTeam + 1, "Mine Team 2", false},
+      {WindowType::Window_EditTeamMineWar, TeamType::MineWarFirstTeam, "Team 1", false},
+      {WindowType::Window_EditTeamMineWar, TeamType::MineWarFirstTeam + 1, "Team 2", false},
   };
   for (const Case& c : cases) {
     if (c.window == WindowType::Window_EditTeam) {
