@@ -236,21 +236,52 @@ SECOND_MAP_THEMES = [
     ("Old ruins rise from the dunes overnight.", "Über Nacht steigen alte Ruinen aus den Dünen."),
     ("The desert tribes ask for your help.", "Die Wüstenstämme bitten dich um Hilfe."),
 ]
-SECOND_MAP_STAGES = [
-    [("Dune Crossing", "Dünenübergang"), ("Sandstone Arch", "Sandsteinbogen"),
-     ("The Buried Temple", "Der verschüttete Tempel"),
-     ("Wind-Carved Hills", "Windgeformte Hügel"),
-     ("Camel Trail", "Kamelpfad"), ("The Dune Chieftain", "Der Dünenhäuptling")],
-    [("Dust Wall", "Staubwall"), ("Storm Camp", "Sturmlager"),
-     ("The Hidden Host", "Das verborgene Heer"), ("Blind March", "Blinder Marsch"),
-     ("Eye of the Storm", "Auge des Sturms"), ("The Storm Caller", "Der Sturmrufer")],
-    [("Broken Columns", "Zerbrochene Säulen"), ("Forgotten Court", "Vergessener Hof"),
-     ("The Sand Palace", "Der Sandpalast"), ("Statue Row", "Statuenreihe"),
-     ("Throne Ruins", "Thronruinen"), ("The Ruin Guardian", "Der Ruinenwächter")],
-    [("Tribal Camp", "Stammeslager"), ("Spear Rock", "Speerfels"),
-     ("The Raider Nest", "Das Räubernest"), ("Water Trade", "Wasserhandel"),
-     ("Night Raid", "Nachtüberfall"), ("The Raider King", "Der Räuberkönig")],
-]
+# The stages of the second map's later chapters, each in its own chapter's land.
+LATER_STAGES = {
+    35: [("Dune Crossing", "Dünenübergang"), ("Sandstone Arch", "Sandsteinbogen"),
+         ("The Buried Temple", "Der verschüttete Tempel"),
+         ("Wind-Carved Hills", "Windgeformte Hügel"),
+         ("Camel Trail", "Kamelpfad"), ("The Dune Chieftain", "Der Dünenhäuptling")],
+    36: [("Dust Wall", "Staubwall"), ("Storm Camp", "Sturmlager"),
+         ("The Hidden Host", "Das verborgene Heer"), ("Blind March", "Blinder Marsch"),
+         ("Eye of the Storm", "Auge des Sturms"), ("The Storm Caller", "Der Sturmrufer")],
+    37: [("Broken Columns", "Zerbrochene Säulen"), ("Forgotten Court", "Vergessener Hof"),
+         ("The Sand Palace", "Der Sandpalast"), ("Statue Row", "Statuenreihe"),
+         ("Throne Ruins", "Thronruinen"), ("The Ruin Guardian", "Der Ruinenwächter")],
+    38: [("Tribal Camp", "Stammeslager"), ("Spear Rock", "Speerfels"),
+         ("The Raider Nest", "Das Räubernest"), ("Water Trade", "Wasserhandel"),
+         ("Night Raid", "Nachtüberfall"), ("The Raider King", "Der Räuberkönig")],
+    39: [("Shimmering Sands", "Flimmernder Sand"), ("False Lake", "Falscher See"),
+         ("The Heat Haze", "Das Hitzeflimmern"), ("Phantom Palms", "Geisterpalmen"),
+         ("Glittering Crust", "Glitzerkruste"), ("The Mirage Weaver", "Der Trugbildweber")],
+    40: [("Grey Horizon", "Grauer Horizont"), ("Choking Gully", "Stickige Rinne"),
+         ("The Veiled Tower", "Der verhüllte Turm"), ("Lost Banners", "Verlorene Banner"),
+         ("Sand Curtain", "Sandvorhang"), ("The Veiled Marshal", "Der verhüllte Marschall")],
+    41: [("Needle Stones", "Nadelsteine"), ("Carved Glyphs", "Gemeißelte Zeichen"),
+         ("The Sundial", "Die Sonnenuhr"), ("Fallen Obelisk", "Gestürzter Obelisk"),
+         ("Shadow Line", "Schattenlinie"), ("The Stone Sentinel", "Der Steinwächter")],
+    42: [("Carrion Path", "Aaspfad"), ("Feather Ledge", "Federsims"),
+         ("The Bone Nest", "Das Knochennest"), ("Circling Wings", "Kreisende Schwingen"),
+         ("Sheer Crag", "Steile Zinne"), ("The Vulture Lord", "Der Geierfürst")],
+    43: [("Trembling Dunes", "Bebende Dünen"), ("Worm Tracks", "Wurmspuren"),
+         ("The Sunken Maw", "Der versunkene Schlund"), ("Shed Skins", "Abgestreifte Häute"),
+         ("The Deep Burrow", "Der tiefe Bau"), ("The Great Sandworm", "Der große Sandwurm")],
+    44: [("Aqueduct Steps", "Aquäduktstufen"), ("Dripping Vault", "Tropfendes Gewölbe"),
+         ("The Flooded Stair", "Die geflutete Treppe"), ("Pillar Maze", "Säulenlabyrinth"),
+         ("The Dark Reservoir", "Das dunkle Becken"), ("The Cistern Hydra", "Die Zisternenhydra")],
+    45: [("Crypt Stair", "Gruftstiege"), ("Ossuary", "Beinhaus"),
+         ("The Sarcophagus Hall", "Die Sarkophaghalle"), ("Lamp of the Dead", "Totenlampe"),
+         ("Silent Niches", "Stille Nischen"), ("The Bone Priest", "Der Knochenpriester")],
+    46: [("Horse Meadow", "Pferdeweide"), ("Copper Mine", "Kupfermine"),
+         ("The Felt Tents", "Die Filzzelte"), ("Grass Sea", "Grasmeer"),
+         ("Hoofbeat Ridge", "Hufschlaggrat"), ("The Steppe Khan", "Der Steppenkhan")],
+    47: [("Cracked Earth", "Rissige Erde"), ("Boiling Pools", "Kochende Tümpel"),
+         ("The Salt Kiln", "Der Salzofen"), ("Sun Anvil", "Sonnenamboss"),
+         ("Glowing Rim", "Glühender Rand"), ("The Fire Salamander", "Der Feuersalamander")],
+    48: [("Storm Rampart", "Sturmwall"), ("Howling Gate", "Heulendes Tor"),
+         ("The Dust Barracks", "Die Staubkaserne"), ("Citadel Yard", "Zitadellenhof"),
+         ("Whirlwind Tower", "Wirbelwindturm"), ("The Storm Sultan", "Der Sturmsultan")],
+}
 
 
 def stages_of(chapter):
@@ -260,7 +291,7 @@ def stages_of(chapter):
         return english, german, names
     theme = (chapter - 35) % len(SECOND_MAP_THEMES)
     english, german = SECOND_MAP_THEMES[theme]
-    return english, german, SECOND_MAP_STAGES[theme]
+    return english, german, LATER_STAGES[chapter]
 
 
 def key(mode, chapter, stage):

@@ -533,30 +533,40 @@ TEST(ChapterNames, EachChapterHasANameOfItsOwnInEachLanguage) {
   }
 }
 
-// No two stages of the first map share a name in either language, an article aside, or a task that
-// names its battle could mean either.
-TEST(StageNames, EachStageOfTheFirstMapHasANameOfItsOwnInEachLanguage) {
-  constexpr int kChaptersOfTheFirstMap = 24;
+// No two stages share a name in either language, on any map, an article aside, or a task that
+// names its battle could mean either; nor does a stage bear its own chapter's name.
+TEST(StageNames, EachStageHasANameOfItsOwnInEachLanguage) {
   LoadSampleTables();
   const std::pair<const char*, TableText ConfKey::*> languages[] = {{"en", &ConfKey::English},
                                                                     {"de", &ConfKey::German}};
-  std::set<std::string> keys;
+  std::map<std::string, int> chapter_of;  // by the name's key
   for (const ConfLevelInfo& level : ConfLevelInfo::array()) {
-    if (level.chapter <= kChaptersOfTheFirstMap) keys.insert(std::string(level.name));
+    chapter_of.emplace(std::string(level.name), level.chapter);
   }
-  ASSERT_GT(keys.size(), 100u);
+  ASSERT_GT(chapter_of.size(), 250u);
+  const auto bare = [](std::string_view text) {
+    std::string name = ToLower(std::string(text));
+    for (const std::string_view article : {"the ", "der ", "die ", "das "}) {
+      if (name.starts_with(article)) name.erase(0, article.size());
+    }
+    return name;
+  };
   for (const auto& [language, column] : languages) {
     std::map<std::string, std::string> stage_named;
-    for (const std::string& key : keys) {
+    for (const auto& [key, chapter] : chapter_of) {
       const auto row = ConfKey::Get(key);
       ASSERT_TRUE(row) << key;
-      std::string name = ToLower(std::string((*row).*column));
-      for (const std::string_view article : {"the ", "der ", "die ", "das "}) {
-        if (name.starts_with(article)) name.erase(0, article.size());
-      }
+      const std::string name = bare((*row).*column);
+      ASSERT_FALSE(name.empty()) << language << " " << key;
       const std::string& first = stage_named.emplace(name, key).first->second;
       EXPECT_EQ(first, key) << language << ": " << first << " and " << key << " are both "
                             << std::string((*row).*column);
+      const auto list = ConfChapterList::Get(chapter);
+      ASSERT_TRUE(list) << key;
+      const auto chapter_name = ConfKey::Get(list->chapterName);
+      ASSERT_TRUE(chapter_name) << key;
+      EXPECT_NE(bare((*chapter_name).*column), name)
+          << language << ": " << key << " bears its chapter's name";
     }
   }
 }
