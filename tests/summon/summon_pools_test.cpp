@@ -1,9 +1,16 @@
 // The pool windows: their rules alone, and as a player meets them against the sandbox.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "config/tables/conf_constants.h"
+#include "config/tables/conf_drop_troop_groups.h"
 #include "config/tables/conf_item.h"
+#include "config/tables/conf_key.h"
 #include "config/tables/conf_summon_groups.h"
 #include "config/tables/conf_troops.h"
 #include "core/language_manager.h"
@@ -83,6 +90,40 @@ TEST(SummonPoolRules, TheBoxAndTheCarouselMeasureAsThePlayerSeesThem) {
   const auto at = [&](int p) { return preview.at(std::abs(p % 4)); };
   EXPECT_EQ(pool_rules::FindPosition(5'000'000, 4, 13, at), 5'000'002);
   EXPECT_EQ(pool_rules::FindPosition(5'000'000, 4, 99, at), 5'000'000);
+}
+
+// A pool that summons troops alone shows the chances that its troop group draws by, one for each
+// kind of troop from the lowest, in a text with a place for each.
+TEST(SummonPoolRules, ATroopPoolsRatesAreWhatItsGroupDraws) {
+  LoadSampleTables();
+  int pools = 0;
+  for (const ConfSummonGroups& pool : ConfSummonGroups::array()) {
+    if (pool.troopGroupWeight == 0 || pool.groupWeight != 0 || pool.artifactGroupWeight != 0) {
+      continue;
+    }
+    ++pools;
+    std::map<int, int> weights;  // by the kind of troop
+    int total = 0;
+    for (const ConfDropTroopGroups& entry : ConfDropTroopGroups::array()) {
+      if (entry.groupId != pool.troopGroupId) continue;
+      weights[entry.typeId] += entry.weight;
+      total += entry.weight;
+    }
+    ASSERT_GT(total, 0) << pool.sn;
+    std::vector<std::string> drawn;
+    for (const auto& [kind, weight] : weights)
+      drawn.push_back(fmt::format("{}%", weight * 100 / total));
+    std::vector<std::string> shown;
+    for (const auto& rate : pool.rateTipsValue) shown.emplace_back(rate);
+    EXPECT_EQ(shown, drawn) << pool.sn;
+    const auto text = ConfKey::Get(pool.rateTipsDesc);
+    ASSERT_TRUE(text) << pool.sn;
+    for (size_t place = 0; place < drawn.size(); ++place) {
+      EXPECT_THAT(std::string(text->English), testing::HasSubstr(fmt::format("{{{}}}", place)))
+          << pool.sn;
+    }
+  }
+  EXPECT_GE(pools, 2);
 }
 
 TEST(SummonPoolRules, EachKindOfPoolHasItsWindow) {
