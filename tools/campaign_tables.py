@@ -275,7 +275,7 @@ LATER_STAGES = {
     46: [("Horse Meadow", "Pferdeweide"), ("Copper Mine", "Kupfermine"),
          ("The Felt Tents", "Die Filzzelte"), ("Grass Sea", "Grasmeer"),
          ("Hoofbeat Ridge", "Hufschlaggrat"), ("The Steppe Khan", "Der Steppenkhan")],
-    47: [("Cracked Earth", "Rissige Erde"), ("Boiling Pools", "Kochende Tümpel"),
+    47: [("Parched Ground", "Dürrer Boden"), ("Boiling Pools", "Kochende Tümpel"),
          ("The Salt Kiln", "Der Salzofen"), ("Sun Anvil", "Sonnenamboss"),
          ("Glowing Rim", "Glühender Rand"), ("The Fire Salamander", "Der Feuersalamander")],
     48: [("Storm Rampart", "Sturmwall"), ("Howling Gate", "Heulendes Tor"),
