@@ -58,20 +58,42 @@ inline Rect ArrowSweep(Driver& player) {
   return swept;
 }
 
-// The labels of the city that stand in sight around `window`: its name plates and level badges,
-// and the count-downs and bubbles over it, but none that the window's panels hide.
-inline std::vector<Ref<Label>> CityWordsAround(Node& window) {
+// What is drawn beneath `window` and shows around it: the city, and the windows of its layer
+// opened before it, such as the list behind a dialog.
+inline std::vector<Ref<Node>> Beneath(Node& window) {
+  std::vector<Ref<Node>> beneath;
   const Ref<Node> screens = LayerManager::GetLayerContainer(LayerType::ScreenLayer);
+  for (const char* part : {"Screen_Home", "ScreenContainer"}) {
+    const Ref<Node> city = screens->FindPath(part);
+    if (city && city.Get() != &window) beneath.push_back(city);
+  }
+  if (const Node* layer = window.PeekParent(); layer && layer != screens.Get()) {
+    for (const auto& other : layer->PeekChildren()) {
+      if (other.get() == &window) break;
+      if (IsShown(*other)) beneath.emplace_back(*other);
+    }
+  }
+  return beneath;
+}
+
+// Where the pictures of `window` stand that hide what lies beneath them.
+inline std::vector<Rect> PanelsOf(Node& window) {
   std::vector<Rect> panels;
   for (const Ref<Image>& image : AllShown<Image>(window)) {
     if (image->Alpha() * ShownAlpha(image->GetNode()) >= 0.9F)
       panels.push_back(UnclippedPart(image->GetNode()));
   }
+  return panels;
+}
+
+// The labels beneath `window` that stand in sight around it: the city's name plates and level
+// badges, the count-downs and bubbles over it, and the words of a list behind a dialog, but none
+// that the window's panels hide.
+inline std::vector<Ref<Label>> WordsAround(Node& window) {
+  const std::vector<Rect> panels = PanelsOf(window);
   std::vector<Ref<Label>> words;
-  for (const char* part : {"Screen_Home", "ScreenContainer"}) {
-    const Ref<Node> city = screens->FindPath(part);
-    if (!city || city.Get() == &window) continue;
-    for (const Ref<Label>& label : AllShown<Label>(*city)) {
+  for (const Ref<Node>& beneath : Beneath(window)) {
+    for (const Ref<Label>& label : AllShown<Label>(*beneath)) {
       const Rect letters = LettersOf(*label);
       if (std::ranges::none_of(
               panels, [&](const Rect& panel) { return panel.Intersection(letters) == letters; }))
@@ -81,7 +103,7 @@ inline std::vector<Ref<Label>> CityWordsAround(Node& window) {
   return words;
 }
 
-// What the player is meant to see and tap in `window`, and in the city where it shows around the
+// What the player is meant to see and tap in `window`, and beneath it where it shows around the
 // window, other than `target` and what holds it: the buttons, among them the cells of a list and
 // the nodes of a map, with the badges on them, and the small icons that stand beside words.
 inline std::vector<std::pair<std::string, Rect>> MarksAround(Node& window, const Node& target) {
@@ -113,17 +135,10 @@ inline std::vector<std::pair<std::string, Rect>> MarksAround(Node& window, const
     }
   };
   collect(window, marks);
-  const Ref<Node> screens = LayerManager::GetLayerContainer(LayerType::ScreenLayer);
-  std::vector<Rect> panels;
-  for (const Ref<Image>& image : AllShown<Image>(window)) {
-    if (image->Alpha() * ShownAlpha(image->GetNode()) >= 0.9F)
-      panels.push_back(UnclippedPart(image->GetNode()));
-  }
-  for (const char* part : {"Screen_Home", "ScreenContainer"}) {
-    const Ref<Node> city = screens->FindPath(part);
-    if (!city || city.Get() == &window) continue;
+  const std::vector<Rect> panels = PanelsOf(window);
+  for (const Ref<Node>& beneath : Beneath(window)) {
     std::vector<std::pair<std::string, Rect>> around;
-    collect(*city, around);
+    collect(*beneath, around);
     for (auto& mark : around) {
       if (std::ranges::none_of(panels, [&](const Rect& panel) {
             return panel.Intersection(mark.second) == mark.second;
@@ -142,13 +157,13 @@ constexpr int kHintsOverMarks[] = {310001,  320001,  1051009, 1051010, 1051012,
                                    1080001, 1120004, 1280001, 2000051};
 // The steps whose arrow still comes over a neighbour of its target: the next card of a list of
 // heroes (320001, 320004, 320005, 1051009, 1051010, 2000051), the food bar above the first
-// recruit (320003), and the buttons beside the targets of the stage, the mine, the dispatch and
-// the choice pool (420003, 1120004, 1180001, 1200004).
-constexpr int kArrowsOverMarks[] = {320001,  320003,  320004,  320005,  420003, 1051009,
+// recruit (320003), and the buttons beside the targets of the mine, the dispatch and the choice
+// pool (1120004, 1180001, 1200004).
+constexpr int kArrowsOverMarks[] = {320001,  320003,  320004,  320005,  1051009,
                                     1051010, 1120004, 1180001, 1200004, 2000051};
 
 // The step's text boxes leave every word of the window that `target` lies in to be read, its top
-// bar and its bottom band as much as its middle, and so the words of the city where it shows
+// bar and its bottom band as much as its middle, and so the words beneath it where they show
 // around the window; so does the arrow, swept over its bob as `arrow`, which points at the target
 // from the edge of its box and of the words that it carries beyond it, such as a round button's
 // caption below it. Both leave the window's buttons, cells, map nodes, badges and icons beside
@@ -157,7 +172,7 @@ inline void ExpectWordsInSight(Driver& player, int step, const Node& target, con
                                bool boxes = true) {
   auto& window = const_cast<Node&>(LayerManager::WindowOf(target));
   std::vector<Ref<Label>> labels = AllShown<Label>(window);
-  std::ranges::copy(CityWordsAround(window), std::back_inserter(labels));
+  std::ranges::copy(WordsAround(window), std::back_inserter(labels));
   const Rect pointed_at = target.CanvasRect();
   const auto expect_clear = [&](const Rect& cover, const std::string& what, bool arrow) {
     for (const Ref<Label>& label : labels) {
