@@ -96,10 +96,10 @@ replaces["BattleServerModel.SCStageLevelBattle"] = function(model, reply)
   battle.Begin(start)
 end
 
--- Sweeping a passed level needs no battle: only its loot is shown.
+-- Sweeping a passed level needs no battle: only its loot is shown, under the sweep's own title.
 function replaces.SCSweepStageLevel(reply)
   if not reply.result then return TipManager.Instance.ShowErrorTip("battle_sweep_refused") end
-  RewardBox.ShowStageLevel(reply.dropInfo or {})
+  RewardBox.ShowTitled(reply.dropInfo or {}, Tr("battle_sweep_loot_title"))
 end
 
 function replaces.SCBattleResult(reply) SCBattleHandler.SCBattleResultSucceed(reply) end

@@ -21,6 +21,7 @@
 #include "campaign/reward_box.h"
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_tournament_rank.h"
+#include "core/language_manager.h"
 #include "engine/system/app_folders.h"
 #include "engine/text/label.h"
 #include "heroes/ui/hero_item.h"
@@ -240,6 +241,13 @@ void ExposeExchange() {
   Expose("WindowMemoryManager.HideWindow", &WindowMemoryManager::HideWindow);
   Expose("RewardBox.ShowStageLevel", [](const msg::DDropInfo& drop) {
     ShowRewardBox({.FromType = FromType::FROM_STAGE_LEVEL, .DDropInfo = drop});
+  });
+  // A box under a title of the script's own, such as a sweep's loot; the subtitle is the usual one.
+  Expose("RewardBox.ShowTitled", [](const msg::DDropInfo& drop, const std::string& title) {
+    ShowRewardBox({.FromType = FromType::FROM_INFINITE_TOWER,
+                   .TitleText = title,
+                   .SubTitleText = Tr("get_reward_panel_desc_001"),
+                   .DDropInfo = drop});
   });
   Expose("PlayerLevelUp.Show", [](Action then) {
     WindowManager::ShowWindow(WindowType::Window_PlayerLevelUp,

@@ -30,6 +30,7 @@
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/campaign.h"
 #include "sandbox/server/rules/home.h"
+#include "summon/model/summon_model.h"
 #include "tests/support/log_check.h"
 #include "tests/support/played_game.h"
 #include "tests/support/refused_result.h"
@@ -567,6 +568,24 @@ TEST_F(Battles, APassedLevelIsSweptForItsLootAndALockedOneIsNot) {
   player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
   EXPECT_EQ(PlayerModel::Instance().PveEnergy(),
             energy - 2 * ConfLevelInfo::Get(kFirstLevel)->energy);
+}
+
+// The loot of a sweep is called so, whatever pool the summon screen last showed.
+TEST_F(Battles, ASweepsLootIsTitledAsTheSweepsOwn) {
+  player.Give([](sandbox::Player& account) { sandbox::PassLevel(account, kFirstLevel); });
+  msg::CSSweepStageLevel sweep;
+  sweep.setLevelId(kFirstLevel);
+  sweep.setAmount(1);
+  for (const SummonTypeEnum pool : {SummonTypeEnum::None, SummonTypeEnum::Zuvevuv_S3}) {
+    SummonModel::Instance().CurSummonType = pool;
+    Net::Send(sweep, true);
+    player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
+    EXPECT_EQ(player.TextOf("Window_SummonBoxGetReward/Text_Title"), "Sweep Loot")
+        << static_cast<int>(pool);
+    EXPECT_EQ(player.TextOf("Window_SummonBoxGetReward/Rect_Top/Text"),
+              Tr("get_reward_panel_desc_001"));
+    player.Click("Window_SummonBoxGetReward/GameButton_Ok");
+  }
 }
 
 TEST(BattleIdents, CountFromZeroAndStartAgainAfterAReset) {

@@ -268,6 +268,18 @@ void AddCampaignEntries(Gallery& gallery) {
               })
       .Given(PassFirstChapter)
       .Variant("most");
+  // A sweep's loot, under the sweep's own title.
+  gallery
+      .Window(WindowType::Window_SummonBoxGetReward,
+              [](Driver& player) {
+                player.Open(WindowType::Window_UseLootTickets,
+                            UseLootTicketsParam{.MissonID = 10101});
+                player.Click("GameButton_Use");
+                player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
+              })
+      .Given(PassFirstChapter)
+      .Variant("sweep")
+      .ShotAfter(3);
   gallery.Other("tip-mission-box", [](Driver& player) {
     TipManager::ShowMissionBoxTip(InShownLanguage(player, "Supply Run", "Nachschub"), {0, 0},
                                   {Owner::Forever(), [] {}}, 0.5F, 120);
