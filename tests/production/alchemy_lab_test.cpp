@@ -118,6 +118,23 @@ TEST_F(AlchemyLab, AProductionSpendsTheChosenMixAndIsCollected) {
   EXPECT_TRUE(player.SeesText(Tr("alchemy_trans_desc_27")));
 }
 
+// The question before gems finish a research names it and the price, and follows the price as it
+// falls.
+TEST_F(AlchemyLab, TheFinishQuestionNamesTheResearchAndItsPrice) {
+  OpenLab();
+  player.Click(std::string(kFirstFormula) + "GameButton_Research");
+  player.Click("Window_AlchemyLabReseach/GameButton_Confirm");
+  player.Click(std::string(kFirstFormula) + "GameButton_Researching");
+  const int price = AlchemyLabModel::Instance().GetSkipResechingCost(LabId());
+  EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Image_Bg/Text_Info"),
+            fmt::format("Finish researching Guardian Emblem now for {} gems?", price));
+  player.Wait(30);
+  const int fallen = AlchemyLabModel::Instance().GetSkipResechingCost(LabId());
+  EXPECT_LT(fallen, price);
+  EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Image_Bg/Text_Info"),
+            fmt::format("Finish researching Guardian Emblem now for {} gems?", fallen));
+}
+
 TEST_F(AlchemyLab, AnIncompleteChoiceSendsNothing) {
   ResearchEmblem();
   Own(sandbox::Goods::Item(101, 2));

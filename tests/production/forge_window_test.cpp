@@ -279,6 +279,34 @@ TEST_F(ForgeWindow, TheQuestionShowsThePriceOfEveryMomentAndTakesIt) {
   EXPECT_EQ(std::to_string(gems - PlayerModel::Instance().Gem()), shown);
 }
 
+// The question before gems finish a job names the job and the price, and follows the price as it
+// falls.
+TEST_F(ForgeWindow, TheFinishQuestionNamesTheJobAndItsPrice) {
+  const auto asked = [&](const char* button, const char* job, float wait) {
+    player.Click(button);
+    const int price = CraftModel::Instance().GetBuildingSkipCost(ForgeId());
+    EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Image_Bg/Text_Info"),
+              fmt::format("Finish {} Healing Draught now for {} gems?", job, price));
+    player.Wait(wait);
+    const int fallen = CraftModel::Instance().GetBuildingSkipCost(ForgeId());
+    EXPECT_LT(fallen, price) << job;
+    EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Image_Bg/Text_Info"),
+              fmt::format("Finish {} Healing Draught now for {} gems?", job, fallen));
+    player.Click("Window_TwiceTokenConfirm/Rect_Top/GameButton_Close");
+  };
+  OpenForge();
+  player.Click("Item[0]/GameButton_Research");
+  player.Click("GameButton_Confirm");
+  asked("Item[0]/GameButton_Researching", "researching", 30);
+  player.Wait(31);
+  player.Click("Item[0]/GameButton_ResearchDone");
+  player.WaitForWindow(W::Window_BuildCraftResearchDone);
+  player.Click("Window_BuildCraftResearchDone/GameButton_Confirm");
+  player.Click("Item[0]/GameButton_Craft");
+  player.Click("Window_BuildCraftConsume/GameButton_Confirm");
+  asked("Item[0]/GameButton_Crafting", "crafting", 15);
+}
+
 TEST_F(ForgeWindow, TheFinishQuestionClosesOnceTheJobIsDone) {
   StartDraughts();
   player.Click("Item[0]/GameButton_Crafting");

@@ -85,6 +85,34 @@ TEST_F(FurnaceWindow, AResearchIsPaidTimedAndCollected) {
   EXPECT_TRUE(player.Sees("Item[0]/GameButton_Craft"));
 }
 
+// The question before gems finish a job names the job and the price, and follows the price as it
+// falls.
+TEST_F(FurnaceWindow, TheFinishQuestionNamesTheJobAndItsPrice) {
+  const auto asked = [&](const char* button, const char* job) {
+    player.Click(button);
+    const int price = FurnaceModel::Instance().GetBuildingSkipCost(FurnaceId());
+    EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Image_Bg/Text_Info"),
+              fmt::format("Finish {} Tinder Charm now for {} gems?", job, price));
+    player.Wait(30);
+    const int fallen = FurnaceModel::Instance().GetBuildingSkipCost(FurnaceId());
+    EXPECT_LT(fallen, price) << job;
+    EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Image_Bg/Text_Info"),
+              fmt::format("Finish {} Tinder Charm now for {} gems?", job, fallen));
+    player.Click("Window_TwiceTokenConfirm/Rect_Top/GameButton_Close");
+  };
+  OpenFurnace();
+  player.Click("Item[0]/GameButton_Research");
+  player.Click("GameButton_Confirm");
+  asked("Item[0]/GameButton_Researching", "researching");
+  player.Wait(31);
+  player.Click("Item[0]/GameButton_ResearchDone");
+  player.WaitForWindow(W::Window_BuildFurnaceResearchDone);
+  player.Click("Window_BuildFurnaceResearchDone/GameButton_Confirm");
+  player.Click("Item[0]/GameButton_Craft");
+  player.Click("Window_BuildFurnaceConsume/GameButton_Confirm");
+  asked("Item[0]/GameButton_Crafting", "forging");
+}
+
 TEST_F(FurnaceWindow, ShortOreSendsThePlayerToTheMineWarAndNothingToTheServer) {
   ResearchCharm();
   Own(sandbox::Goods::Ore(5));

@@ -320,6 +320,9 @@ TEST_F(SummonPools, ATenSummonForGemsIsConfirmedChargedAndShown) {
   player.Click("Rect_Down/TenBtn");
   player.WaitForWindow(WindowType::Window_TwiceTokenConfirm);
   EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Text_NeedTokenNum"), "2,700");
+  // It names the pool and how many summons the gems buy.
+  EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Image_Bg/Text_Info"),
+            "Tavern of Legends: summon 10 times for 2,700 gems?");
   player.Click("GameButton_Confirm");
   const auto reply = player.WaitFor<msg::SCSummonHeroNew>();
   EXPECT_EQ(reply.getResult().size(), 10);
@@ -422,6 +425,8 @@ TEST_F(SummonPools, AVipsFreeSummonsAreFreeAndTheNextOneIsChargedAsShown) {
   player.Click("Rect_Down/OneBtn");
   player.WaitForWindow(WindowType::Window_TwiceTokenConfirm);
   EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Text_NeedTokenNum"), "100");
+  EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Image_Bg/Text_Info"),
+            "Common Summon: summon once for 100 gems?");
   player.Click("GameButton_Confirm");
   player.WaitFor<msg::SCSummonHeroNew>();
   EXPECT_EQ(player.Server().Requests<msg::CSSummonHeroNew>().back().getSummonWay(),

@@ -9,6 +9,7 @@
 #include "config/tables/conf_building.h"
 #include "config/tables/conf_craft_formula.h"
 #include "config/tables/conf_item.h"
+#include "core/language_manager.h"
 #include "core/notification_manager.h"
 #include "engine/base/numeric.h"
 #include "home/model/home_model.h"
@@ -241,9 +242,14 @@ void AlchemyLabModel::CSCompleteCraftResearch(int buildingId, int skipCost, bool
   request.setBuildingId(buildingId);
   // `skipCost` is what the row showed; the question follows the research's time from there.
   static_cast<void>(skipCost);
+  const Snapshot snapshot = GetBuildingAlchemyLab(buildingId);
+  const auto formula = snapshot ? GetConfCraftFormulaBySn(snapshot->getResearchId()) : nullptr;
   ProductionTiming::FinishWithGems(
       {Owner::Forever(), [buildingId] { return Instance().GetSkipResechingCost(buildingId); }},
-      request, {}, {Owner::Forever(), [buildingId, show] { GoShop(buildingId, show); }});
+      request,
+      FinishQuestion("production_research_gem_question",
+                     formula ? Tr(formula->name) : std::string()),
+      {Owner::Forever(), [buildingId, show] { GoShop(buildingId, show); }});
 }
 
 void AlchemyLabModel::CSCompleteAlchemyLabResearch(int buildingId, bool show) {

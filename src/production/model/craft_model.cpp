@@ -8,6 +8,7 @@
 #include "config/tables/conf_craft_formula.h"
 #include "config/tables/conf_item.h"
 #include "core/guide_facts.h"
+#include "core/language_manager.h"
 #include "core/notification_manager.h"
 #include "engine/base/numeric.h"
 #include "home/model/home_model.h"
@@ -344,9 +345,17 @@ void CraftModel::CSCraftDrawItem(int buildingId) {
 
 void CraftModel::CompleteWithGems(int buildingId, bool show, const msg_base& request) const {
   HOTFIX(this, buildingId, show, request);
+  // The question names the formula of the job: researched, or its item crafted.
+  const Snapshot snapshot = GetBuildingCraft(buildingId);
+  const bool research = snapshot && IsResearchRunning(*snapshot);
+  const int sn = !snapshot ? 0 : research ? snapshot->getResearchId() : snapshot->getBuildId();
+  const auto formula = ConfCraftFormula::Get(sn);
+  const GemQuestion question = FinishQuestion(
+      research ? "production_research_gem_question" : "blacksmith_craft_gem_question",
+      formula ? Tr(formula->name) : std::string());
   ProductionTiming::FinishWithGems(
       {Owner::Forever(), [buildingId] { return Instance().GetBuildingSkipCost(buildingId); }},
-      request, {}, {Owner::Forever(), [buildingId, show] { GoShop(buildingId, show); }});
+      request, question, {Owner::Forever(), [buildingId, show] { GoShop(buildingId, show); }});
 }
 
 void CraftModel::CSCompleteCraftResearch(int buildingId, bool show) const {

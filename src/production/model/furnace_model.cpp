@@ -5,6 +5,7 @@
 #include "common/gem_dialogs.h"
 #include "config/tables/conf_artifact_formula.h"
 #include "core/guide_facts.h"
+#include "core/language_manager.h"
 #include "core/notification_manager.h"
 #include "engine/base/numeric.h"
 #include "home/model/home_model.h"
@@ -137,9 +138,17 @@ void FurnaceModel::CSFurnaceChangeCount(int buildingId, int count) {
 
 void FurnaceModel::CompleteWithGems(int buildingId, bool show, const msg_base& request) const {
   HOTFIX(this, buildingId, show, request);
+  // The question names the formula of the job: researched, or its artifact forged.
+  const Snapshot snapshot = GetBuildingFurnace(buildingId);
+  const bool research = m_Buildings.IsResearchRunning(buildingId);
+  const int sn = !snapshot ? 0 : research ? snapshot->getResearchId() : snapshot->getBuildId();
+  const auto formula = ConfArtifactFormula::Get(sn);
+  const GemQuestion question =
+      FinishQuestion(research ? "production_research_gem_question" : "furnace_forge_gem_question",
+                     formula ? Tr(formula->trainningName) : std::string());
   ProductionTiming::FinishWithGems(
       {Owner::Forever(), [buildingId] { return Instance().GetBuildingSkipCost(buildingId); }},
-      request, {}, {Owner::Forever(), [buildingId, show] { GoShop(buildingId, show); }});
+      request, question, {Owner::Forever(), [buildingId, show] { GoShop(buildingId, show); }});
 }
 
 void FurnaceModel::CSCompleteFurnaceResearch(int buildingId, bool show) const {

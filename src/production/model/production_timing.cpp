@@ -4,11 +4,13 @@
 #include <cmath>
 
 #include "common/gem_dialogs.h"
+#include "core/language_manager.h"
 #include "core/player_facts.h"
 #include "engine/base/numeric.h"
 #include "net/net.h"
 #include "player/model/player_info_model.h"
 #include "script/hot_fix.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -93,4 +95,11 @@ void ProductionTiming::FinishWithGems(const Callback<int()>& cost, const msg_bas
   std::shared_ptr<msg_base> copy(request.New());
   copy->CopyFrom(request);
   ConfirmGemCost(cost, {Owner::Forever(), [copy] { Net::Send(*copy, true); }}, question);
+}
+
+GemQuestion FinishQuestion(std::string_view key, std::string name) {
+  if (name.empty()) return {};
+  return [key = std::string(key), name = std::move(name)](int price) {
+    return Tr(key, name, NumHelper::WholeNumber(price));
+  };
 }

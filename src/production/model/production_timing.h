@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "common/gem_dialogs.h"
 #include "engine/base/callback.h"
@@ -45,3 +47,7 @@ struct ProductionTiming {
   // For a job timed in `time`, of units of `unit_seconds` at `unit_gems` each.
   static int SkipCostOf(const BuildingTipModel::Timer& time, int unit_seconds, int unit_gems);
 };
+
+// The finish question that names the job: the text of `key`, with `name` and the price. Empty,
+// which asks the general question, for a job without a name.
+GemQuestion FinishQuestion(std::string_view key, std::string name);

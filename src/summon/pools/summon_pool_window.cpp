@@ -467,8 +467,15 @@ void SummonPoolWindow::GemSummon(int cost, int way) {
   if (!GemIsEnu(cost)) return;
   SummonModel::Instance().SummonType = SummonPayment::Gems;
   const int sn = confSummonGroups->sn;
-  ConfirmGemCost(cost,
-                 {Owner::Forever(), [sn, way] { SummonModel::Instance().SendSummon(sn, way, 0); }});
+  // The question names the pool and how many summons the gems buy.
+  const int count = way == SummonWay::kGemsThirty ? 30 : way == SummonWay::kGemsTen ? 10 : 1;
+  ConfirmGemCost(
+      cost, {Owner::Forever(), [sn, way] { SummonModel::Instance().SendSummon(sn, way, 0); }},
+      nullptr, [pool = Tr(confSummonGroups->name), count](int price) {
+        return count == 1
+                   ? Tr("summon_gem_question_once", pool, NumHelper::WholeNumber(price))
+                   : Tr("summon_gem_question_many", pool, count, NumHelper::WholeNumber(price));
+      });
 }
 
 void SummonPoolWindow::OnOneBtn() {

@@ -361,6 +361,16 @@ void AddProductionEntries(Gallery& gallery) {
   });
 
   gallery.Window(W::Window_BuildFurnace, OpenFurnace).Given(MakeThreeCharms);
+  // The question before gems finish the charms, which names them.
+  gallery
+      .Window(W::Window_TwiceTokenConfirm,
+              [](Driver& player) {
+                OpenFurnace(player);
+                player.Click("Item[0]/GameButton_Crafting");
+                player.WaitForWindow(W::Window_TwiceTokenConfirm);
+              })
+      .Given(MakeThreeCharms)
+      .Variant("furnace-finish");
   gallery.Window(W::Window_BuildFurnace, OpenFurnace)
       .Given([](Driver& player) {
         BuildFurnace(player);

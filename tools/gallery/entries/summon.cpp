@@ -187,6 +187,15 @@ void AddSummonEntries(Gallery& gallery) {
   // A pool of troops only: its cards and the stats under them are a troop's.
   gallery.Window(WindowType::Window_SummonInfo, OpenPool(2001)).Variant("troops");
   gallery.Window(WindowType::Window_SummonTavernInfo, OpenPool(7001));
+  // The question before gems pay for ten summons, which names the pool.
+  gallery
+      .Window(WindowType::Window_TwiceTokenConfirm,
+              [](Driver& player) {
+                OpenPool(7001)(player);
+                player.Click("Rect_Down/TenBtn");
+                player.WaitForWindow(WindowType::Window_TwiceTokenConfirm);
+              })
+      .Variant("summon-ten");
   gallery.Window(WindowType::Window_SummonAtlanInfo, OpenPool(5001));
   // Hero tokens enough for a summon, as a full box pays them: the single summon takes them.
   gallery
