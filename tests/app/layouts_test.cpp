@@ -1142,6 +1142,30 @@ TEST_F(Layouts, ASummonsResultNamesItsCardsAtOneSizeInsideTheirFrames) {
   }
 }
 
+// The first naming's portraits write their captions clear of the gold frame of the chosen one.
+TEST_F(Layouts, TheFirstNamingsCaptionsStandInsideTheChosenFrame) {
+  // The trim is painted in about the outer third of the frame's slice border; the words keep a
+  // little space from it.
+  constexpr float kTrimShare = 0.35F;
+  constexpr float kClearance = 6;
+  for (const char* language : {"de", "en"}) {
+    Driver in_language{{}, language};
+    ShowEntry("1140", in_language);
+    for (int item = 1; item <= 6; ++item) {
+      const std::string head = fmt::format("HeadItem{}", item);
+      in_language.Click(head);
+      const Ref<Image> frame = in_language.Find<Image>(head + "/Image_Select/Glow");
+      ASSERT_TRUE(frame->GetNode().IsActiveInTree()) << head;
+      const Sprite& sprite = *frame->GetSprite();
+      const float trim = sprite.border.right * sprite.scale * kTrimShare;
+      const Rect text = DrawnText(*in_language.Find<Label>(head + "/Text_Name"));
+      EXPECT_LE(text.max.x, frame->GetNode().CanvasRect().max.x - trim - kClearance)
+          << head << " " << in_language.TextOf(head + "/Text_Name");
+    }
+    in_language.Quit();
+  }
+}
+
 // Of buttons side by side, one with a longer caption is not drawn in a smaller type than the first,
 // the plainest one: a smaller caption reads as a lesser button.
 TEST_F(Layouts, ButtonsSideBySideWriteTheirCaptionsAlike) {

@@ -132,6 +132,14 @@ void AddProfileEntries(Gallery& gallery) {
   gallery.Window(W::Window_SetNameAndHead).Given(PassTheFirstMap).Variant("season2");
   gallery.Window(W::Window_SetName,
                  OpenWith(W::Window_SetName, SetNameParam{.IconName = "UI_guide_scene_step_1"}));
+  // The longest caption, chosen: its words stand clear of the gold frame.
+  gallery
+      .Window(W::Window_SetName,
+              [](Driver& player) {
+                player.Open(W::Window_SetName, SetNameParam{.IconName = "UI_guide_scene_step_1"});
+                player.Click("HeadItem3");
+              })
+      .Variant("third-chosen");
   gallery.Window(W::Window_ChangeName);
   gallery
       .Window(W::Window_ChangeName,
