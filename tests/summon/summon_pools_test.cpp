@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "config/config_extend.h"
 #include "config/tables/conf_constants.h"
 #include "config/tables/conf_drop_troop_groups.h"
 #include "config/tables/conf_item.h"
@@ -512,26 +513,35 @@ TEST_F(SummonPools, AFullBoxOpensAtOnceAndAnEmptyOneExplainsItself) {
   EXPECT_EQ(player.Server().Requests<msg::CSSummonOpenSignBox>().size(), 1);
 }
 
-// The hero pool's box tip says what a full box pays, and the box pays that.
+// Each pool's box tip says what a full box pays, and the box pays that: a hundred hero tokens from
+// every pool but the legend troops' (below).
 TEST_F(SummonPools, TheBoxTipSaysWhatAFullBoxPays) {
-  player.Give([](sandbox::Player& account) { account.Number("summon 3001 toward box") = 10; });
-  OpenPoolFromHub(player, "Hero Summon");
-  player.WaitForWindow(PoolWindowOf(ConfSummonGroups::Get(3001)->mutex));
-  player.Click("Rect_Box/DropBoxDesc");
-  const std::string tip = player.TextOf("CommonTips/Text_Info");
-  player.Click("TipsPostEvent");
-
   static constexpr int kHeroToken = 5001;
   const auto held = [] {
     const ItemPtr token = ItemModel::Instance()[kHeroToken];
     return token ? token->Num : 0;
   };
-  const int before = held();
-  player.Click("Rect_Box/BoxIconImage");
-  player.WaitFor<msg::SCSummonOpenSignBox>();
-  player.Settle();
-  const std::string paid = Format("{0} {1}", held() - before, Tr(ConfItem::Get(kHeroToken)->name));
-  EXPECT_THAT(tip, testing::HasSubstr(paid));
+  for (const int sn : {3001, 5001, 7001, 9001, 12001, 13001, 15001}) {
+    const ConfSummonGroups& pool = *ConfSummonGroups::Get(sn);
+    SCOPED_TRACE(Tr(pool.name));
+    player.Give([&](sandbox::Player& account) {
+      account.Number(Format("summon {0} toward box", sn)) = pool.getGiftNum;
+    });
+    OpenPoolFromHub(player, Tr(pool.name));
+    player.WaitForWindow(PoolWindowOf(pool.mutex));
+    player.Click("Rect_Box/DropBoxDesc");
+    const std::string tip = player.TextOf("CommonTips/Text_Info");
+    player.Click("TipsPostEvent");
+
+    const int before = held();
+    player.Click("Rect_Box/BoxIconImage");
+    player.WaitFor<msg::SCSummonOpenSignBox>();
+    player.Settle();
+    EXPECT_THAT(tip, testing::HasSubstr(Tr(ConfItem::Get(kHeroToken)->name)));
+    EXPECT_EQ(held() - before, ConfigExtend::GetInteger("EPIC_CHEST_BOX_NUMBER"));
+    EXPECT_THAT(tip, testing::ContainsRegex(Format("{0}.*: [0-9]+$", pool.getGiftNum)));
+    player.Restart();
+  }
 }
 
 // The legend troop pool's box holds what its tip promises: one five-star troop.
