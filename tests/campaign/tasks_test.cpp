@@ -296,6 +296,17 @@ TEST_F(Tasks, TheBadgeCountsADoneTaskOnceHoweverFarItsProgressGoes) {
   EXPECT_FALSE(player.Sees(badge));
 }
 
+// Opens the task list from the city; the row of the task "Veteran", -1 if it has none.
+int VeteransRowInTheOpenedList(Driver& player) {
+  player.Click("GameButton_tasks");
+  player.WaitForWindow(WindowType::Window_Mission);
+  for (int row = 0; row < player.Count("MissionItem"); ++row) {
+    const std::string name = Format("MissionItem[{0}]/Text_NormalTaskName", row);
+    if (player.Sees(name) && player.TextOf(name) == "Veteran") return row;
+  }
+  return -1;
+}
+
 // A task that came when far more battles were won than it asks for, kept from an earlier game
 // with that whole count, reads its goal once done.
 TEST_F(Tasks, ADoneTaskReadsItsGoalHoweverMuchMoreWasDone) {
@@ -307,14 +318,8 @@ TEST_F(Tasks, ADoneTaskReadsItsGoalHoweverMuchMoreWasDone) {
   });
   player.Restart();
   CloseLoginPopUps(player);
-  player.Click("GameButton_tasks");
-  player.WaitForWindow(WindowType::Window_Mission);
-  int row = 0;
-  const auto is_veteran = [&] {
-    const std::string name = Format("MissionItem[{0}]/Text_NormalTaskName", row);
-    return player.Sees(name) && player.TextOf(name) == "Veteran";
-  };
-  while (!is_veteran()) ASSERT_LT(++row, player.Count("MissionItem"));
+  const int row = VeteransRowInTheOpenedList(player);
+  ASSERT_GE(row, 0);
   EXPECT_EQ(player.TextOf(Format("MissionItem[{0}]/Text_NormalProgress", row)), "12/12");
   EXPECT_TRUE(player.Sees(Format("MissionItem[{0}]/GameButton_GetAward", row)));
 }
@@ -327,14 +332,8 @@ TEST_F(Tasks, AStarredRewardShowsItsStarsClearOfItsCount) {
     account.State<msg::SCMissionInit>().mutableMissions().Add()->CopyFrom(Record(40002, 12));
   });
   player.Restart();
-  player.Click("GameButton_tasks");
-  player.WaitForWindow(WindowType::Window_Mission);
-  int row = 0;
-  const auto is_veteran = [&] {
-    const std::string name = Format("MissionItem[{0}]/Text_NormalTaskName", row);
-    return player.Sees(name) && player.TextOf(name) == "Veteran";
-  };
-  while (!is_veteran()) ASSERT_LT(++row, player.Count("MissionItem"));
+  const int row = VeteransRowInTheOpenedList(player);
+  ASSERT_GE(row, 0);
   const std::string row_path = Format("MissionItem[{0}]", row);
   const auto stars_of = [](Node& cell) {
     int shown = 0;

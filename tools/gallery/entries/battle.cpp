@@ -211,19 +211,6 @@ void AddBattleEntries(Gallery& gallery) {
       .Window(WindowType::Window_BattleResult,
               [](Driver& player) { ShowResult(player, "GameButton_Lose"); })
       .Variant("defeat");
-  // A raid lost by a newcomer, who has no medals to lose.
-  gallery
-      .Window(WindowType::Window_BattleResult,
-              [](Driver& player) {
-                player.Open(WindowType::WINDOW_RAIDSREADYTOBATTLE,
-                            Window_RaidReadyToBattleScriptParam{});
-                player.Settle();
-                player.Click("GameButton_Fight");
-                player.WaitForScreen(ScreenType::BATTLE_SCREEN);
-                player.Click("GameButton_Lose");
-                player.WaitForWindow(WindowType::Window_BattleResult);
-              })
-      .Variant("raid-lost");
   // A win while the granary and the houses hold more than their caps: the rewards still come.
   gallery
       .Window(WindowType::Window_BattleResult,

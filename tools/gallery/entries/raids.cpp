@@ -75,6 +75,16 @@ void ShowTierReward(Driver& player) {
               TournamentRewardParam{.Score = 1480, .RankRatio = kSilverTier, .DDropInfo = drop});
 }
 
+// A raid fought from its briefing to its result, won or lost by `outcome`.
+void FightARaid(Driver& player, const char* outcome) {
+  player.Open(WindowType::WINDOW_RAIDSREADYTOBATTLE, Window_RaidReadyToBattleScriptParam{});
+  player.Settle();
+  player.Click("GameButton_Fight");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Click(outcome);
+  player.WaitForWindow(WindowType::Window_BattleResult);
+}
+
 }  // namespace
 
 void AddRaidsEntries(Gallery& gallery) {
@@ -94,17 +104,14 @@ void AddRaidsEntries(Gallery& gallery) {
   });
   gallery
       .Window(WindowType::Window_BattleResult,
-              [](Driver& player) {
-                player.Open(WindowType::WINDOW_RAIDSREADYTOBATTLE,
-                            Window_RaidReadyToBattleScriptParam{});
-                player.Settle();
-                player.Click("GameButton_Fight");
-                player.WaitForScreen(ScreenType::BATTLE_SCREEN);
-                player.Click("GameButton_Win");
-                player.WaitForWindow(WindowType::Window_BattleResult);
-              })
+              [](Driver& player) { FightARaid(player, "GameButton_Win"); })
       .Variant("raid")
       .ShotAfter(3);
+  // A raid lost by a newcomer, who has no medals to lose.
+  gallery
+      .Window(WindowType::Window_BattleResult,
+              [](Driver& player) { FightARaid(player, "GameButton_Lose"); })
+      .Variant("raid-lost");
   // A raid without its energy offers more, as a campaign battle does.
   gallery
       .Window(WindowType::Window_OutOfPveEnergy,
