@@ -17,6 +17,7 @@
 #include "protocol/production.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/home.h"
+#include "tests/production/finish_question.h"
 #include "tests/support/played_game.h"
 #include "tests/support/stop_question.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -125,14 +126,9 @@ TEST_F(AlchemyLab, TheFinishQuestionNamesTheResearchAndItsPrice) {
   player.Click(std::string(kFirstFormula) + "GameButton_Research");
   player.Click("Window_AlchemyLabReseach/GameButton_Confirm");
   player.Click(std::string(kFirstFormula) + "GameButton_Researching");
-  const int price = AlchemyLabModel::Instance().GetSkipResechingCost(LabId());
-  EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Image_Bg/Text_Info"),
-            fmt::format("Finish researching Guardian Emblem now for {} gems?", price));
-  player.Wait(30);
-  const int fallen = AlchemyLabModel::Instance().GetSkipResechingCost(LabId());
-  EXPECT_LT(fallen, price);
-  EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Image_Bg/Text_Info"),
-            fmt::format("Finish researching Guardian Emblem now for {} gems?", fallen));
+  ExpectTheFinishQuestionFollowsThePrice(player, "researching", "Guardian Emblem", [&] {
+    return AlchemyLabModel::Instance().GetSkipResechingCost(LabId());
+  });
 }
 
 TEST_F(AlchemyLab, AnIncompleteChoiceSendsNothing) {

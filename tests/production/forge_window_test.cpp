@@ -15,6 +15,7 @@
 #include "protocol/production.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/production.h"
+#include "tests/production/finish_question.h"
 #include "tests/support/english_numbers.h"
 #include "tests/support/played_game.h"
 #include "tests/support/stop_question.h"
@@ -284,14 +285,9 @@ TEST_F(ForgeWindow, TheQuestionShowsThePriceOfEveryMomentAndTakesIt) {
 TEST_F(ForgeWindow, TheFinishQuestionNamesTheJobAndItsPrice) {
   const auto asked = [&](const char* button, const char* job, float wait) {
     player.Click(button);
-    const int price = CraftModel::Instance().GetBuildingSkipCost(ForgeId());
-    EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Image_Bg/Text_Info"),
-              fmt::format("Finish {} Healing Draught now for {} gems?", job, price));
-    player.Wait(wait);
-    const int fallen = CraftModel::Instance().GetBuildingSkipCost(ForgeId());
-    EXPECT_LT(fallen, price) << job;
-    EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Image_Bg/Text_Info"),
-              fmt::format("Finish {} Healing Draught now for {} gems?", job, fallen));
+    ExpectTheFinishQuestionFollowsThePrice(
+        player, job, "Healing Draught",
+        [&] { return CraftModel::Instance().GetBuildingSkipCost(ForgeId()); }, wait);
     player.Click("Window_TwiceTokenConfirm/Rect_Top/GameButton_Close");
   };
   OpenForge();

@@ -10,6 +10,7 @@
 #include "protocol/production.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/home.h"
+#include "tests/production/finish_question.h"
 #include "tests/support/played_game.h"
 
 namespace {
@@ -90,14 +91,9 @@ TEST_F(FurnaceWindow, AResearchIsPaidTimedAndCollected) {
 TEST_F(FurnaceWindow, TheFinishQuestionNamesTheJobAndItsPrice) {
   const auto asked = [&](const char* button, const char* job) {
     player.Click(button);
-    const int price = FurnaceModel::Instance().GetBuildingSkipCost(FurnaceId());
-    EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Image_Bg/Text_Info"),
-              fmt::format("Finish {} Tinder Charm now for {} gems?", job, price));
-    player.Wait(30);
-    const int fallen = FurnaceModel::Instance().GetBuildingSkipCost(FurnaceId());
-    EXPECT_LT(fallen, price) << job;
-    EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Image_Bg/Text_Info"),
-              fmt::format("Finish {} Tinder Charm now for {} gems?", job, fallen));
+    ExpectTheFinishQuestionFollowsThePrice(player, job, "Tinder Charm", [&] {
+      return FurnaceModel::Instance().GetBuildingSkipCost(FurnaceId());
+    });
     player.Click("Window_TwiceTokenConfirm/Rect_Top/GameButton_Close");
   };
   OpenFurnace();

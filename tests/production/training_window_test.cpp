@@ -8,6 +8,7 @@
 #include "protocol/common.pb.h"
 #include "protocol/production.pb.h"
 #include "sandbox/server/player.h"
+#include "tests/production/finish_question.h"
 #include "tests/support/english_numbers.h"
 #include "tests/support/played_game.h"
 #include "tests/support/stop_question.h"
@@ -104,14 +105,9 @@ TEST_F(TrainingWindow, AResearchIsPaidTimedCollectedAndKeepsOthersWaiting) {
 TEST_F(TrainingWindow, TheFinishQuestionNamesTheJobAndItsPrice) {
   const auto asked = [&](const char* button, const char* job) {
     player.Click(button);
-    const int price = TrainModel::Instance().GetBuildingSkipCost(GroundId());
-    EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Image_Bg/Text_Info"),
-              fmt::format("Finish {} Pip the Torchbearer now for {} gems?", job, price));
-    player.Wait(30);
-    const int fallen = TrainModel::Instance().GetBuildingSkipCost(GroundId());
-    EXPECT_LT(fallen, price) << job;
-    EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Image_Bg/Text_Info"),
-              fmt::format("Finish {} Pip the Torchbearer now for {} gems?", job, fallen));
+    ExpectTheFinishQuestionFollowsThePrice(player, job, "Pip the Torchbearer", [&] {
+      return TrainModel::Instance().GetBuildingSkipCost(GroundId());
+    });
     player.Click("Window_TwiceTokenConfirm/Rect_Top/GameButton_Close");
   };
   OpenGround();

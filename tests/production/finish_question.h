@@ -1,0 +1,29 @@
+// The question that the building windows ask before gems finish a job: it names the job and the
+// price, and follows the price as it falls while it stands open.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <string_view>
+
+#include "tools/driver/driver.h"
+
+// With the question open: it reads "Finish {job} {thing} now for {price} gems?", and again with the
+// fallen price `wait` seconds later.
+inline void ExpectTheFinishQuestionFollowsThePrice(Driver& player, std::string_view job,
+                                                   std::string_view thing,
+                                                   const std::function<int()>& price,
+                                                   float wait = 30) {
+  constexpr char kQuestion[] = "Window_TwiceTokenConfirm/Image_Bg/Text_Info";
+  const int first = price();
+  EXPECT_EQ(player.TextOf(kQuestion),
+            fmt::format("Finish {} {} now for {} gems?", job, thing, first));
+  player.Wait(wait);
+  const int fallen = price();
+  EXPECT_LT(fallen, first) << job;
+  EXPECT_EQ(player.TextOf(kQuestion),
+            fmt::format("Finish {} {} now for {} gems?", job, thing, fallen));
+}
