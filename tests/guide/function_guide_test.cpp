@@ -610,10 +610,15 @@ class ArmyGuideAtItsStage : public NewcomerGuides {
   std::string said_before_the_attack_;
 };
 
-// In each language.
-class ArmyGuide : public ArmyGuideAtItsStage, public testing::WithParamInterface<const char*> {
+// In each language, in the shape the windows are drawn for and in a tablet's window, where the
+// team editor's list has a card more in a row.
+class ArmyGuide
+    : public ArmyGuideAtItsStage,
+      public testing::WithParamInterface<std::tuple<const char*, std::optional<WindowPixels>>> {
  protected:
-  ArmyGuide() : ArmyGuideAtItsStage(GetParam()) {}
+  ArmyGuide() : ArmyGuideAtItsStage(std::get<0>(GetParam())) {
+    if (const auto window = std::get<1>(GetParam())) player.UseWindow(*window);
+  }
 };
 
 // With a place left empty, or with the team manned by heroes all stronger than the guide's.
@@ -676,9 +681,9 @@ TEST_P(ArmyGuide, LeadsFromTheStageToASummonAndIntoBattleWithTheNewHero) {
   const HeroPtr summoned = SummonAndOpenTheStagesTeam();
   ASSERT_TRUE(summoned);
   // The stage was tapped, never attacked: the step that leads back to it says no "again".
-  EXPECT_THAT(
-      said_before_the_attack_,
-      testing::Not(testing::HasSubstr(GetParam() == std::string("de") ? "erneut" : "again")));
+  EXPECT_THAT(said_before_the_attack_,
+              testing::Not(testing::HasSubstr(
+                  std::get<0>(GetParam()) == std::string("de") ? "erneut" : "again")));
   ASSERT_THAT(before_, testing::Each(testing::NotNull()));
   const auto weakest = std::ranges::min_element(before_, {}, &HeroData::FightNum);
   ASSERT_LT((*weakest)->FightNum, summoned->FightNum);
@@ -718,7 +723,16 @@ TEST_P(ArmyGuideInAnotherTeam, TakesTheNewHeroOnlyWhereHeStrengthensIt) {
   GoIntoBattle(nullptr, 0, kAsItStands);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ArmyGuide, testing::Values("en", "de"));
+INSTANTIATE_TEST_SUITE_P(LanguagesAndShapes, ArmyGuide,
+                         testing::Combine(testing::Values("en", "de"),
+                                          testing::Values(std::nullopt, WindowPixels{720, 960})),
+                         [](const auto& info) {
+                           const auto& window = std::get<1>(info.param);
+                           return std::string(std::get<0>(info.param)) +
+                                  (window ? std::to_string(window->width) + "x" +
+                                                std::to_string(window->height)
+                                          : std::string("AsDrawn"));
+                         });
 INSTANTIATE_TEST_SUITE_P(WithAnEmptyPlace, ArmyGuideInAnotherTeam, testing::Bool());
 
 // The pieces that a battle on the boon's map wins fly to the puzzle's entry, and the guide shows

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "common/tool_funcs.h"
 #include "config/game_config.h"
@@ -116,7 +118,15 @@ TEST_F(GuideSteps, TheMaskFollowsItsTargetAndFitsItsHole) {
       << "a gesture's hole stays where the cell was";
 }
 
+// The city and its bars hidden, so that nothing stands beside a target of a test but what it lays
+// there itself.
+void HideTheCity(bool hidden = true) {
+  for (const LayerType layer : {LayerType::ScreenLayer, LayerType::FaceLayer})
+    LayerManager::GetLayerContainer(layer)->SetActive(!hidden);
+}
+
 TEST_F(GuideSteps, TheArrowStandsAtTheEdgeItComesFrom) {
+  HideTheCity();
   const Ref<Node> target =
       Node::Create("Target", LayerManager::GetLayerContainer(LayerType::WindowLayer));
   target->SetSize({200, 100});
@@ -135,6 +145,52 @@ TEST_F(GuideSteps, TheArrowStandsAtTheEdgeItComesFrom) {
   Guide().Mask()->Clear();
   EXPECT_FALSE(Overlay("GuideArrow")->IsActiveInTree());
   target->Destroy();
+  HideTheCity(false);
+}
+
+// Where a button stands on the side that the step's arrow comes from, such as the next card of a
+// list, the arrow comes from a clear side, the opposite first; with buttons all round, it lies on
+// the target, pointing down at it.
+TEST_F(GuideSteps, TheArrowComesFromAClearSideOrLiesOnItsTarget) {
+  HideTheCity();
+  const Ref<Node> window = LayerManager::GetLayerContainer(LayerType::WindowLayer);
+  const Ref<Node> target = Node::Create("Target", window);
+  target->SetSize({200, 400});
+  constexpr float kNear = 240;  // From the target's middle to a neighbour's.
+  const std::pair<const char*, Vec2> sides[] = {
+      {"below", {0, -kNear}}, {"above", {0, kNear}}, {"right", {kNear, 0}}, {"left", {-kNear, 0}}};
+  const auto neighbour = [&](const char* name, Vec2 at) {
+    const Ref<Node> button = Node::Create(name, window);
+    button->SetSize({200, 100});
+    button->SetPosition(at);
+    button->Add<Image>();
+    button->Add<GameButton>();
+  };
+  struct Case {
+    int neighbours;  // The first of `sides` that hold a button.
+    float rotate;    // Where the step's arrow comes from, and then where it comes from.
+    std::optional<float> from;
+  };
+  for (const Case& c : {Case{0, 180, 180}, Case{1, 180, 0}, Case{2, 180, 270}, Case{3, 180, 90},
+                        Case{4, 180, std::nullopt}}) {
+    for (int i = 0; i < c.neighbours; ++i) neighbour(sides[i].first, sides[i].second);
+    Guide().Mask()->SetArrow(target, c.rotate);
+    player.Step();
+    const Rect swept = Overlay("GuideArrow/Arrow/Sweep")->CanvasRect();
+    for (int i = 0; i < c.neighbours; ++i)
+      EXPECT_FALSE(swept.Overlaps(window->Child(sides[i].first)->CanvasRect()))
+          << c.neighbours << " the arrow lies over the button " << sides[i].first;
+    if (c.from) {
+      EXPECT_FLOAT_EQ(Overlay("GuideArrow")->Rotation(), *c.from) << c.neighbours;
+    } else {
+      EXPECT_EQ(target->CanvasRect().Intersection(swept), swept) << c.neighbours;
+    }
+    Guide().Mask()->Clear();
+    for (int i = 0; i < c.neighbours; ++i) window->Child(sides[i].first)->Destroy();
+    player.Step();
+  }
+  target->Destroy();
+  HideTheCity(false);
 }
 
 // A hint stays where its step puts it; only where it would hide the target or a word in sight does

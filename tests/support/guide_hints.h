@@ -156,11 +156,11 @@ inline std::vector<std::pair<std::string, Rect>> MarksAround(Node& window, const
 constexpr int kHintsOverMarks[] = {310001,  320001,  1051009, 1051010, 1051012,
                                    1080001, 1120004, 1280001, 2000051};
 // The steps whose arrow still comes over a neighbour of its target: the next card of a list of
-// heroes (320001, 320004, 320005, 1051009, 1051010, 2000051), the food bar above the first
+// heroes (320001, 320004, 320005, 2000051), the food bar above the first
 // recruit (320003), and the buttons beside the targets of the mine, the dispatch and the choice
 // pool (1120004, 1180001, 1200004).
-constexpr int kArrowsOverMarks[] = {320001,  320003,  320004,  320005,  1051009,
-                                    1051010, 1120004, 1180001, 1200004, 2000051};
+constexpr int kArrowsOverMarks[] = {320001,  320003,  320004,  320005,
+                                    1120004, 1180001, 1200004, 2000051};
 
 // The step's text boxes leave every word of the window that `target` lies in to be read, its top
 // bar and its bottom band as much as its middle, and so the words beneath it where they show

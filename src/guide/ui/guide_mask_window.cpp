@@ -41,6 +41,8 @@ constexpr float kFrameMargin = 8;  // Between the hole and its frame.
 constexpr float kFrameLine = 10;
 constexpr float kFrameTextGap = 4;
 constexpr float kArrowBob = 36;  // How far the arrow swings to and fro, as its clip moves it.
+// The turns from the step's side to the others that the arrow may come from: the opposite first.
+constexpr float kOtherArrowSides[] = {180, 90, 270};
 // Where the arrow points at a target whose pivot is its top left corner.
 constexpr Vec2 kTopLeftArrowShift = Vec2{0.4F, -0.65F} * kCanvasUnitsPerWorldUnit;
 // The steps that a tap on the mask itself completes.
@@ -423,8 +425,38 @@ void Window_GuideMask::SetArrow(Ref<Node> target, float rotate) {
   GuideArrow->Play();
   const Vec2 pivot = target->Pivot();
   const Vec2 shift = pivot == Vec2{0, 1} ? kTopLeftArrowShift : Vec2{0, 0};
-  GuideArrowRect->SetCanvasPosition(targetPosition + shift);
-  ArrowTf->SetLocalPosition({0, ArrowDistance(arrowRotate, *target)});
+  const auto point_from = [&](float side) {
+    GuideArrowRect->SetRotation(side);
+    GuideArrowRect->SetCanvasPosition(targetPosition + shift);
+    ArrowTf->SetLocalPosition({0, ArrowDistance(side, *target)});
+  };
+  point_from(arrowRotate);
+  // Where the step's side has a neighbour of the target under the arrow, such as the next card of
+  // a list, the arrow comes from another side that is clear of the neighbours and of the words;
+  // where none is, such a side on the screen, it lies on the target itself, pointing down at its
+  // middle, if the target holds all of its bob.
+  std::vector<Rect> onButtons;
+  std::vector<Rect> marks;
+  std::vector<Rect> words = WordsInSight(nullptr, onButtons, &marks, target.Get());
+  const Rect bounds = target->CanvasRect();
+  std::erase_if(words, [&](const Rect& line) { return bounds.Intersection(line) == line; });
+  const auto swept = [&] { return ArrowTf->Find("Sweep")->CanvasRect(); };
+  const Rect screen = ViewRoot()->CanvasRect();
+  if (CoveredArea(swept(), marks) == 0) return KeepTextsClear();
+  for (const float turn : kOtherArrowSides) {
+    const float side = std::fmod(arrowRotate + turn, 360.0F);
+    point_from(side);
+    const Rect sweep = swept();
+    if (screen.Intersection(sweep) == sweep && CoveredArea(sweep, marks) == 0 &&
+        CoveredArea(sweep, words) == 0)
+      return KeepTextsClear();
+  }
+  point_from(0);
+  GuideArrowRect->SetCanvasPosition(bounds.Center());
+  ArrowTf->SetLocalPosition({0, 0});
+  const Rect onTarget = swept();
+  ArrowTf->SetLocalPosition({0, bounds.Center().y - onTarget.Center().y});
+  if (bounds.Intersection(swept()) != swept()) point_from(arrowRotate);
   KeepTextsClear();
 }
 
