@@ -24,6 +24,7 @@
 #include "platform/ads/ad_manager.h"
 #include "player/model/player_model.h"
 #include "protocol/battle_pass.pb.h"
+#include "protocol/player_services.pb.h"
 #include "protocol/recharge.pb.h"
 #include "shop/params.h"
 #include "tests/activities/first_chapter.h"
@@ -471,6 +472,28 @@ TEST_F(SeasonPassWindow, TheVideoQuestIsDoneByWatchingAVideoAndThenClaimed) {
   player.WaitFor<msg::SCActivityBattlepassGainQuestReward>();
   player.Settle();
   EXPECT_TRUE(quest()->IsCollected());
+}
+
+// The quest asks for a video, not for the pass's own: the watchtower's, watched to its end with
+// the pass open beneath, counts too.
+TEST_F(SeasonPassWindow, AVideoWatchedElsewhereCountsForTheVideoQuest) {
+  OpenThePass(player, BattlePassMenuType::MT_Challengs);
+  const auto quest = [] {
+    for (const BattlePassData::Quest& each :
+         Season().GetBattlepassQuestInfos(BattlepassQuestInfo::kDailyQuest))
+      if (each->ObjectiveType == BattlepassQuestInfo::kWatchVideo) return each;
+    return BattlePassData::Quest();
+  };
+  ASSERT_TRUE(quest());
+  ASSERT_EQ(quest()->Process, 0);
+  player.Open(W::Window_WatchTowerAd);
+  player.WaitUntil([] { return AdManager::Instance().IsReady(); }, "a video");
+  player.Click("Window_WatchTowerAd/GameButton_OK");
+  player.WaitUntil([&] { return player.Sees("Text_Earned"); }, "the end of the video");
+  player.Click("Button_CloseAd");
+  player.WaitFor<msg::SCWatchAdverReward>();
+  player.Settle();
+  EXPECT_EQ(quest()->Process, 1);
 }
 
 // A video watched with the pass open on its quests badges the Quests tab and the pass's entry in

@@ -6,7 +6,6 @@
 
 #include "activities/season_pass/battle_pass_model.h"
 #include "config/tables/conf_chapter_list.h"
-#include "core/application_model.h"
 #include "protocol/battle_pass.pb.h"
 #include "protocol/shop.pb.h"
 #include "sandbox/server/rules.h"
@@ -348,8 +347,8 @@ void Count(Player& player, int sn) {
 }
 
 // Each battle won counts toward the daily battle quest, each summoning toward the summon one, each
-// pass video toward the video one, the last level of a chapter toward the chapter quest, and each
-// hero's level-up toward the hero quest.
+// rewarded video, whichever window offered it, toward the video one, the last level of a chapter
+// toward the chapter quest, and each hero's level-up toward the hero quest.
 void CountBattle(Player& player, int64_t) { Count(player, kBattleQuest); }
 
 void CountSummon(Player& player, int64_t) { Count(player, kSummonQuest); }
@@ -360,9 +359,7 @@ void CountChapter(Player& player, int64_t level) {
   }
 }
 
-void CountVideo(Player& player, int64_t type) {
-  if (type == AdType::BattlePass) Count(player, kVideoQuest);
-}
+void CountVideo(Player& player, int64_t) { Count(player, kVideoQuest); }
 
 void CountHeroLevel(Player& player, int64_t) {
   const int process = TrackHeroLevel(player);
