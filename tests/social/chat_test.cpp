@@ -770,6 +770,38 @@ TEST_F(Chat, ThePlayersLinesShowTheLevelTheyHaveNow) {
   EXPECT_EQ(mine, 2);
 }
 
+// A line keeps the level its writer had when it was written, except beside the player's own lines:
+// the player's level is known here, and one player shows one level in the room.
+TEST_F(Chat, AnOldLineOfThePlayersShowsTheLevelTheyHaveNow) {
+  const int now = PlayerModel::Instance().Level();
+  const int then = now + 9;
+  const uint64_t me = static_cast<uint64_t>(PlayerModel::Instance().ID());
+  player.Open(WindowType::Window_Chat);
+  const struct {
+    uint64_t uid;
+    int shown;
+  } kCases[] = {{me, now}, {me + 1, then}};
+  for (size_t i = 0; i < std::size(kCases); ++i) {
+    msg::SCPelChatSendMessage push;
+    push.mutable_chatroom()->setRoomId("101#1_1");
+    push.mutable_chatroom()->setRoomType(101);
+    push.mutable_chatroom()->setRoomSubType(1);
+    msg::DPelChatMessageInfo& line = *push.add_chatmessage();
+    line.setRoomId("101#1_1");
+    line.setOrder(i + 1);
+    line.setContent("hello");
+    line.setContentType(0);
+    line.mutable_uidinfo()->setUid(kCases[i].uid);
+    line.mutable_uidinfo()->setName("Gerda");
+    line.mutable_uidinfo()->setLevel(then);
+    player.Server().PushChat(push);
+    player.Settle();
+    EXPECT_EQ(player.TextOf("ChatListItem[" + std::to_string(i) + "]/avatarItem/Text_Level"),
+              std::to_string(kCases[i].shown))
+        << kCases[i].uid;
+  }
+}
+
 TEST_F(Chat, ALowLevelPlayerIsMutedInTheWorldRoom) {
   player.Give([](sandbox::Player& account) { account.Human().setLevel(1); });
   player.Open(WindowType::Window_Chat);

@@ -1,5 +1,7 @@
 #include "social/ui/chat/chat_rows.h"
 
+#include <utility>
+
 #include "assets/icons/icon_dictionaries.h"
 #include "common/icon_util.h"
 #include "common/notice_texts.h"
@@ -97,10 +99,14 @@ void ChatListItem::SetItemData(const msg::DPelChatMessageInfo& message, int inde
     mNameText->SetRich(false);
     mAllianceText->SetRich(false);
     mNameText->SetText(sender->getName());
-    avatarItem->SetItemData({.AvatarInfo = sender->getAvatarInfo(),
-                             .ImageId = sender->getImageId(),
-                             .MedalLevel = IconUtil::CalculateMedalLv(sender->getMedal()),
-                             .PlayerLevel = sender->getLevel()});
+    // A line carries the level its writer had then; the player's own level is known as it is now,
+    // so that the player shows one level beside all their lines.
+    const bool own = std::cmp_equal(sender->getUid(), PlayerFacts::Instance().id());
+    avatarItem->SetItemData(
+        {.AvatarInfo = sender->getAvatarInfo(),
+         .ImageId = sender->getImageId(),
+         .MedalLevel = IconUtil::CalculateMedalLv(sender->getMedal()),
+         .PlayerLevel = own ? PlayerFacts::Instance().level() : sender->getLevel()});
     if (chatType == ChatType::ALLIANCECHAT) {
       if (const auto rank = ConfAllianceRank::Get(sender->getLeagueRank())) {
         mAllianceText->SetText(Tr(rank->name));
