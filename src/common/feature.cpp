@@ -23,7 +23,7 @@ void RegisterCommon() {
   Expose("GotoUtil.GotoNormalWindow", &GotoUtil::GotoNormalWindow);
   Expose("GotoUtil.GotoAlliance", &GotoUtil::GotoAlliance);
   Expose("OpenGemShop", &OpenGemShop);
-  Expose("ConfirmGemCostOver", &ConfirmGemCostOver);
+  Expose("ConfirmGemCostOver", static_cast<void (*)(int, int, Action)>(&ConfirmGemCostOver));
 
   // A building's id from a type, or from a parameter list whose first entry is the type; the list
   // forms give the id that the direct call puts in its out parameter, 0 for none.

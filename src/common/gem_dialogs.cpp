@@ -27,11 +27,16 @@ void ConfirmGemCost(int price, Action on_confirm, Action on_close, GemQuestion q
 }
 
 void ConfirmGemCostOver(int id, int price, Action on_confirm) {
+  ConfirmGemCostOver(id, price, std::move(on_confirm), {});
+}
+
+void ConfirmGemCostOver(int id, int price, Action on_confirm, GemQuestion question) {
   if (!CheckGems(price, ReopenWindow(id))) return;
-  WindowManager::ShowWindow(
-      WindowType::Window_TwiceTokenConfirm,
-      TwiceTokenConfirmParam{.Action_Confirm = std::move(on_confirm), .NeedGemNum = price}, nullptr,
-      WindowNavigator::kOverOthers);
+  WindowManager::ShowWindow(WindowType::Window_TwiceTokenConfirm,
+                            TwiceTokenConfirmParam{.Action_Confirm = std::move(on_confirm),
+                                                   .NeedGemNum = price,
+                                                   .Question = std::move(question)},
+                            nullptr, WindowNavigator::kOverOthers);
 }
 
 void ConfirmGemCost(Callback<int()> price_now, Action on_confirm, GemQuestion question) {

@@ -54,6 +54,7 @@ void ConfirmGemCost(int price, Action on_confirm, Action on_close = nullptr,
 // The same over the open window `id`, which stays beneath the question; with too few gems the
 // notice leads to the shop, and leaving it opens that window again.
 void ConfirmGemCostOver(int id, int price, Action on_confirm);
+void ConfirmGemCostOver(int id, int price, Action on_confirm, GemQuestion question);
 // The same for a price that follows a timer; `price_now` gives it at the moment it is called.
 void ConfirmGemCost(Callback<int()> price_now, Action on_confirm, GemQuestion question = {});
 

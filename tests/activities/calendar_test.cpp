@@ -122,6 +122,9 @@ TEST_F(Calendars, AfterMidnightTheNextDayOpensAndItsOfferComes) {
   player.Click("GameButton_DiamondBuy");
   player.WaitForWindow(W::Window_TwiceTokenConfirm);
   EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Text_NeedTokenNum"), "100");
+  // The question names the gift and the price.
+  EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Image_Bg/Text_Info"),
+            "Festival Calendar: buy today's gift for 100 gems?");
   player.Settle();
   EXPECT_EQ(PlayerModel::Instance().Gem(), gems);
   EXPECT_TRUE(player.IsOpen(W::Window_CalendarGift));  // It stays beneath the question.

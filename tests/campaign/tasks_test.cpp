@@ -162,6 +162,21 @@ TEST(TaskRows, NoPayingTaskAsksForAStageThatAChapterTaskAsksFor) {
   EXPECT_GT(paying, 0);
 }
 
+// The box tip's skip asks before it spends gems, naming the task and the price, and skips once the
+// player says so.
+TEST_F(Tasks, ABoxTipsSkipNamesTheTaskAndItsPrice) {
+  int skipped = 0;
+  TipManager::ShowMissionBoxTip("Supply Run", {0, 0}, {Owner::Forever(), [&] { ++skipped; }}, 0.5F,
+                                120);
+  player.Click("MissionBoxTips/GameButton_Skip");
+  player.WaitForWindow(WindowType::Window_TwiceTokenConfirm);
+  EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Image_Bg/Text_Info"),
+            "Skip Supply Run for 120 gems?");
+  EXPECT_EQ(skipped, 0);
+  player.Click("Window_TwiceTokenConfirm/GameButton_Confirm");
+  EXPECT_EQ(skipped, 1);
+}
+
 TEST_F(Tasks, ADoneTaskIsClaimedFromTheListAndTheNextOneTakesItsPlace) {
   player.Give([](sandbox::Player& account) {
     for (const int level : {10101, 10102, 10201, 10202}) sandbox::PassLevel(account, level);

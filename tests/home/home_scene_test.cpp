@@ -207,21 +207,33 @@ TEST_F(HomeScene, TheRingsFinishButtonFollowsTheFallingPrice) {
   EXPECT_THAT(shown(), testing::EndsWith(" " + std::to_string(price)));
 }
 
-// The price falls as the upgrade runs; the question shows what its confirm will take.
+// The price falls as the upgrade runs; the question shows what its confirm will take, and names
+// the building, the level it rises to and the price.
 TEST_F(HomeScene, TheFinishQuestionFollowsTheFallingPrice) {
   Home().CSUpgradeBuilding(Home().StrongholdData()->buildingId);
   player.Wait(1);
   Select(kStronghold);
   player.Click("Btn_BuildingSpeedUp");
   const int at_first = Home().StrongholdData()->JumpCDGem();
+  const auto asked = [&](int price) {
+    return fmt::format("Finish upgrading the Stronghold to level {} now for {} gems?",
+                       Home().StrongholdData()->level + 1, price);
+  };
+  EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Image_Bg/Text_Info"), asked(at_first));
   player.Wait(300);
   const int price = Home().StrongholdData()->JumpCDGem();
   ASSERT_LT(price, at_first);
   EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Text_NeedTokenNum"), std::to_string(price));
+  EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Image_Bg/Text_Info"), asked(price));
+  // Near its end, one gem.
+  player.WaitUntil([&] { return Home().StrongholdData()->JumpCDGem() == 1; }, "a price of 1", 3600);
+  EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Image_Bg/Text_Info"),
+            fmt::format("Finish upgrading the Stronghold to level {} now for 1 gem?",
+                        Home().StrongholdData()->level + 1));
   const int64_t gems = PlayerModel::Instance().Gem();
   player.Click("Window_TwiceTokenConfirm/GameButton_Confirm");
   player.Wait(1);
-  EXPECT_EQ(PlayerModel::Instance().Gem(), gems - price);
+  EXPECT_EQ(PlayerModel::Instance().Gem(), gems - 1);
 }
 
 // The client prices the finish from whole seconds; the server must take the same at every moment,

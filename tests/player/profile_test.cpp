@@ -131,6 +131,9 @@ TEST_F(Profile, TheFirstRenameIsFreeAndTheSecondCostsGems) {
   TypeName("Berit");
   EXPECT_FALSE(player.Sees("GameButton_Notarize"));
   player.Click("GameButton_TokNotarize");
+  // The question names the new name and the price.
+  EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Image_Bg/Text_Info"),
+            "Change your name to Berit for 100 gems?");
   player.Click("Window_TwiceTokenConfirm/GameButton_Confirm");
   EXPECT_EQ(player.TextOf("Image_NameBg/Text_Name"), "Berit");
   EXPECT_EQ(Me().Gem(), gems - 100);

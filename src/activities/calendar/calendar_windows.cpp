@@ -36,6 +36,7 @@
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "util/num_helper.h"
 #include "util/text_util.h"
 #include "util/time_helper.h"
 
@@ -497,8 +498,12 @@ void CalendarGiftWindow::Pay(const ConfSell& sell) {
     analytics.SpecialSellShowCollection(sellSn, 0, 0, 0, 1, 0);
   });
   if (entry->sellType != kGems) return buy();
-  // Gems are spent only once the player has said so, as everywhere else.
-  ConfirmGemCostOver(Id(), ParseNumber<int>(entry->priceId).value_or(0), buy);
+  // Gems are spent only once the player has said so, as everywhere else, to a question that
+  // names the gift.
+  ConfirmGemCostOver(Id(), ParseNumber<int>(entry->priceId).value_or(0), buy,
+                     [gift = Tr(sell.name)](int price) {
+                       return Tr("calendar_gift_gem_question", gift, NumHelper::WholeNumber(price));
+                     });
 }
 
 // ---- Rewards

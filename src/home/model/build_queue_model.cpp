@@ -17,8 +17,24 @@
 #include "script/hot_fix.h"
 #include "ui/framework/ui_ids.h"
 #include "ui/framework/window_manager.h"
+#include "util/num_helper.h"
 
 namespace {
+
+// The question that names the building's job, and the level it rises to; "1 gem" has its own.
+GemQuestion FinishQuestion(const BuildingRecord& building) {
+  if (!building || !building->IsBusy() || !building->config) return {};
+  const char* key = building->State == eBuildingState::Upgrade ? "building_upgrade_gem_question"
+                    : building->State == eBuildingState::Construct
+                        ? "building_construct_gem_question"
+                        : "building_convert_gem_question";
+  return [key = std::string(key), name = building->name(), level = building->level + 1](int price) {
+    const std::string text = price == 1 ? key + "_one" : key;
+    const std::string gems = NumHelper::WholeNumber(price);
+    return key == "building_upgrade_gem_question" ? Tr(text, name, level, gems)
+                                                  : Tr(text, name, gems);
+  };
+}
 
 int Now() { return PlayerInfoModel::Instance().CurrentTimestamp(); }
 
@@ -179,7 +195,8 @@ void BuildQueueModel::JumpCDTwiceNotariz(int costGem, int buildingId, int endTim
     return building && building->IsBusy() ? building->JumpCDGem() : 0;
   });
   ConfirmGemCost(price_now,
-                 {Owner::Forever(), [=] { HomeModel::CSCompleteBuildingWorker(buildingId); }});
+                 {Owner::Forever(), [=] { HomeModel::CSCompleteBuildingWorker(buildingId); }},
+                 FinishQuestion(HomeModel::Instance().GetBuildingByBId(buildingId)));
 }
 
 void BuildQueueModel::CheckQueueJumpCD(int costGem, int buildingId, int endTime,

@@ -103,6 +103,17 @@ void AddHomeSceneEntries(Gallery& gallery) {
       .Given(GiveVipAndBusyCamp)
       .Variant("busy-camp")
       .Allow("Pos1010/HomeBuilding/Icon/");
+  // The question before gems finish the camp's upgrade, which names the camp and its next level.
+  gallery
+      .Window(WindowType::Window_TwiceTokenConfirm,
+              [](Driver& player) {
+                Select("Pos1010/HomeBuilding/Icon")(player);
+                player.Click("Btn_BuildingSpeedUp");
+                player.WaitForWindow(WindowType::Window_TwiceTokenConfirm);
+              })
+      .Given(GiveVipAndBusyCamp)
+      .Variant("builder-finish")
+      .Allow("Pos1010/HomeBuilding/Icon/");
   gallery.Window(WindowType::Window_BuildingOperate, Select("Pos1011/HomeBuilding/Icon"))
       .Given(GiveBusyForge)
       .Variant("busy-forge");

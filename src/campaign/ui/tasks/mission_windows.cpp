@@ -459,7 +459,10 @@ void MissionBoxTipsScript::InitCommonTipUI(std::string titleID, Vec2 position, A
 void MissionBoxTipsScript::OnSkip() {
   HOTFIX(this);
   TipManager::HideMissonBosTip();
-  if (CheckGems(diamond)) ConfirmGemCost(diamond, CallBack);
+  if (!CheckGems(diamond)) return;
+  ConfirmGemCost(diamond, CallBack, nullptr, [task = Text_Name->Text()](int price) {
+    return Tr("mission_skip_gem_question", task, NumHelper::WholeNumber(price));
+  });
 }
 
 void MissionRewardCell::OnDisable() {

@@ -231,8 +231,12 @@ void Window_ChangeNameScript::Rename() {
 
 void Window_ChangeNameScript::AskToPay() {
   HOTFIX(this);
-  if (AcceptName() && CheckGems(tokenNum, ReopenWindow(Id(), Data()))) {
-    ConfirmGemCost(tokenNum, {this, &Window_ChangeNameScript::Rename});
+  const auto name = AcceptName();
+  if (name && CheckGems(tokenNum, ReopenWindow(Id(), Data()))) {
+    ConfirmGemCost(tokenNum, {this, &Window_ChangeNameScript::Rename}, nullptr,
+                   [name = *name](int price) {
+                     return Tr("change_name_gem_question", name, NumHelper::WholeNumber(price));
+                   });
   }
 }
 
