@@ -1,4 +1,7 @@
 #include <chrono>
+#include <string_view>
+
+#include <fmt/format.h>
 
 #include "campaign/model/chapter_mission_model.h"
 #include "campaign/model/world_map_model.h"
@@ -164,6 +167,34 @@ TEST_F(ChapterTasks, EveryBattleTasksGoOpensTheChapterOfItsBattle) {
     checked++;
   }
   EXPECT_GE(checked, 13);
+}
+
+// Every task to win a stage's battle, written by hand or by the campaign script, says so in one
+// phrasing, with the stage's own name.
+void ExpectEveryBattleTaskInOnePhrasing(std::string_view phrasing) {
+  int checked = 0;
+  for (const ConfChapterTask& task : ConfChapterTask::array()) {
+    if (task.objectiveType != 1 || task.objectiveParam1.empty()) continue;
+    const auto stage = ConfLevelInfo::Get(task.objectiveParam1.at(0));
+    ASSERT_NE(stage, nullptr) << task.sn;
+    EXPECT_EQ(Tr(task.description), fmt::format(fmt::runtime(phrasing), Tr(stage->name)))
+        << "task " << task.sn;
+    checked++;
+  }
+  EXPECT_GE(checked, 13);
+}
+
+TEST_F(ChapterTasks, EveryBattleTaskReadsAlike) {
+  ExpectEveryBattleTaskInOnePhrasing("Win the battle: {}.");
+}
+
+class ChapterTasksInGerman : public PlayedInLanguage {
+ protected:
+  ChapterTasksInGerman() : PlayedInLanguage("de") {}
+};
+
+TEST_F(ChapterTasksInGerman, EveryBattleTaskReadsAlike) {
+  ExpectEveryBattleTaskInOnePhrasing("Gewinne die Schlacht: {}.");
 }
 
 TEST_F(ChapterTasks, ClaimingEveryTaskThenTheChapterOpensTheNextChapter) {
