@@ -216,7 +216,7 @@ TEST_F(HomeScene, TheFinishQuestionFollowsTheFallingPrice) {
   player.Click("Btn_BuildingSpeedUp");
   const int at_first = Home().StrongholdData()->JumpCDGem();
   const auto asked = [&](int price) {
-    return fmt::format("Finish upgrading the Stronghold to level {} now for {} gems?",
+    return fmt::format("Finish upgrading the Stronghold to level\u00a0{} now for {} gems?",
                        Home().StrongholdData()->level + 1, price);
   };
   EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Image_Bg/Text_Info"), asked(at_first));
@@ -228,7 +228,7 @@ TEST_F(HomeScene, TheFinishQuestionFollowsTheFallingPrice) {
   // Near its end, one gem.
   player.WaitUntil([&] { return Home().StrongholdData()->JumpCDGem() == 1; }, "a price of 1", 3600);
   EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Image_Bg/Text_Info"),
-            fmt::format("Finish upgrading the Stronghold to level {} now for 1 gem?",
+            fmt::format("Finish upgrading the Stronghold to level\u00a0{} now for 1 gem?",
                         Home().StrongholdData()->level + 1));
   const int64_t gems = PlayerModel::Instance().Gem();
   player.Click("Window_TwiceTokenConfirm/GameButton_Confirm");
