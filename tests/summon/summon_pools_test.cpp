@@ -3,13 +3,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "config/config_extend.h"
 #include "config/tables/conf_constants.h"
+#include "config/tables/conf_drop_groups.h"
+#include "config/tables/conf_drop_heros.h"
 #include "config/tables/conf_drop_troop_groups.h"
+#include "config/tables/conf_hero.h"
 #include "config/tables/conf_item.h"
 #include "config/tables/conf_key.h"
 #include "config/tables/conf_summon_groups.h"
@@ -127,6 +131,70 @@ TEST(SummonPoolRules, ATroopPoolsRatesAreWhatItsGroupDraws) {
   EXPECT_GE(pools, 2);
 }
 
+// A pool that summons heroes alone shows the chances that its hero group draws by: one for each
+// grade from the lowest, under the grade's name; the chance of its featured hero; and that of the
+// heroes it keeps secret.
+TEST(SummonPoolRules, AHeroPoolsRatesAreWhatItsGroupDraws) {
+  LoadSampleTables();
+  static constexpr std::string_view kGrades[] = {"",
+                                                 "hero_quality_common_txt",
+                                                 "hero_quality_uncommon_txt",
+                                                 "hero_quality_rare_txt",
+                                                 "hero_quality_epic_txt",
+                                                 "hero_quality_legendary_txt"};
+  const auto percent = [](double chance) { return fmt::format("{:g}%", chance * 100); };
+  int pools = 0;
+  for (const ConfSummonGroups& pool : ConfSummonGroups::array()) {
+    if (pool.groupWeight == 0 || pool.troopGroupWeight != 0 || pool.artifactGroupWeight != 0) {
+      continue;
+    }
+    ++pools;
+    SCOPED_TRACE(pool.sn);
+    // The chance of each hero: its type's share of the group, and its own share of the type.
+    std::map<int, double> heroes;
+    int group_total = 0;
+    for (const ConfDropGroups& type : ConfDropGroups::array())
+      if (type.groupId == pool.groupId) group_total += type.weight;
+    ASSERT_GT(group_total, 0);
+    for (const ConfDropGroups& type : ConfDropGroups::array()) {
+      if (type.groupId != pool.groupId) continue;
+      int type_total = 0;
+      for (const ConfDropHeros& hero : ConfDropHeros::array())
+        if (hero.typeId == type.typeId) type_total += hero.weight;
+      ASSERT_GT(type_total, 0) << type.typeId;
+      for (const ConfDropHeros& hero : ConfDropHeros::array()) {
+        if (hero.typeId != type.typeId) continue;
+        heroes[hero.heroId] += double(type.weight) / group_total * hero.weight / type_total;
+      }
+    }
+    std::map<int, double> grades;  // by stars
+    double secret = 0;
+    for (const auto& [id, chance] : heroes) {
+      grades[ConfHero::Get(id)->star] += chance;
+      if (std::ranges::count(pool.hideHeroId, id) > 0) secret += chance;
+    }
+    const auto strings = [](const auto& values) {
+      return std::vector<std::string>(values.begin(), values.end());
+    };
+    std::vector<std::string> drawn;
+    for (const auto& [stars, chance] : grades) drawn.push_back(percent(chance));
+    EXPECT_EQ(strings(pool.rateTipsValue), drawn);
+    const auto text = ConfKey::Get(pool.rateTipsDesc);
+    ASSERT_TRUE(text);
+    int place = 0;
+    for (const auto& [stars, chance] : grades) {
+      EXPECT_THAT(std::string(text->English),
+                  testing::HasSubstr(fmt::format("{}: {{{}}}", Tr(kGrades[stars]), place++)));
+    }
+    if (!pool.featureHeroId.empty()) {
+      EXPECT_EQ(strings(pool.monthRateValue),
+                std::vector<std::string>{percent(heroes[pool.featureHeroId[0]])});
+    }
+    EXPECT_EQ(strings(pool.secretRateValue), std::vector<std::string>{percent(secret)});
+  }
+  EXPECT_GE(pools, 2);
+}
+
 TEST(SummonPoolRules, EachKindOfPoolHasItsWindow) {
   using W = WindowType;
   const std::pair<int, int> cases[] = {
@@ -210,8 +278,8 @@ TEST(SummonPoolsInGerman, TheRateTipWritesItsChancesTheGermanWay) {
   OpenPoolFromHub(player, "Weltenriss");
   player.WaitForWindow(WindowType::Window_SummonZuvevuvInfo);
   player.Click("Rect_Top/DropTipBtn");
-  EXPECT_TRUE(player.SeesText("Selten: 70\u00a0%, Episch: 25\u00a0%, Legendär: 5\u00a0%"));
-  EXPECT_TRUE(player.SeesText("Der empfohlene Held: 1,5\u00a0%"));
+  EXPECT_TRUE(player.SeesText("Selten: 60\u00a0%, Episch: 30\u00a0%, Legendär: 10\u00a0%"));
+  EXPECT_TRUE(player.SeesText("Der empfohlene Held: 1,8\u00a0%"));
 }
 
 // The Atlan pool's small tip button says which tokens summon there, by the name that the bag gives
