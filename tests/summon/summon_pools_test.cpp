@@ -14,6 +14,7 @@
 #include "config/tables/conf_drop_heros.h"
 #include "config/tables/conf_drop_troop_groups.h"
 #include "config/tables/conf_hero.h"
+#include "config/tables/conf_hero_upgrade.h"
 #include "config/tables/conf_item.h"
 #include "config/tables/conf_key.h"
 #include "config/tables/conf_summon_groups.h"
@@ -608,6 +609,41 @@ TEST_F(SummonPools, TheBoxTipSaysWhatAFullBoxPays) {
     EXPECT_THAT(tip, testing::HasSubstr(Tr(ConfItem::Get(kHeroToken)->name)));
     EXPECT_EQ(held() - before, ConfigExtend::GetInteger("EPIC_CHEST_BOX_NUMBER"));
     EXPECT_THAT(tip, testing::ContainsRegex(Format("{0}.*: [0-9]+$", pool.getGiftNum)));
+    player.Restart();
+  }
+}
+
+// The ascension chests of the Worldrift and the season-four pools hold what their tips promise:
+// materials that a hero's ascension takes, and nothing else.
+TEST_F(SummonPools, AnAscensionChestHoldsAscensionMaterials) {
+  const auto is_material = [](int item) {
+    return std::ranges::any_of(ConfHeroUpgrade::array(), [&](const ConfHeroUpgrade& rank) {
+      return std::ranges::count(rank.material, item) > 0;
+    });
+  };
+  for (const int sn : {8001, 11001}) {
+    const ConfSummonGroups& pool = *ConfSummonGroups::Get(sn);
+    SCOPED_TRACE(Tr(pool.name));
+    player.Give([&](sandbox::Player& account) {
+      account.Number(Format("summon {0} toward box", sn)) = pool.getGiftNum;
+    });
+    OpenPoolFromHub(player, Tr(pool.name));
+    player.WaitForWindow(PoolWindowOf(pool.mutex));
+    player.Click("Rect_Box/DropBoxDesc");
+    EXPECT_THAT(player.TextOf("CommonTips/Text_Info"), testing::HasSubstr("ascension materials"));
+    player.Click("TipsPostEvent");
+
+    player.Click("Rect_Box/BoxIconImage");
+    const auto reply = player.WaitFor<msg::SCSummonOpenSignBox>();
+    ASSERT_TRUE(reply.getDropInfo());
+    const msg::DDropInfo& drop = *reply.getDropInfo();
+    EXPECT_EQ(drop.getDiamond() + drop.getFood() + drop.getIron(), 0);
+    ASSERT_FALSE(drop.getBonus().empty());
+    static constexpr int kItemCell = 2;
+    for (const msg::DBonus& each : drop.getBonus()) {
+      EXPECT_EQ(each.getType(), kItemCell);
+      EXPECT_TRUE(is_material(each.getAmountType())) << each.getAmountType();
+    }
     player.Restart();
   }
 }

@@ -14,6 +14,7 @@
 #include "config/tables/conf_drop_heros.h"
 #include "config/tables/conf_drop_troop_groups.h"
 #include "config/tables/conf_drop_troops.h"
+#include "config/tables/conf_drops.h"
 #include "config/tables/conf_guide_client.h"
 #include "config/tables/conf_month_hero.h"
 #include "config/tables/conf_summon_groups.h"
@@ -56,7 +57,11 @@ constexpr int kOptionalKind = 10;
 constexpr int kLegendTroopKind = 19;
 constexpr int kLegendStars = 5;
 // What a bonus box holds: summon tokens, as many as its tip says; the box of a legend troop pool
-// holds one of the pool's five-star troops instead, as its tip says.
+// holds one of the pool's five-star troops instead, and the ascension chest of a Worldrift or a
+// season-four pool the ascension materials of its drop, as their tips say.
+constexpr int kZuvevuvKind = 8;
+constexpr int kSeasonFourKind = 11;
+constexpr int kAscensionChestDrop = 8601;
 constexpr int kBoxToken = 5001;
 constexpr int64_t kBoxTokens = 100;
 
@@ -334,6 +339,17 @@ msg::SCSummonHeroNew SummonHeroNew(Player& player, const msg::CSSummonHeroNew& r
   return Summon<msg::SCSummonHeroNew>(player, request);
 }
 
+GoodsList BoxOf(const ConfSummonGroups& pool) {
+  switch (pool.mutex) {
+    case kLegendTroopKind: return {LegendOf(pool)};
+    case kZuvevuvKind:
+    case kSeasonFourKind:
+      Require(ConfDrops::Get(kAscensionChestDrop), "the ascension chest holds nothing");
+      return RollDrop(kAscensionChestDrop);
+    default: return {Goods::Item(kBoxToken, BoxTokens())};
+  }
+}
+
 // Opens one full box of every pool that shares the sign.
 msg::SCSummonOpenSignBox OpenSignBox(Player& player, const msg::CSSummonOpenSignBox& request) {
   const ConfSummonGroups* pool = nullptr;
@@ -349,8 +365,7 @@ msg::SCSummonOpenSignBox OpenSignBox(Player& player, const msg::CSSummonOpenSign
   }
   ++player.Number(OpenedKey(pool->sn));
   msg::SCSummonOpenSignBox reply;
-  reply.setDropInfo(player.Grant(
-      {pool->mutex == kLegendTroopKind ? LegendOf(*pool) : Goods::Item(kBoxToken, BoxTokens())}));
+  reply.setDropInfo(player.Grant(BoxOf(*pool)));
   return reply;
 }
 
