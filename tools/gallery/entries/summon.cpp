@@ -151,6 +151,17 @@ void AddSummonEntries(Gallery& gallery) {
               })
       .Variant("vip");
   gallery.Window(WindowType::Window_SummonZuvevuvInfo, OpenPool(8001));
+  // The box tip, which says what a full box holds.
+  const auto box_tip = [](int sn) {
+    return [sn](Driver& player) {
+      OpenPool(sn)(player);
+      player.Click("Rect_Box/DropBoxDesc");
+      player.Wait(0.5);
+    };
+  };
+  gallery.Window(WindowType::Window_SummonZuvevuvInfo, box_tip(8001)).Variant("box-tip");
+  gallery.Window(WindowType::Window_SummonS4, box_tip(11001)).Variant("box-tip");
+  gallery.Window(WindowType::Window_SummonSuperElement, box_tip(15001)).Variant("box-tip");
   gallery.Window(WindowType::Window_SummonRadodivTowerInfo, OpenPool(9001));
   gallery.Window(WindowType::Window_SummonS4, OpenPool(11001));
   gallery.Window(WindowType::Window_SummonS5, OpenPool(13001));
