@@ -150,12 +150,12 @@ TEST_F(GuideSteps, TheArrowStandsAtTheEdgeItComesFrom) {
 
 // Where a button stands on the side that the step's arrow comes from, such as the next card of a
 // list, the arrow comes from a clear side, the opposite first; with buttons all round, it lies on
-// the target, pointing down at it.
+// the target, pointing down at it; on a target too small to hold it, it comes from its step's side,
+// smaller, to fit between the target and the neighbour there, as between the buttons of two rows.
 TEST_F(GuideSteps, TheArrowComesFromAClearSideOrLiesOnItsTarget) {
   HideTheCity();
   const Ref<Node> window = LayerManager::GetLayerContainer(LayerType::WindowLayer);
   const Ref<Node> target = Node::Create("Target", window);
-  target->SetSize({200, 400});
   constexpr float kNear = 240;  // From the target's middle to a neighbour's.
   const std::pair<const char*, Vec2> sides[] = {
       {"below", {0, -kNear}}, {"above", {0, kNear}}, {"right", {kNear, 0}}, {"left", {-kNear, 0}}};
@@ -170,9 +170,12 @@ TEST_F(GuideSteps, TheArrowComesFromAClearSideOrLiesOnItsTarget) {
     int neighbours;  // The first of `sides` that hold a button.
     float rotate;    // Where the step's arrow comes from, and then where it comes from.
     std::optional<float> from;
+    float height = 400;  // The target's; it is 200 wide.
+    bool smaller = false;
   };
   for (const Case& c : {Case{0, 180, 180}, Case{1, 180, 0}, Case{2, 180, 270}, Case{3, 180, 90},
-                        Case{4, 180, std::nullopt}}) {
+                        Case{4, 180, std::nullopt}, Case{4, 180, 180, 100, true}}) {
+    target->SetSize({200, c.height});
     for (int i = 0; i < c.neighbours; ++i) neighbour(sides[i].first, sides[i].second);
     Guide().Mask()->SetArrow(target, c.rotate);
     player.Step();
@@ -180,6 +183,7 @@ TEST_F(GuideSteps, TheArrowComesFromAClearSideOrLiesOnItsTarget) {
     for (int i = 0; i < c.neighbours; ++i)
       EXPECT_FALSE(swept.Overlaps(window->Child(sides[i].first)->CanvasRect()))
           << c.neighbours << " the arrow lies over the button " << sides[i].first;
+    EXPECT_EQ(Overlay("GuideArrow")->Scale().x < 1, c.smaller) << c.neighbours;
     if (c.from) {
       EXPECT_FLOAT_EQ(Overlay("GuideArrow")->Rotation(), *c.from) << c.neighbours;
     } else {

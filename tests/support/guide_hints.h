@@ -155,13 +155,6 @@ inline std::vector<std::pair<std::string, Rect>> MarksAround(Node& window, const
 // rewards (1120004).
 constexpr int kHintsOverMarks[] = {310001,  320001,  1051009, 1051010, 1051012,
                                    1080001, 1120004, 1280001, 2000051};
-// The steps whose arrow still comes over a neighbour of its target: the next card of a list of
-// heroes (320001, 320004, 320005, 2000051), the food bar above the first
-// recruit (320003), and the buttons beside the targets of the mine, the dispatch and the choice
-// pool (1120004, 1180001, 1200004).
-constexpr int kArrowsOverMarks[] = {320001,  320003,  320004,  320005,
-                                    1120004, 1180001, 1200004, 2000051};
-
 // The step's text boxes leave every word of the window that `target` lies in to be read, its top
 // bar and its bottom band as much as its middle, and so the words beneath it where they show
 // around the window; so does the arrow, swept over its bob as `arrow`, which points at the target
@@ -198,7 +191,7 @@ inline void ExpectWordsInSight(Driver& player, int step, const Node& target, con
   }
   if (!arrow.IsEmpty()) {
     expect_clear(arrow, "the arrow", true);
-    expect_uncovered(arrow, "the arrow", kArrowsOverMarks);
+    expect_uncovered(arrow, "the arrow", {});
   }
 }
 

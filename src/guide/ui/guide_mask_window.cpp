@@ -43,6 +43,10 @@ constexpr float kFrameTextGap = 4;
 constexpr float kArrowBob = 36;  // How far the arrow swings to and fro, as its clip moves it.
 // The turns from the step's side to the others that the arrow may come from: the opposite first.
 constexpr float kOtherArrowSides[] = {180, 90, 270};
+// Where no side leaves room for the whole arrow, it may shrink to this share of its size, in these
+// steps, to fit between the target and its neighbours.
+constexpr float kSmallestArrow = 0.7F;
+constexpr float kArrowShrinkStep = 0.05F;
 // Where the arrow points at a target whose pivot is its top left corner.
 constexpr Vec2 kTopLeftArrowShift = Vec2{0.4F, -0.65F} * kCanvasUnitsPerWorldUnit;
 // The steps that a tap on the mask itself completes.
@@ -425,10 +429,11 @@ void Window_GuideMask::SetArrow(Ref<Node> target, float rotate) {
   GuideArrow->Play();
   const Vec2 pivot = target->Pivot();
   const Vec2 shift = pivot == Vec2{0, 1} ? kTopLeftArrowShift : Vec2{0, 0};
-  const auto point_from = [&](float side) {
+  const auto point_from = [&](float side, float scale = 1) {
     GuideArrowRect->SetRotation(side);
+    GuideArrowRect->SetScale(scale);
     GuideArrowRect->SetCanvasPosition(targetPosition + shift);
-    ArrowTf->SetLocalPosition({0, ArrowDistance(side, *target)});
+    ArrowTf->SetLocalPosition({0, ArrowDistance(side, *target) / scale});
   };
   point_from(arrowRotate);
   // Where the step's side has a neighbour of the target under the arrow, such as the next card of
@@ -443,20 +448,31 @@ void Window_GuideMask::SetArrow(Ref<Node> target, float rotate) {
   const auto swept = [&] { return ArrowTf->Find("Sweep")->CanvasRect(); };
   const Rect screen = ViewRoot()->CanvasRect();
   if (CoveredArea(swept(), marks) == 0) return KeepTextsClear();
-  for (const float turn : kOtherArrowSides) {
-    const float side = std::fmod(arrowRotate + turn, 360.0F);
-    point_from(side);
+  const auto clear_from = [&](float side, float scale) {
+    point_from(side, scale);
     const Rect sweep = swept();
-    if (screen.Intersection(sweep) == sweep && CoveredArea(sweep, marks) == 0 &&
-        CoveredArea(sweep, words) == 0)
-      return KeepTextsClear();
+    return screen.Intersection(sweep) == sweep && CoveredArea(sweep, marks) == 0 &&
+           CoveredArea(sweep, words) == 0;
+  };
+  for (const float turn : kOtherArrowSides) {
+    if (clear_from(std::fmod(arrowRotate + turn, 360.0F), 1)) return KeepTextsClear();
   }
   point_from(0);
   GuideArrowRect->SetCanvasPosition(bounds.Center());
   ArrowTf->SetLocalPosition({0, 0});
   const Rect onTarget = swept();
   ArrowTf->SetLocalPosition({0, bounds.Center().y - onTarget.Center().y});
-  if (bounds.Intersection(swept()) != swept()) point_from(arrowRotate);
+  if (bounds.Intersection(swept()) == swept()) return KeepTextsClear();
+  // Else a smaller arrow, as large as fits, between the target and its neighbours, such as in the
+  // gap between a row's button and the next row's: the step's side first.
+  for (float scale = 1 - kArrowShrinkStep; scale >= kSmallestArrow - 0.001F;
+       scale -= kArrowShrinkStep) {
+    if (clear_from(arrowRotate, scale)) return KeepTextsClear();
+    for (const float turn : kOtherArrowSides) {
+      if (clear_from(std::fmod(arrowRotate + turn, 360.0F), scale)) return KeepTextsClear();
+    }
+  }
+  point_from(arrowRotate);
   KeepTextsClear();
 }
 
