@@ -17,6 +17,7 @@
 #include "engine/controls/toggle.h"
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
+#include "engine/text/label.h"
 #include "home/model/building_types.h"
 #include "net/net.h"
 #include "player/model/player_model.h"
@@ -137,6 +138,33 @@ TEST_F(Battles, AHeroFromTheListFillsTheEmptyPositionAndReplacesOnlyTheOneChosen
   player.Click("Scroll_Pick/text=" + second->Name);
   EXPECT_EQ(Teams().GetShowTeamData(1)->GetHeroData(1), second);
   EXPECT_FALSE(Teams().GetShowTeamData(1)->GetHeroData(2));
+}
+
+// The captions under the items' list are readable, at one size, and stand inside their cells, in
+// either language, where the longest ("SCHUTZAMULETT") sets the size of all.
+TEST_F(Battles, TheItemListsCaptionsAreReadableInsideTheirCells) {
+  constexpr float kReadable = 21;
+  constexpr float kRoomBeside = 4;
+  for (const char* language : {"en", "de"}) {
+    PlayerModel::Instance().SetLanguageSetting(language);
+    OpenForLevel(player, kFirstLevel);
+    player.Click("Toggle_Items");
+    const int cells = player.Count("Scroll_ItemList/ItemForEditTeamListItem_New");
+    ASSERT_GE(cells, 5) << language;
+    for (int index = 0; index < cells; ++index) {
+      const std::string cell =
+          fmt::format("Scroll_ItemList/ItemForEditTeamListItem_New[{}]", index);
+      const Ref<Label> name = player.Find<Label>(cell + "/Text_Name");
+      const std::string text = name->PlainText();
+      EXPECT_FALSE(name->Shown().truncated) << language << " " << text;
+      EXPECT_GE(name->FontSize() * name->Shown().scale, kReadable) << language << " " << text;
+      const float room = player.Find(cell)->Size().x - 2 * kRoomBeside;
+      EXPECT_LE(name->Shown().width, room) << language << " " << text;
+    }
+    WindowManager::HideWindow(WindowType::Window_EditTeam);
+    player.Settle();
+  }
+  PlayerModel::Instance().SetLanguageSetting("en");
 }
 
 // The items' tab opens with no place chosen, so that an item tapped in the list only to read it
