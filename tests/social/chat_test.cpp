@@ -909,6 +909,42 @@ TEST_F(Chat, ChoosingTheRoomThePlayerIsInSendsNothing) {
   EXPECT_THAT(player.Server().Requests<msg::CSPelChatChangeChatRoom>(), testing::IsEmpty());
 }
 
+// The line that leads to the chat's rules ends the world room's lines however the player came to
+// them: the first time, back from another room, and after a change of language.
+TEST_F(Chat, TheRulesLineStaysThroughAChangeOfRoomOrLanguage) {
+  const auto choose_room = [this](int item) {
+    player.Click("select/room");
+    player.WaitForWindow(WindowType::Window_ChatRoomList);
+    player.Click(fmt::format("ScrollView_RoomType/ItemTemplate1[{}]/itemBtn", item));
+    player.Click("gameButton_OK");
+    player.Wait(1);
+  };
+  const auto rules_line_opens_the_rules = [this](std::string_view step) {
+    SCOPED_TRACE(step);
+    const std::string line = Tr("chat_main_panel_notice_001");
+    ASSERT_TRUE(player.SeesText(line));
+    EXPECT_EQ(std::ranges::count(Model().chatRoomMessageInfoList, NewChatModel::NoticeMsgId,
+                                 &msg::DPelChatMessageInfo::getRoomId),
+              1);
+    player.Click("text=" + line);
+    EXPECT_TRUE(player.IsOpen(WindowType::Window_ChatRule));
+    player.Back();
+    player.Settle();
+  };
+  player.Open(WindowType::Window_Chat);
+  player.Settle();
+  rules_line_opens_the_rules("first entry");
+  choose_room(2);
+  choose_room(0);
+  rules_line_opens_the_rules("back from another room");
+  player.Back();
+  player.Settle();
+  SpeakInTheGame(player, kGerman);
+  player.Open(WindowType::Window_Chat);
+  player.Settle();
+  rules_line_opens_the_rules("in German");
+}
+
 }  // namespace
 
 namespace {

@@ -64,6 +64,7 @@ class ChatRooms {
     roomList.clear();
     roomIds.clear();
     blackUserList.clear();
+    isFirstInChat = true;
     isNeedRequest = true;
   }
 
@@ -85,6 +86,7 @@ class ChatRooms {
   std::vector<Room> roomList;
   std::vector<int> roomIds;  // The types in roomList, ascending.
 
+  // The world list holds no notice yet, as after each full list of its room.
   bool isFirstInChat = true;
   bool isNeedRequest = true;  // No list of lines has come yet.
 
@@ -115,6 +117,8 @@ class ChatRooms {
     roomInfo = *list.getChatRoom();
     oriRoomChatList = std::move(lines);
     FilterChatMsg();
+    // The new lines have no notice among them: the chat window adds it again.
+    isFirstInChat = true;
     return false;
   }
 
