@@ -6,7 +6,7 @@ Hot_Project.Window_BattleResult = Result
 local WINDOW = 1116
 local TOKEN, ITEM = 17, 18
 local KIND_TOKEN, KIND_ITEM = 1, 2
-local GEMS = 1
+local GEMS, EXP = 1, 101
 local PVP, OUTPOST = 2, 2 -- the battle kind, and the pvpBattleType of an outpost
 local RAID_WINDOW = 1900
 local ALLIANCE_BATTLE = 6
@@ -123,12 +123,16 @@ function Result:ShowPuzzlePieces(data, level)
   if shown then row:Child("Text_Puzzle"):SetText(Tr("battle_result_puzzle_pieces", pieces)) end
 end
 
--- What a win would have brought, under a line that says so when there is any.
+-- What a win would have brought, under a line that says so when there is any: every amount that
+-- the level fixed when its battle began, in the order the win lists them.
 function Result:ShowLost(info)
-  local shown = { [2] = info.foodReward, [3] = info.ironReward, [4] = info.recruitReward }
+  local promised = {
+    { GEMS, info.diamondReward }, { 2, info.foodReward }, { 3, info.ironReward },
+    { 4, info.recruitReward }, { EXP, info.expReward },
+  }
   local any = false
-  for resource = 2, 4 do
-    local amount = shown[resource] or 0
+  for _, each in ipairs(promised) do
+    local resource, amount = each[1], each[2] or 0
     if amount > 0 then
       any = true
       ItemForDefeatBattleResultScript.GetItemForDefeatBattleResult(self.view:Child("Rect_Lost"))

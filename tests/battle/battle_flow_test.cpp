@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <limits>
+#include <map>
 
 #include "artifacts/model/artifact_model.h"
+#include "assets/update/game_resource_id.h"
 #include "battle/model/battle_manager.h"
 #include "battle/model/battle_server_model.h"
 #include "battle/model/edit_team_new_model.h"
@@ -10,6 +12,7 @@
 #include "campaign/model/world_map_model.h"
 #include "config/config_extend.h"
 #include "config/tables/conf_building.h"
+#include "config/tables/conf_game_resource.h"
 #include "config/tables/conf_human.h"
 #include "config/tables/conf_level_info.h"
 #include "core/language_manager.h"
@@ -443,18 +446,37 @@ TEST_F(Battles, ALostBattleShowsWhatAWinWouldHaveBroughtAndPaysNothing) {
   EXPECT_FALSE(WorldMapModel::Instance().IsPassLevel(kFirstLevel));
 }
 
-// The level's food is drawn from a range; the next win must not draw it again.
+// The level's amounts are drawn from ranges; the next win must not draw them again, and the
+// defeat names every one of them, experience too, and nothing that the win does not pay.
 TEST_F(Battles, WhatALostBattleSaysAWinWouldHaveBroughtIsWhatTheNextWinPays) {
   FightAndChoose(player, "GameButton_Lose");
-  ASSERT_EQ(player.TextOf("ItemForDefeatBattleResult[0]/Text_Name"), "Food");
-  const std::string promised = player.TextOf("ItemForDefeatBattleResult[0]/Text_Nums");
+  std::map<std::string, std::string> promised;
+  for (int cell = 0; cell < player.Count("ItemForDefeatBattleResult"); ++cell) {
+    const std::string path = fmt::format("ItemForDefeatBattleResult[{}]/", cell);
+    promised[player.TextOf(path + "Text_Name")] = player.TextOf(path + "Text_Nums");
+  }
   player.Back();
   player.WaitForWindow(WindowType::Window_PveGiveUpAd);
   player.Back();
   player.WaitForScreen(ScreenType::SELECT_GATE);
-  const int64_t food = PlayerModel::Instance().Food();
-  FightAndChoose(player, "GameButton_Win");
-  EXPECT_EQ(std::to_string(PlayerModel::Instance().Food() - food), promised);
+  OpenForLevel(player, kFirstLevel);
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Click("GameButton_Win");
+  const auto result = player.WaitFor<msg::SCBattleResult>();
+  ASSERT_TRUE(result.getResult());
+  const msg::DDropInfo& drop = *result.getDropInfo();
+  std::map<std::string, std::string> paid;
+  const std::pair<int, int64_t> amounts[] = {{GameResourceID::GEM, drop.getDiamond()},
+                                             {GameResourceID::FOOD, drop.getFood()},
+                                             {GameResourceID::IRON, drop.getIron()},
+                                             {GameResourceID::HUMAN, drop.getFarmer()},
+                                             {GameResourceID::EXP, drop.getExp()}};
+  for (const auto& [resource, amount] : amounts) {
+    if (amount > 0) paid[Tr(ConfGameResource::Get(resource)->name)] = std::to_string(amount);
+  }
+  EXPECT_TRUE(paid.contains("Experience"));
+  EXPECT_EQ(promised, paid);
 }
 
 TEST_F(Battles, ALevelGainedInBattleIsCelebratedAfterTheResult) {
