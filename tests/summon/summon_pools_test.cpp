@@ -21,6 +21,7 @@
 #include "config/tables/conf_troops.h"
 #include "core/language_manager.h"
 #include "engine/base/format.h"
+#include "engine/base/strings.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/graphics/screen.h"
 #include "engine/text/label.h"
@@ -75,10 +76,19 @@ TEST(SummonPoolRules, TokenSummonsFollowTheAllowedCountsAndTheToggle) {
 }
 
 TEST(SummonPoolRules, TheBoxAndTheCarouselMeasureAsThePlayerSeesThem) {
-  const auto box = pool_rules::BoxOf(25, 10);
-  EXPECT_EQ(box.boxes, 2);
-  EXPECT_EQ(box.into, 5);
-  EXPECT_FLOAT_EQ(box.fraction, 0.5F);
+  // A full box keeps the bar full until it is opened: the bar and the glowing box tell one figure.
+  struct BoxCase {
+    int times, into, boxes;
+    float fraction;
+  };
+  for (const BoxCase& each : {BoxCase{0, 0, 0, 0}, BoxCase{7, 7, 0, 0.7F}, BoxCase{10, 10, 1, 1},
+                              BoxCase{25, 10, 2, 1}}) {
+    SCOPED_TRACE(each.times);
+    const auto box = pool_rules::BoxOf(each.times, 10);
+    EXPECT_EQ(box.boxes, each.boxes);
+    EXPECT_EQ(box.into, each.into);
+    EXPECT_FLOAT_EQ(box.fraction, each.fraction);
+  }
   // A pool without a box size has no box, rather than a division by zero.
   EXPECT_EQ(pool_rules::BoxOf(25, 0).boxes, 0);
 
@@ -568,29 +578,31 @@ TEST_F(SummonPools, AFullBoxOpensAtOnceAndAnEmptyOneExplainsItself) {
   player.Give([](sandbox::Player& account) { account.Number("summon 8001 toward box") = 12; });
   OpenPoolFromHub(player, "Worldrift");
   player.WaitForWindow(WindowType::Window_SummonZuvevuvInfo);
-  EXPECT_EQ(player.TextOf("Rect_Box/Text_BoxProgressNums"), "2/10");
+  EXPECT_EQ(player.TextOf("Rect_Box/Text_BoxProgressNums"), "10/10");
   player.Click("Rect_Box/BoxIconImage");
   player.WaitFor<msg::SCSummonOpenSignBox>();
   player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
   EXPECT_EQ(SummonModel::Instance().GetSummonInfo(8001)->getSignBoxTimes(), 2);
+  EXPECT_EQ(player.TextOf("Rect_Box/Text_BoxProgressNums"), "2/10");
 
   // With no full box left the box only explains itself.
   player.Back();
   EXPECT_FALSE(player.IsOpen(WindowType::Window_SummonBoxGetReward));
   player.Click("Rect_Box/BoxIconImage");
-  EXPECT_TRUE(player.SeesText("Boxes left"));
+  EXPECT_TRUE(player.SeesText("Chests left"));
   EXPECT_EQ(player.Server().Requests<msg::CSSummonOpenSignBox>().size(), 1);
 }
 
 // Each pool's box tip says what a full box pays, and the box pays that: a hundred hero tokens from
-// every pool but the legend troops' (below).
+// every pool but the ascension chests' and the legend troops' (below). The tip calls the box by its
+// title, and its bar stays full while the box waits.
 TEST_F(SummonPools, TheBoxTipSaysWhatAFullBoxPays) {
   static constexpr int kHeroToken = 5001;
   const auto held = [] {
     const ItemPtr token = ItemModel::Instance()[kHeroToken];
     return token ? token->Num : 0;
   };
-  for (const int sn : {3001, 5001, 7001, 9001, 12001, 13001, 15001}) {
+  for (const int sn : {3001, 5001, 7001, 9001, 12001, 15001}) {
     const ConfSummonGroups& pool = *ConfSummonGroups::Get(sn);
     SCOPED_TRACE(Tr(pool.name));
     player.Give([&](sandbox::Player& account) {
@@ -598,8 +610,11 @@ TEST_F(SummonPools, TheBoxTipSaysWhatAFullBoxPays) {
     });
     OpenPoolFromHub(player, Tr(pool.name));
     player.WaitForWindow(PoolWindowOf(pool.mutex));
+    const std::string bar = player.TextOf("Rect_Box/Text_BoxProgressNums");
+    if (bar != Tr("hero_summon_sold_out_txt")) EXPECT_EQ(bar, Format("{0}/{0}", pool.getGiftNum));
     player.Click("Rect_Box/DropBoxDesc");
     const std::string tip = player.TextOf("CommonTips/Text_Info");
+    EXPECT_THAT(ToLower(tip), testing::HasSubstr(ToLower(player.TextOf("CommonTips/Text_Name"))));
     player.Click("TipsPostEvent");
 
     const int before = held();
@@ -613,7 +628,7 @@ TEST_F(SummonPools, TheBoxTipSaysWhatAFullBoxPays) {
   }
 }
 
-// The ascension chests of the Worldrift and the season-four pools hold what their tips promise:
+// The ascension chests of the Worldrift and the season pools hold what their tips promise:
 // materials that a hero's ascension takes, and nothing else.
 TEST_F(SummonPools, AnAscensionChestHoldsAscensionMaterials) {
   const auto is_material = [](int item) {
@@ -621,7 +636,7 @@ TEST_F(SummonPools, AnAscensionChestHoldsAscensionMaterials) {
       return std::ranges::count(rank.material, item) > 0;
     });
   };
-  for (const int sn : {8001, 11001}) {
+  for (const int sn : {8001, 11001, 13001}) {
     const ConfSummonGroups& pool = *ConfSummonGroups::Get(sn);
     SCOPED_TRACE(Tr(pool.name));
     player.Give([&](sandbox::Player& account) {
@@ -631,6 +646,8 @@ TEST_F(SummonPools, AnAscensionChestHoldsAscensionMaterials) {
     player.WaitForWindow(PoolWindowOf(pool.mutex));
     player.Click("Rect_Box/DropBoxDesc");
     EXPECT_THAT(player.TextOf("CommonTips/Text_Info"), testing::HasSubstr("ascension materials"));
+    EXPECT_THAT(ToLower(player.TextOf("CommonTips/Text_Info")),
+                testing::HasSubstr(ToLower(player.TextOf("CommonTips/Text_Name"))));
     player.Click("TipsPostEvent");
 
     player.Click("Rect_Box/BoxIconImage");

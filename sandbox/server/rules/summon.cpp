@@ -61,6 +61,7 @@ constexpr int kLegendStars = 5;
 // season-four pool the ascension materials of its drop, as their tips say.
 constexpr int kZuvevuvKind = 8;
 constexpr int kSeasonFourKind = 11;
+constexpr int kSeasonFiveKind = 13;
 constexpr int kAscensionChestDrop = 8601;
 constexpr int kBoxToken = 5001;
 constexpr int64_t kBoxTokens = 100;
@@ -344,6 +345,7 @@ GoodsList BoxOf(const ConfSummonGroups& pool) {
     case kLegendTroopKind: return {LegendOf(pool)};
     case kZuvevuvKind:
     case kSeasonFourKind:
+    case kSeasonFiveKind:
       Require(ConfDrops::Get(kAscensionChestDrop), "the ascension chest holds nothing");
       return RollDrop(kAscensionChestDrop);
     default: return {Goods::Item(kBoxToken, BoxTokens())};

@@ -41,8 +41,10 @@ std::vector<int> ParseTokenCounts(const std::string& value) {
 
 BoxProgress BoxOf(int sign_box_times, int per_box) {
   if (per_box <= 0) return {};
-  const int into = sign_box_times % per_box;
-  return {into, sign_box_times / per_box, static_cast<float>(into) / static_cast<float>(per_box)};
+  const int boxes = sign_box_times / per_box;
+  // A full box waiting to be opened keeps its bar full: the next box starts once it is opened.
+  const int into = boxes > 0 ? per_box : sign_box_times % per_box;
+  return {into, boxes, static_cast<float>(into) / static_cast<float>(per_box)};
 }
 
 int FindPosition(int start, int span, int wanted, const std::function<int(int)>& entry_at) {

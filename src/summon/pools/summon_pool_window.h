@@ -36,7 +36,8 @@ struct TokenCount {
 TokenCount GetTokenSummonCount(const std::vector<int>& allowed, int held, bool multi_on);
 // The multi-summon counts of "1,10,30"; empty unless there is a comma after the first character.
 std::vector<int> ParseTokenCounts(const std::string& value);
-// The summons toward the next box, and how many boxes are full.
+// The summons the box's bar shows (all of them while a full box waits), and how many boxes are
+// full.
 struct BoxProgress {
   int into = 0;
   int boxes = 0;
