@@ -26,6 +26,7 @@
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
+#include "ui/widgets/tips/toast.h"
 
 namespace {
 
@@ -408,8 +409,10 @@ class ToastOverADialog : public testing::TestWithParam<const char*> {
  protected:
   void SetUp() override { player.LogIn(); }
 
-  // Steps until the toast has gone: the first words of the dialog it covered on the way, and when.
-  std::string WordsUnderTheToast(const Ref<Node>& toast, const Ref<Node>& dialog) {
+  // Steps until the toast has gone: the first words of the dialog it covered on the way, and when;
+  // only those that `counted` accepts, where given.
+  std::string WordsUnderTheToast(const Ref<Node>& toast, const Ref<Node>& dialog,
+                                 const std::function<bool(const Label&)>& counted = {}) {
     const Rect screen{-ScreenSize() * 0.5F, ScreenSize() * 0.5F};
     // A button's words are read on its face.
     const auto read_at = [&](const Label& label) {
@@ -424,6 +427,7 @@ class ToastOverADialog : public testing::TestWithParam<const char*> {
       EXPECT_EQ(line.Intersection(screen), line) << "off the screen";
       for (const Ref<Label>& label : dialog->GetAllInChildren<Label>()) {
         if (!label->GetNode().IsActiveInTree() || label->PlainText().empty()) continue;
+        if (counted && !counted(*label)) continue;
         if (covered.empty() && read_at(*label).Overlaps(line)) {
           covered = fmt::format("\"{}\", {} frames on", label->PlainText(), frames);
         }
@@ -579,6 +583,41 @@ TEST_P(LevelUpToast, LeavesTheWordsOfTheCelebrationReadable) {
   EXPECT_GT(frames, 120);
 }
 
+// A flask drunk from the sheet that says the energy ran out before a battle: its toast still rises
+// as the battle screen opens, and passes over the screen's words but never over its headings.
+using FlaskToast = ToastOverADialog;
+
+TEST_P(FlaskToast, KeepsClearOfTheHeadingsOfTheBattleScreen) {
+  player.Give([](sandbox::Player& account) {
+    account.Human().setPveEnergy(0);
+    account.Grant({sandbox::Goods::Item(4001, 1)});  // A world energy flask.
+  });
+  player.Restart();
+  player.Click("GameButton_map");
+  player.WaitForScreen(ScreenType::SELECT_GATE);
+  player.Click("ChapterItem1/PolygonButton");
+  player.WaitForWindow(WindowType::Window_ChapterInfo);
+  player.Click("Item[0]/GameButton_Atk");
+  player.WaitForWindow(WindowType::Window_LevelInfo);
+  player.Click("GameButton_Next");
+  player.WaitForWindow(WindowType::Window_EditTeam);
+  player.Click("GameButton_Battle");
+  player.WaitForWindow(WindowType::Window_OutOfPveEnergy);
+  player.Click("Window_OutOfPveEnergy/GameButton_Use");
+  player.Click("Window_AddVit/GameButton_Use");
+  const Ref<Node> toast = player.Find("Window_DriftItemMessage/MessageTra/Group_Message");
+  ASSERT_TRUE(toast);
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  ASSERT_TRUE(toast);
+  const Ref<Node> screen = player.Find("Screen_Battle");
+  // Once the toast has made way.
+  player.Wait(0.3);
+  EXPECT_EQ(WordsUnderTheToast(toast, screen, IsHeading), "") << "under the toast";
+  EXPECT_GT(frames, 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(InEachLanguage, FlaskToast, testing::Values("de", "en"));
 INSTANTIATE_TEST_SUITE_P(InEachLanguage, LevelUpToast, testing::Values("de", "en"));
 INSTANTIATE_TEST_SUITE_P(InEachLanguage, EnergyToast, testing::Values("de", "en"));
 
@@ -662,25 +701,44 @@ TEST_F(Toasts, TheReconnectingTipLeavesTheWordsOfATopmostDialogBeneathReadable) 
   }
 }
 
-// The gallery's checks see a message that rises over a window's words, and none where it makes way.
+// The gallery's checks see a message that rises over a dialog's words, and none where it makes
+// way; over a page, one over its heading, and none over the rest of its words.
 TEST_F(Toasts, TheChecksSeeAMessageOverAWindowsWords) {
+  const auto covered_by_the_toast = [](std::string_view words) {
+    Problems problems;
+    CheckCoveredTexts(Service<Scene>().Root(), problems);
+    return std::ranges::count_if(problems, [&](const std::string& problem) {
+      return problem.find("Group_Message") != problem.npos && problem.find(words) != problem.npos;
+    });
+  };
+  const auto line = [&] {
+    return player.Find("Window_DriftImageMessage/MessageTra/Group_Message");
+  };
   player.Open(WindowType::Window_TwiceNotarize,
               TwiceNotarizeParam{.TitleID = "Grow Stronger", .InfoID = "Raise your heroes."});
   player.Wait(1);
   TipManager::ShowRevertEnergyTip("Energy restored", "+4", "1", 0, false);
   player.Wait(0.5);
-  const auto covered_by_the_toast = [] {
-    Problems problems;
-    CheckCoveredTexts(Service<Scene>().Root(), problems);
-    return std::ranges::count_if(problems, [](const std::string& problem) {
-      return problem.find("Group_Message") != problem.npos &&
-             problem.find("Raise your heroes.") != problem.npos;
-    });
-  };
-  EXPECT_EQ(covered_by_the_toast(), 0);
-  const Ref<Node> line = player.Find("Window_DriftImageMessage/MessageTra/Group_Message");
-  line->SetCanvasPosition(player.Find("Text_Info")->CanvasRect().Center());
-  EXPECT_EQ(covered_by_the_toast(), 1);
+  EXPECT_EQ(covered_by_the_toast("Raise your heroes."), 0);
+  line()->SetCanvasPosition(player.Find("Text_Info")->CanvasRect().Center());
+  EXPECT_EQ(covered_by_the_toast("Raise your heroes."), 1);
+
+  WindowManager::HideWindow(WindowType::Window_TwiceNotarize);
+  player.Open(WindowType::WINDOW_HEROLIST);
+  player.Wait(1);
+  TipManager::ShowRevertEnergyTip("Energy restored again", "+4", "1", 0, false);
+  player.Wait(0.5);
+  const struct {
+    const char* text;
+    int seen;
+  } cases[] = {{"Window_HeroList/text_HeroNums", 0}, {"Window_HeroList/Text_Title", 1}};
+  for (const auto& [text, seen] : cases) {
+    SCOPED_TRACE(text);
+    const Ref<Label> label = player.Find<Label>(text);
+    ASSERT_TRUE(label && line());
+    line()->SetCanvasPosition(label->GetNode().CanvasRect().Center());
+    EXPECT_EQ(covered_by_the_toast(label->PlainText()), seen);
+  }
 }
 
 }  // namespace

@@ -998,13 +998,17 @@ bool LeavesTheScreenAround(const Node& window, std::span<const DrawOrder::Entry>
 }
 
 // A message line that rises over a dialog hides its words from a player while it passes; over a
-// page or a screen it passes as their life goes on under it.
-bool IsMessageOverADialog(const Node& above, const Node& window,
-                          std::span<const DrawOrder::Entry> all) {
+// page or a screen it passes as their life goes on under it, but for their headings.
+bool IsMessageOverWords(const Node& above, const Label& label, const Node& window,
+                        std::span<const DrawOrder::Entry> all) {
   const Ref<Node> windows = LayerManager::GetLayerContainer(LayerType::WindowLayer);
-  if (!windows || window.PeekParent() != windows.Get()) return false;
+  const Ref<Node> screens = LayerManager::GetLayerContainer(LayerType::ScreenLayer);
+  const bool in_windows = windows && window.PeekParent() == windows.Get();
+  if (!in_windows && !(screens && window.PeekParent() == screens.Get())) return false;
   for (const Node* at = &above; at; at = at->PeekParent()) {
-    if (at->Peek<ToastLine>()) return LeavesTheScreenAround(window, all);
+    if (at->Peek<ToastLine>()) {
+      return IsHeading(label) || (in_windows && LeavesTheScreenAround(window, all));
+    }
   }
   return false;
 }
@@ -1045,7 +1049,7 @@ void CheckCovered(const Label& label, std::span<const DrawOrder::Entry> later,
     // a dialog its words.
     const bool beside =
         &LayerManager::WindowOf(above) != &window || (moving && !above.IsWithin(*moving));
-    const bool message = beside && IsMessageOverADialog(above, window, all);
+    const bool message = beside && IsMessageOverWords(above, label, window, all);
     const bool over_the_face = beside && on_the_face && FloatsOverTheFace(above);
     if (beside && !map && !message && !over_the_face) continue;
     if (!IsOpaqueCover(entry) && !IsTextCover(entry)) continue;

@@ -13,6 +13,7 @@
 #include "engine/animation/node_tweens.h"
 #include "engine/base/clock.h"
 #include "engine/controls/button.h"
+#include "engine/controls/scroll_view.h"
 #include "engine/graphics/draw_order.h"
 #include "engine/graphics/graphic.h"
 #include "engine/graphics/image.h"
@@ -38,6 +39,8 @@ constexpr float kThere = 0.5F;
 constexpr float kLineRoom = 8;
 // A text as faint as this is not read.
 constexpr float kReadable = 0.5F;
+// The least size of a title drawn in the title's look, outlined and shaded from top to bottom.
+constexpr float kHeadingSize = 40;
 
 std::shared_ptr<Sprite> EnergyIcon(std::string_view selector) {
   return selector == kMineWarEnergy ? Icons().GetIconSprite(IconType::Token, "icon_token_mine_war")
@@ -118,7 +121,13 @@ std::vector<Rect> PanelsInFront(const Rect& screen) {
   return panels;
 }
 
-using TextsOf = std::vector<std::pair<const Node*, Rect>>;
+// A readable text: its window, and where its words are drawn.
+struct ReadText {
+  const Node* window;
+  Rect words;
+  bool heading;
+};
+using TextsOf = std::vector<ReadText>;
 
 // Where the readable texts among `entries` are drawn, back to front, each with its window; only
 // those of the windows that `counted` accepts.
@@ -132,7 +141,7 @@ TextsOf ReadableTexts(std::span<const DrawOrder::Entry> entries, const auto& cou
     const Node& window = LayerManager::WindowOf(label->GetNode());
     if (!counted(window)) continue;
     const Rect words = ReadAt(*label, entry.state.clip);
-    if (!words.IsEmpty()) texts.emplace_back(&window, words);
+    if (!words.IsEmpty()) texts.push_back({&window, words, IsHeading(*label)});
   }
   return texts;
 }
@@ -140,11 +149,11 @@ TextsOf ReadableTexts(std::span<const DrawOrder::Entry> entries, const auto& cou
 // The words of the window that draws the last of `texts`, unless it fills the screen.
 std::vector<Rect> WordsOfTheFront(const TextsOf& texts, std::span<const DrawOrder::Entry> entries,
                                   const Rect& screen) {
-  if (texts.empty() || !LeavesTheScreenAround(*texts.back().first, entries, screen)) return {};
-  const Node* front = texts.back().first;
+  if (texts.empty() || !LeavesTheScreenAround(*texts.back().window, entries, screen)) return {};
+  const Node* front = texts.back().window;
   std::vector<Rect> words;
-  for (const auto& [window, rect] : texts) {
-    if (window == front) words.push_back(rect);
+  for (const ReadText& text : texts) {
+    if (text.window == front) words.push_back(text.words);
   }
   return words;
 }
@@ -167,6 +176,26 @@ std::vector<Rect> WordsInFront(const Rect& screen, const Node* panel = nullptr) 
   DrawOrder order;
   const std::span<const DrawOrder::Entry> entries = order.Collect(*windows);
   return WordsOfTheFront(ReadableTexts(entries, [](const Node&) { return true; }), entries, screen);
+}
+
+// With no dialog in front, the headings of the page or the screen that the lines pass over: the
+// window of the last readable text of the window layer, else of the screen layer. A player reads
+// the rest of its words while the lines go by, but a heading half hidden reads as another word.
+std::vector<Rect> HeadingsBelow() {
+  for (const LayerType layer : {LayerType::WindowLayer, LayerType::ScreenLayer}) {
+    const Ref<Node> container = LayerManager::GetLayerContainer(layer);
+    if (!container || !container->IsActiveInTree()) continue;
+    DrawOrder order;
+    const TextsOf texts =
+        ReadableTexts(order.Collect(*container), [](const Node&) { return true; });
+    if (texts.empty()) continue;
+    std::vector<Rect> headings;
+    for (const ReadText& text : texts) {
+      if (text.window == texts.back().window && text.heading) headings.push_back(text.words);
+    }
+    return headings;
+  }
+  return {};
 }
 
 Rect Screen() {
@@ -205,6 +234,19 @@ float GlideTowards(float at, float clear) {
 }
 
 }  // namespace
+
+bool IsHeading(const Label& label) {
+  const TextDecoration& look = label.Decoration();
+  const bool title_look = look.gradient && look.outline_color.a > 0 && look.outline_width > 0 &&
+                          label.FontSize() >= kHeadingSize;
+  if (!label.GetNode().Name().ends_with("Title") && !title_look) return false;
+  // A caption on a button or a card is read with it, and the rows of a list move under the lines.
+  const Node& window = LayerManager::WindowOf(label.GetNode());
+  for (const Node* at = &label.GetNode(); at && at != &window; at = at->PeekParent()) {
+    if (at->Peek<Button>() || at->Peek<ScrollView>()) return false;
+  }
+  return true;
+}
 
 bool FillsTheScreen(Vec2 drawn, Vec2 screen) {
   // The tallest dialogs, with their shine, cover four fifths of the screen; a page less the
@@ -357,6 +399,7 @@ float ToastPanel::ClearLift() const {
   if (!lane) return 0;
   const Rect screen = Screen();
   std::vector<Rect> words = WordsInFront(screen);
+  if (words.empty()) words = HeadingsBelow();
   std::ranges::copy(PanelsInFront(screen), std::back_inserter(words));
   if (words.empty()) return 0;
   if (const std::optional<float> shift = ClearShift(*lane, words, screen)) return *shift;

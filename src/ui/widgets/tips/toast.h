@@ -4,8 +4,8 @@
 // such as the one that says the connection is being restored, the panel lifts them, above or
 // below, to the nearest place where the words stay readable; the lines still rise and fade as they
 // would, and come back when the dialog goes. On a dialog too tall to leave room for the whole way
-// up, they hold still in the nearest gap between its words. Over a page or a screen they pass as
-// they are.
+// up, they hold still in the nearest gap between its words. Over a page or a screen they pass over
+// its words, and make way for its headings alone.
 #pragma once
 
 #include <memory>
@@ -20,6 +20,11 @@ struct Sprite;
 // Whether a window whose drawing spans `drawn` fills the screen as a page does, the strips of a
 // notch aside; a dialog or a pop-up leaves the screen in sight around it, however tall it is.
 bool FillsTheScreen(Vec2 drawn, Vec2 screen);
+
+// Whether a text heads its page, screen or part of one: one named for a title, as a dialog's
+// "Text_Title" or a well's "Text_EnemiesTitle", or one drawn large in the title's look; not a
+// caption on a button, nor a row of a list.
+bool IsHeading(const Label& label);
 
 // A line shows those parts for which its template has a node.
 struct ToastContent {
@@ -85,7 +90,8 @@ class ToastPanel : public Component {
   void RemoveOne();
   Routine HideWhenEmpty();
   // How far from its own place, up or down, the lines must rise to keep clear of the words of the
-  // window in front: the least that does, and 0 where nothing does.
+  // dialog in front, or else of the headings of the page or screen: the least that does, and 0
+  // where nothing does.
   float ClearLift() const;
 
   Ref<ToastLine> Group_Message;
