@@ -16,6 +16,9 @@
 #include "config/tables/conf_level_info.h"
 #include "core/notification_manager.h"
 #include "engine/controls/virtual_list.h"
+#include "engine/graphics/draw_order.h"
+#include "engine/graphics/graphic.h"
+#include "engine/graphics/image.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
@@ -237,6 +240,42 @@ TEST_F(CampaignMap, TheChapterWindowGoesBackToTheMapAndTheMapToTheCity) {
   EXPECT_FALSE(player.IsOpen(W::Window_ChapterInfo));
   player.Back();
   player.WaitForScreen(ScreenType::HOME_SCREEN);
+}
+
+// How opaque the season's road from chapter to chapter is drawn, over the season's art and under
+// its chapters; 0 where it is not drawn there.
+float SeasonRoadDrawn() {
+  DrawOrder order;
+  std::optional<size_t> map;
+  std::optional<size_t> chapters;
+  float road = 0;
+  const auto entries = order.Collect(Service<Scene>().Root());
+  for (size_t index = 0; index < entries.size(); ++index) {
+    const Node& node = entries[index].graphic->GetNode();
+    const auto* image = dynamic_cast<const Image*>(entries[index].graphic);
+    const std::string sprite = image && image->GetSprite() ? image->GetSprite()->name : "";
+    if (sprite.starts_with("season")) map = index;
+    if (!chapters && node.Name().starts_with("ChapterItem")) chapters = index;
+    if (sprite.starts_with("road") && map && !chapters) {
+      road = std::max(road, entries[index].state.alpha * entries[index].graphic->Alpha());
+    }
+  }
+  return road;
+}
+
+// The season's road leads from chapter to chapter on the map; a chapter opened on it shows only
+// the dotted road of its own stages, which the season's would run beside and under its buttons.
+TEST_F(CampaignMap, AChapterHidesTheSeasonsRoad) {
+  player.Click("GameButton_map");
+  player.WaitForScreen(ScreenType::SELECT_GATE);
+  EXPECT_FLOAT_EQ(SeasonRoadDrawn(), 1) << "on the map";
+  player.Click("ChapterItem1/PolygonButton");
+  player.WaitForWindow(W::Window_ChapterInfo);
+  player.Wait(1);
+  EXPECT_FLOAT_EQ(SeasonRoadDrawn(), 0) << "in the chapter";
+  player.Click("GameButton_BackMap");
+  player.Wait(1);
+  EXPECT_FLOAT_EQ(SeasonRoadDrawn(), 1) << "back on the map";
 }
 
 // The road begins at the first stage: the dots before a stage lead from the one before it, and the

@@ -14,6 +14,7 @@
 #include "core/sound_manager.h"
 #include "engine/animation/node_tweens.h"
 #include "engine/base/format.h"
+#include "engine/graphics/canvas.h"
 #include "engine/text/label.h"
 #include "home/ui/resource_harvest_manager.h"
 #include "script/hot_fix.h"
@@ -80,6 +81,7 @@ void WorldMapScreen::Init() {
   TweenPos = ViewRoot()->Get<UTweenPosition>();
   Bind(Rect_MapRoot, "Rect_MapRoot");
   Bind(Rect_MapImage, "Rect_MapRoot/Image_Map");
+  Bind(Image_Road, "Rect_MapRoot/Image_Road");
   Bind(Rect_MapList, "Rect_MapRoot/Rect_MapList");
   WorldMapChapterItems.assign(season_.slots, nullptr);
   for (int i = 0; i < season_.slots; ++i) {
@@ -392,6 +394,13 @@ void WorldMapScreen::SetMapPoint(Vec2 point, bool play, float duration) {
 void WorldMapScreen::SetChapterAlpha(float value, bool play, float duration) {
   HOTFIX(this, value, play, duration);
   if (titan_marker_) titan_marker_->CrossFadeAlpha(value, play, duration);
+  // A chapter shows only the road of its own levels.
+  if (play) {
+    TweenGroupAlpha(Image_Road, value, duration).IgnoreTimeScale();
+  } else {
+    KillTweens(Image_Road);
+    Image_Road->GetOrAdd<CanvasGroup>()->SetAlpha(value);
+  }
   for (const Ref<WorldMapChapterItemScript>& marker : WorldMapChapterItems) {
     if (!marker) continue;
     if (season_.frames_fade) marker->FrameState(value != 0);

@@ -93,6 +93,8 @@ class WorldMapScreen : public UIScreen {
   WorldMapSeason season_;
   Ref<Node> Rect_MapRoot;
   Ref<Node> Rect_MapImage;
+  // The season's road from chapter to chapter, which fades with the chapters.
+  Ref<Node> Image_Road;
   Ref<Node> Rect_MapList;
   std::vector<Ref<WorldMapChapterItemScript>> WorldMapChapterItems;
   Ref<Node> Rect_View;
