@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -149,6 +150,36 @@ inline std::vector<std::pair<std::string, Rect>> MarksAround(Node& window, const
   return marks;
 }
 
+// The panel that the target lies on in its window: the largest picture that holds it and hides
+// what lies beneath, such as a dialog's framed body. A light laid over the target, such as the rays
+// that turn behind a box, holds none of it.
+inline std::optional<std::pair<std::string, Rect>> PanelUnder(const Node& target) {
+  auto& window = const_cast<Node&>(LayerManager::WindowOf(target));
+  std::optional<std::pair<std::string, Rect>> panel;
+  for (const Ref<Image>& image : AllShown<Image>(window)) {
+    const Node& node = image->GetNode();
+    if (&node == &target || !target.IsWithin(node) || image->Alpha() * ShownAlpha(node) < 0.9F)
+      continue;
+    const Rect part = UnclippedPart(node);
+    if (!panel || part.Width() * part.Height() > panel->second.Width() * panel->second.Height())
+      panel.emplace(node.Name(), part);
+  }
+  return panel;
+}
+
+// The arrow, in all of its bob, lies on the screen, and wholly on the panel of the target or
+// wholly off it: its tip inside and its shaft outside would cut across the panel's frame.
+inline void ExpectArrowOnOneSideOfItsPanel(Driver& player, int step, const Node& target,
+                                           const Rect& arrow) {
+  if (arrow.IsEmpty()) return;
+  const Rect screen = player.Find("Window_GuideMask")->CanvasRect();
+  EXPECT_EQ(screen.Intersection(arrow), arrow) << "the arrow leaves the screen at step " << step;
+  const auto panel = PanelUnder(target);
+  if (!panel) return;
+  EXPECT_TRUE(panel->second.Intersection(arrow) == arrow || !panel->second.Overlaps(arrow))
+      << "the arrow crosses the edge of " << panel->first << " at step " << step;
+}
+
 // The steps whose box still lies over a button, cell or icon, for want of a free place beside
 // its target: the hero list and the team editor crowded with cards (320001, 1051009, 1051010,
 // 1051012, 2000051), the hero's growth (310001, 1280001), the bag (1080001) and the mine's
@@ -160,7 +191,8 @@ constexpr int kHintsOverMarks[] = {310001,  320001,  1051009, 1051010, 1051012,
 // around the window; so does the arrow, swept over its bob as `arrow`, which points at the target
 // from the edge of its box and of the words that it carries beyond it, such as a round button's
 // caption below it. Both leave the window's buttons, cells, map nodes, badges and icons beside
-// its numbers uncovered as well. Without `boxes`, only the arrow is looked at.
+// its numbers uncovered as well, and the arrow stays on the screen and off the panel's frame.
+// Without `boxes`, only the arrow is looked at.
 inline void ExpectWordsInSight(Driver& player, int step, const Node& target, const Rect& arrow,
                                bool boxes = true) {
   auto& window = const_cast<Node&>(LayerManager::WindowOf(target));
@@ -192,6 +224,7 @@ inline void ExpectWordsInSight(Driver& player, int step, const Node& target, con
   if (!arrow.IsEmpty()) {
     expect_clear(arrow, "the arrow", true);
     expect_uncovered(arrow, "the arrow", {});
+    ExpectArrowOnOneSideOfItsPanel(player, step, target, arrow);
   }
 }
 

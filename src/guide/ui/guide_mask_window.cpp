@@ -45,8 +45,12 @@ constexpr float kArrowBob = 36;  // How far the arrow swings to and fro, as its 
 constexpr float kOtherArrowSides[] = {180, 90, 270};
 // Where no side leaves room for the whole arrow, it may shrink to this share of its size, in these
 // steps, to fit between the target and its neighbours.
-constexpr float kSmallestArrow = 0.7F;
+constexpr float kSmallestArrow = 0.55F;
 constexpr float kArrowShrinkStep = 0.05F;
+// An arrow that would cut across the frame of the panel that its target lies on is pushed out
+// past the panel's edge by as much as it reaches over it and this much more, in steps of this.
+constexpr float kPastPanelEdge = 8;
+constexpr float kPushStep = 2;
 // Where the arrow points at a target whose pivot is its top left corner.
 constexpr Vec2 kTopLeftArrowShift = Vec2{0.4F, -0.65F} * kCanvasUnitsPerWorldUnit;
 // The steps that a tap on the mask itself completes.
@@ -197,6 +201,30 @@ DrawState StateAbove(const Node& node) {
     }
   }
   return state;
+}
+
+// The panel that the target lies on: the largest picture of its window that holds the target and
+// hides what lies beneath, such as a dialog's framed body. A light laid over the target, such as
+// the rays that turn behind a box, holds none of it; a target on no picture has none.
+std::optional<Rect> PanelUnder(const Node& target) {
+  const Node& window = LayerManager::WindowOf(target);
+  std::optional<Rect> panel;
+  for (const Node* at = target.PeekParent(); at; at = at->PeekParent()) {
+    const Image* image = at->Peek<Image>();
+    if (image && image->IsRunning() && image->Alpha() >= kOpaque && at->IsActiveInTree()) {
+      DrawState state = StateAbove(*at);
+      for (const auto& component : at->PeekComponents()) {
+        const auto* modifier = dynamic_cast<const DrawModifier*>(component.get());
+        if (modifier && modifier->IsRunning()) modifier->Apply(state);
+      }
+      const Rect seen = at->CanvasRect().Intersection(state.clip);
+      if (state.alpha >= kOpaque && !seen.IsEmpty() &&
+          (!panel || seen.Width() * seen.Height() > panel->Width() * panel->Height()))
+        panel = seen;
+    }
+    if (at == &window) break;
+  }
+  return panel;
 }
 
 // Where the words stand that the player reads beneath the guide: those of every window in sight,
@@ -447,13 +475,52 @@ void Window_GuideMask::SetArrow(Ref<Node> target, float rotate) {
   std::erase_if(words, [&](const Rect& line) { return bounds.Intersection(line) == line; });
   const auto swept = [&] { return ArrowTf->Find("Sweep")->CanvasRect(); };
   const Rect screen = ViewRoot()->CanvasRect();
-  if (CoveredArea(swept(), marks) == 0) return KeepTextsClear();
+  // In all of its bob the arrow stays on the screen, and wholly on the panel that the target lies
+  // on or wholly off it: its tip inside and its shaft outside would cut across the panel's frame.
+  // On the panel, what lies beneath the panel's window is hidden by it.
+  const std::optional<Rect> panel = PanelUnder(*target);
+  std::vector<Rect> wordsOnPanel;
+  std::vector<Rect> marksOnPanel;
+  if (panel) {
+    const Node& window = LayerManager::WindowOf(*target);
+    const DrawState state = StateAbove(window);
+    CollectTexts(window, state, wordsOnPanel);
+    std::erase_if(wordsOnPanel,
+                  [&](const Rect& line) { return bounds.Intersection(line) == line; });
+    CollectMarks(window, state, target.Get(), screen.Width() * screen.Height(), marksOnPanel);
+  }
+  const auto on_panel = [&](const Rect& sweep) {
+    return panel && panel->Intersection(sweep) == sweep;
+  };
+  const auto placed_well = [&](const Rect& sweep) {
+    return screen.Intersection(sweep) == sweep &&
+           (!panel || on_panel(sweep) || !panel->Overlaps(sweep));
+  };
+  const auto clear_of_marks = [&](const Rect& sweep) {
+    return CoveredArea(sweep, on_panel(sweep) ? marksOnPanel : marks) == 0;
+  };
+  const auto clear_of_all = [&](const Rect& sweep) {
+    return placed_well(sweep) && clear_of_marks(sweep) &&
+           CoveredArea(sweep, on_panel(sweep) ? wordsOnPanel : words) == 0;
+  };
+  if (clear_of_marks(swept()) && placed_well(swept())) return KeepTextsClear();
   const auto clear_from = [&](float side, float scale) {
     point_from(side, scale);
-    const Rect sweep = swept();
-    return screen.Intersection(sweep) == sweep && CoveredArea(sweep, marks) == 0 &&
-           CoveredArea(sweep, words) == 0;
+    return clear_of_all(swept());
   };
+  // Where the step's side crosses the panel's edge, the arrow comes from farther off, just past
+  // the edge, such as below a dialog's frame under its button.
+  point_from(arrowRotate);
+  if (panel && panel->Overlaps(swept()) && !on_panel(swept())) {
+    const float distance = ArrowTf->LocalPosition().y;
+    const float reach = std::max(panel->Width(), panel->Height());
+    for (float push = kPushStep; panel->Overlaps(swept()) && push <= reach; push += kPushStep)
+      ArrowTf->SetLocalPosition({0, distance + push});
+    if (!panel->Overlaps(swept())) {
+      ArrowTf->SetLocalPosition({0, ArrowTf->LocalPosition().y + kPastPanelEdge});
+      if (clear_of_all(swept())) return KeepTextsClear();
+    }
+  }
   for (const float turn : kOtherArrowSides) {
     if (clear_from(std::fmod(arrowRotate + turn, 360.0F), 1)) return KeepTextsClear();
   }
@@ -690,8 +757,11 @@ void Window_GuideMask::UpdatePos() {
       }
     }
     // The words beneath come and go, as the city shows again once a dialog closes or a badge
-    // pops up: the texts are placed again among those that show now.
-    if (texts && targetRect->IsActiveInTree() && WordsInSight() != wordsInSight) KeepTextsClear();
+    // pops up: the arrow and the texts are placed again among those that show now.
+    if (texts && targetRect->IsActiveInTree() && WordsInSight() != wordsInSight) {
+      if (GuideArrowRect->IsActive()) return SetArrow(targetRect, arrowRotate);
+      KeepTextsClear();
+    }
     return;
   }
   const Ref<Node> target = targetRect;
