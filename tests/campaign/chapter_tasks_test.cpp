@@ -170,14 +170,17 @@ TEST_F(ChapterTasks, EveryBattleTasksGoOpensTheChapterOfItsBattle) {
 }
 
 // Every task to win a stage's battle, written by hand or by the campaign script, says so in one
-// phrasing, with the stage's own name.
+// phrasing, with the stage's name as its map calls it: an outpost's is "Outpost".
 void ExpectEveryBattleTaskInOnePhrasing(std::string_view phrasing) {
+  constexpr int kOutpost = 4;
   int checked = 0;
   for (const ConfChapterTask& task : ConfChapterTask::array()) {
     if (task.objectiveType != 1 || task.objectiveParam1.empty()) continue;
     const auto stage = ConfLevelInfo::Get(task.objectiveParam1.at(0));
     ASSERT_NE(stage, nullptr) << task.sn;
-    EXPECT_EQ(Tr(task.description), fmt::format(fmt::runtime(phrasing), Tr(stage->name)))
+    const std::string name =
+        stage->type == kOutpost ? Tr("mission_outpost_title") : Tr(stage->name);
+    EXPECT_EQ(Tr(task.description), fmt::format(fmt::runtime(phrasing), name))
         << "task " << task.sn;
     checked++;
   }
