@@ -1809,6 +1809,25 @@ TEST_F(Layouts, TheSignInsBannerKeepsItsWordsOffItsPictures) {
   }
 }
 
+// A caption keeps clear of the rim and rounded ends of its button's face, in both languages: the
+// season map's ways to the other maps, the hero's writ and the sign-in's longest caption; the
+// theme's compact buttons keep less room than the larger ones, and are left alone. The gallery's
+// check sees a way's caption at the size and margin that it once had.
+TEST(LayoutsOfTheButtons, CaptionsKeepClearOfTheirFacesEnds) {
+  const auto texts = [](Node& root, Problems& problems) { CheckTexts(root, {}, problems); };
+  constexpr std::string_view kRunsIn = "into the end of its button";
+  for (const char* entry : {"screen-4-second-map", "1207", "4117", "1902-recall", "1202"}) {
+    ExpectNoneInEitherLanguage(entry, texts, kRunsIn);
+  }
+  Driver player({}, "de");
+  ShowEntry("screen-4-second-map", player);
+  const Ref<Label> way = player.Find<Label>("Rect_Seasons/GameButton_NextMap/Text");
+  way->SetFontSize(34);
+  way->GetNode().SetOffsets({8, 16}, {-8, -44});
+  player.Wait(0.5);
+  EXPECT_EQ(found(texts, "into the end of its button in Screen_WorldMap/"), 1) << way->PlainText();
+}
+
 // A pool's tip is one line at a size to read, in its pill left of the buttons beside it.
 TEST_F(Layouts, ASummonPoolsTipIsOneLineToRead) {
   constexpr float kLeastScale = 0.85F;

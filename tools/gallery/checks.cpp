@@ -235,6 +235,30 @@ float IntoPillEnd(const Label& label) {
   }
 }
 
+// How far the words of a caption on a button's face come nearer to either side that the face
+// draws than its rim and rounded ends leave clear, as the theme's buttons keep their captions. The
+// face is drawn a little inside its picture, and one narrower than its two ends draws them smaller.
+float IntoButtonFace(const Label& label) {
+  constexpr std::string_view kFaceSprite = "button_";
+  constexpr float kFaceInset = 3;  // In pixels of the face's picture, on either side.
+  // In canvas units from the drawn side, the slack that every measure is given included: nearer,
+  // the letters look to touch the rim.
+  constexpr float kClearOfRim = 17;
+  const Node* parent = label.GetNode().PeekParent();
+  const Image* face = parent ? parent->Peek<Image>() : nullptr;
+  if (!face || !face->GetSprite() || !face->GetSprite()->name.starts_with(kFaceSprite)) return 0;
+  const Rect plate = parent->CanvasRect();
+  const Rect text = TextRect(label);
+  if (IsEmpty(text) || IsEmpty(plate)) return 0;
+  const Sprite& sprite = *face->GetSprite();
+  const float drawn = DrawnScale(*parent);
+  const float ends = (sprite.border.left + sprite.border.right) * sprite.scale * drawn;
+  const float width = plate.max.x - plate.min.x;
+  const float shrunk = ends > width ? width / ends : 1;
+  const float room = kFaceInset * sprite.scale * drawn * shrunk + kClearOfRim * drawn;
+  return std::max(plate.min.x + room - text.min.x, text.max.x - (plate.max.x - room));
+}
+
 // The text as shown, less what players wrote: a name or a chat line is escaped so that it shows as
 // it was typed, tags and all, and only the game's own texts can show mark-up by mistake.
 std::string OwnWords(const Label& label) {
@@ -419,6 +443,9 @@ void CheckText(const Label& label, const std::set<std::string>& missing_keys, Pr
   }
   if (const float into = IntoPillEnd(label); into > kSlack) {
     return report(fmt::format("text runs {:.0f} into the rounded end of its plate", into));
+  }
+  if (const float into = IntoButtonFace(label); into > kSlack) {
+    return report(fmt::format("caption runs {:.0f} into the end of its button", into));
   }
   const Vec2 over = Overflow(label);
   if (label.Overflow() == TextOverflow::kVisible && std::max(over.x, over.y) > kSlack) {
