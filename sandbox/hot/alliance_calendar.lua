@@ -90,8 +90,13 @@ function Calendar:Buy()
   local function buy() Net.Request("CSBuyNoRechargeGift", { sn = sn }, true) end
   local price = GemPrice(sn)
   if not price then return buy() end
-  -- Gems go only once the player has said so; the calendar stays open beneath the question.
-  ConfirmGemCostOver(Calendar.WINDOW, tonumber(price) or 0, buy)
+  -- Gems go only once the player has said so, to a question that names the gift and its price;
+  -- the calendar stays open beneath it.
+  local gems = tonumber(price) or 0
+  local sell = Conf.Get("Sell", sn)
+  local gift = sell and Tr(sell.name) or Tr("alliance_calendar_gift_name")
+  ConfirmGemCostOver(Calendar.WINDOW, gems, buy,
+    Tr("calendar_gift_gem_question", gift, NumHelper.WholeNumber(gems)))
 end
 
 return Calendar

@@ -1,5 +1,8 @@
 #include "common/feature.h"
 
+#include <optional>
+#include <string>
+
 #include "common/gem_dialog_windows.h"
 #include "common/gem_dialogs.h"
 #include "common/goto_util.h"
@@ -23,7 +26,13 @@ void RegisterCommon() {
   Expose("GotoUtil.GotoNormalWindow", &GotoUtil::GotoNormalWindow);
   Expose("GotoUtil.GotoAlliance", &GotoUtil::GotoAlliance);
   Expose("OpenGemShop", &OpenGemShop);
-  Expose("ConfirmGemCostOver", static_cast<void (*)(int, int, Action)>(&ConfirmGemCostOver));
+  // With a question, the dialog asks that in place of whether to spend gems on "this".
+  Expose("ConfirmGemCostOver",
+         [](int id, int price, Action on_confirm, std::optional<std::string> question) {
+           GemQuestion asked;
+           if (question) asked = [text = *std::move(question)](int) { return text; };
+           ConfirmGemCostOver(id, price, std::move(on_confirm), std::move(asked));
+         });
 
   // A building's id from a type, or from a parameter list whose first entry is the type; the list
   // forms give the id that the direct call puts in its out parameter, 0 for none.

@@ -734,7 +734,7 @@ TEST_F(GiftFamilies, TheAllianceCalendarShowsItsDaysAndGivesTodaysGift) {
 }
 
 // A day for gems shows its price as its cell does, and asks before the gems go, as the other
-// calendars do; the calendar stays open beneath the question.
+// calendars do, naming the gift and its price; the calendar stays open beneath the question.
 TEST_F(GiftFamilies, TheAllianceCalendarAsksBeforeItSpendsGems) {
   constexpr int kCalendar = 2545;
   PassFirstChapter(player);
@@ -754,6 +754,9 @@ TEST_F(GiftFamilies, TheAllianceCalendarAsksBeforeItSpendsGems) {
   player.Click("GameButton_Buy");
   player.WaitForWindow(W::Window_TwiceTokenConfirm);
   EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Text_NeedTokenNum"), "100");
+  // It names the gift and its price, as the other calendars ask.
+  EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Image_Bg/Text_Info"),
+            Tr("calendar_gift_gem_question", Tr("alliance_calendar_gift_name"), "100"));
   EXPECT_TRUE(player.Server().Requests<msg::CSBuyNoRechargeGift>().empty());
   EXPECT_EQ(PlayerModel::Instance().Gem(), gems);
   EXPECT_TRUE(player.IsOpen(kCalendar));
