@@ -383,6 +383,10 @@ namespace {
 
 using TitanHunt = PlayedGame;
 
+std::string TopAttacker(int row) {
+  return fmt::format("Rect_Grade/Item3/Scroll View/Item[{0}]/Text_Value", row);
+}
+
 // From the alliance's titans through the hunt to the team editor of its attack.
 void OpenTitanAttack(Driver& player) {
   player.Give([](sandbox::Player& account) { sandbox::FoundSampleAlliance(account); });
@@ -415,6 +419,8 @@ TEST_F(TitanHunt, AnAttackIsFoughtDamagesTheTitanAndIsLogged) {
   EXPECT_EQ(player.TextOf("Rect_Results/Damage"), "Your damage: " + InEnglish(full - left));
   EXPECT_EQ(player.TextOf("Rect_Results/TopPlayer"),
             "Top attacker: " + PlayerModel::Instance().Name());
+  EXPECT_THAT(player.TextOf("Rect_Results/TimeLeft"),
+              testing::StartsWith("The titan escapes in 23h"));
   player.Click("GameButton_AttackAgain");
   player.WaitForWindow(W::Window_AllianceTitanHunt);
   EXPECT_THAT(player.TextOf("Rect_Members/Scroll View/Item[0]/Text_Log"),
@@ -509,6 +515,9 @@ TEST_F(TitanHunt, TheAttackThatFellsTheTitanEndsItsHunt) {
   EXPECT_EQ(Titans().GetCurAllianceTitanInfo()->CurHp, 0);
   EXPECT_FALSE(player.Sees("GameButton_AttackAgain"));
   EXPECT_EQ(player.TextOf("Rect_Results/TopPlayer"), "Top attacker: Brenna");
+  // A fallen titan escapes no more: the line says it fell, and where its hunt pays.
+  EXPECT_EQ(player.TextOf("Rect_Results/TimeLeft"),
+            "The titan is defeated! Its rewards wait for you with the hunt's result in the city.");
 }
 
 // The profile keeps the hardest strike and counts the titan that the player's strike felled.
@@ -531,10 +540,6 @@ TEST_F(TitanHunt, TheProfileRecordsTheHardestStrikeAndTheTitanFelled) {
   EXPECT_EQ(player.TextOf("Rect_Record14/Text_Info"), "3");
   EXPECT_EQ(player.TextOf("Rect_Record15/Text_Info"), InEnglish(hardest));
   EXPECT_EQ(player.TextOf("Rect_Record16/Text_Info"), "1");
-}
-
-std::string TopAttacker(int row) {
-  return fmt::format("Rect_Grade/Item3/Scroll View/Item[{0}]/Text_Value", row);
 }
 
 // The player's strike fells the titan that Brenna wore down: back in the city, the hunt's result

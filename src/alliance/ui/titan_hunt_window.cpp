@@ -416,9 +416,14 @@ void Window_AllianceTitanHuntResultScript::UpdateView() {
       ->SetText(Tr("titan_battle_result_desc_002") + NumHelper::WholeNumber(result.Damge));
   const int left =
       static_cast<int>(result.FinishTime / 1000) - PlayerInfoModel::Instance().CurrentTimestamp();
+  // A titan that has fallen escapes no more: the line says so, and where its hunt pays.
+  const AllianceTitanResult& hunt = Titans().TitanResult();
+  const bool paid = hunt.TitanId == result.TitanId && hunt.State == kTitanDefeated;
   Child<Label>("Rect_Results/TimeLeft")
-      ->SetText(ShownPhrase(Tr("titan_escaped_time_desc_001"),
-                            left < 1 ? std::string("0m 0s") : TimeHelper::ToTimeText4(left)));
+      ->SetText(result.CurTitanHp < 1
+                    ? Tr(paid ? "titan_felled_rewards_desc" : "titan_felled_desc")
+                    : ShownPhrase(Tr("titan_escaped_time_desc_001"),
+                                  left < 1 ? std::string("0m 0s") : TimeHelper::ToTimeText4(left)));
   Child<Label>("Rect_Results/TopPlayer")
       ->SetText(Tr("titan_battle_result_desc_003") + result.TopName);
   const bool again = result.CurTitanHp >= 1 && Titans().State == kTitanActive;

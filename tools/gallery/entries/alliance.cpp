@@ -131,6 +131,19 @@ void AddAllianceEntries(Gallery& gallery) {
       })
       .Variant("unhunted");
   gallery.Window(W::Window_AllianceTitanHuntResult).Given(FinishHunt);
+  // The strike that felled the titan, whose hunt has paid.
+  gallery.Window(W::Window_AllianceTitanHuntResult)
+      .Given([](Driver& player) {
+        FinishHunt(player);
+        msg::SCBattleResult battle;
+        battle.setBossId(1);
+        battle.setBossHp(0);
+        battle.setDamge(3300);
+        battle.setTopName(PlayerModel::Instance().Name());
+        battle.setFinishTime(Driver::kFirstMoment + 5'400'000);
+        AllianceModel::Instance().MyAllianceData().SetAllianceTitanBattleResult(battle);
+      })
+      .Variant("felled");
   // Each showing fights anew, for energy that is spent once.
   gallery.Screen(ScreenType::BATTLE_SCREEN, FightTheTitan)
       .Given(FoundAlliance)
