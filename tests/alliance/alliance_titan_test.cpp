@@ -520,6 +520,40 @@ TEST_F(TitanHunt, TheAttackThatFellsTheTitanEndsItsHunt) {
             "The titan is defeated! Its rewards wait for you with the hunt's result in the city.");
 }
 
+// The player fells the titan, goes to the map and there leaves the alliance before coming home.
+// The hunt paid at once; back in the city its result still tells the titan, the player's damage
+// and grade, the attackers and the pay, not an empty page of the alliance left.
+TEST_F(TitanHunt, TheHuntsResultOutlivesLeavingItsAlliance) {
+  player.Give([](sandbox::Player& account) {
+    sandbox::FoundSampleAlliance(account, 4);
+    sandbox::AddSampleTitanAttack(account, "Brenna", 59'900);
+  });
+  const int64_t gems = PlayerModel::Instance().Gem();
+  player.Open(W::Window_Alliance, AllianceMenuParam{AllianceMenuType::Titans});
+  player.Click("Item2/GameButton_Attack");
+  player.WaitForWindow(W::Window_AllianceTitanHunt);
+  FightFromTheBriefing(player, "GameButton_Lose", W::Window_AllianceTitanHuntResult);
+  player.Click("GameButton_ToMap");
+  player.WaitForScreen(ScreenType::SELECT_GATE);
+  EXPECT_FALSE(player.IsOpen(W::Window_AllianceTitanHuntResults));
+  ASSERT_GT(PlayerModel::Instance().Gem(), gems);
+  const int64_t paid = PlayerModel::Instance().Gem() - gems;
+
+  AllianceModel::CSLeagueLeave(AllianceModel::Instance().MyAllianceInfo().Id);
+  player.WaitFor<msg::SCLeagueLeave>();
+  ASSERT_FALSE(AllianceModel::Instance().HasLeague());
+  player.Back();
+  player.Click("GameButton_home");
+  player.WaitForWindow(W::Window_AllianceTitanHuntResults);
+  EXPECT_EQ(player.TextOf("Rect_TitanInfo/Name"), "Ember Wyrm");
+  EXPECT_EQ(player.TextOf("Rect_TitanInfo/Status"), "Defeated");
+  EXPECT_EQ(player.TextOf("Rect_Grade/Item1/Value"), "D");
+  EXPECT_EQ(player.TextOf("Rect_Grade/Item2/Value"), "100");
+  EXPECT_EQ(player.TextOf(TopAttacker(0)), "Brenna  " + InEnglish(59'900));
+  ASSERT_TRUE(Titans().TitanResult().DropInfo);
+  EXPECT_EQ(Titans().TitanResult().DropInfo->getDiamond(), paid);
+}
+
 // The profile keeps the hardest strike and counts the titan that the player's strike felled.
 TEST_F(TitanHunt, TheProfileRecordsTheHardestStrikeAndTheTitanFelled) {
   OpenTitanAttack(player);

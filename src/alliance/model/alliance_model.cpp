@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "alliance/model/alliance_notification_model.h"
+#include "alliance/model/alliance_titan_data.h"
 #include "config/config_extend.h"
 #include "config/lookups/alliance_rows.h"
 #include "config/tables/conf_alliance_flag.h"
@@ -74,6 +75,14 @@ void Refill(AllianceData& alliance, const auto& message) {
   if (message.getLeagueInfo()) alliance.SetAllianceInfo(*message.getLeagueInfo());
   alliance.ClearAllianceMemberInfos();
   alliance.SetAllianceMemberInfos(message.getMembers());
+}
+
+// The player is in no alliance now. What was known of the last one goes, but for the result of its
+// last hunt: that is the player's own, paid already, and its pop-up may yet be waiting to show it.
+void Forget(AllianceData& alliance) {
+  const AllianceTitanResult hunted = alliance.AllianceTitanData().TitanResult();
+  alliance.Clear();
+  alliance.AllianceTitanData().KeepAllianceTitanResult(hunted);
 }
 
 bool IsOnMainScreen() {
@@ -205,7 +214,7 @@ void AllianceModel::SCLeagueInit(const msg::SCLeagueInit& push) {
     mine_.SetAllianceMemberRequestInfos(push.getRequests());
     mine_.SetAllianceTitanData(push.getBossInfo().Get());
   } else {
-    mine_.Clear();
+    Forget(mine_);
   }
   SDKManager::Instance().SubmitData(SDKConstants::EVENT_LOGIN_GAME);
   Notify(ApplicationCMD::ALLIANCE_REFRESH, push);
@@ -230,7 +239,7 @@ void AllianceModel::SCLeagueUpdate(const msg::SCLeagueUpdate& push) {
     }
     Notify(ApplicationCMD::ALLIANCE_UPDATE, push);
   } else {
-    mine_.Clear();
+    Forget(mine_);
   }
   Notify(ApplicationCMD::ALLIANCE_REFRESH, push);
 }

@@ -400,3 +400,8 @@ void AllianceTitanData::ClearAllianceTitanResult() {
   HOTFIX(this);
   m_AllianceTitanResult.Clear();
 }
+
+void AllianceTitanData::KeepAllianceTitanResult(const AllianceTitanResult& result) {
+  HOTFIX(this, result);
+  m_AllianceTitanResult = result;
+}

@@ -136,6 +136,8 @@ class AllianceTitanData {
   void SetAllianceTitanBattleResult(const msg::SCBattleResult& battleResult);
   void SetAllianceTitanResult(const msg::SCLeagueBossResultMsg& message);
   void ClearAllianceTitanResult();
+  // The result of a hunt of an alliance that the player has since left: it was paid all the same.
+  void KeepAllianceTitanResult(const AllianceTitanResult& result);
 
   // While a titan is hunted it alone; otherwise the next one, then the one that ended.
   std::vector<Slot> GetAllianceTitanInfoList() const;
