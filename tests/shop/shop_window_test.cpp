@@ -574,9 +574,13 @@ TEST_F(ShopWindow, HeroSlotsAreBoughtSeveralAtATimeAndShownGrown) {
   player.Click(CellOf(6) + "/GameButton_Buy");
   player.WaitForWindow(kBuyWindow);
   EXPECT_FALSE(player.Find<UIButton>("DelButton")->IsInteractable());
+  // The card names the next extension's price alone; the sheet says that the rest cost more.
+  EXPECT_EQ(player.TextOf("Text_Prices"), Tr("shop_hero_bag_price_rises"));
   player.Click("AddButton");
   EXPECT_EQ(player.TextOf("Text_SelectNum"), "2");
   EXPECT_EQ(player.TextOf("Text_Token"), std::to_string(price));
+  EXPECT_EQ(player.TextOf("Text_Prices"),
+            Tr("shop_hero_bag_prices", fmt::format("{} + {}", rows[0].costGem, rows[1].costGem)));
   EXPECT_EQ(player.TextOf("Text_Add"), std::to_string(before + 10));
   EXPECT_EQ(player.TextOf("Text_Info"), Tr("shop_desc_hero_bag", 10));
 
@@ -649,6 +653,7 @@ TEST_F(ShopWindow, TheHeroSlotSelectorIsPricedRowByRowUpToTheTable) {
   }
   EXPECT_EQ(player.TextOf("Text_SelectNum"), std::to_string(n));
   EXPECT_FALSE(player.Find<UIButton>("AddButton")->IsInteractable());
+  EXPECT_TRUE(player.TextOf("Text_Prices").ends_with(fmt::format(" + {}", rows[n - 1].costGem)));
   player.Click("DelButton");
   EXPECT_TRUE(player.Find<UIButton>("AddButton")->IsInteractable());
   EXPECT_EQ(player.TextOf("Text_Info"), std::to_string((n - 1) * 5));

@@ -1,6 +1,7 @@
 #include "shop/ui/buy_res_item_window.h"
 
 #include <algorithm>
+#include <string>
 
 #include "assets/icons/icon_dictionaries.h"
 #include "common/gem_dialogs.h"
@@ -56,6 +57,7 @@ void Window_BuyResItemScript::OnInit() {
   Bind(GameButton_Reduce, "Buttons/DelButton");
   Bind(Rect_Buttons, "Buttons");
   Bind(Text_SelectNums, "Buttons/Plate/Text_SelectNum");
+  Bind(Text_Prices, "Text_Prices");
   SetIcon(Image_Token, IconType::Token, "icon_resource_gem", &NeedUnload());
 }
 
@@ -88,6 +90,7 @@ void Window_BuyResItemScript::OnOpen() {
 void Window_BuyResItemScript::OnClose() {
   HOTFIX(this);
   Rect_Buttons->SetActive(false);
+  Text_Prices->GetNode().SetActive(false);
 }
 
 void Window_BuyResItemScript::initUI() {
@@ -108,6 +111,7 @@ void Window_BuyResItemScript::ShowButtons() {
   HOTFIX(this);
   const bool chooses = confShop && confShop->typeId == kHeroBagEntry;
   Rect_Buttons->SetActive(chooses);
+  Text_Prices->GetNode().SetActive(false);
   if (!chooses) return;
   currentNum = 1;
   Text_SelectNums->SetText("1");
@@ -116,6 +120,24 @@ void Window_BuyResItemScript::ShowButtons() {
   gemSum = GetNeedGems(PlayerModel::Instance().BuyHeroBagAmount(), currentNum);
   Text_Token->SetTint(Gems() < gemSum ? kShort : kWhite);
   Text_Info->SetText(FormatShown(param.Info, currentNum * kSlotsPerExtension));
+  ShowPrices();
+}
+
+void Window_BuyResItemScript::ShowPrices() {
+  HOTFIX(this);
+  // Extensions grow dearer up to the table's last row, which prices all the rest; the card shows
+  // only the next one's price, so a choice of several says what each of them costs.
+  const int bought = PlayerModel::Instance().BuyHeroBagAmount();
+  const bool rises = GetNeedGems(bought, 1) < GetNeedGems(bought, TableRows());
+  Text_Prices->GetNode().SetActive(rises);
+  if (!rises) return;
+  if (currentNum < 2) return Text_Prices->SetText(Tr("shop_hero_bag_price_rises"));
+  std::string prices;
+  for (int chosen = 1; chosen <= currentNum; ++chosen) {
+    if (chosen > 1) prices += " + ";
+    prices += NumHelper::WholeNumber(GetNeedGems(bought, chosen));
+  }
+  Text_Prices->SetText(Tr("shop_hero_bag_prices", prices));
 }
 
 void Window_BuyResItemScript::AddRefresh() {
@@ -146,6 +168,7 @@ void Window_BuyResItemScript::ShowChoice() {
   Text_Token->SetText(NumHelper::WholeNumber(gemSum));
   Text_Token->SetTint(isEnoughGem ? kWhite : kShort);
   Text_Info->SetText(FormatShown(param.Info, currentNum * kSlotsPerExtension));
+  ShowPrices();
 }
 
 void Window_BuyResItemScript::onHandleClickBuy() {

@@ -29,6 +29,7 @@ class Window_BuyResItemScript final : public UIWindow {
   void AddRefresh();
   void ReduceRefresh();
   void ShowChoice();
+  void ShowPrices();
   void onHandleClickBuy();
   void closeUI();
 
@@ -50,4 +51,5 @@ class Window_BuyResItemScript final : public UIWindow {
   Ref<UIButton> GameButton_Reduce;
   Ref<Node> Rect_Buttons;
   Ref<Label> Text_SelectNums;
+  Ref<Label> Text_Prices;  // What each chosen extension costs, as they grow dearer.
 };

@@ -229,6 +229,17 @@ void AddShopWindowsEntries(Gallery& gallery) {
   gallery.Window(WindowType::Window_BuyResItem, BuyFromResourceCell(kFullGranaryCell));
   gallery.Window(WindowType::Window_BuyResItem, BuyFromResourceCell(kHeroSlotsCell))
       .Variant("hero-bag");
+  // Three extensions chosen: the sheet names what each costs.
+  gallery
+      .Window(WindowType::Window_BuyResItem,
+              [](Driver& player) {
+                BuyFromResourceCell(kHeroSlotsCell)(player);
+                for (int i = 0; i < 2; ++i) {
+                  player.Click("Window_BuyResItem/AddButton");
+                  player.Wait(0.3);  // Quicker taps count as one.
+                }
+              })
+      .Variant("hero-bag-three");
   // Energy bought, which the shop's top bar does not show, confirmed where it was bought.
   gallery
       .Window(WindowType::Window_GetAward,
