@@ -20,20 +20,27 @@
 #include "engine/backend/window_pixels.h"
 #include "engine/controls/toggle.h"
 #include "engine/controls/virtual_list.h"
+#include "engine/engine.h"
+#include "engine/graphics/bitmap.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/screen.h"
 #include "engine/text/label.h"
 #include "heroes/params.h"
+#include "net/net.h"
 #include "player/model/player_avatar_model.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "protocol/league.pb.h"
 #include "protocol/league_war.pb.h"
 #include "protocol/player.pb.h"
+#include "protocol/ranking.pb.h"
+#include "protocol/social.pb.h"
 #include "protocol/teams.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/rules/alliance_war.h"
 #include "sandbox/server/rules/language.h"
+#include "social/model/rank_net_manager.h"
 #include "tests/alliance/alliance_list.h"
 #include "tests/support/chat_lines.h"
 #include "tests/support/played_game.h"
@@ -545,6 +552,49 @@ TEST_F(AllianceWarMap, TheLogStripShowsTheThreeNewestWhollyAndRestsAtItsEnd) {
   for (const VirtualList::Row& row : strip->Rows()) {
     EXPECT_GE(strip->OffsetInView(row), -0.5F) << row.index;
     EXPECT_LE(strip->OffsetInView(row) + row.length, view + 0.5F) << row.index;
+  }
+}
+
+// The names and points of the log strip keep the pale tints of their sides, so the strip under
+// them is dark enough for those tints to read as small type should.
+TEST_F(AllianceWarMap, TheLogStripsPaleNamesReadOnIt) {
+  constexpr double kReadable = 4.5;
+  constexpr Pixel kOwnTint{0xBB, 0xD7, 0xEE, 255};
+  constexpr Pixel kEnemyTint{0xEE, 0xBB, 0xBB, 255};
+  ReadyToAttack(player);
+  msg::SCAddWarLog logs;
+  msg::DWarLog& log = logs.addAddLogs();
+  log.setAttackerId(War().MyWarButtleInfo.GetWarMemberInfos().at(0)->Id);
+  log.setDefenderId(FirstEnemy());
+  log.setPoint(36);
+  log.setCreateTime(ClientNow());
+  player.Push(logs);
+  player.Settle();
+  const std::string row = "Rect_Log/Scroll View/Item[0]/";
+  const std::pair<const char*, Pixel> kTexts[] = {{"Text_AttackName", kOwnTint},
+                                                  {"Text_AttackPoint", kOwnTint},
+                                                  {"Text_DefenderName", kEnemyTint}};
+  std::vector<Ref<Label>> labels;
+  for (const auto& [name, tint] : kTexts) labels.push_back(player.Find<Label>(row + name));
+  for (const Ref<Label>& label : labels) label->SetAlpha(0);
+  const Bitmap strip = Service<Engine>().Screenshot();
+  for (size_t i = 0; i < labels.size(); ++i) {
+    const auto& [name, tint] = kTexts[i];
+    // What lies under the words, on average.
+    const Rect box = DrawnText(*labels[i]);
+    const Vec2 per_pixel = ScreenSize() / Vec2(strip.Width(), strip.Height());
+    double under = 0;
+    int count = 0;
+    for (float y = box.min.y; y < box.max.y; y += per_pixel.y) {
+      for (float x = box.min.x; x < box.max.x; x += per_pixel.x) {
+        const Vec2 at = CanvasToScreen({x, y}) / per_pixel;
+        under += Luminance(
+            strip.At(static_cast<int>(at.x), strip.Height() - 1 - static_cast<int>(at.y)));
+        ++count;
+      }
+    }
+    ASSERT_GT(count, 0) << name;
+    EXPECT_GE(ContrastRatio(Luminance(tint), under / count), kReadable) << name;
   }
 }
 
