@@ -104,6 +104,36 @@ TEST_F(AllianceWarFlow, OptingInPutsThePlayerOnTheOwnSide) {
   EXPECT_FALSE(War().MyWarButtleInfo.GetWarMemberInfo(PlayerModel::Instance().ID()));
 }
 
+// The enemy's members are of the enemy's alliance wherever they appear: in the server's ranking, on
+// their cards, and their alliance among the others of the alliance ranking.
+TEST_F(AllianceWarFlow, TheEnemyMembersAreOfTheirAllianceEverywhere) {
+  EnterWarAt(player, AllianceWarStage::BattleBegan);
+  const WarButtleInfo& enemy = War().EnemyWarButtleInfo;
+  ASSERT_FALSE(enemy.GetWarMemberInfos().empty());
+  RankNetManager::RequestLocalRankData();
+  const auto ranking = player.WaitFor<msg::SCGainRanking>();
+  for (const WarMemberPtr& member : enemy.GetWarMemberInfos()) {
+    SCOPED_TRACE(member->Id);
+    const auto rows = ranking.getRankings4();
+    const auto row = std::ranges::find(rows, member->Id, &msg::DHumanRankingInfo::getId);
+    ASSERT_NE(row, rows.end());
+    EXPECT_EQ(row->getLeagueId(), enemy.AllianceId);
+    EXPECT_EQ(row->getLeagueName(), enemy.AllianceName());
+  }
+  const auto alliances = ranking.getLeagueRankings2();
+  const auto crows =
+      std::ranges::find(alliances, enemy.AllianceId, &msg::DLeagueRankingInfo::getId);
+  ASSERT_NE(crows, alliances.end());
+  EXPECT_EQ(crows->getName(), enemy.AllianceName());
+
+  msg::CSGetPlayerInfo ask;
+  ask.setHumanId(FirstEnemy());
+  Net::Send(ask, false);
+  const auto card = player.WaitFor<msg::SCGetPlayerInfo>();
+  ASSERT_TRUE(card.getResult());
+  EXPECT_EQ(card.getResult()->getLeagueName(), enemy.AllianceName());
+}
+
 // Both sides of the war go by the names that the rest of the game gives the sample alliances, in
 // the language spoken now: at the next start, and at once when the player chooses another.
 TEST_F(AllianceWarFlow, TheSampleAlliancesFightUnderTheNamesOfTheLanguageSpoken) {

@@ -62,6 +62,8 @@ constexpr int64_t kStandInLeaderStayed = 15LL * 24 * 60 * 60 * 1000;
 // the oldest first, yes while there is room. The player's number holds when that was.
 constexpr int64_t kStandInAnswers = 60LL * 1000;
 constexpr char kAppliedAt[] = "league applied at";
+// The alliance that every war meets, once the world has it.
+constexpr char kWarRivals[] = "league of the war's rivals";
 
 msg::CSRecommendLeague& Index(World& world) {
   return world.State<msg::CSRecommendLeague>("leagues");
@@ -276,15 +278,17 @@ constexpr SampleText kGriffinsAbout{"We hunt every titan that dares to come.",
                                     "Wir jagen jeden Titanen, der sich hertraut."};
 constexpr SampleText kGriffinsNotice{"Hunt the titan before Sunday!",
                                      "Jagt den Titanen vor Sonntag!"};
+constexpr SampleText kCrowsAbout{"We fight every war to its end.",
+                                 "Wir kämpfen jeden Krieg bis zum Ende."};
 // What those who apply write, in turn: no two of them alike.
 constexpr SampleText kApplications[] = {
     {"Hello! I attack the titan every day.", "Hallo! Ich greife den Titanen jeden Tag an."},
     {"Online every evening, and I never miss a war.",
      "Jeden Abend online, und ich verpasse keinen Krieg."},
 };
-constexpr SampleText kWrittenByStandIns[] = {kRavensAbout,    kRavensNotice,   kWolvesAbout,
-                                             kGriffinsAbout,  kGriffinsNotice, kApplications[0],
-                                             kApplications[1]};
+constexpr SampleText kWrittenByStandIns[] = {kRavensAbout,     kRavensNotice,   kWolvesAbout,
+                                             kGriffinsAbout,   kGriffinsNotice, kCrowsAbout,
+                                             kApplications[0], kApplications[1]};
 
 const char* Written(const World& world, const SampleText& text) {
   return Written(world.spoken_language, text);
@@ -404,6 +408,34 @@ std::vector<msg::DLeagueRankingInfo> AllianceRankings(World& world) {
   return rows;
 }
 
+int64_t WarRivalAlliance(World& world, const std::vector<Player*>& members, int64_t joined) {
+  constexpr int kBanner = 217;
+  constexpr int kBackground = 103;
+  constexpr int kRequiredTrophies = 1500;
+  int64_t id = world.Number(kWarRivals);
+  if (id == 0 || !Exists(world, id)) {
+    msg::DLeagueInfo crows =
+        Summary(Written(world, kAshenCrows), Written(world, kCrowsAbout), true, kRequiredTrophies,
+                kBackground, kBanner, DeclaredLanguage(world.spoken_language));
+    crows.addLabels(2);
+    crows.setWarOpen(true);
+    id = Found(world, crows, {});
+    world.Number(kWarRivals) = id;
+  }
+  msg::SCLeagueInit& league = LeagueOf(world, id);
+  for (size_t i = 0; i < members.size(); ++i) {
+    Player& member = *members[i];
+    if (AllianceOf(member) == id) continue;
+    msg::DLeagueMember& record = *league.add_members();
+    record =
+        MemberRecord(member, std::min(static_cast<int>(i) + kLeader, static_cast<int>(kMember)));
+    record.setJoinTime(world.Now() - joined);
+    member.Number(kMyLeague) = id;
+  }
+  Recount(world, league);
+  return id;
+}
+
 void JoinSampleAlliance(Player& player, std::string_view name) {
   World& world = player.GetWorld();
   const msg::SCLeagueInit* found = SampleAllianceNamed(world, name);
@@ -454,6 +486,8 @@ msg::SCRecommendLeague Recommend(Player& player, const msg::CSRecommendLeague& r
   if (player.Number(kMyLeague) != 0) return reply;
   for (const int64_t id : Index(world).getLeagueIds()) {
     if (std::ranges::find(request.getLeagueIds(), id) != request.getLeagueIds().end()) continue;
+    // It takes nobody in: its members are the rivals of every alliance's war.
+    if (id == world.Number(kWarRivals)) continue;
     *reply.add_leagueinfos() = *LeagueOf(world, id).getLeagueInfo();
   }
   return reply;

@@ -35,6 +35,10 @@ struct StandInMember {
 std::vector<StandInMember> StandInMembers(World& world);
 // Every alliance of the world, the most medals first, each with its place.
 std::vector<msg::DLeagueRankingInfo> AllianceRankings(World& world);
+// The alliance that every war meets, founded once for the world, with those players as members who
+// joined `joined` milliseconds ago, the first as its leader and the next in rank order: one
+// alliance for them wherever they appear. Its id.
+int64_t WarRivalAlliance(World& world, const std::vector<Player*>& members, int64_t joined);
 // Makes the player a plain member of that sample alliance, who joined it a day ago; nothing
 // without one of that name.
 void JoinSampleAlliance(Player& player, std::string_view name);

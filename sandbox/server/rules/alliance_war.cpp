@@ -421,11 +421,12 @@ void BeginWar(Player& player, int64_t league) {
     if (joined) own.addGrids(PlayerGrid(*each, league));
   }
 
+  const msg::DLeagueInfo& rivals = *LeagueOf(world, MeetWarRivals(player)).getLeagueInfo();
   msg::DLeagueWarInfo& enemy = war.addWarInfos();
-  enemy.setLeagueId(world.NextId());
-  enemy.setName(Written(world.spoken_language, kAshenCrows));
-  enemy.setBanner(217);
-  enemy.setBannerBackgroud(103);
+  enemy.setLeagueId(rivals.getLeagueId());
+  enemy.setName(rivals.getName());
+  enemy.setBanner(rivals.getBanner());
+  enemy.setBannerBackgroud(rivals.getBannerBackgroud());
   enemy.setWarPoint(0);
   enemy.setGridChange(true);
   for (int which = 0; which < std::ssize(kEnemyNames); ++which) {
@@ -1198,8 +1199,11 @@ int64_t FoundSampleWarAlliance(Player& player, bool joined) {
 
 void SetSampleWarStage(Player& player, int stage) { EnterStage(player, stage); }
 
-void MeetWarRivals(Player& player) {
-  for (int which = 0; which < std::ssize(kEnemyNames); ++which) EnemyMember(player, which);
+int64_t MeetWarRivals(Player& player) {
+  std::vector<Player*> members;
+  for (int which = 0; which < std::ssize(kEnemyNames); ++which)
+    members.push_back(&EnemyMember(player, which));
+  return WarRivalAlliance(player.GetWorld(), members, kRivalMembership);
 }
 
 void HoldSampleWarStage(Player& player) {

@@ -7,8 +7,9 @@ namespace sandbox {
 
 class Player;
 
-// Makes the members of the rival alliance that every war meets, unless the world has them.
-void MeetWarRivals(Player& player);
+// Makes the rival alliance that every war meets, with its members, unless the world has them.
+// Its id.
+int64_t MeetWarRivals(Player& player);
 
 // Founds the sample alliance for the player, as one that fights wars, and begins its war, which
 // the player may have opted in to.
