@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <optional>
@@ -1149,6 +1150,16 @@ TEST_F(AllianceWarTab, AJoinedAllianceMeetsAWarWithinMinutesAndTheChoiceToTakePa
   // Matchmaking is counted down, and taking part is chosen once for every war.
   ASSERT_TRUE(player.Sees("Item1/Rect_MatchmakingIn"));
   EXPECT_THAT(player.TextOf("Item1/Text_MatchmakingIn"), testing::MatchesRegex("1m [0-9]+s"));
+  // It loses a second in every second that passes, and no more.
+  const auto seconds_left = [&] {
+    int minutes = 0;
+    int seconds = 0;
+    std::sscanf(player.TextOf("Item1/Text_MatchmakingIn").c_str(), "%dm %ds", &minutes, &seconds);
+    return minutes * 60 + seconds;
+  };
+  const int before = seconds_left();
+  player.Wait(10.5);
+  EXPECT_THAT(before - seconds_left(), testing::AllOf(testing::Ge(10), testing::Le(11)));
   player.Click("Item1/GameButton_ParticipateInWars");
   EXPECT_TRUE(player.WaitFor<msg::SCSetJoinWar>().getResult());
   Pass(player, std::chrono::minutes(2));
