@@ -93,6 +93,21 @@ void Join(Driver& player, bool join) {
   player.WaitFor<msg::SCSetJoinWar>();
 }
 
+// Before the war every defender's life is whole, counted as the member sheet counts it, with what
+// its troop adds.
+TEST_F(AllianceWarFlow, EveryDefendersLifeIsWholeBeforeTheWar) {
+  EnterWarAt(player, AllianceWarStage::BattleBefore);
+  player.Settle();
+  for (const WarButtleInfo* side : {&War().MyWarButtleInfo, &War().EnemyWarButtleInfo}) {
+    for (const auto& member : side->GetWarMemberInfos()) {
+      for (const auto& hero : member->WarHeroInfos) {
+        if (!hero) continue;
+        EXPECT_EQ(hero->CurHp, hero->MaxHp) << member->Name() << " " << hero->Sn;
+      }
+    }
+  }
+}
+
 TEST_F(AllianceWarFlow, OptingInPutsThePlayerOnTheOwnSide) {
   FoundWarAlliance(player);
   EXPECT_EQ(War().WarStage, AllianceWarStage::MatchBefore);

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "alliance/war/model/war_sides.h"
 #include "battle/model/battle_server_model.h"
 #include "battle/model/battle_utils.h"
 #include "battle/model/team_type.h"
@@ -137,11 +138,12 @@ msg::DWarGrid* FindGrid(msg::SCLeagueWarInit& war, int64_t id, int* side = nullp
   return nullptr;
 }
 
-int FullHp(const msg::DHero& hero) {
-  const auto row = ConfHero::Get(hero.getConfId());
-  return row ? BattleUtils::getBaseHp(*row, hero.getRank(), hero.getLevel(), hero.getBreakCount(),
-                                      hero.getBreakHeroLevel())
-             : 1;
+// A defender's whole life, counted as the member sheet counts it: with its troop, artifact,
+// talents and evolution, so that a fresh defender's bar is full.
+int FullHp(const msg::DWarGridHero& defender) {
+  WarHeroInfo counted;
+  counted.SetWarHeroInfo(&defender);
+  return std::max(1, counted.MaxHp);
 }
 
 bool IsAlive(const msg::DWarGrid& grid) {
@@ -169,7 +171,7 @@ void SetHeroes(msg::DWarGrid& grid, Player& owner, int teamId) {
         match.setEquipmentLevel(artifact->getLevel());
         match.setEquipmentRank(artifact->getRank());
       }
-      defender.setHp(FullHp(*hero));
+      defender.setHp(FullHp(defender));
       match.setHp(defender.getHp());
     }
   }
@@ -198,7 +200,7 @@ void SetStandInHeroes(msg::DWarGrid& grid) {
     match.setPosition(place + 1);
     match.setTroopSn(sn);
     match.setTroopLevel(1);
-    defender.setHp(FullHp(hero));
+    defender.setHp(FullHp(defender));
     match.setHp(defender.getHp());
   }
 }
@@ -789,8 +791,7 @@ void Tick(Player& player) {
     for (msg::DWarGrid& grid : side.mutableGrids()) {
       if (grid.getStatus() != kReviving || grid.getResurgenceTime() > world.Now()) continue;
       grid.setStatus(kIdle);
-      for (msg::DWarGridHero& hero : grid.mutableHeros())
-        hero.setHp(FullHp(*hero.getHero()->getHero()));
+      for (msg::DWarGridHero& hero : grid.mutableHeros()) hero.setHp(FullHp(hero));
       msg::SCUpdateWarGrid push;
       msg::DWarGrid& revived = push.addGrids();
       revived = grid;
