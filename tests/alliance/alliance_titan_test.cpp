@@ -509,7 +509,10 @@ TEST_F(TitanHunt, TheAttackThatFellsTheTitanEndsItsHunt) {
   OpenTitanAttack(player);
   player.Give(
       [](sandbox::Player& account) { sandbox::AddSampleTitanAttack(account, "Brenna", 59'900); });
+  const int64_t hunts = AllianceModel::Instance().MyAllianceInfo().TitanScore;
   FightFromTheTeam(player, "GameButton_Lose", W::Window_AllianceTitanHuntResult);
+  // The alliance's titan hunts count what the fallen titan earned it.
+  EXPECT_GT(AllianceModel::Instance().MyAllianceInfo().TitanScore, hunts);
   // Not more damage than it had hit points.
   EXPECT_EQ(player.TextOf("Rect_Results/Damage"), "Your damage: 100");
   EXPECT_EQ(Titans().GetCurAllianceTitanInfo()->CurHp, 0);

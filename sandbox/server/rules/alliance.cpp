@@ -50,6 +50,7 @@ constexpr int kMostFound = 20;
 constexpr int64_t kTitanStays = 24LL * 60 * 60 * 1000;
 // From the end of a hunt to the coming of the next titan.
 constexpr int64_t kTitanPause = 60LL * 60 * 1000;
+constexpr int64_t kTitanHpPerPoint = 100;
 constexpr int kHarpoonStages[] = {10, 30, 60};
 enum Rank { kLeader = 1, kCoLeader, kElder, kMember };
 enum Notice { kAccepted = 1, kRemoved = 2, kLeaderRecalled = 3, kBoardMessage = 4 };
@@ -1118,7 +1119,14 @@ void EndHunt(World& world, int64_t league_id) {
     member->Number(kHuntResultUnseen) = 1;
     member->Send(result);
   }
-  LeagueOf(world, league_id).mutable_bossinfo()->setNextTime(world.Now() + kTitanPause);
+  // A felled titan earns the alliance a point of its titan hunts for every hundred hit points it
+  // had; one that escaped earns nothing.
+  msg::SCLeagueInit& league = LeagueOf(world, league_id);
+  if (felled && league.getLeagueInfo()) {
+    msg::DLeagueInfo& info = *league.mutable_leagueinfo();
+    info.setTitanScore(info.getTitanScore() + full_hp / kTitanHpPerPoint);
+  }
+  league.mutable_bossinfo()->setNextTime(world.Now() + kTitanPause);
 }
 
 // The stand-in leaders answer the player's applications that have waited long enough.
