@@ -319,4 +319,31 @@ TEST_F(Looks, ABuildingsNamesGiveWayToWhatTheSideButtonsDrawAndAtOnce) {
   EXPECT_EQ(group->Alpha(), 0) << "the invitation back under the words";
 }
 
+// A building's count-down, and the count of busy builders under it, give way to a side button's
+// words as its name does, and come back once the button has left them.
+TEST_F(Looks, ABuildingsCountDownGivesWayToTheSideButtons) {
+  const struct {
+    const char* entry;
+    const char* text;
+  } kCases[] = {
+      {"screen-3-building", "BuildingTime/CoolTime"},
+      {"screen-3-vip-busy", "BuildingTime/BuildQueueInfo/QueueText"},
+  };
+  for (const auto& [entry, text] : kCases) {
+    Show(entry);
+    const Ref<Label> shown = player.Find<Label>(text);
+    const Ref<Node> button = player.Find("GameButton_tournament");
+    const Vec2 home = button->CanvasPosition();
+    const Rect words = DrawnText(*button->Child<Label>("Text_Name"));
+    button->SetCanvasPosition(home + DrawnText(*shown).Center() - words.Center());
+    player.Wait(0.5);
+    EXPECT_THAT(Covered(text), testing::IsEmpty()) << entry;
+    EXPECT_EQ(ShownAlpha(shown->GetNode()), 0) << entry;
+    button->SetCanvasPosition(home);
+    player.Wait(0.5);
+    EXPECT_EQ(ShownAlpha(shown->GetNode()), 1) << entry;
+    player.Quit();
+  }
+}
+
 }  // namespace

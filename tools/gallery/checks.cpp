@@ -957,11 +957,20 @@ bool IsShadowOf(const DrawOrder::Entry& entry, const Label& label) {
   return other && other->PlainText() == label.PlainText();
 }
 
-// What lies on the open screen's map, which the player pans under the bars around it.
+// What lies on the open screen's map, which the player pans under the bars around it; and what
+// the screen lays over its map in a container of the map's name, as the city's count-downs, which
+// go with their buildings but keep their size as the map zooms.
 const Node* MapAround(const Node& node) {
   const Ref<ScreenMoveCtl>& map = GlobalConstants::Instance().ScreenMoveCtl;
-  if (!map || !map->TargetTf() || !node.IsWithin(*map->TargetTf())) return nullptr;
-  return map->TargetTf().Get();
+  if (!map || !map->TargetTf()) return nullptr;
+  const Node& target = *map->TargetTf();
+  if (node.IsWithin(target)) return &target;
+  const Node& window = LayerManager::WindowOf(node);
+  const Ref<Node> screens = LayerManager::GetLayerContainer(LayerType::ScreenLayer);
+  const bool over_the_map = screens && window.PeekParent() == screens.Get() &&
+                            &window != &LayerManager::WindowOf(target) &&
+                            window.Name() == target.Name();
+  return over_the_map ? &target : nullptr;
 }
 
 bool Inside(const Rect& rect, Vec2 point) {
