@@ -181,6 +181,13 @@ void AddAllianceEntries(Gallery& gallery) {
               })
       .Variant("create");
   gallery.Window(W::Window_Alliance, OpenMainOn(AllianceMenuType::Members)).Given(LeadAlliance);
+  // Led under a name as long as a player's may be, which the summary shows whole.
+  gallery.Window(W::Window_Alliance, OpenMainOn(AllianceMenuType::Members))
+      .Given([](Driver& player) {
+        player.Give([](sandbox::Player& account) { account.Human().setName("Magnus Sturmwald"); });
+        LeadAlliance(player);
+      })
+      .Variant("long-leader");
   gallery.Window(W::Window_Alliance, OpenMainOn(AllianceMenuType::Titans))
       .Given(LeadAlliance)
       .Variant("titans");
