@@ -1199,6 +1199,26 @@ TEST_F(AllianceWarTab, AJoinedAllianceMeetsAWarWithinMinutesAndTheChoiceToTakePa
   EXPECT_TRUE(player.Find<Toggle>("Item1/Toggle_ParticipateInWars")->IsOn());
 }
 
+// The score tip and the war's need call the points an alliance won in wars by one name, in each
+// language: the need names what the tip's line of wars counts.
+TEST(AllianceWarNeed, NamesThePointsAsTheScoreTipDoes) {
+  for (const char* language : {"en", "de"}) {
+    Driver player{{}, language};
+    player.LogIn();
+    const std::string tip = Tr("alliance_score_tips_desc_artifact_001", 0, 0, 0);
+    const std::string wars = tip.substr(tip.rfind('\n') + 1);
+    const std::string name = wars.substr(0, wars.find(':'));
+    ASSERT_FALSE(name.empty()) << language;
+    const std::string need = Tr("alliance_war_join_error_002", 1000);
+    // As a word within a sentence, where an English name begins in lower case.
+    const auto lower = [](std::string text) {
+      for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      return text;
+    };
+    EXPECT_THAT(lower(need), testing::HasSubstr(lower(name))) << language;
+  }
+}
+
 // An alliance is matched only once it has the war score that its members need to fight: short of
 // it, switching wars on begins no war, and the war tab, closed to its members, has no badge.
 TEST_F(AllianceWarTab, AnAllianceShortOfTheWarScoreIsMatchedWithNoOne) {
