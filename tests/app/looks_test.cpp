@@ -346,4 +346,25 @@ TEST_F(Looks, ABuildingsCountDownGivesWayToTheSideButtons) {
   }
 }
 
+// The cells of one list of rewards, a resource's beside an item's, give their names and counts at
+// the same heights, so that the list reads as one.
+TEST_F(Looks, TheRewardsOfAMineBattleReadAtOneHeight) {
+  Show("4106");
+  const Ref<Node> list = player.Find("Rect_Rewards");
+  std::optional<float> name;
+  std::optional<float> count;
+  int cells = 0;
+  for (const std::unique_ptr<Node>& cell : list->PeekChildren()) {
+    if (!cell->IsActiveInTree()) continue;
+    ++cells;
+    const float at_name = DrawnText(*cell->Child<Label>("Text_Name")).Center().y;
+    const float at_count = DrawnText(*cell->Child<Label>("Text_Nums")).Center().y;
+    if (!name) name = at_name;
+    if (!count) count = at_count;
+    EXPECT_NEAR(at_name, *name, kPixel) << cell->Name();
+    EXPECT_NEAR(at_count, *count, kPixel) << cell->Name();
+  }
+  EXPECT_GE(cells, 2);
+}
+
 }  // namespace
