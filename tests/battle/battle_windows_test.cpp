@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "artifacts/model/artifact_model.h"
 #include "battle/params.h"
 #include "battle/ui/battle_result_cells.h"
 #include "battle/ui/battle_windows.h"
@@ -20,6 +21,7 @@
 #include "tests/engine/input_support.h"
 #include "tests/support/log_check.h"
 #include "tests/support/played_game.h"
+#include "troops/model/troop_model.h"
 #include "ui/framework/layer_manager.h"
 #include "ui/framework/ui_event_listener.h"
 #include "ui/framework/window_manager.h"
@@ -124,6 +126,23 @@ TEST_F(BattleWindows, AnEmptyArtifactPlaceSaysWhatItOffers) {
     EXPECT_FALSE(node.Find("GameButton_Info")->IsActive());
     card->GetNode().Destroy();
   }
+}
+
+// The troop and artifact cards of a team stand one above the other, and write their levels alike.
+TEST_F(BattleWindows, TheTroopAndArtifactCardsWriteTheirLevelsAlike) {
+  const Ref<Node> parent = LayerManager::GetLayerContainer(LayerType::TipLayer);
+  const ArtifactPtr artifact = ArtifactModel::Instance().GetArtifactDatas().front();
+  const TroopPtr troop = TroopModel::Instance().GetAllValues().front();
+  const auto artifact_card = EditTeamArtifactItem::GetEditTeamArtifactItem(parent);
+  artifact_card->SetData(artifact, ArtifactState::AS_ShowEmpty, 0, nullptr, 0);
+  const auto troop_card = EditTeamTroopsItem::GetEditTeamTroopsItem(parent);
+  troop_card->InitUI(troop, OpenTroopItemType::None, 0, nullptr, 0);
+  const auto level = [](const Node& card) {
+    return card.Find("Text_Level")->Require<Label>()->Text();
+  };
+  EXPECT_EQ(level(artifact_card->GetNode()), Tr("UI_Window_EditTeamScript_15", artifact->Level));
+  EXPECT_EQ(level(troop_card->GetNode()), Tr("UI_Window_EditTeamScript_15", troop->Level));
+  EXPECT_FALSE(artifact_card->GetNode().Find("Text_LevelTitle"));
 }
 
 // A won resource counts up beside the store it goes to; a store already over its cap says so beside

@@ -216,7 +216,7 @@ void EditTeamArtifactItem::PaintArtifact() {
   const bool experience = row.exp == 1;
   Rect_XP->SetActive(experience);
   Rect_Rank->SetActive(!experience);
-  Text_Level->SetText(NumHelper::WholeNumber(m_ArtifactData->Level));
+  Text_Level->SetText(Tr("UI_Window_EditTeamScript_15", m_ArtifactData->Level));
   Text_Rank->SetText(NumHelper::WholeNumber(m_ArtifactData->Rank));
 }
 

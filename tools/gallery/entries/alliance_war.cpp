@@ -7,6 +7,7 @@
 #include "alliance/war/model/war_types.h"
 #include "battle/model/team_data.h"
 #include "battle/model/team_type.h"
+#include "player/model/player_model.h"
 #include "protocol/league.pb.h"
 #include "protocol/league_war.pb.h"
 #include "protocol/player.pb.h"
@@ -176,6 +177,20 @@ void AddAllianceWarEntries(Gallery& gallery) {
                         enemies.empty() ? nullptr : enemies.front());
           })
       .Given(WarIn(AllianceWarStage::BattleBegan));
+  // The player's own card, under a long name, which is drawn whole beneath the picture.
+  gallery
+      .Window(W::Window_AllianceWarPlayerInfo,
+              [](Driver& player) {
+                player.Open(
+                    W::Window_AllianceWarPlayerInfo,
+                    AllianceModel::Instance().AllianceWarInfo().MyWarButtleInfo.GetWarMemberInfo(
+                        PlayerModel::Instance().ID()));
+              })
+      .Given([](Driver& player) {
+        player.Give([](sandbox::Player& account) { account.Human().setName("Rowena Ashbourne"); });
+        WarIn(AllianceWarStage::BattleBefore)(player);
+      })
+      .Variant("own-long-name");
   gallery.Window(W::Window_AllianceWarAttackInfo).Given(WarIn(AllianceWarStage::BattleBegan));
   // The last row lies half under the list's edge, and the clip cuts its sparks off there too.
   // The two who have attacked lead it with their points, not a list of noughts.
