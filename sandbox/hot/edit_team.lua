@@ -247,10 +247,23 @@ function EditTeam:OfferToGuide()
 end
 
 -- The fill tells of the heroes it places, not of the troops and artifacts it gives to heroes
--- already placed: the editor shows the whole team again itself.
+-- already placed: the editor shows the whole team again itself. A fill that finds no hero for
+-- any empty position says so, rather than leaving the tap unanswered.
 function EditTeam:AutoFill()
+  local empty = self:EmptyPositions()
   Teams().AutoFillHeroAndTroop(self.team)
   self:Refresh()
+  if empty > 0 and self:EmptyPositions() == empty then
+    TipManager.Instance.ShowErrorTip("edit_team_no_hero_free")
+  end
+end
+
+function EditTeam:EmptyPositions()
+  local team, empty = self:Team(), 0
+  for position = 1, POSITIONS do
+    if not team:GetHeroData(position) then empty = empty + 1 end
+  end
+  return empty
 end
 
 -- A tap on a position makes it the one that the list fills.

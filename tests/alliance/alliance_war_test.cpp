@@ -15,6 +15,8 @@
 #include "alliance/model/alliance_model.h"
 #include "alliance/params.h"
 #include "alliance/war/model/alliance_war_data.h"
+#include "battle/model/edit_team_new_model.h"
+#include "battle/model/team_data.h"
 #include "config/config_extend.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
@@ -26,6 +28,7 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/screen.h"
 #include "engine/text/label.h"
+#include "heroes/model/hero_model.h"
 #include "heroes/params.h"
 #include "net/net.h"
 #include "player/model/player_avatar_model.h"
@@ -1682,6 +1685,30 @@ void WinTheFirstAttackAndComeBack(Driver& player) {
   Attack(player, "Item1", true);
   player.Click("GameButton_OK");
   player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+}
+
+// Auto fill places the heroes that have not yet attacked in this war; with every hero spent, it
+// says that none is free, and the team stays empty.
+TEST_F(AllianceWarFights, AutoFillWithEveryHeroSpentSaysNoneIsFree) {
+  ReadyToAttack(player);
+  for (const bool spent : {false, true}) {
+    EditTeamNewModel::Ids used;
+    if (spent) {
+      for (const HeroPtr& hero : HeroModel::Instance().GetAllValues()) used.push_back(hero->ID);
+    }
+    EditTeamNewModel::Instance().SetAllianceWarAtkTeamUsedHero(used);
+    player.Click("Rect_Up/Item1");
+    player.Click("GameButton_Find");
+    player.WaitForWindow(WindowType::Window_EditTeamAllianceWar);
+    player.Click("GameButton_AutoFill");
+    const TeamPtr team =
+        EditTeamNewModel::Instance().GetShowTeamData(TeamType::AllianceBattleAtkTeam);
+    EXPECT_EQ(team->TeamHeroIsEmpty(), spent) << spent;
+    EXPECT_EQ(player.SeesText(Tr("edit_team_no_hero_free")), spent) << spent;
+    player.Click("GameButton_Back");
+    player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+    player.Settle();
+  }
 }
 
 TEST_F(AllianceWarFights, TheBattleShowsTheTeamSentAndTheResultThePointsWonOrMissed) {
