@@ -189,7 +189,7 @@ class FirstTutorial : public testing::Test {
       const Node& node = label->GetNode();
       if (label->Text().empty() || node.IsWithin(target)) continue;
       for (const auto& [what, rect] : covers)
-        EXPECT_FALSE(rect.Overlaps(UnclippedPart(node)))
+        EXPECT_FALSE(rect.Overlaps(guide_hints::LettersOf(*label)))
             << what << " covers \"" << label->PlainText() << "\" at step " << step;
     }
   }

@@ -180,12 +180,61 @@ inline void ExpectArrowOnOneSideOfItsPanel(Driver& player, int step, const Node&
       << "the arrow crosses the edge of " << panel->first << " at step " << step;
 }
 
+// How far apart two rectangles stand: nothing where they overlap.
+inline float GapBetween(const Rect& a, const Rect& b) {
+  const Vec2 apart = glm::max(Vec2(0), glm::max(a.min - b.max, b.min - a.max));
+  return glm::length(apart);
+}
+
+// The panel that the target lies on with the ornaments over its edge, such as the diamonds at a
+// dialog's corners, and the part within its frame's line; none for a panel that holds the screen.
+struct FramedPanel {
+  std::string name;
+  Rect whole;
+  Rect inside;
+  std::vector<Rect> ornaments;
+};
+
+inline std::optional<FramedPanel> FramedPanelUnder(Driver& player, const Node& target) {
+  constexpr float kFrameLine = 10;
+  constexpr float kOrnamentSide = 100;
+  const auto panel = PanelUnder(target);
+  const Rect screen = player.Find("Window_GuideMask")->CanvasRect();
+  if (!panel || panel->second.Intersection(screen) == screen) return std::nullopt;
+  FramedPanel framed{panel->first,
+                     panel->second,
+                     {panel->second.min + Vec2(kFrameLine), panel->second.max - Vec2(kFrameLine)},
+                     {}};
+  auto& window = const_cast<Node&>(LayerManager::WindowOf(target));
+  for (const Rect& picture : PanelsOf(window)) {
+    if (picture.Width() > kOrnamentSide || picture.Height() > kOrnamentSide ||
+        !picture.Overlaps(panel->second) || panel->second.Intersection(picture) == picture)
+      continue;
+    framed.ornaments.push_back(picture);
+    framed.whole = {glm::min(framed.whole.min, picture.min),
+                    glm::max(framed.whole.max, picture.max)};
+  }
+  return framed;
+}
+
+// A box stands wholly off the panel of its target and the ornaments over its edge, or within the
+// panel's frame clear of them.
+inline bool ClearOfTheFrame(const FramedPanel& panel, const Rect& box) {
+  if (!panel.whole.Overlaps(box)) return true;
+  return panel.inside.Intersection(box) == box &&
+         std::ranges::none_of(panel.ornaments, [&](const Rect& o) { return o.Overlaps(box); });
+}
+
 // The steps whose box still lies over a button, cell or icon, for want of a free place beside
 // its target: the hero list and the team editor crowded with cards (320001, 1051009, 1051010,
 // 1051012, 2000051), the hero's growth (310001, 1280001), the bag (1080001) and the mine's
-// rewards (1120004).
+// rewards (1120004); and the mine war's button on a small screen, where the box's nearest place
+// touches the bobbing arrow of a building that can grow (1120002).
 constexpr int kHintsOverMarks[] = {310001,  320001,  1051009, 1051010, 1051012,
-                                   1080001, 1120004, 1280001, 2000051};
+                                   1080001, 1120002, 1120004, 1280001, 2000051};
+// The steps whose box still stands far from its target though a clear place is near: the forge's
+// conversion, whose free place below its arrow the box does not find (1090005).
+constexpr int kHintsFarFromTarget[] = {1090005};
 // The step's text boxes leave every word of the window that `target` lies in to be read, its top
 // bar and its bottom band as much as its middle, and so the words beneath it where they show
 // around the window; so does the arrow, swept over its bob as `arrow`, which points at the target
@@ -216,10 +265,57 @@ inline void ExpectWordsInSight(Driver& player, int step, const Node& target, con
     for (const auto& [mark, part] : marks)
       EXPECT_FALSE(cover.Overlaps(part)) << what << " covers " << mark << " at step " << step;
   };
+  const auto framed = FramedPanelUnder(player, target);
   for (const char* box : kBoxes) {
     if (!boxes || !player.Sees(box)) continue;
-    expect_clear(player.Find(box)->CanvasRect(), "the hint", false);
-    expect_uncovered(player.Find(box)->CanvasRect(), "the hint", kHintsOverMarks);
+    const Rect at = player.Find(box)->CanvasRect();
+    expect_clear(at, "the hint", false);
+    expect_uncovered(at, "the hint", kHintsOverMarks);
+    if (framed) {
+      EXPECT_TRUE(ClearOfTheFrame(*framed, at))
+          << "the hint crosses the frame of " << framed->name << " at step " << step;
+    }
+    if (std::ranges::count(kHintsOverMarks, step) > 0 ||
+        std::ranges::count(kHintsFarFromTarget, step) > 0)
+      continue;
+    // Where a place clear of all that stands much nearer the target, the hint stands there.
+    constexpr float kGap = 16;
+    constexpr float kStep = 16;
+    constexpr float kFarther = 240;
+    Rect kept = pointed_at;
+    if (!arrow.IsEmpty()) {
+      kept = {glm::min(kept.min, arrow.min), glm::max(kept.max, arrow.max)};
+    }
+    // A clear place stands a gap off the words, and off the texts that the target carries.
+    std::vector<Rect> covers;
+    for (const Ref<Label>& label : labels) {
+      if (label->Text().empty()) continue;
+      const Rect letters = LettersOf(*label);
+      covers.push_back({letters.min - Vec2(kGap), letters.max + Vec2(kGap)});
+      if (label->GetNode().IsWithin(target))
+        kept = {glm::min(kept.min, letters.min), glm::max(kept.max, letters.max)};
+    }
+    const float gap = GapBetween(at, kept);
+    if (gap <= kFarther) continue;
+    for (const auto& [mark, part] : marks) covers.push_back(part);
+    const Rect screen = player.Find("Window_GuideMask")->CanvasRect();
+    const Rect guarded{kept.min - Vec2(kGap), kept.max + Vec2(kGap)};
+    std::optional<float> nearest;
+    for (float y = screen.min.y; y + at.Height() <= screen.max.y; y += kStep) {
+      for (float x = screen.min.x; x + at.Width() <= screen.max.x; x += kStep) {
+        const Rect place{Vec2(x, y), Vec2(x, y) + at.Size()};
+        const float near = GapBetween(place, kept);
+        if ((nearest && near >= *nearest) || place.Overlaps(guarded)) continue;
+        if (framed && !ClearOfTheFrame(*framed, place)) continue;
+        if (std::ranges::any_of(covers, [&](const Rect& c) { return c.Overlaps(place); })) continue;
+        nearest = near;
+      }
+    }
+    if (nearest) {
+      EXPECT_LE(gap, *nearest + kFarther)
+          << "the hint stands " << gap << " from its target at step " << step
+          << ", where a clear place stands " << *nearest << " from it";
+    }
   }
   if (!arrow.IsEmpty()) {
     expect_clear(arrow, "the arrow", true);

@@ -70,6 +70,12 @@ constexpr float kCostPerUnitMoved = 20;
 // The widths that a hint tries along its step's row: its own, then shares of its width at one
 // line, over more lines.
 constexpr float kRowWidths[] = {1, 0.75F, 0.5F};
+// A box farther than this from its target than the nearest place that is clear of all goes to that
+// place; one that stands as near as this to its target stays.
+constexpr float kNearEnough = 120;
+// What the frame of a panel draws over its edge, such as a dialog's corner diamonds, is at most
+// this large on each side.
+constexpr float kOrnamentSide = 100;
 // A picture at least this opaque hides the words drawn beneath it; a window's shade does not.
 constexpr float kOpaque = 0.9F;
 // What the player is meant to see and tap shows at least this clearly; an icon is at most this
@@ -225,6 +231,44 @@ std::optional<Rect> PanelUnder(const Node& target) {
     if (at == &window) break;
   }
   return panel;
+}
+
+// How far apart two rectangles stand: nothing where they overlap.
+float GapBetween(const Rect& a, const Rect& b) {
+  return glm::length(glm::max(Vec2{0, 0}, glm::max(a.min - b.max, b.min - a.max)));
+}
+
+// The panel that the target lies on, with the ornaments that its frame draws over its edge, and
+// what lies within its frame's line; none for a panel that holds the whole screen.
+struct FramedPanel {
+  Rect whole;
+  Rect inside;
+  std::vector<Rect> ornaments;
+};
+
+// A box stands wholly off the panel and its ornaments, or within the frame's line clear of them.
+bool LeftClear(const FramedPanel& panel, const Rect& box) {
+  if (!panel.whole.Overlaps(box)) return true;
+  return panel.inside.Intersection(box) == box &&
+         std::ranges::none_of(panel.ornaments, [&](const Rect& at) { return at.Overlaps(box); });
+}
+
+std::optional<FramedPanel> FramedPanelUnder(const Node& target, const Rect& screen) {
+  const std::optional<Rect> panel = PanelUnder(target);
+  if (!panel || panel->Intersection(screen) == screen) return std::nullopt;
+  FramedPanel framed{*panel, Grown(*panel, -kFrameLine), {}};
+  const Node& window = LayerManager::WindowOf(target);
+  std::vector<Rect> pictures;
+  CollectPictures(window, StateAbove(window), pictures);
+  for (const Rect& picture : pictures) {
+    if (picture.Width() > kOrnamentSide || picture.Height() > kOrnamentSide ||
+        !picture.Overlaps(*panel) || panel->Intersection(picture) == picture)
+      continue;
+    framed.ornaments.push_back(picture);
+    framed.whole = {glm::min(framed.whole.min, picture.min),
+                    glm::max(framed.whole.max, picture.max)};
+  }
+  return framed;
 }
 
 // Where the words stand that the player reads beneath the guide: those of every window in sight,
@@ -634,6 +678,10 @@ bool Window_GuideMask::PlaceClearOf(Node& text, Rect kept) const {
     text.SetCanvasPosition(text.CanvasPosition() + by);
     return true;
   };
+  // A box over a dialog stays off its frame and the ornaments at its corners.
+  const std::optional<FramedPanel> framed = targetRect && targetRect->IsActiveInTree()
+                                                ? FramedPanelUnder(*targetRect, screen)
+                                                : std::nullopt;
   // A place first has to leave in sight what the player taps or reads a number by as well as the
   // words, standing a gap off those: buttons, cells, map nodes, badges and icons. Where no place
   // does, the words alone.
@@ -644,10 +692,36 @@ bool Window_GuideMask::PlaceClearOf(Node& text, Rect kept) const {
     };
     const auto clear = [&](const Rect& at) {
       return !at.Overlaps(kept) && wordsUnder(at) == 0 &&
-             (!spareMarks || CoveredArea(at, marksInSight) == 0);
+             (!spareMarks ||
+              (CoveredArea(at, marksInSight) == 0 && (!framed || LeftClear(*framed, at))));
+    };
+    // Where the place taken stands far from the target, and a clear one much nearer, the box goes
+    // to the nearest, such as from the middle of the city down to the button of its bar.
+    const auto keep_near = [&] {
+      if (kept.IsEmpty()) return true;
+      const Rect box = DrawnPart(text).value_or(text.CanvasRect());
+      const float gap = GapBetween(box, kept);
+      if (gap <= kNearEnough) return true;
+      std::optional<Vec2> nearest;
+      float nearestGap = 0;
+      for (float y = screen.min.y - box.min.y; y <= screen.max.y - box.max.y; y += kFreeStep) {
+        for (float x = screen.min.x - box.min.x; x <= screen.max.x - box.max.x; x += kFreeStep) {
+          const Vec2 by{x, y};
+          const Rect moved = Moved(box, by);
+          const float near = GapBetween(moved, kept);
+          if (nearest && (near > nearestGap ||
+                          (near == nearestGap && glm::length(by) >= glm::length(*nearest))))
+            continue;
+          if (!clear(moved)) continue;
+          nearest = by;
+          nearestGap = near;
+        }
+      }
+      if (nearest && nearestGap + kNearEnough < gap) move_by(*nearest);
+      return true;
     };
     // Where it covers neither the target nor a word, it stays at its step's place.
-    if (clear(asked)) return true;
+    if (clear(asked)) return keep_near();
     // Else it keeps its step's height and goes along that row, at its width and then narrower,
     // over more lines, to the place nearest the step's that covers neither.
     for (const float share : kRowWidths) {
@@ -659,7 +733,7 @@ bool Window_GuideMask::PlaceClearOf(Node& text, Rect kept) const {
         if (!clear(Moved(box, {x, centred.y}))) continue;
         if (!nearest || std::abs(x - centred.x) < std::abs(*nearest - centred.x)) nearest = x;
       }
-      if (nearest) return move_by({*nearest, centred.y});
+      if (nearest) return move_by({*nearest, centred.y}) && keep_near();
     }
     Narrow(text, 1);
     // Else, above or below, the nearest place that covers neither; where there is none, the place
@@ -675,6 +749,7 @@ bool Window_GuideMask::PlaceClearOf(Node& text, Rect kept) const {
       if (moved.Overlaps(kept)) return;
       if (spareButtons && CoveredArea(moved, buttonWordsInSight) > 0) return;
       if (spareMarks && CoveredArea(moved, marksInSight) > 0) return;
+      if (spareMarks && framed && !LeftClear(*framed, moved)) return;
       const float hidden = wordsUnder(moved);
       const std::pair cost{hidden > 0, std::abs(shift) * kCostPerUnitMoved + hidden};
       if (!best || cost < bestCost) {
@@ -693,7 +768,7 @@ bool Window_GuideMask::PlaceClearOf(Node& text, Rect kept) const {
       }
       if (best) break;
     }
-    if (best && !bestCost.first) return move_by({0, *best});
+    if (best && !bestCost.first) return move_by({0, *best}) && keep_near();
     // Else, where the screen is crowded, the place anywhere on it nearest the step's that covers
     // none of them, at its width and then narrower, over more lines: between the side buttons
     // over the city, or over the pictures of a window.
@@ -709,7 +784,7 @@ bool Window_GuideMask::PlaceClearOf(Node& text, Rect kept) const {
           if (clear(Moved(box, by))) nearest = by;
         }
       }
-      if (nearest) return move_by(*nearest);
+      if (nearest) return move_by(*nearest) && keep_near();
     }
     Narrow(text, 1);
   }
