@@ -201,7 +201,7 @@ TEST_F(GuideSteps, TheArrowComesFromAClearSideOrLiesOnItsTarget) {
 // it move, first along its row, where that has room, and else up or down, not far. What it draws,
 // a box that fits its words, is what must keep off.
 TEST_F(GuideSteps, AHintMovesOffItsTargetAndTheWordsAlongItsRowFirst) {
-  const Ref<Node> close = OfferCloseButton(0);
+  OfferCloseButton(0);
   const Ref<Node> field = player.Find("Input_Field_CDKey");
   auto& mask = *Guide().Mask();
   const Ref<Node> hint = Overlay("GuideText1");
@@ -210,7 +210,7 @@ TEST_F(GuideSteps, AHintMovesOffItsTargetAndTheWordsAlongItsRowFirst) {
     mask.SetText1("guide_next", 0);
     return node.CanvasRect().Center().y - (hint->CanvasRect().Center().y - hint->Position().y);
   };
-  mask.SetMask(close, true, 1, true, eGuideBattleOperate::None);
+  mask.SetMask(field, true, 1, true, eGuideBattleOperate::None);
   const Ref<Node> text = player.Find("Text_Des");
   const float over_text = row_over(*text);
   mask.SetText1("guide_next", over_text);
@@ -219,16 +219,45 @@ TEST_F(GuideSteps, AHintMovesOffItsTargetAndTheWordsAlongItsRowFirst) {
   EXPECT_LT(std::abs(hint->Position().y - over_text),
             text->CanvasRect().Height() + box->CanvasRect().Height());
 
-  const float beside_close = row_over(*close);
-  mask.SetText1("guide_next", beside_close);
-  EXPECT_FLOAT_EQ(hint->Position().y, beside_close);
-  EXPECT_FALSE(box->CanvasRect().Overlaps(close->CanvasRect()));
+  mask.SetMask(text, true, 1, true, eGuideBattleOperate::None);
+  const float over_picture = row_over(*player.Find("Image_Gift"));
+  mask.SetText1("guide_next", over_picture);
+  EXPECT_FLOAT_EQ(hint->Position().y, over_picture);
 
   mask.SetMask(field, true, 1, true, eGuideBattleOperate::None);
   const float over_target = row_over(*field);
   mask.SetText1("guide_next", over_target);
   EXPECT_NE(hint->Position().y, over_target);
   EXPECT_FALSE(box->CanvasRect().Overlaps(field->CanvasRect()));
+}
+
+// The hint of a button on a dialog stays within the dialog's frame or wholly off the dialog, and
+// near the button where a clear place is much nearer than the step's.
+TEST_F(GuideSteps, AHintStaysOffItsDialogsFrameAndNearItsTarget) {
+  const Ref<Node> close = OfferCloseButton(0);
+  auto& mask = *Guide().Mask();
+  const Ref<Node> hint = Overlay("GuideText1");
+  const Ref<Node> box = Overlay("GuideText1/Image");
+  const auto row_over = [&](const Node& node) {
+    mask.SetText1("guide_next", 0);
+    return node.CanvasRect().Center().y - (hint->CanvasRect().Center().y - hint->Position().y);
+  };
+  mask.SetMask(close, true, 1, true, eGuideBattleOperate::None);
+  const Rect panel = player.Find("Image_Bg1")->CanvasRect();
+  const Rect inside{panel.min + Vec2(10), panel.max - Vec2(10)};
+  struct Case {
+    const char* asked_over;
+    const char* where;
+  };
+  for (const auto& [asked_over, where] :
+       {Case{"GameButton_Close", "across the dialog's top edge"},
+        Case{"Text_Des", "over the words far below the button"}}) {
+    mask.SetText1("guide_next", row_over(*player.Find(asked_over)));
+    const Rect at = box->CanvasRect();
+    EXPECT_TRUE(inside.Intersection(at) == at || !panel.Overlaps(at)) << where;
+    EXPECT_FALSE(at.Overlaps(close->CanvasRect())) << where;
+    EXPECT_LT(guide_hints::GapBetween(at, close->CanvasRect()), 120) << where;
+  }
 }
 
 // A move on the battle's board needs the whole board in view, not only the stone that moves.

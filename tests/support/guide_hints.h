@@ -60,13 +60,15 @@ inline Rect ArrowSweep(Driver& player) {
 }
 
 // What is drawn beneath `window` and shows around it: the city, and the windows of its layer
-// opened before it, such as the list behind a dialog.
-inline std::vector<Ref<Node>> Beneath(Node& window) {
+// opened before it, such as the list behind a dialog; with `every_screen`, whatever screen shows,
+// such as a season map, or the battle's.
+inline std::vector<Ref<Node>> Beneath(Node& window, bool every_screen = false) {
   std::vector<Ref<Node>> beneath;
   const Ref<Node> screens = LayerManager::GetLayerContainer(LayerType::ScreenLayer);
-  for (const char* part : {"Screen_Home", "ScreenContainer"}) {
-    const Ref<Node> city = screens->FindPath(part);
-    if (city && city.Get() != &window) beneath.push_back(city);
+  for (const auto& screen : screens->PeekChildren()) {
+    const bool city = screen->Name() == "Screen_Home" || screen->Name() == "ScreenContainer";
+    if (screen.get() != &window && (city || (every_screen && IsShown(*screen))))
+      beneath.emplace_back(*screen);
   }
   if (const Node* layer = window.PeekParent(); layer && layer != screens.Get()) {
     for (const auto& other : layer->PeekChildren()) {
@@ -90,10 +92,10 @@ inline std::vector<Rect> PanelsOf(Node& window) {
 // The labels beneath `window` that stand in sight around it: the city's name plates and level
 // badges, the count-downs and bubbles over it, and the words of a list behind a dialog, but none
 // that the window's panels hide.
-inline std::vector<Ref<Label>> WordsAround(Node& window) {
+inline std::vector<Ref<Label>> WordsAround(Node& window, bool every_screen = false) {
   const std::vector<Rect> panels = PanelsOf(window);
   std::vector<Ref<Label>> words;
-  for (const Ref<Node>& beneath : Beneath(window)) {
+  for (const Ref<Node>& beneath : Beneath(window, every_screen)) {
     for (const Ref<Label>& label : AllShown<Label>(*beneath)) {
       const Rect letters = LettersOf(*label);
       if (std::ranges::none_of(
@@ -107,7 +109,8 @@ inline std::vector<Ref<Label>> WordsAround(Node& window) {
 // What the player is meant to see and tap in `window`, and beneath it where it shows around the
 // window, other than `target` and what holds it: the buttons, among them the cells of a list and
 // the nodes of a map, with the badges on them, and the small icons that stand beside words.
-inline std::vector<std::pair<std::string, Rect>> MarksAround(Node& window, const Node& target) {
+inline std::vector<std::pair<std::string, Rect>> MarksAround(Node& window, const Node& target,
+                                                             bool every_screen = false) {
   constexpr float kIconSide = 100;
   std::vector<std::pair<std::string, Rect>> marks;
   const auto spare = [&](const Node& node) {
@@ -137,7 +140,7 @@ inline std::vector<std::pair<std::string, Rect>> MarksAround(Node& window, const
   };
   collect(window, marks);
   const std::vector<Rect> panels = PanelsOf(window);
-  for (const Ref<Node>& beneath : Beneath(window)) {
+  for (const Ref<Node>& beneath : Beneath(window, every_screen)) {
     std::vector<std::pair<std::string, Rect>> around;
     collect(*beneath, around);
     for (auto& mark : around) {
@@ -266,6 +269,10 @@ inline void ExpectWordsInSight(Driver& player, int step, const Node& target, con
       EXPECT_FALSE(cover.Overlaps(part)) << what << " covers " << mark << " at step " << step;
   };
   const auto framed = FramedPanelUnder(player, target);
+  // A place is clear only of what shows of every screen beneath too, as a season map's names.
+  std::vector<Ref<Label>> all_labels = AllShown<Label>(window);
+  std::ranges::copy(WordsAround(window, true), std::back_inserter(all_labels));
+  const auto all_marks = MarksAround(window, target, true);
   for (const char* box : kBoxes) {
     if (!boxes || !player.Sees(box)) continue;
     const Rect at = player.Find(box)->CanvasRect();
@@ -288,7 +295,7 @@ inline void ExpectWordsInSight(Driver& player, int step, const Node& target, con
     }
     // A clear place stands a gap off the words, and off the texts that the target carries.
     std::vector<Rect> covers;
-    for (const Ref<Label>& label : labels) {
+    for (const Ref<Label>& label : all_labels) {
       if (label->Text().empty()) continue;
       const Rect letters = LettersOf(*label);
       covers.push_back({letters.min - Vec2(kGap), letters.max + Vec2(kGap)});
@@ -297,7 +304,7 @@ inline void ExpectWordsInSight(Driver& player, int step, const Node& target, con
     }
     const float gap = GapBetween(at, kept);
     if (gap <= kFarther) continue;
-    for (const auto& [mark, part] : marks) covers.push_back(part);
+    for (const auto& [mark, part] : all_marks) covers.push_back(part);
     const Rect screen = player.Find("Window_GuideMask")->CanvasRect();
     const Rect guarded{kept.min - Vec2(kGap), kept.max + Vec2(kGap)};
     std::optional<float> nearest;
