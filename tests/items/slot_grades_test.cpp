@@ -28,6 +28,7 @@
 #include "config/tables/conf_trainning_formula.h"
 #include "core/language_manager.h"
 #include "engine/base/format.h"
+#include "engine/base/strings.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/sprite.h"
 #include "engine/text/label.h"
@@ -47,7 +48,9 @@
 #include "production/model/craft_model.h"
 #include "production/model/train_model.h"
 #include "production/params.h"
+#include "production/ui/alchemy/alchemy_lab_items.h"
 #include "production/ui/alchemy/alchemy_material_item.h"
+#include "production/ui/forge/build_craft_item.h"
 #include "production/ui/training/build_train_item.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/common.pb.h"
@@ -441,6 +444,68 @@ TEST_F(SlotGrades, TheShopsCardsAndTheBagShowEachItemsStars) {
     const Ref<Node> cell = player.Find(fmt::format("Cell_{}", graded.item));
     EXPECT_EQ(StarsShown(*cell->Find("Rect_Stars")), ConfItem::Get(graded.item)->star)
         << graded.item;
+  }
+  WindowManager::HideWindow(W::WINDOW_BAG);
+  player.Settle();
+
+  // The forge's and the lab's lists show the stars of the item each formula makes; a row names
+  // its item in capitals.
+  const auto item_named = [](const std::string& name) {
+    const auto& items = ConfItem::array();
+    const auto item = std::ranges::find_if(
+        items, [&](const ConfItem& each) { return ToUpper(Tr(each.name)) == name; });
+    return item == items.end() ? 0 : item->star;
+  };
+  struct List {
+    const char* what;
+    std::function<void()> open;
+    std::function<std::vector<Ref<Node>>()> rows;
+    size_t grades;  // How many grades its sample rows make at least.
+  };
+  const List lists[] = {
+      {"the forge",
+       [this] {
+         player.Open(W::Window_BuildCraft, BuildCraftParam{Forge(), 1});
+         player.WaitForWindow(W::Window_BuildCraft);
+       },
+       [this] {
+         std::vector<Ref<Node>> rows;
+         for (const Ref<BuildCraftItemScript>& row :
+              player.Find("Window_BuildCraft")->GetAllInChildren<BuildCraftItemScript>())
+           rows.push_back(&row->GetNode());
+         return rows;
+       },
+       2},
+      {"the lab",
+       [this] {
+         player.Open(W::Window_AlchemyLab, AlchemyLabParam{Lab(), 1, false});
+         player.WaitForWindow(W::Window_AlchemyLab);
+       },
+       [this] {
+         std::vector<Ref<Node>> rows;
+         for (const Ref<AlchemyLabCraftItemScript>& row :
+              player.Find("Window_AlchemyLab")->GetAllInChildren<AlchemyLabCraftItemScript>())
+           rows.push_back(&row->GetNode());
+         return rows;
+       },
+       1},
+  };
+  for (const List& list : lists) {
+    list.open();
+    player.Settle();
+    std::set<int> shown_grades;
+    for (const Ref<Node>& row : list.rows()) {
+      if (!row->IsActiveInTree()) continue;
+      const std::string name = row->Find("Text_Name")->Require<Label>()->Text();
+      const int star = item_named(name);
+      ASSERT_GT(star, 0) << list.what << ", " << name;
+      EXPECT_EQ(StarsShown(*row->Find("Picture/Rect_Stars")), star) << list.what << ", " << name;
+      shown_grades.insert(star);
+    }
+    EXPECT_GE(shown_grades.size(), list.grades) << list.what;
+    WindowManager::HideWindow(W::Window_BuildCraft);
+    WindowManager::HideWindow(W::Window_AlchemyLab);
+    player.Settle();
   }
 }
 

@@ -17,6 +17,7 @@ void CraftRowWidgets::DescribeWidgets(Fields& fields) {
   fields("Rect_Outline", Rect_Outline);
   fields("Image_Frame", Image_Frame);
   fields("Image_Icon", Image_Icon);
+  fields("Rect_Stars", Rect_Stars);
   fields("GameButton_ItemTip", GameButton_ItemTip);
   fields("Text_Name", Text_Name);
   fields("Text_Num", Text_Num);
@@ -60,4 +61,6 @@ void CraftRowWidgets::ShowItem(const ConfItem& item) {
   Image_Icon->SetTint(kWhite);
   SetIcon(Image_Icon, IconType::Item, item.icon);
   ShowSlot(Image_Frame, RewardKind::kItem, item.sn);
+  Rect_Stars->SetActive(item.star > 0);
+  ShowStars(Rect_Stars->Children(), item.star);
 }

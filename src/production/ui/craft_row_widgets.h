@@ -14,12 +14,14 @@ struct ConfItem;
 
 struct CraftRowWidgets {
   void DescribeWidgets(Fields& fields);
-  // The item that the formula makes, in the frame of its star grade, as the bag shows it.
+  // The item that the formula makes, in the frame of its star grade with its stars, as the bag
+  // shows it.
   void ShowItem(const ConfItem& item);
 
   Ref<Node> Rect_Outline;
   Ref<Image> Image_Frame;
   Ref<Image> Image_Icon;
+  Ref<Node> Rect_Stars;
   Ref<GameButton> GameButton_ItemTip;
   Ref<Label> Text_Name;
   Ref<Label> Text_Num;
