@@ -686,6 +686,27 @@ TEST_F(SummonPools, TheLegendBoxHoldsTheLegendItsTipNames) {
   EXPECT_EQ(troop->star, 5);
 }
 
+// The legend troop pool's box goes by one name, in English and in German: in its row, as the title
+// and in the text of its tip, and as the title of the window that opens it.
+TEST(SummonPoolsInEachLanguage, TheLegendBoxGoesByOneName) {
+  for (const char* language : {"en", "de"}) {
+    SCOPED_TRACE(language);
+    Driver player{{}, language};
+    player.LogIn();
+    player.Give([](sandbox::Player& account) { account.Number("summon 19001 toward box") = 10; });
+    OpenPoolFromHub(player, Tr(ConfSummonGroups::Get(19001)->name));
+    player.WaitForWindow(WindowType::Window_LegendTroopInfo);
+    player.Click("Rect_Box/DropBoxDesc");
+    const std::string name = player.TextOf("CommonTips/Text_Name");
+    EXPECT_THAT(ToLower(player.TextOf("Rect_Box/DropBoxDesc")), testing::HasSubstr(ToLower(name)));
+    EXPECT_THAT(ToLower(player.TextOf("CommonTips/Text_Info")), testing::HasSubstr(ToLower(name)));
+    player.Click("TipsPostEvent");
+    player.Click("Rect_Box/BoxIconImage");
+    player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
+    EXPECT_EQ(player.TextOf("Window_SummonBoxGetReward/Text_Title"), name);
+  }
+}
+
 // Whether the x1 button of the open pool shows the tokens it takes, or else the gems.
 bool ShowsTokens(Driver& player) {
   const bool tokens = player.Sees("Rect_Down/OneBtn/HaveToken/CostTokenNum");
