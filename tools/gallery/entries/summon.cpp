@@ -164,6 +164,7 @@ void AddSummonEntries(Gallery& gallery) {
   gallery.Window(WindowType::Window_SummonSuperElement, box_tip(15001)).Variant("box-tip");
   gallery.Window(WindowType::Window_SummonS5, box_tip(13001)).Variant("box-tip");
   gallery.Window(WindowType::Window_SummonAtlanInfo, box_tip(5001)).Variant("box-tip");
+  gallery.Window(WindowType::Window_LegendTroopInfo, box_tip(19001)).Variant("box-tip");
   gallery.Window(WindowType::Window_SummonRadodivTowerInfo, OpenPool(9001));
   gallery.Window(WindowType::Window_SummonS4, OpenPool(11001));
   gallery.Window(WindowType::Window_SummonS5, OpenPool(13001));
