@@ -83,19 +83,23 @@ function Rankings:Refresh()
   local alliances = self.shown == "alliance"
   local list = alliances and "AllianceList" or "List"
   local own_row = alliances and "OwnAlliance" or "Own"
-  -- Every name of the list at the size of its longest.
-  if not alliances then self.name_size = MedalRankLook.NameSizeOf(rows) end
+  local mine = own[self.shown]
+  -- Every name of the list, and the player's own below it, at the size of the longest.
+  if not alliances then
+    self.name_size = MedalRankLook.NameSizeOf(rows)
+    if mine then self.name_size = math.min(self.name_size, MedalRankLook.NameSizeOf({ mine })) end
+  end
   self.view:Child("Text_Empty"):SetActive(#rows == 0)
   self.view:Child("List"):SetActive(not alliances)
   self.view:Child("AllianceList"):SetActive(alliances)
   self.view:Child(list):SetCount(#rows, true)
-  local mine = own[self.shown]
   self.view:Child(alliances and "Own" or "OwnAlliance"):SetActive(false)
   self.view:Child(own_row):SetActive(mine ~= nil)
   if mine and alliances then
     self.view:Child(own_row):SetItemData(mine, 0)
   elseif mine then
     self.view:Child(own_row):SetItemData(mine, 0, NORMAL_VIEW)
+    self.view:Child(own_row):SetNameSize(self.name_size)
   end
 end
 

@@ -225,21 +225,29 @@ TEST_F(Social, EveryRankingRowFramesItsAvatar) {
   }
 }
 
-// A long name does not stand smaller than the short ones beside it: the world's names all take
-// the size of the longest.
+// A long name does not stand smaller than the short ones beside it: the names of the world's
+// list and of the server's, and the player's own below each, all take the size of the longest.
 TEST_F(Social, TheNamesOfARankingShareOneSize) {
   OpenTheRankingsInAnAlliance(player);
-  player.Settle();
-  std::set<float> sizes;
   std::set<int> lengths;
-  for (int row = 0; row < player.Count("List/Item"); ++row) {
-    const Ref<Label> name =
-        player.Find(fmt::format("List/Item[{}]/mPlayerNameText", row))->Require<Label>();
-    sizes.insert(name->FontSize() * name->Shown().scale);
-    lengths.insert(Utf16Length(name->Text()) > 14 ? 1 : 0);
+  for (const char* tab : {"Toggle_Global", "Toggle_Local"}) {
+    player.Click(tab);
+    player.Settle();
+    const auto size_of = [&](const std::string& path) {
+      const Ref<Label> name = player.Find(path)->Require<Label>();
+      return name->FontSize() * name->Shown().scale;
+    };
+    std::set<float> sizes;
+    for (int row = 0; row < player.Count("List/Item"); ++row) {
+      const std::string path = fmt::format("List/Item[{}]/mPlayerNameText", row);
+      sizes.insert(size_of(path));
+      lengths.insert(Utf16Length(player.TextOf(path)) > 14 ? 1 : 0);
+    }
+    ASSERT_TRUE(player.Sees("Own/mPlayerNameText")) << tab;
+    sizes.insert(size_of("Own/mPlayerNameText"));
+    EXPECT_EQ(sizes.size(), 1) << tab << ": " << fmt::format("{}", fmt::join(sizes, ", "));
   }
-  ASSERT_EQ(lengths.size(), 2) << "the sample names are all long or all short";
-  EXPECT_EQ(sizes.size(), 1) << fmt::format("{}", fmt::join(sizes, ", "));
+  EXPECT_EQ(lengths.size(), 2) << "the sample names are all long or all short";
 }
 
 TEST_F(Social, ARankRowLooksByPlaceAndName) {
