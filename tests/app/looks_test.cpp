@@ -370,3 +370,71 @@ TEST_F(Looks, TheRewardsOfAMineBattleReadAtOneHeight) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shown nodes of that name under `root`, at any depth.
+std::vector<const Node*> ShownNamed(const Node& root, std::string_view name) {
+  std::vector<const Node*> found;
+  const auto visit = [&](const auto& self, const Node& node) -> void {
+    if (!node.IsActiveInTree()) return;
+    if (node.Name() == name) found.push_back(&node);
+    for (const auto& child : node.PeekChildren()) self(self, *child);
+  };
+  visit(visit, root);
+  return found;
+}
+
+// A mine team's card has a gold trim, this wide with its outline and the picture's clear edge.
+constexpr float kCardTrim = 10;
+
+// A team's buttons stand inside its card, below the gold trim along its top.
+TEST_F(Looks, AMineTeamsButtonsLieInsideItsCard) {
+  Show("4109");
+  const std::vector<const Node*> cards =
+      ShownNamed(*player.Find("Window_MineWarReady"), "MineWarTeamItem");
+  ASSERT_EQ(cards.size(), 3U);
+  int buttons = 0;
+  for (const Node* card : cards) {
+    const Rect frame = card->Child("GameButton_Bg")->CanvasRect();
+    for (const char* name : {"GameButton_EditTeam", "GameButton_Back"}) {
+      const Ref<Node> button = card->Find(name);
+      if (!button->IsActiveInTree()) continue;
+      ++buttons;
+      const Rect picture = DrawnPicture(*button);
+      EXPECT_LE(picture.max.y, frame.max.y - kCardTrim) << card->Name() << "/" << name;
+      EXPECT_LE(picture.max.x, frame.max.x - kCardTrim) << card->Name() << "/" << name;
+    }
+  }
+  EXPECT_GE(buttons, 4) << "each card's edit button, and a digging team's recall";
+}
+
+// Of a small card, what its info button may lie over beside it: the line of its frame.
+constexpr float kCardEdge = 3;
+
+// The small troop and artifact cards of the enemy in the war's team editor have their info
+// buttons beside them, clear of their pictures, as the war member sheet has.
+TEST_F(Looks, TheWarEnemysSmallCardsHaveTheirInfoButtonsBesideThem) {
+  const std::pair<const char*, const char*> places[] = {
+      {"1221-attack", "EditTeamAllianceWarEnemy"},
+      {"1817", "Window_AllianceWarPlayerInfo"},
+  };
+  for (const auto& [entry, panel] : places) {
+    Show(entry);
+    int beside = 0;
+    for (const char* card : {"troopsItem", "artifactItem"}) {
+      for (const Node* item : ShownNamed(*player.Find(panel), card)) {
+        const Ref<Node> info = item->Find("GameButton_Info");
+        if (!info->IsActiveInTree()) continue;
+        const Ref<Node> face = item->Find("GameButton_Bg");
+        ++beside;
+        EXPECT_GE(DrawnPicture(*info).min.x, face->CanvasRect().max.x - kCardEdge)
+            << entry << ": " << card;
+      }
+    }
+    EXPECT_GE(beside, 5) << entry;
+    player.Quit();
+  }
+}
+
+}  // namespace
