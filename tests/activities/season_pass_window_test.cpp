@@ -455,14 +455,17 @@ TEST_F(SeasonPassWindow, ATabTappedThroughAnOpenTipIsTheOnlyOneThatLooksChosen) 
   EXPECT_EQ(rewards, player.Sees("Rect_ListView/Rect_Rewards"));
 }
 
+// The day's quest to watch a video, or none.
+BattlePassData::Quest TheDailyVideoQuest() {
+  for (const BattlePassData::Quest& each :
+       Season().GetBattlepassQuestInfos(BattlepassQuestInfo::kDailyQuest))
+    if (each->ObjectiveType == BattlepassQuestInfo::kWatchVideo) return each;
+  return BattlePassData::Quest();
+}
+
 TEST_F(SeasonPassWindow, TheVideoQuestIsDoneByWatchingAVideoAndThenClaimed) {
   OpenThePass(player, BattlePassMenuType::MT_Challengs);
-  const auto quest = [] {
-    for (const BattlePassData::Quest& each :
-         Season().GetBattlepassQuestInfos(BattlepassQuestInfo::kDailyQuest))
-      if (each->ObjectiveType == BattlepassQuestInfo::kWatchVideo) return each;
-    return BattlePassData::Quest();
-  };
+  const auto quest = TheDailyVideoQuest;
   ASSERT_TRUE(quest());
   EXPECT_EQ(quest()->Process, 0);
   const Ref<Node> cell = WatchTheQuestsVideo(player);
@@ -478,12 +481,7 @@ TEST_F(SeasonPassWindow, TheVideoQuestIsDoneByWatchingAVideoAndThenClaimed) {
 // the pass open beneath, counts too.
 TEST_F(SeasonPassWindow, AVideoWatchedElsewhereCountsForTheVideoQuest) {
   OpenThePass(player, BattlePassMenuType::MT_Challengs);
-  const auto quest = [] {
-    for (const BattlePassData::Quest& each :
-         Season().GetBattlepassQuestInfos(BattlepassQuestInfo::kDailyQuest))
-      if (each->ObjectiveType == BattlepassQuestInfo::kWatchVideo) return each;
-    return BattlePassData::Quest();
-  };
+  const auto quest = TheDailyVideoQuest;
   ASSERT_TRUE(quest());
   ASSERT_EQ(quest()->Process, 0);
   player.Open(W::Window_WatchTowerAd);

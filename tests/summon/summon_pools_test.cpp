@@ -258,6 +258,17 @@ void OpenPoolFromHub(Driver& player, std::string_view title) {
   player.Click(Format("text={0}", title));
 }
 
+// Opens a pool's window from the hub, its bonus box full.
+const ConfSummonGroups& OpenPoolWithAFullBox(Driver& player, int sn) {
+  const ConfSummonGroups& pool = *ConfSummonGroups::Get(sn);
+  player.Give([&](sandbox::Player& account) {
+    account.Number(Format("summon {0} toward box", sn)) = pool.getGiftNum;
+  });
+  OpenPoolFromHub(player, Tr(pool.name));
+  player.WaitForWindow(PoolWindowOf(pool.mutex));
+  return pool;
+}
+
 TEST_F(SummonPools, EveryKindOfPoolOpensItsOwnWindowFromTheHub) {
   OpenPoolFromHub(player, "Worldrift");
   player.WaitForWindow(WindowType::Window_SummonZuvevuvInfo);
@@ -603,13 +614,8 @@ TEST_F(SummonPools, TheBoxTipSaysWhatAFullBoxPays) {
     return token ? token->Num : 0;
   };
   for (const int sn : {3001, 5001, 7001, 9001, 12001, 15001}) {
-    const ConfSummonGroups& pool = *ConfSummonGroups::Get(sn);
+    const ConfSummonGroups& pool = OpenPoolWithAFullBox(player, sn);
     SCOPED_TRACE(Tr(pool.name));
-    player.Give([&](sandbox::Player& account) {
-      account.Number(Format("summon {0} toward box", sn)) = pool.getGiftNum;
-    });
-    OpenPoolFromHub(player, Tr(pool.name));
-    player.WaitForWindow(PoolWindowOf(pool.mutex));
     const std::string bar = player.TextOf("Rect_Box/Text_BoxProgressNums");
     if (bar != Tr("hero_summon_sold_out_txt")) EXPECT_EQ(bar, Format("{0}/{0}", pool.getGiftNum));
     player.Click("Rect_Box/DropBoxDesc");
@@ -637,13 +643,8 @@ TEST_F(SummonPools, AnAscensionChestHoldsAscensionMaterials) {
     });
   };
   for (const int sn : {8001, 11001, 13001}) {
-    const ConfSummonGroups& pool = *ConfSummonGroups::Get(sn);
+    const ConfSummonGroups& pool = OpenPoolWithAFullBox(player, sn);
     SCOPED_TRACE(Tr(pool.name));
-    player.Give([&](sandbox::Player& account) {
-      account.Number(Format("summon {0} toward box", sn)) = pool.getGiftNum;
-    });
-    OpenPoolFromHub(player, Tr(pool.name));
-    player.WaitForWindow(PoolWindowOf(pool.mutex));
     player.Click("Rect_Box/DropBoxDesc");
     EXPECT_THAT(player.TextOf("CommonTips/Text_Info"), testing::HasSubstr("ascension materials"));
     EXPECT_THAT(ToLower(player.TextOf("CommonTips/Text_Info")),
