@@ -1140,3 +1140,21 @@ TEST_F(MineFlow, AMinesBadgesStandClearOfItsPlates) {
   }
   EXPECT_GT(seen, 0);
 }
+
+// A mine's timer reads on a dark plate: the gold bar of its progress runs beneath the words, never
+// behind them.
+TEST_F(MineFlow, AMinesTimerStandsClearOfItsBar) {
+  player.Open(WindowType::Window_MineList, MineListParam{});
+  player.Settle();
+  int seen = 0;
+  for (int mine = 1; mine <= 9; ++mine) {
+    const Ref<Node> item = player.Find(fmt::format("Window_MineList/mineitem{}", mine));
+    const Ref<Node> bar = item->Find("Slider_Time");
+    if (!bar->IsActiveInTree()) continue;
+    const Rect words = item->Find("time_cd")->CanvasRect();
+    const Rect fill = bar->Find("Fill")->Parent()->CanvasRect();
+    EXPECT_FALSE(words.Overlaps(fill)) << "mineitem" << mine;
+    ++seen;
+  }
+  EXPECT_GT(seen, 0);
+}
