@@ -1158,3 +1158,36 @@ TEST_F(MineFlow, AMinesTimerStandsClearOfItsBar) {
   }
   EXPECT_GT(seen, 0);
 }
+
+// The menu of a mine stands at the mine tapped, on whichever row it lies, and covers no other
+// mine's name, level or power.
+TEST(MineMenu, StandsAtTheMineTappedClearOfTheOthers) {
+  InEachWindowShape([&](Driver& player, const std::string& shape) {
+    player.Open(WindowType::Window_MineList, MineListParam{});
+    player.Settle();
+    for (int tapped = 1; tapped <= 9; ++tapped) {
+      const std::string name = fmt::format("mineitem{}", tapped);
+      const Ref<Node> slot = player.Find("Window_MineList/" + name);
+      if (!slot->IsActiveInTree()) continue;
+      player.Click(name + "/ItemIcon");
+      player.WaitForWindow(WindowType::Window_MineOperate);
+      player.Settle();
+      for (const char* button : {"GameButton_Attack", "GameButton_Info"}) {
+        const std::string where = shape + " " + name + " " + button;
+        const Rect drawn = player.Find(button)->CanvasRect();
+        EXPECT_TRUE(slot->CanvasRect().Contains(drawn.Center())) << where;
+        for (int other = 1; other <= 9; ++other) {
+          if (other == tapped) continue;
+          const Ref<Node> item = player.Find(fmt::format("Window_MineList/mineitem{}", other));
+          if (!item->IsActiveInTree()) continue;
+          for (const char* plate : {"Image", "Image_Left", "power_bg"}) {
+            EXPECT_FALSE(drawn.Overlaps(item->Child(plate)->CanvasRect()))
+                << where << " over mineitem" << other << "/" << plate;
+          }
+        }
+      }
+      WindowManager::HideWindow(WindowType::Window_MineOperate);
+      player.Settle();
+    }
+  });
+}
