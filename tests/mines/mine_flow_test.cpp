@@ -1191,3 +1191,21 @@ TEST(MineMenu, StandsAtTheMineTappedClearOfTheOthers) {
     }
   });
 }
+
+// After a fight the mine war's first page comes back. A tap where the list's "Battle Log" lay
+// opens the battle log there too, rather than fighting again.
+TEST(MineWarPages, KeepTheBattleLogWhereTheListHasIt) {
+  InEachWindowShape([&](Driver& player, const std::string& shape) {
+    player.Open(WindowType::Window_MineList, MineListParam{});
+    player.Settle();
+    const std::optional<Vec2> log = PointToPress(*player.Find("GameButton_Log"));
+    ASSERT_TRUE(log) << shape;
+    WindowManager::HideWindow(WindowType::Window_MineList);
+    player.Open(WindowType::Window_MineWarReady, MineWarReadyParam{});
+    player.Settle();
+    player.ClickAt(*log);
+    player.Settle();
+    EXPECT_TRUE(player.IsOpen(WindowType::Window_MineBattleLog)) << shape;
+    EXPECT_FALSE(player.IsOpen(WindowType::Window_MineList)) << shape;
+  });
+}
