@@ -1209,3 +1209,19 @@ TEST(MineWarPages, KeepTheBattleLogWhereTheListHasIt) {
     EXPECT_FALSE(player.IsOpen(WindowType::Window_MineList)) << shape;
   });
 }
+
+// Filling the mine team leaves its buttons where the player is reaching for them.
+TEST(MineTeamEditor, KeepsItsButtonsPutThroughAutoFill) {
+  InEachLanguageAndShape([&](Driver& player) {
+    player.Open(WindowType::Window_EditTeamMineWar, EditTeamParamMineWar{.teamId = 302});
+    player.Settle();
+    const Rect save = player.Find("GameButton_Save")->CanvasRect();
+    const Rect fill = player.Find("GameButton_AutoFill")->CanvasRect();
+    player.Click("GameButton_AutoFill");
+    for (int frame = 0; frame < 30; ++frame) {
+      player.Step();
+      EXPECT_EQ(player.Find("GameButton_Save")->CanvasRect(), save) << "frame " << frame;
+      EXPECT_EQ(player.Find("GameButton_AutoFill")->CanvasRect(), fill) << "frame " << frame;
+    }
+  });
+}
