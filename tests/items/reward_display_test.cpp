@@ -105,6 +105,17 @@ TEST_F(Rewards, ABoxRevealsThemOneByOneAndExplainsEachWhenTapped) {
   EXPECT_EQ(info.Param<ArtifactInfoParam>().ArtifactData->Sn, 5501);
 }
 
+// A chapter task's reward is titled as a task's reward in the task list is; a summon's box as a
+// box.
+TEST_F(Rewards, AChapterTasksRewardIsTitledAsATasksRewardIs) {
+  OpenBox(FromType::FROM_CHAPTER_MISSION, six);
+  EXPECT_EQ(player.TextOf("Window_SummonBoxGetReward/Text_Title"), Tr("mission_reward_title"));
+  WindowManager::HideWindow(W::Window_SummonBoxGetReward);
+  player.Settle();
+  OpenBox(FromType::FROM_STAGE_LEVEL, six);
+  EXPECT_EQ(player.TextOf("Window_SummonBoxGetReward/Text_Title"), Tr("summon_reward_title_001"));
+}
+
 TEST_F(Rewards, ATapSkipsTheRevealAndTheBackKeyRunsNoAction) {
   OpenBox(FromType::FROM_GIFT, six, {Owner::Forever(), [] { ADD_FAILURE(); }});
   player.WaitUntil([&] { return Icons() == 1; });
