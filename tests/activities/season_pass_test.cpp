@@ -9,6 +9,9 @@
 #include "protocol/battle_pass.pb.h"
 #include "protocol/hero_growth.pb.h"
 #include "protocol/player.pb.h"
+#include "protocol/summon.pb.h"
+#include "sandbox/server/goods.h"
+#include "sandbox/server/player.h"
 #include "sandbox/server/units.h"
 #include "summon/model/summon_model.h"
 #include "tests/activities/first_chapter.h"
@@ -281,8 +284,20 @@ TEST_F(SeasonPass, TheSandboxsSeasonRunsAndItsRewardsCanBeCollected) {
   EXPECT_EQ(data->GetBattlepassLevelInfo(1)->Flag, BattlepassLevelInfo::kFreeClaimed);
   EXPECT_EQ(data->GetLevelRewardRedPoint(), 1);
 
-  // A summoning counts toward its quest.
+  // A summoning of heroes counts toward its quest; one of troops alone does not.
   ApplicationModel::Instance().SetSwitch({{"summon_old_logic_open", "1"}});
+  player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Gems(10'000)}); });
+  constexpr int kTroopPool = 2001;
+  SummonModel::Instance().SendSummon(kTroopPool, SummonWay::kGemsTen, 0);
+  player.WaitFor<msg::SCSummonHero>();
+  player.Settle();
+  const auto summon_quest = [] {
+    for (const auto& quest : Pass().GetBattlepassQuestInfos(BattlepassQuestInfo::kDailyQuest)) {
+      if (quest->Sn == 102) return quest->Process;
+    }
+    return -1;
+  };
+  EXPECT_EQ(summon_quest(), 0);
   SummonModel::Instance().SendSummon(1001, SummonWay::kFree, 0);
   const auto summoned = player.WaitFor<msg::SCActivityBattlepassQuestUpdate>();
   EXPECT_EQ(summoned.getQuestSn(), 102);

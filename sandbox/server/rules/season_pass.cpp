@@ -346,9 +346,9 @@ void Count(Player& player, int sn) {
   player.Send(update);
 }
 
-// Each battle won counts toward the daily battle quest, each summoning toward the summon one, each
-// rewarded video, whichever window offered it, toward the video one, the last level of a chapter
-// toward the chapter quest, and each hero's level-up toward the hero quest.
+// Each battle won counts toward the daily battle quest, each summoning of heroes toward the summon
+// one, each rewarded video, whichever window offered it, toward the video one, the last level of a
+// chapter toward the chapter quest, and each hero's level-up toward the hero quest.
 void CountBattle(Player& player, int64_t) { Count(player, kBattleQuest); }
 
 void CountSummon(Player& player, int64_t) { Count(player, kSummonQuest); }
@@ -389,7 +389,7 @@ void AddSeasonPassRules(Rules& rules) {
   OnEventsOpen(rules, OfferPaidTierNow);
   rules.OnEvent(kPackageBought, UnlockPaidTier);
   rules.OnEvent("battle won", CountBattle);
-  rules.OnEvent("summoned", CountSummon);
+  rules.OnEvent("heroes summoned", CountSummon);
   rules.OnEvent("level passed", CountChapter);
   rules.OnEvent("ad watched", CountVideo);
   rules.OnEvent("hero levelled", CountHeroLevel);

@@ -324,6 +324,9 @@ Reply Summon(Player& player, const Request& request) {
   RecordReward(player, RewardSource::kSummon, drawn);
   if (pool->getGiftNum > 0) player.Number(SignKey(pool->sn)) += count;
   player.Raise("summoned", count);
+  // A pool that holds heroes summons heroes, even on the draws that bring a troop; a troop or an
+  // artifact pool does not.
+  if (pool->groupId != 0 && pool->groupWeight > 0) player.Raise("heroes summoned", count);
 
   Reply reply;
   for (const Goods& each : drawn) reply.addResult(ToResult(each));
