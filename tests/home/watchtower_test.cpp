@@ -102,15 +102,16 @@ TEST_F(Watchtower, AnAdDoublesTheYield) {
   player.Click("GameButton_Collect");
   const int64_t before = Food();
   const int gathered = Gathered();
+  // The video's figure stands in place of what the tower holds, not on top of it.
   EXPECT_EQ(player.TextOf("Window_WatchTowerAd/foodNum"),
-            InEnglish(gathered) + "   +" + InEnglish(2 * gathered));
+            InEnglish(gathered) + "  →  " + InEnglish(2 * gathered));
   EXPECT_FALSE(player.Sees("Window_WatchTowerAd/Text_Capped"));
   player.WaitUntil([&] { return !player.Sees("rotator"); });
   // The figure follows the tower while the window is open, and the video pays what it promised
   // when it began; what the tower gathers meanwhile stays there.
   player.Wait(60);
   const std::string shown = player.TextOf("Window_WatchTowerAd/foodNum");
-  const int64_t promised = ShownCount(shown.substr(shown.find('+') + 1));
+  const int64_t promised = ShownCount(shown.substr(shown.rfind(' ') + 1));
   EXPECT_GT(promised, 2 * gathered);
   player.Click("GameButton_OK");
   player.WaitUntil([&] { return player.Sees("Text_Earned"); });
@@ -139,11 +140,11 @@ TEST_F(Watchtower, WithTheFoodStoreFullTheAdPromisesAndPaysOnlyIron) {
   player.Click("Btn_Watchtower");
   player.Click("GameButton_Collect");
   player.WaitForWindow(W::Window_WatchTowerAd);
-  EXPECT_EQ(player.TextOf("Window_WatchTowerAd/foodNum"), InEnglish(Gathered()) + "   +0");
+  EXPECT_EQ(player.TextOf("Window_WatchTowerAd/foodNum"), InEnglish(Gathered()) + "  →  0");
   EXPECT_TRUE(player.Sees("Window_WatchTowerAd/Text_Capped"));
   player.WaitUntil([&] { return !player.Sees("rotator"); });
   const std::string shown = player.TextOf("Window_WatchTowerAd/ironNum");
-  const int64_t promised = ShownCount(shown.substr(shown.find('+') + 1));
+  const int64_t promised = ShownCount(shown.substr(shown.rfind(' ') + 1));
   EXPECT_GT(promised, 0);
   const int64_t food = Food();
   const int64_t iron = PlayerModel::Instance().Mineral();

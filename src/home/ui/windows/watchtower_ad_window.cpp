@@ -2,7 +2,6 @@
 
 #include "core/language_manager.h"
 #include "core/run_timer.h"
-#include "core/shown_numbers.h"
 #include "engine/base/log.h"
 #include "home/model/home_model.h"
 #include "home/model/watchtower_model.h"
@@ -16,10 +15,10 @@ namespace {
 
 constexpr int kFramesBetweenChecks = 30;
 
-// What the tower holds, and what the video pays for it: a full store takes none of it.
+// What the tower holds, and what the video pays in its place (not on top of it): a full store
+// takes none of it.
 std::string YieldText(eHarvestType type, int gathered) {
-  return FormatShown("{0}   {1}", gathered,
-                     Tr("tower_add_number_txt_001", WatchtowerModel::AdPayout(type, gathered)));
+  return Tr("watchtower_ad_yield", gathered, WatchtowerModel::AdPayout(type, gathered));
 }
 
 void SayStoresFull() { HomeModel::CheckResourceFullTip(eHarvestType::All, false); }
