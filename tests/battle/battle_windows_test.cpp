@@ -145,8 +145,9 @@ TEST_F(BattleWindows, TheTroopAndArtifactCardsWriteTheirLevelsAlike) {
   EXPECT_FALSE(artifact_card->GetNode().Find("Text_LevelTitle"));
 }
 
-// A won resource counts up beside the store it goes to; a store already over its cap says so beside
-// a full bar, in words that do not read as if the reward were lost.
+// A won resource counts up beside the store it goes to; a store already at or over its cap says so
+// beside a full bar, as the watchtower says it of a store that takes no more of its tribute: the
+// words speak of the store, not of the reward, which is paid in full.
 TEST_F(BattleWindows, AResourceCellShowsItsStoreOverItsCapOnAFullBar) {
   const PlayerModel& me = PlayerModel::Instance();
   for (const bool full : {false, true}) {
@@ -162,7 +163,7 @@ TEST_F(BattleWindows, AResourceCellShowsItsStoreOverItsCapOnAFullBar) {
     const float bar = node.Child<Slider>("Slider_Tok")->Value();
     if (full) {
       EXPECT_FLOAT_EQ(bar, 1);
-      EXPECT_EQ(player.TextOf(node.Child("Rect_Full")->Child("Text_Full")), "Over cap");
+      EXPECT_EQ(player.TextOf(node.Child("Rect_Full")->Child("Text_Full")), "Storage full");
     } else {
       EXPECT_NEAR(bar, static_cast<float>(me.Food()) / static_cast<float>(me.Max_Food()), 0.01F);
     }
