@@ -8,6 +8,7 @@
 #include <map>
 #include <numeric>
 #include <optional>
+#include <ranges>
 #include <set>
 #include <span>
 
@@ -1109,12 +1110,15 @@ TEST_F(Layouts, LabelsOfOneKindDownAWholeListStandAtOneSize) {
 
 // The cards of a summon's result, of troops or of heroes, write their names at one size down the
 // whole row, also those that scroll into view later, and inside the card's frame: a long one does
-// not reach into its trim.
+// not reach into its trim. A row of troops reads at about the size of a row of heroes.
 TEST_F(Layouts, ASummonsResultNamesItsCardsAtOneSizeInsideTheirFrames) {
   // The trim is painted in about the outer third of the frame's slice border.
   constexpr float kTrimShare = 0.35F;
+  // Troops' names, single words that German runs long, read near the size of heroes' names.
+  constexpr float kNearTheHeroes = 0.9F;
   for (const char* language : {"de", "en"}) {
     Driver in_language{{}, language};
+    std::map<std::string, float> smallest;
     for (const char* entry : {"2104-troops", "2104-heroes"}) {
       ShowEntry(entry, in_language);
       const Ref<ScrollViewLoop> list = in_language.Find<ScrollViewLoop>("ScrollViewLoop");
@@ -1137,8 +1141,10 @@ TEST_F(Layouts, ASummonsResultNamesItsCardsAtOneSizeInsideTheirFrames) {
       }
       ASSERT_EQ(drawn.size(), 10U) << entry << " " << language;
       ExpectOneSize(drawn, std::string(entry) + " " + language);
+      smallest[entry] = std::ranges::min(drawn | std::views::values);
       in_language.Quit();
     }
+    EXPECT_GE(smallest["2104-troops"], smallest["2104-heroes"] * kNearTheHeroes) << language;
   }
 }
 

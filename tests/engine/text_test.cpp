@@ -12,7 +12,8 @@ std::string LinesOf(const Label& label) {
   std::string text;
   for (const TextLine& line : label.Shown().lines) {
     for (const PlacedChar& character : label.Shown().CharsOf(line)) {
-      if (character.code > U' ') text += character.code < 0x80 ? char(character.code) : '#';
+      if (character.code <= U' ' || character.advance == 0) continue;
+      text += character.code < 0x80 ? char(character.code) : '#';
     }
     text += '|';
   }
@@ -152,6 +153,11 @@ TEST(Label, WrapsAtWordsAndBetweenIdeographs) {
       // A name joined by a hyphen may end a line after it, and keeps it there; a range does not.
       {"Welt-Flasche", "Welt-|Flasche|"},
       {"one two 10-20", "onetwo|10-20|"},
+      // A long word may end a line where a soft hyphen allows it, which then shows; elsewhere it
+      // shows nothing.
+      {"Wald\u00adl\u00e4ufer", "Wald-|l#ufer|"},
+      {"Wald\u00adl\u00e4u\u00adfer", "Waldl#u-|fer|"},  // At the last place that fits.
+      {"Eis\u00adwolf", "Eiswolf|"},
       {"", "|"},
   };
   for (const auto& [text, lines] : kCases) {

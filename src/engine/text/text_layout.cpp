@@ -16,6 +16,9 @@ constexpr float kSmallestScale = 0.4F;
 constexpr int kShrinkSteps = 6;
 constexpr float kSlack = 0.05F;  // A box that is exactly as wide as its text must hold it.
 constexpr char32_t kEllipsis = U'…';
+// Where a long word may be broken, as a German compound: it shows as a hyphen at the end of a line,
+// and as nothing elsewhere.
+constexpr char32_t kSoftHyphen = 0xAD;
 
 bool IsBlank(char32_t code) { return code == U' ' || code == U'\t' || code == 0x3000; }
 bool IsIdeograph(char32_t code) {
@@ -25,14 +28,14 @@ bool IsIdeograph(char32_t code) {
 
 // Controls, joiners, direction marks and variation selectors.
 bool IsInvisible(char32_t code) {
-  return code < U' ' || (code >= 0x200B && code <= 0x200F) || (code >= 0xFE00 && code <= 0xFE0F) ||
-         code == 0xFEFF;
+  return code < U' ' || code == kSoftHyphen || (code >= 0x200B && code <= 0x200F) ||
+         (code >= 0xFE00 && code <= 0xFE0F) || code == 0xFEFF;
 }
 
 bool MayBreakBetween(char32_t before, char32_t after) {
   constexpr std::u32string_view kNeverFirst = U",.!?:;)%，。、！？：；）」』】》…ー";
   constexpr std::u32string_view kNeverLast = U"(（「『【《";
-  if (IsBlank(before)) return true;
+  if (IsBlank(before) || before == kSoftHyphen) return true;
   if (kNeverFirst.find(after) != kNeverFirst.npos) return false;
   if (kNeverLast.find(before) != kNeverLast.npos) return false;
   return IsIdeograph(before) || IsIdeograph(after) || (before == U'-' && after > U'9');
@@ -73,9 +76,15 @@ class Typesetter {
     for (const StyledChar& character : text) {
       if (!layout_.chars.empty()) {
         PlacedChar& previous = layout_.chars.back();
-        previous.kerning = fonts.Kerning(previous.code, character.code, previous.style.bold);
+        // A soft hyphen sits between letters without moving them.
+        if (previous.code != kSoftHyphen && character.code != kSoftHyphen)
+          previous.kerning = fonts.Kerning(previous.code, character.code, previous.style.bold);
       }
       layout_.chars.push_back({character, GlyphOf(character, fonts)});
+      if (character.code == kSoftHyphen) {
+        soft_hyphens_.push_back(layout_.chars.size() - 1);
+        hyphen_ = fonts.Find(U'-', character.style.bold);
+      }
     }
   }
 
@@ -94,6 +103,10 @@ class Typesetter {
 
   void Set(float scale) {
     layout_.scale = scale;
+    for (const size_t at : soft_hyphens_) {
+      layout_.chars[at].code = kSoftHyphen;
+      layout_.chars[at].glyph = GlyphOf(layout_.chars[at], Service<Fonts>());
+    }
     for (PlacedChar& character : layout_.chars) {
       character.size = character.style.Size(box_.font_size) * scale;
       character.advance = (character.glyph.advance + character.kerning) * character.size;
@@ -117,7 +130,9 @@ class Typesetter {
       if (chars[i].code == U'\n') return i + 1;
       pen += chars[i].advance;
       if (!box_.wrap || i == begin || IsBlank(chars[i].code) || chars[i].advance == 0) continue;
-      if (MayBreakBetween(chars[i - 1].code, chars[i].code) && !JoinsANumberToItsUnit(chars, i))
+      if (MayBreakBetween(chars[i - 1].code, chars[i].code) && !JoinsANumberToItsUnit(chars, i) &&
+          (chars[i - 1].code != kSoftHyphen ||
+           pen - chars[i].advance + HyphenAdvance(chars[i - 1]) <= box_.width + kSlack))
         last_break = i;
       if (pen <= box_.width + kSlack) continue;
       if (last_break > begin) return last_break;
@@ -127,8 +142,17 @@ class Typesetter {
     return chars.size();
   }
 
+  float HyphenAdvance(const PlacedChar& soft) const { return hyphen_.advance * soft.size; }
+
   void AddLine(size_t begin, size_t end) {
     const bool is_first = layout_.lines.empty();
+    // A line broken at a soft hyphen ends in a hyphen.
+    if (end > begin && end < layout_.chars.size() && layout_.chars[end - 1].code == kSoftHyphen) {
+      PlacedChar& soft = layout_.chars[end - 1];
+      soft.code = U'-';
+      soft.glyph = hyphen_;
+      soft.advance = HyphenAdvance(soft);
+    }
     TextLine line{.begin = begin, .end = end};
     line.top = is_first ? 0 : layout_.height + box_.line_spacing * layout_.scale;
     if (begin == end) line.size = box_.font_size * layout_.scale;
@@ -205,6 +229,8 @@ class Typesetter {
   const TextBox box_;
   TextLayout layout_;
   bool split_a_word_ = false;
+  std::vector<size_t> soft_hyphens_;
+  Glyph hyphen_;
 };
 
 }  // namespace
