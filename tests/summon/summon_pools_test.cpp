@@ -605,8 +605,8 @@ TEST_F(SummonPools, AFullBoxOpensAtOnceAndAnEmptyOneExplainsItself) {
 }
 
 // Each pool's box tip says what a full box pays, and the box pays that: a hundred hero tokens from
-// every pool but the ascension chests' and the legend troops' (below). The tip calls the box by its
-// title, and its bar stays full while the box waits.
+// every pool but the ascension chests' and the legend troops' (below). The tip, and the line over
+// the pool's heroes, call the box by its title, and its bar stays full while the box waits.
 TEST_F(SummonPools, TheBoxTipSaysWhatAFullBoxPays) {
   static constexpr int kHeroToken = 5001;
   const auto held = [] {
@@ -620,7 +620,9 @@ TEST_F(SummonPools, TheBoxTipSaysWhatAFullBoxPays) {
     if (bar != Tr("hero_summon_sold_out_txt")) EXPECT_EQ(bar, Format("{0}/{0}", pool.getGiftNum));
     player.Click("Rect_Box/DropBoxDesc");
     const std::string tip = player.TextOf("CommonTips/Text_Info");
-    EXPECT_THAT(ToLower(tip), testing::HasSubstr(ToLower(player.TextOf("CommonTips/Text_Name"))));
+    const std::string box = ToLower(player.TextOf("CommonTips/Text_Name"));
+    EXPECT_THAT(ToLower(tip), testing::HasSubstr(box));
+    EXPECT_THAT(ToLower(player.TextOf("Rect_Down/ListDescTxt")), testing::HasSubstr(box));
     player.Click("TipsPostEvent");
 
     const int before = held();
@@ -629,9 +631,33 @@ TEST_F(SummonPools, TheBoxTipSaysWhatAFullBoxPays) {
     player.Settle();
     EXPECT_THAT(tip, testing::HasSubstr(Tr(ConfItem::Get(kHeroToken)->name)));
     EXPECT_EQ(held() - before, ConfigExtend::GetInteger("EPIC_CHEST_BOX_NUMBER"));
-    EXPECT_THAT(tip, testing::ContainsRegex(Format("{0}.*: [0-9]+$", pool.getGiftNum)));
+    // The list the client asks for counts no boxes left of the super element pool.
+    if (sn != 15001) {
+      EXPECT_THAT(tip, testing::ContainsRegex(Format("{0}.*: [0-9]+$", pool.getGiftNum)));
+    }
     player.Restart();
   }
+}
+
+// The pool list that the client asks for carries no count of the super element pool's boxes left:
+// its box is not drawn as sold out, and its tip gives no count, while the older list's count of
+// none left is shown as it is.
+TEST_F(SummonPools, TheSuperElementBoxShowsOnlyTheCountTheServerSent) {
+  const ConfSummonGroups& pool = OpenPoolWithAFullBox(player, 15001);
+  EXPECT_EQ(player.TextOf("Rect_Box/Text_BoxProgressNums"), Format("{0}/{0}", pool.getGiftNum));
+  player.Click("Rect_Box/DropBoxDesc");
+  EXPECT_THAT(player.TextOf("CommonTips/Text_Info"), testing::Not(testing::HasSubstr("left")));
+  EXPECT_THAT(player.TextOf("CommonTips/Text_Info"), testing::HasSubstr("Hero Tokens"));
+  player.Click("TipsPostEvent");
+  player.Back();
+
+  OpenWith(player, 15001, [](msg::DSummonInfo& record) {
+    record.setSignBoxTimes(3);
+    record.setLeftSuperElementBoxs(0);
+  });
+  EXPECT_EQ(player.TextOf("Rect_Box/Text_BoxProgressNums"), "Sold Out");
+  player.Click("Rect_Box/DropBoxDesc");
+  EXPECT_THAT(player.TextOf("CommonTips/Text_Info"), testing::HasSubstr("Boxes left: 0"));
 }
 
 // The ascension chests of the Worldrift and the season pools hold what their tips promise:
@@ -647,8 +673,10 @@ TEST_F(SummonPools, AnAscensionChestHoldsAscensionMaterials) {
     SCOPED_TRACE(Tr(pool.name));
     player.Click("Rect_Box/DropBoxDesc");
     EXPECT_THAT(player.TextOf("CommonTips/Text_Info"), testing::HasSubstr("ascension materials"));
-    EXPECT_THAT(ToLower(player.TextOf("CommonTips/Text_Info")),
-                testing::HasSubstr(ToLower(player.TextOf("CommonTips/Text_Name"))));
+    const std::string chest = ToLower(player.TextOf("CommonTips/Text_Name"));
+    EXPECT_THAT(ToLower(player.TextOf("CommonTips/Text_Info")), testing::HasSubstr(chest));
+    // The line over the heroes counts the summons towards that chest, not a bonus box.
+    EXPECT_THAT(ToLower(player.TextOf("Rect_Down/ListDescTxt")), testing::HasSubstr(chest));
     player.Click("TipsPostEvent");
 
     player.Click("Rect_Box/BoxIconImage");

@@ -74,7 +74,10 @@ const Color kShort = Color::FromBytes(238, 187, 187);
 int Zuvevuv(const msg::DSummonInfo& pool) { return pool.getLeftZuvevuvBoxs(); }
 int Dragonia(const msg::DSummonInfo& pool) { return pool.getLeftDragoniaBoxs(); }
 int Dream(const msg::DSummonInfo& pool) { return pool.getLeftDreamBoxs(); }
-int SuperElementBoxes(const msg::DSummonInfo& pool) { return pool.getLeftSuperElementBoxs(); }
+// The newer pool list carries no such count: the box is then never shown as sold out.
+int SuperElementBoxes(const msg::DSummonInfo& pool) {
+  return pool.leftSuperElementBoxsSpecified() ? pool.getLeftSuperElementBoxs() : -1;
+}
 int FiveStarTroops(const msg::DSummonInfo& pool) { return pool.getLeftFiveStarTroopBoxs(); }
 
 bool IsFeaturedKind(const ConfSummonGroups& row) {

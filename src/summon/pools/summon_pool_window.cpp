@@ -683,7 +683,10 @@ void SummonPoolWindow::OnRect_BoxBtn() {
     case BoxTip::kChest:
     case BoxTip::kChestAtlan: text = chest(); break;
     case BoxTip::kSuperElement:
-      text = Tr("summon_item_chest_tips_desc_001", per_box, pool.getLeftSuperElementBoxs());
+      // Of the boxes left it says nothing that the server did not count.
+      text = pool.leftSuperElementBoxsSpecified()
+                 ? Tr("summon_item_chest_tips_desc_001", per_box, pool.getLeftSuperElementBoxs())
+                 : Tr("summon_item_chest_tips_desc_006", per_box);
       break;
     case BoxTip::kLegend:
       if (row.mutex != kLegendTroopKind) return;
