@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
 
 #include "alliance/model/alliance_model.h"
 #include "alliance/params.h"
@@ -26,6 +29,7 @@
 #include "protocol/player.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/alliance.h"
+#include "sandbox/server/rules/sample_names.h"
 #include "sandbox/server/world.h"
 #include "social/model/other_player_info_model.h"
 #include "social/ui/chat/chat_rows.h"
@@ -299,6 +303,27 @@ TEST_F(AllianceWindows, TheGreyMembersInfoOfAnotherAllianceSaysWhy) {
   player.Open(W::Window_Alliance);
   player.Click("Image_Bg2/MembersButton");
   player.WaitForWindow(W::Window_AllianceJurisdictionExplain);
+}
+
+// The summary of an alliance writes each line of three at one size, in English and in German,
+// where an invitation-only join rule is long: one that shrinks to fit takes its line with it.
+TEST(AllianceInfoInEachLanguage, EachLineOfTheSummaryReadsAtOneSize) {
+  for (const char* language : {"en", "de"}) {
+    SCOPED_TRACE(language);
+    Driver player{{}, language};
+    player.LogIn();
+    ViewAlliance(player, sandbox::Written(language, sandbox::kIronWolves));
+    for (const auto& line : {std::array{"Leader", "Members", "Score"},
+                             std::array{"RequiredTrophies", "Type", "GveLevel/Text"}}) {
+      std::vector<float> sizes;
+      for (const char* name : line) {
+        const Ref<Label> label = player.Find<Label>(std::string("Image_Bg2/") + name);
+        sizes.push_back(label->FontSize() * label->Shown().scale);
+      }
+      const auto [least, most] = std::ranges::minmax_element(sizes);
+      EXPECT_NEAR(*least, *most, 0.5F) << line[0] << ", " << line[1] << ", " << line[2];
+    }
+  }
 }
 
 TEST_F(AllianceWindows, AppliesOnlyWithEnoughTrophies) {

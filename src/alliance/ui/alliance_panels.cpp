@@ -20,6 +20,7 @@
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/text/label_fitters.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ void AllianceInfoScript::OnInit() {
   Bind(Text_RequiredTrophies, "Image_Bg2/RequiredTrophies");
   Bind(Text_Type, "Image_Bg2/Type");
   Bind(Image_GveLevel, "Image_Bg2/GveLevel/Image");
+  Bind(Text_GveLevel, "Image_Bg2/GveLevel/Text");
   Bind(GveLevelInfo, "Image_Bg2/GveLevel/Image_Info");
 }
 
@@ -155,6 +157,11 @@ void AllianceInfoScript::UpdateView() {
   Text_RequiredTrophies->SetText(Tr("alliance_main_panel_required_001", info.RequiredTrophies));
   Text_Type->SetText(
       Tr("alliance_main_panel_type_001", AllianceModel::GetAllianceTypeString(info.Type)));
+  // Each line of three reads at one size: a long join rule or name shrinks the others with it.
+  const Ref<Label> first_line[] = {Text_Leader, Text_Members, Text_Score};
+  const Ref<Label> second_line[] = {Text_RequiredTrophies, Text_Type, Text_GveLevel};
+  FitLabelsAlike(first_line);
+  FitLabelsAlike(second_line);
 }
 
 // ---- The member list

@@ -53,6 +53,7 @@ class AllianceInfoScript final : public UIInlineView {
   Ref<GameButton> ScoreButton;
   Ref<Label> Text_RequiredTrophies;
   Ref<Label> Text_Type;
+  Ref<Label> Text_GveLevel;
   Ref<Image> Image_GveLevel;
   Ref<GameButton> GveLevelInfo;
 };
