@@ -319,8 +319,9 @@ TEST_F(Looks, ABuildingsNamesGiveWayToWhatTheSideButtonsDrawAndAtOnce) {
   EXPECT_EQ(group->Alpha(), 0) << "the invitation back under the words";
 }
 
-// A building's count-down, the count of busy builders under it and the VIP pet's clock give way to
-// a side button's words as a building's name does, and come back once the button has left them.
+// A building's count-down, the count of busy builders under it, and the VIP pet's clock and its
+// word that the VIP ends soon give way to a side button's words as a building's name does, and come
+// back once the button has left them.
 TEST_F(Looks, ABuildingsCountDownGivesWayToTheSideButtons) {
   const struct {
     const char* entry;
@@ -330,6 +331,8 @@ TEST_F(Looks, ABuildingsCountDownGivesWayToTheSideButtons) {
       {"screen-3-vip-busy", "BuildingTime/BuildQueueInfo/QueueText"},
       // The VIP pet's clock, till its next gems.
       {"screen-3-vip-busy", "VipPet/Time/CoolTime"},
+      // And the pet's word that the VIP ends soon.
+      {"screen-3-vip-ending", "VipPet/Title"},
   };
   for (const auto& [entry, text] : kCases) {
     Show(entry);

@@ -38,6 +38,16 @@ void GiveVip(Driver& player) {
   });
 }
 
+// Two days of VIP left: the pet says that it ends soon.
+void GiveEndingVip(Driver& player) {
+  constexpr int64_t kTwoDays = 2LL * 24 * 60 * 60 * 1000;
+  constexpr int kVipPackage = 201;
+  player.Give([](sandbox::Player& account) {
+    account.Human().setVipExpireTime(account.Now() + kTwoDays);
+    account.Human().setVipSn(kVipPackage);
+  });
+}
+
 // With the pet, the training camp beside it researches and goes up a level: three count-downs.
 void GiveVipAndBusyCamp(Driver& player) {
   constexpr int kCamp = 1010;
@@ -89,6 +99,7 @@ void AddHomeSceneEntries(Gallery& gallery) {
   gallery.Screen(ScreenType::HOME_SCREEN, LookEast).Variant("east");
   gallery.Screen(ScreenType::HOME_SCREEN).Given(BuildAFarm).Variant("building").Allow(kScaffolding);
   gallery.Screen(ScreenType::HOME_SCREEN).Given(GiveVip).Variant("vip");
+  gallery.Screen(ScreenType::HOME_SCREEN).Given(GiveEndingVip).Variant("vip-ending");
   gallery.Screen(ScreenType::HOME_SCREEN, AwaitTheDragon).Variant("dragon").ShotAfter(0);
   gallery.Screen(ScreenType::HOME_SCREEN)
       .Given(GiveVipAndBusyCamp)
