@@ -1010,9 +1010,9 @@ TEST_P(AllianceWarPreparation, TheTeamWarningCoversNoCardAtAnyZoom) {
   }
 }
 
-// A card tapped in the front row is zoomed onto and shows its power and buttons below it, over
-// the next row: no card of that row is drawn over them.
-TEST_P(AllianceWarPreparation, TheChosenCardLiesOverItsNeighbours) {
+// A card tapped in the front row is zoomed onto and shows its power, energy and buttons within
+// itself, in place of its defenders: they cover no other card, nor the card's own name.
+TEST_P(AllianceWarPreparation, TheChosenCardKeepsItsMarksToItself) {
   EnterWarAt(player, AllianceWarStage::BattleBefore);
   player.OpenScreen(ScreenType::SCREEN_ALLIANCE_WAR, AllianceWarMapParam{.ScreenId = 3});
   player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
@@ -1021,15 +1021,23 @@ TEST_P(AllianceWarPreparation, TheChosenCardLiesOverItsNeighbours) {
   player.Click(chosen);
   player.Wait(0.5);
   ASSERT_TRUE(player.Sees(chosen + "/Rect_Power"));
-  const int chosen_at = player.Find("Rect_MapList/Rect_Down/Item1")->SiblingIndex();
-  for (const char* part : {"/Rect_Power/Text_Power", "/Rect_Buttons", "/Rect_Energy"}) {
+  EXPECT_FALSE(player.Find(chosen)->Child("Rect_Team")->IsActive());
+  const Rect card = player.Find(chosen)->CanvasRect();
+  const Rect name = player.Find(chosen + "/NameRow")->CanvasRect();
+  for (const char* part : {"/Rect_Power", "/Rect_Buttons", "/Rect_Energy"}) {
+    ASSERT_TRUE(player.Sees(chosen + part)) << part;
     const Rect marks = player.Find(chosen + part)->CanvasRect();
-    for (const std::string& card : CardsOf(player, "Rect_Down")) {
-      if (card == chosen || !marks.Overlaps(player.Find(card)->CanvasRect())) continue;
-      EXPECT_LT(player.Find(card)->Parent()->SiblingIndex(), chosen_at)
-          << part << " under " << card;
+    EXPECT_EQ(card.Intersection(marks), marks) << part;
+    EXPECT_FALSE(marks.Overlaps(name)) << part;
+    for (const std::string& other : CardsOf(player, "Rect_Down")) {
+      if (other == chosen) continue;
+      EXPECT_FALSE(marks.Overlaps(player.Find(other)->CanvasRect())) << part << " over " << other;
     }
   }
+  // Chosen again by another card, it shows its defenders again.
+  LookAt(player, "Rect_MapList/Rect_Down/Item2/AllianceWarMemberItem");
+  EXPECT_TRUE(player.Find(chosen)->Child("Rect_Team")->IsActive());
+  EXPECT_FALSE(player.Find(chosen)->Child("Rect_Power")->IsActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndWindows, AllianceWarPreparation,
@@ -1598,7 +1606,7 @@ TEST_F(AllianceWarWindows, ARankingRowOpensThePlayerAndClosingItComesBack) {
 TEST_F(AllianceWarWindows, AHeroOrTroopOfAMemberOpensAsAnotherPlayersDoes) {
   ReadyToAttack(player);
   for (const bool hero : {true, false}) {
-    player.Click("Rect_Up/Item1");
+    player.Click("Rect_Up/Item1/AllianceWarMemberItem/NameRow");
     player.Click("Rect_Up/Item1/GameButton_Info");
     player.WaitForWindow(WindowType::Window_AllianceWarPlayerInfo);
     const int opened = hero ? WindowType::WINDOW_HEROINFO : WindowType::Window_TroopInfo;
@@ -1697,7 +1705,8 @@ TEST_F(AllianceWarFights, AutoFillWithEveryHeroSpentSaysNoneIsFree) {
       for (const HeroPtr& hero : HeroModel::Instance().GetAllValues()) used.push_back(hero->ID);
     }
     EditTeamNewModel::Instance().SetAllianceWarAtkTeamUsedHero(used);
-    player.Click("Rect_Up/Item1");
+    // By its name: chosen the second time, the card holds its buttons in its middle.
+    player.Click("Rect_Up/Item1/AllianceWarMemberItem/NameRow");
     player.Click("GameButton_Find");
     player.WaitForWindow(WindowType::Window_EditTeamAllianceWar);
     player.Click("GameButton_AutoFill");
@@ -1756,8 +1765,9 @@ TEST_F(AllianceWarFights, TheBattleShowsTheTeamSentAndTheResultThePointsWonOrMis
 TEST_F(AllianceWarFights, ABeatenMemberIsNotOfferedToFightAndShowsItsPowerBesideItsRevival) {
   ReadyToAttack(player);
   WinTheFirstAttackAndComeBack(player);
-  player.Click("Rect_Up/Item1");
+  // Chosen again on the way back, the card is tapped by its name, clear of its buttons.
   const std::string card = "Rect_Up/Item1/AllianceWarMemberItem";
+  player.Click(card + "/NameRow");
   ASSERT_TRUE(player.Sees(card + "/Rect_Time"));
   ASSERT_TRUE(player.Sees(card + "/Rect_Power"));
   EXPECT_FALSE(player.Find(card + "/Rect_Time/Text_Time")

@@ -105,6 +105,17 @@ void AddAllianceWarEntries(Gallery& gallery) {
   gallery.Screen(ScreenType::SCREEN_ALLIANCE_WAR, openMap)
       .Given(WarOfSixIn(AllianceWarStage::BattleBefore))
       .Variant("six-members");
+  // A card of the first own row chosen: its power and buttons keep to it, clear of the row below.
+  gallery
+      .Screen(ScreenType::SCREEN_ALLIANCE_WAR,
+              [openMap](Driver& player) {
+                openMap(player);
+                player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+                player.Click("Rect_Down/Item1");
+                player.Wait(0.5);
+              })
+      .Given(WarOfSixIn(AllianceWarStage::BattleBefore))
+      .Variant("own-chosen");
   gallery.Screen(ScreenType::SCREEN_ALLIANCE_WAR, openMap)
       .Given(WarIn(AllianceWarStage::BattleBegan))
       .Variant("war-time");

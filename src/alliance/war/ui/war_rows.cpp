@@ -97,6 +97,7 @@ void AllianceWarMemberItemScript::Describe(Fields& fields) {
   fields("Rect_Energy", Rect_Energy);
   fields("GameButton_Energy", GameButton_Energy);
   fields("Text_Energy", Text_Energy);
+  fields("Rect_Team", Rect_Team);
   fields("Rect_TeamEmpty", Rect_TeamEmpty);
   fields("Rect_TeamHeros", Rect_TeamHeros);
   fields("AllianceWarMemberTeamItems", AllianceWarMemberTeamItems);
@@ -242,8 +243,9 @@ void AllianceWarMemberItemScript::SetSelectState(WarTeamItemState state) {
     part->SetActive(selected);
   }
   Shadow_Bg->SetActive(!selected);
-  // The power and the buttons stand out below the card, over the next row, and the energy above
-  // it: the chosen card lies over its neighbours so that they do not cover them.
+  // The power, energy and buttons stand where the defenders do, which the member's sheet shows.
+  Rect_Team->SetActive(!selected);
+  // The chosen card's glow lies over its neighbours.
   if (const Ref<Node> slot = GetNode().Parent(); selected && slot) slot->MoveToFront();
 }
 

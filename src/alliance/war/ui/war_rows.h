@@ -101,6 +101,8 @@ class AllianceWarMemberItemScript final : public HomeScreenElement {
   Ref<Label> Text_Name;
   Ref<Node> Rect_Energy;
   Ref<Label> Text_Energy;
+  // Holds the defenders, or the words that stand for them.
+  Ref<Node> Rect_Team;
   Ref<Node> Rect_TeamEmpty;
   Ref<Node> Rect_TeamHeros;
   std::vector<Ref<AllianceWarMemberTeamItemScript1>> AllianceWarMemberTeamItems;
