@@ -15,6 +15,7 @@
 #include "alliance/model/alliance_model.h"
 #include "alliance/params.h"
 #include "alliance/war/model/alliance_war_data.h"
+#include "alliance/war/ui/war_rows.h"
 #include "battle/model/edit_team_new_model.h"
 #include "battle/model/team_data.h"
 #include "config/config_extend.h"
@@ -502,6 +503,42 @@ TEST_P(AllianceWarBonus, TheEnemysBonusPointsAndItsSupportGoByNamesOfTheirOwn) {
 INSTANTIATE_TEST_SUITE_P(Languages, AllianceWarBonus,
                          testing::Values(BonusLanguage{"en", "Bonus points"},
                                          BonusLanguage{"de", "Bonuspunkte"}),
+                         [](const auto& info) { return std::string(info.param.code); });
+
+// A lock that the server refuses, as when the member has just been beaten by another: the editor
+// that waited on it gives way, no lock is given back, and the player reads why, for as long as a
+// tip lasts.
+struct RefusalLanguage {
+  const char* code;
+  const char* defeated;  // {} is the member's name
+};
+
+using AllianceWarRefusal = LoggedInSpeaking<RefusalLanguage>;
+
+TEST_P(AllianceWarRefusal, ARefusedLockClosesTheEditorAndSaysWhy) {
+  ReadyToAttack(player);
+  player.Click("Rect_Up/Item1");
+  const int64_t target =
+      player.Find<AllianceWarMemberItemScript>("Rect_Up/Item1/AllianceWarMemberItem")
+          ->WarMemberInfo()
+          ->Id;
+  msg::SCLockTarget refused;
+  refused.setResult(false);
+  refused.setErrorCode(static_cast<int>(WarAttackError::Defeated));
+  refused.setTargetId(target);
+  player.Server().Script<msg::CSLockTarget>(refused);
+  player.Click("GameButton_Find");
+  player.WaitFor<msg::SCLockTarget>();
+  player.Wait(3);
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_EditTeamAllianceWar));
+  EXPECT_TRUE(player.SeesText(
+      fmt::format(fmt::runtime(GetParam().defeated), War().FindMember(target)->Name())));
+  EXPECT_TRUE(player.Server().Requests<msg::CSReleaseLock>().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AllianceWarRefusal,
+                         testing::Values(RefusalLanguage{"en", "{} was just defeated."},
+                                         RefusalLanguage{"de", "{} wurde gerade besiegt."}),
                          [](const auto& info) { return std::string(info.param.code); });
 
 int64_t ClientNow() { return PlayerInfoModel::Instance().CurrentTimestampMiSecond(); }

@@ -210,6 +210,15 @@ int WarSecondsLeft(int64_t end_millis) {
   return SaturateCast<int>(static_cast<float>(end_millis - ServerNow()) * 0.001F);
 }
 
+std::string WarAttackRefusal(int errorCode, const std::string& memberName) {
+  switch (static_cast<WarAttackError>(errorCode)) {
+    case WarAttackError::Defeated: return Tr("alliance_war_target_defeated_tips", memberName);
+    case WarAttackError::Taken: return Tr("alliance_war_attack_error_005");
+    case WarAttackError::NoEnergy: return Tr("alliance_war_no_energy_tips");
+    default: return Tr("alliance_war_cannot_attack");
+  }
+}
+
 bool AllianceWarInfo::IsEndTime() const {
   HOTFIX_RETURN(this);
   return EndTime - ServerNow() < 0;

@@ -18,6 +18,12 @@ struct Sprite;
 // of the war shows them: cut, never rounded up, so that 150.18 seconds are 150.
 int WarSecondsLeft(int64_t end_millis);
 
+// What the server answers when it refuses the player an attack on a member.
+enum class WarAttackError { NotNow = 1, NoEnergy = 2, NoTarget = 3, Taken = 4, Defeated = 5 };
+
+// Why the attack on a member, named by `memberName`, is refused, as the player is told.
+std::string WarAttackRefusal(int errorCode, const std::string& memberName);
+
 // One battle of the war.
 struct AllianceWarLog {
   AllianceWarLog(const AllianceWarInfo& war, const msg::DWarLog& log);

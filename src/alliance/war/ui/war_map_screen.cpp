@@ -925,8 +925,27 @@ void Screen_AllianceWarMap::OnWarAttackTargetMovie(const Payload& value) {
                          nullptr);
 }
 
+// A lock refused while the attack editor waits on it: the editor, whose fight could only be
+// refused in turn, gives way, and the player is told why. No lock is held, so none is released.
+void Screen_AllianceWarMap::OnLockRefused(const msg::SCLockTarget& reply) {
+  HOTFIX(this, reply);
+  if (reply.getResult()) return;
+  const int64_t id = reply.getTargetId();
+  if (WindowManager::IsOpen(WindowType::Window_EditTeamAllianceWar)) {
+    const auto* param = WindowManager::GetWindowData(WindowType::Window_EditTeamAllianceWar)
+                            ->Data.If<EditTeamParamAllianceWar>();
+    if (!param || param->playerId != id) return;
+    WindowManager::HideWindow(WindowType::Window_EditTeamAllianceWar);
+  }
+  const WarMemberPtr member = m_AllianceWarInfo ? m_AllianceWarInfo->FindMember(id) : nullptr;
+  if (const Slot slot = FindShown(id, true)) slot->HideFighting();
+  TipManager::ShowErrorTip(WarAttackRefusal(reply.getErrorCode(), member ? member->Name() : ""), 0,
+                           false);
+}
+
 void Screen_AllianceWarMap::OnAddWarLog(const Payload& value) {
   HOTFIX(this, value);
+  if (const auto* lock = value.If<msg::SCLockTarget>()) return OnLockRefused(*lock);
   const auto* logs = value.If<msg::SCAddWarLog>();
   if (!logs) return;
   for (const msg::DWarLog& log : logs->getAddLogs()) {

@@ -26,6 +26,9 @@ class ScreenMoveCtl;
 class ToggleGroup;
 class VirtualList;
 struct WarBridges;
+namespace msg {
+class SCLockTarget;
+}
 
 class Screen_AllianceWarMap final : public UIScreen {
  public:
@@ -101,6 +104,7 @@ class Screen_AllianceWarMap final : public UIScreen {
   void OnWarDeleteWarGrid(CampType camp);
   void OnWarAttackTargetMovie(const Payload& value);
   void OnAddWarLog(const Payload& value);
+  void OnLockRefused(const msg::SCLockTarget& reply);
   void OnSettings();
   void ToggleChat();
 
