@@ -271,6 +271,45 @@ std::optional<FramedPanel> FramedPanelUnder(const Node& target, const Rect& scre
   return framed;
 }
 
+// The framed panels of the window, such as a dialog's body, a result's values or a card of a list,
+// with the ornaments over their edges: the opaque pictures larger than an icon whose sprite draws a
+// frame, but not one that holds the whole screen.
+std::vector<FramedPanel> FramedPanelsOf(const Node& window, const Rect& screen) {
+  std::vector<FramedPanel> panels;
+  std::vector<Rect> ornaments;
+  const auto collect = [&](const auto& self, const Node& node, DrawState state) -> void {
+    if (!node.IsActiveInTree()) return;
+    for (const auto& component : node.PeekComponents()) {
+      const auto* modifier = dynamic_cast<const DrawModifier*>(component.get());
+      if (modifier && modifier->IsRunning()) modifier->Apply(state);
+    }
+    if (state.alpha < kOpaque) return;
+    if (const Image* image = node.Peek<Image>();
+        image && image->IsRunning() && image->Alpha() >= kOpaque && image->FillAmount() >= 1) {
+      const Rect seen = node.CanvasRect().Intersection(state.clip);
+      const bool framed = image->GetMode() == Image::Mode::kSliced && image->GetSprite() &&
+                          image->GetSprite()->HasBorder();
+      if (seen.IsEmpty()) {
+      } else if (seen.Width() <= kOrnamentSide && seen.Height() <= kOrnamentSide) {
+        ornaments.push_back(seen);
+      } else if (framed && seen.Width() > kIconSide && seen.Height() > kIconSide &&
+                 seen.Intersection(screen) != screen) {
+        panels.push_back({seen, Grown(seen, -kFrameLine), {}});
+      }
+    }
+    for (const auto& child : node.PeekChildren()) self(self, *child, state);
+  };
+  collect(collect, window, StateAbove(window));
+  for (FramedPanel& panel : panels) {
+    for (const Rect& picture : ornaments) {
+      if (!picture.Overlaps(panel.whole) || panel.whole.Intersection(picture) == picture) continue;
+      panel.ornaments.push_back(picture);
+      panel.whole = Union(panel.whole, picture);
+    }
+  }
+  return panels;
+}
+
 // Where the words stand that the player reads beneath the guide: those of every window in sight,
 // of the screen beneath them too, such as the city's name plates, level badges and count-downs,
 // but not where a window drawn above them hides them with its pictures. A window that fills the
@@ -511,34 +550,37 @@ void Window_GuideMask::SetArrow(Ref<Node> target, float rotate) {
   // Where the step's side has a neighbour of the target under the arrow, such as the next card of
   // a list, the arrow comes from another side that is clear of the neighbours and of the words;
   // where none is, such a side on the screen, it lies on the target itself, pointing down at its
-  // middle, if the target holds all of its bob.
+  // picture and not at its words, if the target holds all of its bob there.
   std::vector<Rect> onButtons;
   std::vector<Rect> marks;
   std::vector<Rect> words = WordsInSight(nullptr, onButtons, &marks, target.Get());
   const Rect bounds = target->CanvasRect();
-  std::erase_if(words, [&](const Rect& line) { return bounds.Intersection(line) == line; });
   const auto swept = [&] { return ArrowTf->Find("Sweep")->CanvasRect(); };
   const Rect screen = ViewRoot()->CanvasRect();
-  // In all of its bob the arrow stays on the screen, and wholly on the panel that the target lies
-  // on or wholly off it: its tip inside and its shaft outside would cut across the panel's frame.
-  // On the panel, what lies beneath the panel's window is hidden by it.
+  // In all of its bob the arrow stays on the screen, and wholly on each framed panel of the
+  // target's window, within its frame's line, or wholly off it and its ornaments: across it, it
+  // would cut the frame, such as a result's values above its button. On the panel that the target
+  // lies on, what lies beneath the panel's window is hidden by it.
   const std::optional<Rect> panel = PanelUnder(*target);
+  const Node& window = LayerManager::WindowOf(*target);
+  const std::vector<FramedPanel> frames = FramedPanelsOf(window, screen);
   std::vector<Rect> wordsOnPanel;
   std::vector<Rect> marksOnPanel;
   if (panel) {
-    const Node& window = LayerManager::WindowOf(*target);
     const DrawState state = StateAbove(window);
     CollectTexts(window, state, wordsOnPanel);
-    std::erase_if(wordsOnPanel,
-                  [&](const Rect& line) { return bounds.Intersection(line) == line; });
     CollectMarks(window, state, target.Get(), screen.Width() * screen.Height(), marksOnPanel);
   }
   const auto on_panel = [&](const Rect& sweep) {
     return panel && panel->Intersection(sweep) == sweep;
   };
+  const auto clear_of_frames = [&](const Rect& sweep) {
+    return std::ranges::all_of(frames,
+                               [&](const FramedPanel& frame) { return LeftClear(frame, sweep); });
+  };
   const auto placed_well = [&](const Rect& sweep) {
     return screen.Intersection(sweep) == sweep &&
-           (!panel || on_panel(sweep) || !panel->Overlaps(sweep));
+           (!panel || on_panel(sweep) || !panel->Overlaps(sweep)) && clear_of_frames(sweep);
   };
   const auto clear_of_marks = [&](const Rect& sweep) {
     return CoveredArea(sweep, on_panel(sweep) ? marksOnPanel : marks) == 0;
@@ -547,7 +589,7 @@ void Window_GuideMask::SetArrow(Ref<Node> target, float rotate) {
     return placed_well(sweep) && clear_of_marks(sweep) &&
            CoveredArea(sweep, on_panel(sweep) ? wordsOnPanel : words) == 0;
   };
-  if (clear_of_marks(swept()) && placed_well(swept())) return KeepTextsClear();
+  if (clear_of_all(swept())) return KeepTextsClear();
   const auto clear_from = [&](float side, float scale) {
     point_from(side, scale);
     return clear_of_all(swept());
@@ -568,20 +610,43 @@ void Window_GuideMask::SetArrow(Ref<Node> target, float rotate) {
   for (const float turn : kOtherArrowSides) {
     if (clear_from(std::fmod(arrowRotate + turn, 360.0F), 1)) return KeepTextsClear();
   }
-  point_from(0);
-  GuideArrowRect->SetCanvasPosition(bounds.Center());
-  ArrowTf->SetLocalPosition({0, 0});
-  const Rect onTarget = swept();
-  ArrowTf->SetLocalPosition({0, bounds.Center().y - onTarget.Center().y});
-  if (bounds.Intersection(swept()) == swept()) return KeepTextsClear();
+  // On the target, the place nearest its middle where the arrow hides none of its words, nor the
+  // frame of a panel within it, such as a card's picture beside its description or a round
+  // button's icon above its caption.
+  const std::vector<Rect> ownWords = OwnTexts(*target);
+  const auto on_target = [&](float scale) {
+    point_from(0, scale);
+    GuideArrowRect->SetCanvasPosition(bounds.Center());
+    ArrowTf->SetLocalPosition({0, 0});
+    const Rect centred = swept();
+    const Vec2 middle = bounds.Center() - centred.Center();
+    std::optional<Vec2> nearest;
+    for (float y = bounds.min.y - centred.min.y; y <= bounds.max.y - centred.max.y;
+         y += kPlaceStep) {
+      for (float x = bounds.min.x - centred.min.x; x <= bounds.max.x - centred.max.x;
+           x += kPlaceStep) {
+        const Vec2 by{x, y};
+        if (nearest && glm::length(by - middle) >= glm::length(*nearest - middle)) continue;
+        const Rect moved = Moved(centred, by);
+        if (CoveredArea(moved, ownWords) == 0 && clear_of_frames(moved) &&
+            screen.Intersection(moved) == moved)
+          nearest = by;
+      }
+    }
+    if (!nearest) return false;
+    GuideArrowRect->SetCanvasPosition(bounds.Center() + *nearest);
+    return true;
+  };
+  if (on_target(1)) return KeepTextsClear();
   // Else a smaller arrow, as large as fits, between the target and its neighbours, such as in the
-  // gap between a row's button and the next row's: the step's side first.
+  // gap between a row's button and the next row's, the step's side first, or on the target.
   for (float scale = 1 - kArrowShrinkStep; scale >= kSmallestArrow - 0.001F;
        scale -= kArrowShrinkStep) {
     if (clear_from(arrowRotate, scale)) return KeepTextsClear();
     for (const float turn : kOtherArrowSides) {
       if (clear_from(std::fmod(arrowRotate + turn, 360.0F), scale)) return KeepTextsClear();
     }
+    if (on_target(scale)) return KeepTextsClear();
   }
   point_from(arrowRotate);
   KeepTextsClear();
