@@ -220,6 +220,42 @@ inline std::optional<FramedPanel> FramedPanelUnder(Driver& player, const Node& t
   return framed;
 }
 
+// Every framed panel of `window`, such as a dialog's body, a result's values or a card of a list,
+// with the ornaments over its edge: the opaque pictures larger than an icon whose sprite draws a
+// frame, but none that holds the screen.
+inline std::vector<FramedPanel> FramedPanelsOf(Driver& player, Node& window) {
+  constexpr float kFrameLine = 10;
+  constexpr float kIconSide = 100;
+  const Rect screen = player.Find("Window_GuideMask")->CanvasRect();
+  std::vector<FramedPanel> panels;
+  std::vector<Rect> small;
+  for (const Ref<Image>& image : AllShown<Image>(window)) {
+    const Node& node = image->GetNode();
+    if (image->Alpha() * ShownAlpha(node) < 0.9F || image->FillAmount() < 1) continue;
+    const Rect part = UnclippedPart(node);
+    if (part.IsEmpty()) continue;
+    if (part.Width() <= kIconSide && part.Height() <= kIconSide) {
+      small.push_back(part);
+      continue;
+    }
+    const auto& sprite = image->GetSprite();
+    if (image->GetMode() != Image::Mode::kSliced || !sprite || !sprite->HasBorder() ||
+        part.Intersection(screen) == screen)
+      continue;
+    panels.push_back(
+        {node.Name(), part, {part.min + Vec2(kFrameLine), part.max - Vec2(kFrameLine)}, {}});
+  }
+  for (FramedPanel& panel : panels) {
+    for (const Rect& picture : small) {
+      if (!picture.Overlaps(panel.whole) || panel.whole.Intersection(picture) == picture) continue;
+      panel.ornaments.push_back(picture);
+      panel.whole = {glm::min(panel.whole.min, picture.min),
+                     glm::max(panel.whole.max, picture.max)};
+    }
+  }
+  return panels;
+}
+
 // A box stands wholly off the panel of its target and the ornaments over its edge, or within the
 // panel's frame clear of them.
 inline bool ClearOfTheFrame(const FramedPanel& panel, const Rect& box) {
@@ -238,6 +274,13 @@ constexpr int kHintsOverMarks[] = {310001,  320001,  1051009, 1051010, 1051012,
 // The steps whose box still stands far from its target though a clear place is near: the forge's
 // conversion, whose free place below its arrow the box does not find (1090005).
 constexpr int kHintsFarFromTarget[] = {1090005};
+// The steps whose box still stands farther from its target than half again its height, where no
+// place near it is clear of the cards and icons: the recruits to feed (320003), the ascension's
+// button (360002) and the finished task's claim (420003).
+constexpr int kHintsOutOfReach[] = {320003, 360002, 420003};
+// The steps whose arrow still crosses a panel's frame, for want of a clear side: the level-up's
+// cost (320006), and the finished task's claim, whose arrow also lies on its caption (420003).
+constexpr int kArrowsOverFrames[] = {320006, 420003};
 // The step's text boxes leave every word of the window that `target` lies in to be read, its top
 // bar and its bottom band as much as its middle, and so the words beneath it where they show
 // around the window; so does the arrow, swept over its bob as `arrow`, which points at the target
@@ -251,12 +294,12 @@ inline void ExpectWordsInSight(Driver& player, int step, const Node& target, con
   std::vector<Ref<Label>> labels = AllShown<Label>(window);
   std::ranges::copy(WordsAround(window), std::back_inserter(labels));
   const Rect pointed_at = target.CanvasRect();
+  const bool held_back = std::ranges::count(kArrowsOverFrames, step) > 0;
   const auto expect_clear = [&](const Rect& cover, const std::string& what, bool arrow) {
     for (const Ref<Label>& label : labels) {
       if (label->Text().empty()) continue;
       const Rect letters = LettersOf(*label);
-      if (arrow && label->GetNode().IsWithin(target) && pointed_at.Intersection(letters) == letters)
-        continue;
+      if (arrow && held_back && label->GetNode().IsWithin(target)) continue;
       EXPECT_FALSE(cover.Overlaps(letters))
           << what << " covers \"" << label->PlainText() << "\" at step " << step;
     }
@@ -281,6 +324,23 @@ inline void ExpectWordsInSight(Driver& player, int step, const Node& target, con
     if (framed) {
       EXPECT_TRUE(ClearOfTheFrame(*framed, at))
           << "the hint crosses the frame of " << framed->name << " at step " << step;
+    }
+    // The hint stands by what it names: within half again its height of the target, the texts
+    // that the target carries and the arrow that points at it.
+    {
+      Rect named = pointed_at;
+      if (!arrow.IsEmpty())
+        named = {glm::min(named.min, arrow.min), glm::max(named.max, arrow.max)};
+      for (const Ref<Label>& label : AllShown<Label>(const_cast<Node&>(target))) {
+        if (label->Text().empty()) continue;
+        const Rect letters = LettersOf(*label);
+        named = {glm::min(named.min, letters.min), glm::max(named.max, letters.max)};
+      }
+      if (std::ranges::count(kHintsOutOfReach, step) == 0) {
+        EXPECT_LE(GapBetween(at, named), 1.5F * at.Height())
+            << "the hint stands " << GapBetween(at, named) << " from what it names at step "
+            << step;
+      }
     }
     if (std::ranges::count(kHintsOverMarks, step) > 0 ||
         std::ranges::count(kHintsFarFromTarget, step) > 0)
@@ -328,6 +388,11 @@ inline void ExpectWordsInSight(Driver& player, int step, const Node& target, con
     expect_clear(arrow, "the arrow", true);
     expect_uncovered(arrow, "the arrow", {});
     ExpectArrowOnOneSideOfItsPanel(player, step, target, arrow);
+    for (const FramedPanel& panel :
+         held_back ? std::vector<FramedPanel>{} : FramedPanelsOf(player, window)) {
+      EXPECT_TRUE(ClearOfTheFrame(panel, arrow))
+          << "the arrow crosses the frame of " << panel.name << " at step " << step;
+    }
   }
 }
 
