@@ -3,10 +3,14 @@
 #include "battle/model/raids_model.h"
 #include "core/language_manager.h"
 #include "engine/graphics/screen.h"
+#include "engine/text/label.h"
 #include "player/model/player_info_model.h"
 #include "protocol/pvp.pb.h"
+#include "protocol/teams.pb.h"
 #include "sandbox/server/player.h"
+#include "sandbox/server/rules/teams.h"
 #include "tests/support/played_game.h"
+#include "tests/support/window_shapes.h"
 #include "tools/driver/target.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_type.h"
@@ -128,6 +132,32 @@ TEST(RaidArenaInAWindow, ATapOnOrBesideARanksBadgeOpensItsTip) {
       player.Settle();
     }
   }
+}
+
+// The defence team's name, as long as a name may be, reads whole on its line, clear of the
+// heading and of the team's power, in each language and window shape.
+TEST(RaidArenaInEachLanguage, TheDefenceTeamsNameReadsWholeClearOfItsPower) {
+  InEachLanguageAndShape([](Driver& player) {
+    for (const char* name : {"Rabenschar", "Rabenscharfelsen", "WWWWWWWWWWWWWWWW"}) {
+      player.Give([name](sandbox::Player& account) {
+        account.State<msg::SCTeamUpdate>().mutableTeams().Mutable(0)->setTeamName(name);
+        sandbox::PushTeams(account);
+      });
+      player.Open(WindowType::WINDOW_RADIS);
+      player.Settle();
+      const Ref<Label> shown = player.Find<Label>("Rect_Player/team_num");
+      EXPECT_EQ(shown->PlainText(), name);
+      EXPECT_EQ(shown->Shown().scale, 1) << name;
+      EXPECT_FALSE(shown->Shown().truncated) << name;
+      EXPECT_EQ(shown->LineCount(), 1) << name;
+      for (const char* other : {"Rect_Player/team_power", "Rect_Player/defense_team"}) {
+        EXPECT_FALSE(shown->GetNode().CanvasRect().Overlaps(player.Find(other)->CanvasRect()))
+            << name << " " << other;
+      }
+      player.Back();
+      player.Settle();
+    }
+  });
 }
 
 }  // namespace

@@ -12,8 +12,10 @@
 #include "protocol/league.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/social.pb.h"
+#include "protocol/teams.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/raids.h"
+#include "sandbox/server/rules/teams.h"
 #include "sandbox/server/sandbox.h"
 #include "sandbox/server/stand_ins.h"
 #include "tools/driver/driver.h"
@@ -168,6 +170,16 @@ void AddBattleWindows(Gallery& gallery) {
       .Given(MakeRival("Brenna", 640, brenna));
   gallery.Window(WindowType::WINDOW_PLAYERINFO, ShowRankedRivalCard).Variant("ranked");
   gallery.Window(WindowType::WINDOW_RADIS);
+  // A defence team named as long as a name may be, beside the heading and the team's power.
+  gallery.Window(WindowType::WINDOW_RADIS)
+      .Given([](Driver& player) {
+        player.Give([](sandbox::Player& account) {
+          account.State<msg::SCTeamUpdate>().mutableTeams().Mutable(0)->setTeamName(
+              "Rabenschar Sturm");
+          sandbox::PushTeams(account);
+        });
+      })
+      .Variant("named");
   gallery.Window(WindowType::Window_BuyBattleItem, [](Driver& player) {
     player.Open(WindowType::Window_BuyBattleItem,
                 BuyBattleItemParam{.Sn = 202, .ItemSn = 602, .NeedGem = 30});
