@@ -1225,3 +1225,31 @@ TEST(MineTeamEditor, KeepsItsButtonsPutThroughAutoFill) {
     }
   });
 }
+
+// A mining team's time reads on a dark plate, as the mines' own timers do: the gold of its
+// progress runs beneath the words, never behind them.
+TEST_F(MineFlow, AMiningTeamsTimeStandsClearOfItsBar) {
+  player.Give([](sandbox::Player& account) {
+    msg::DMineTeamInfo& team = *account.State<msg::SCMineInit>().mutableWarInfos().Mutable(0);
+    team.setStatus(MineBattleModel::kOccupying);
+    team.setMineId(1000103);
+    team.setMineSn(102);
+    team.setStartTime(account.Now() - 63 * kMinute);
+    team.setEndTime(account.Now() + 2 * 60 * kMinute);
+    account.Send(account.State<msg::SCMineInit>());
+  });
+  player.Open(WindowType::Window_MineWarReady);
+  player.Settle();
+  int seen = 0;
+  for (const Ref<MineWarTeamItemScript>& row :
+       AllShown<MineWarTeamItemScript>(*player.Find("Window_MineWarReady"))) {
+    const Ref<Node> mining = row->GetNode().FindPath("Rect_Status/Rect_Mining");
+    if (!mining->IsActiveInTree()) continue;
+    ++seen;
+    const Ref<Node> words = mining->Find("Text_Time");
+    ASSERT_FALSE(player.TextOf(words).empty());
+    EXPECT_FALSE(words->CanvasRect().Overlaps(mining->Find("Image_Fill")->CanvasRect()))
+        << "team " << row->currentTeamId;
+  }
+  EXPECT_EQ(seen, 1);
+}
