@@ -108,8 +108,8 @@ local function EnergyCost(level)
   return math.max(energy, 0)
 end
 
--- A campaign battle costs energy, which its button tells. The buttons beside it write their
--- captions at the size of its longer one.
+-- A campaign battle costs world energy, which its button tells with the energy's picture. The
+-- buttons beside it write their captions at the size of its longer one.
 function EditTeam:ShowEnergyCost()
   local label = self.view:Child("GameButton_Battle"):Child("Text")
   if self.titan then

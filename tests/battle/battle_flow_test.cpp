@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <limits>
 #include <map>
@@ -18,6 +20,7 @@
 #include "core/language_manager.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/toggle.h"
+#include "engine/graphics/sprite.h"
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
 #include "engine/text/label.h"
@@ -649,3 +652,26 @@ TEST(BattleIdents, CountFromZeroAndStartAgainAfterAReset) {
 }
 
 }  // namespace
+
+// A campaign battle's button tells its cost with the world energy's own picture and the figure,
+// so that it and the buttons beside it read at their full size in each language.
+TEST(BattleButtonInEachLanguage, TellsTheEnergyByItsPictureAtFullSize) {
+  for (const char* language : {"en", "de"}) {
+    Driver player{{}, language};
+    player.LogIn();
+    OpenForLevel(player, kFirstLevel);
+    const int energy = ConfLevelInfo::Get(kFirstLevel)->energy;
+    ASSERT_GT(energy, 0);
+    const Ref<Label> battle = player.Find<Label>("GameButton_Battle/Text");
+    const auto& chars = battle->Shown().chars;
+    const auto picture =
+        std::ranges::find_if(chars, [](const auto& c) { return c.sprite != nullptr; });
+    ASSERT_NE(picture, chars.end()) << language << ": " << battle->PlainText();
+    EXPECT_EQ(picture->sprite->name, "icon_token_pve") << language;
+    EXPECT_THAT(battle->PlainText(), testing::EndsWith(std::to_string(energy))) << language;
+    for (const char* button : {"GameButton_AutoFill", "GameButton_Battle"}) {
+      EXPECT_EQ(player.Find<Label>(std::string(button) + "/Text")->Shown().scale, 1)
+          << language << " " << button;
+    }
+  }
+}
