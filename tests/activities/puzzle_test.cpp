@@ -197,7 +197,7 @@ TEST_F(Puzzle, ABattleOnTheBoonsMapCostsLessWhileItRuns) {
       WindowType::Window_EditTeam,
       EditTeamParamMain{.CombatLevelsID = kFirstMapTwoLevel, .teamId = 1, .isFillItem = true});
   EXPECT_EQ(player.TextOf("GameButton_Battle/Text"),
-            fmt::format("Battle! · {} energy", full - off));
+            fmt::format("Battle! · {}", full - off));
   int64_t before = PlayerModel::Instance().PveEnergy();
   WinOnMapTwo(player);
   EXPECT_EQ(before - PlayerModel::Instance().PveEnergy(), full - off);

@@ -804,7 +804,7 @@ TEST_F(Layouts, ARevealedHerosNameKeepsClearOfItsElementBadge) {
   }
 }
 
-// A mining team's time held stands inside its bar with room at both ends, also where German
+// A mining team's time held stands inside its plate with room at both ends, also where German
 // spells out hours and minutes.
 TEST_F(Layouts, AMiningTeamsTimeHeldStaysInsideItsBar) {
   constexpr float kInsideTheBar = 8;
@@ -813,7 +813,7 @@ TEST_F(Layouts, AMiningTeamsTimeHeldStaysInsideItsBar) {
     ShowEntry("4109", in_language);
     const std::string bar = "Rect_Mining/Rect_Progress";
     ASSERT_TRUE(in_language.Sees(bar + "/Text_Time")) << language;
-    const Rect edge = in_language.Find(bar + "/Image_Track")->CanvasRect();
+    const Rect edge = in_language.Find(bar)->CanvasRect();
     const Rect time = DrawnText(*in_language.Find<Label>(bar + "/Text_Time"));
     EXPECT_GE(time.min.x - edge.min.x, kInsideTheBar) << language;
     EXPECT_GE(edge.max.x - time.max.x, kInsideTheBar) << language;
