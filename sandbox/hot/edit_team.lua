@@ -543,6 +543,9 @@ function WarTeam:OnOpen()
   self.place = 1
   self.starting, self.fought, self.sent = false, false, nil
   if param:clearTeam() then EditTeamNewModel.ClearEditTeamData(self.team) end
+  -- The attack team set up before and left without a fight comes back, less the heroes that
+  -- have attacked since.
+  if self.team == WAR_ATTACK_TEAM then EditTeamNewModel.TakeBackWarAttackTeam() end
   Teams().SetOperateTeamId(self.team)
   Teams().SetOperatePosition(1)
   self:OpenOnHeroes()
@@ -556,6 +559,7 @@ function WarTeam:OnOpen()
 end
 
 function WarTeam:OnClose()
+  self:PutAside()
   war_param, war_editor = nil, nil
   EditTeam.OnClose(self)
 end
@@ -589,9 +593,18 @@ function WarTeam:StartBattle()
   self.view:Data():OnSendFight(team)
 end
 
+-- The attack team is never saved on the server: the model keeps it for the next attack of this
+-- war, whether the player left or the lock was refused, until it has fought.
+function WarTeam:PutAside()
+  if self.team ~= WAR_ATTACK_TEAM then return end
+  if self.fought then return EditTeamNewModel.ForgetWarAttackTeam() end
+  EditTeamNewModel.PutAsideWarAttackTeam()
+end
+
 -- Once a fight has been sent the lock belongs to the battle: leaving never releases it.
 function WarTeam:Leave()
   local param = self.view:Data()
+  self:PutAside()
   Teams().DeleteEditTeamData()
   if not self.fought then param:OnCloseWindow() end
   WindowMemoryManager.HideWindow(WAR_WINDOW)

@@ -120,6 +120,16 @@ void ExposeWar() {
   Expose("EditTeamNewModel.ClearEditTeamData",
          [](int teamId) { EditTeamNewModel::Instance().GetEditTeamData(teamId)->Clear(); });
   Expose("EditTeamNewModel.IsAllianceWarAtkTeamUsed", &EditTeamNewModel::IsAllianceWarAtkTeamUsed);
+  // The attack team put aside belongs to the war that is on.
+  Expose("EditTeamNewModel.PutAsideWarAttackTeam", [] {
+    EditTeamNewModel::Instance().PutAsideWarAttackTeam(
+        AllianceModel::Instance().AllianceWarInfo().BattleUID);
+  });
+  Expose("EditTeamNewModel.TakeBackWarAttackTeam", [] {
+    EditTeamNewModel::Instance().TakeBackWarAttackTeam(
+        AllianceModel::Instance().AllianceWarInfo().BattleUID);
+  });
+  Expose("EditTeamNewModel.ForgetWarAttackTeam", &EditTeamNewModel::ForgetWarAttackTeam);
   Expose("AllianceWarMap.ReturnFromBattle", &Screen_AllianceWarMap::ReturnFromBattle);
   Expose("EditTeamAllianceWarEnemy.Open", [](Ref<Node> panel, int64_t playerId) {
     const Ref<EditTeamAllianceWarEnemy> enemy = panel->Require<EditTeamAllianceWarEnemy>();

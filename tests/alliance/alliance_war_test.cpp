@@ -1757,6 +1757,75 @@ TEST_F(AllianceWarFights, AutoFillWithEveryHeroSpentSaysNoneIsFree) {
   }
 }
 
+// The attack team is never saved on the server, yet one set up and not fought with is there at
+// the next attack of the same war, whether the player went back or the lock was refused: less the
+// heroes that have attacked since, and not at all in another war.
+TEST_F(AllianceWarFights, AnUnfoughtAttackTeamComesBackInItsWarLessTheHeroesSpent) {
+  ReadyToAttack(player);
+  const auto heroes = [] {
+    const TeamPtr team =
+        EditTeamNewModel::Instance().GetShowTeamData(TeamType::AllianceBattleAtkTeam);
+    std::vector<int> by_position;
+    for (int position = 1; position <= TeamData::kPositions; ++position) {
+      by_position.push_back(team->heroDict[position]);
+    }
+    return by_position;
+  };
+  const auto open = [&] {
+    player.Click("Rect_Up/Item1/AllianceWarMemberItem/NameRow");
+    player.Click("GameButton_Find");
+    player.WaitForWindow(WindowType::Window_EditTeamAllianceWar);
+  };
+  const auto back = [&] {
+    player.Click("GameButton_Back");
+    player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+  };
+  open();
+  player.Click("GameButton_AutoFill");
+  const std::vector<int> filled = heroes();
+  ASSERT_GT(filled.at(1), 0);
+  std::vector<int> less_first = filled;
+  less_first[0] = 0;
+  const int first = filled[0];
+
+  struct Step {
+    const char* what;
+    std::function<void()> leave;  // the editor that is open
+    std::vector<int> next;        // the heroes at the next opening, by position
+  };
+  const std::vector<Step> steps = {
+      {"back", back, filled},
+      {"lock refused",
+       [&] {
+         msg::SCLockTarget refused;
+         refused.setResult(false);
+         refused.setErrorCode(static_cast<int>(WarAttackError::Taken));
+         refused.setTargetId(War().EnemyWarButtleInfo.GetWarMemberInfos().at(0)->Id);
+         player.Push(refused);
+       },
+       filled},
+      {"a hero attacked since",
+       [&] {
+         back();
+         EditTeamNewModel::Instance().SetAllianceWarAtkTeamUsedHero({first});
+       },
+       less_first},
+      {"another war",
+       [&] {
+         back();
+         War().BattleUID += "-next";
+       },
+       std::vector<int>(TeamData::kPositions, 0)},
+  };
+  for (const Step& step : steps) {
+    step.leave();
+    player.Settle();
+    ASSERT_FALSE(player.IsOpen(WindowType::Window_EditTeamAllianceWar)) << step.what;
+    open();
+    EXPECT_EQ(heroes(), step.next) << step.what;
+  }
+}
+
 TEST_F(AllianceWarFights, TheBattleShowsTheTeamSentAndTheResultThePointsWonOrMissed) {
   ReadyToAttack(player);
   player.Click("Rect_Up/Item1");

@@ -189,6 +189,40 @@ void EditTeamNewModel::DeleteEditTeamData() {
   editTeamDict.Clear();
 }
 
+void EditTeamNewModel::PutAsideWarAttackTeam(const std::string& warId) {
+  HOTFIX(this, warId);
+  if (!editTeamDict.ContainsKey(TeamType::AllianceBattleAtkTeam)) return;
+  asideWarAttackTeam = std::make_shared<TeamData>(*editTeamDict[TeamType::AllianceBattleAtkTeam]);
+  asideWarId = warId;
+}
+
+void EditTeamNewModel::TakeBackWarAttackTeam(const std::string& warId) {
+  HOTFIX(this, warId);
+  if (!asideWarAttackTeam) return;
+  if (warId != asideWarId) return ForgetWarAttackTeam();
+  const TeamData& aside = *asideWarAttackTeam;
+  TeamData& team = *GetEditTeamData(TeamType::AllianceBattleAtkTeam);
+  team.teamName = aside.teamName;
+  team.heroDict = aside.heroDict;
+  team.troopDict = aside.troopDict;
+  team.artifactDict = aside.artifactDict;
+  team.itemList = aside.itemList;
+  // A hero attacks once in a war: its position is empty again, troop and artifact too.
+  for (const auto& [position, hero] : aside.heroDict) {
+    if (hero <= 0 || !IsAllianceWarAtkTeamUsed(hero)) continue;
+    team.heroDict.Set(position, 0);
+    team.troopDict.Set(position, 0);
+    team.artifactDict.Set(position, 0);
+  }
+  team.CheckTeamInvalidHeroAndTroop();
+}
+
+void EditTeamNewModel::ForgetWarAttackTeam() {
+  HOTFIX(this);
+  asideWarAttackTeam = nullptr;
+  asideWarId.clear();
+}
+
 void EditTeamNewModel::CancelEditTeamOperate() {
   HOTFIX(this);
   OperateTeamId = OperatePosition = OperateDataId = 0;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "battle/model/team_data.h"
@@ -35,6 +36,11 @@ class EditTeamNewModel final : public Singleton<EditTeamNewModel> {
   bool IsEditTeam() const;
   void DeleteEditTeamData();
   void CancelEditTeamOperate();
+  // The war's attack team is never saved. One set up and left without a fight is put aside, and
+  // an opening in the same war takes it back, less the heroes that have attacked since.
+  void PutAsideWarAttackTeam(const std::string& warId);
+  void TakeBackWarAttackTeam(const std::string& warId);
+  void ForgetWarAttackTeam();
   // Leaves a team that is being edited alone.
   void CheckTeamInvalidHeroAndTroop(int teamId);
 
@@ -183,6 +189,8 @@ class EditTeamNewModel final : public Singleton<EditTeamNewModel> {
   IdsById NewTournamentAtkUsedArtifact;
 
   Ids allianceWarHeroRecord;
+  TeamPtr asideWarAttackTeam;  // Of the war named by asideWarId.
+  std::string asideWarId;
   Ids questChampionEventHeroRecord;
   std::map<int, int> questSuperElementHeroUsedTimes;
 
