@@ -865,6 +865,23 @@ msg::DWarGrid EnemyGrid(int64_t id, int hp) {
   return grid;
 }
 
+// The sword held down while another's attack beats its member that instant goes from under the
+// finger: the release attacks nobody, and the player reads why, as a refused lock says it.
+TEST_P(AllianceWarRefusal, ASwordTakenFromUnderTheFingerSaysWhy) {
+  ReadyToAttack(player);
+  const std::string card = "Rect_Up/Item1/AllianceWarMemberItem";
+  player.Click(card + "/NameRow");
+  const WarMemberPtr member = player.Find<AllianceWarMemberItemScript>(card)->WarMemberInfo();
+  msg::SCUpdateWarGrid beaten;
+  beaten.addGrids() = EnemyGrid(member->Id, 0);
+  player.HoldWhile(card + "/GameButton_Attack", [&] { player.Push(beaten); });
+  player.Settle();
+  EXPECT_FALSE(player.Sees(card + "/GameButton_Attack"));
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_EditTeamAllianceWar));
+  EXPECT_TRUE(player.Server().Requests<msg::CSLockTarget>().empty());
+  EXPECT_TRUE(player.SeesText(fmt::format(fmt::runtime(GetParam().defeated), member->Name())));
+}
+
 TEST_P(AllianceWarFind, TheFindButtonIsGreyWithNobodyToAttackOrNoAttackLeftAndSaysWhy) {
   ReadyToAttack(player);
   const std::vector<WarMemberPtr> enemies = War().EnemyWarButtleInfo.GetWarMemberInfos();

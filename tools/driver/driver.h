@@ -100,6 +100,8 @@ class Driver {
   void Click(const Target& target);
   void ClickAt(Vec2 screen_point);
   void Hold(const Target& target, double seconds);
+  // Holds it down while `meanwhile` plays, which may push, give or wait, and lets go there.
+  void HoldWhile(const Target& target, FunctionRef<void()> meanwhile);
   // In canvas units, with y up. The pointer rests before it lets go, so nothing is flung.
   void Drag(const Target& target, Vec2 by);
   void DragTo(const Target& target, const Target& destination);

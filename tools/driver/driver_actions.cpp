@@ -76,10 +76,14 @@ void Driver::ClickAt(Vec2 screen_point) {
 }
 
 void Driver::Hold(const Target& target, double seconds) {
+  HoldWhile(target, [this, seconds] { Wait(seconds); });
+}
+
+void Driver::HoldWhile(const Target& target, FunctionRef<void()> meanwhile) {
   const Vec2 point = Reach(target);
   BeginAction();
   Point(PointerInput::kDown, point);
-  Wait(seconds);
+  meanwhile();
   Point(PointerInput::kUp, point);
   Settle();
 }

@@ -1,6 +1,7 @@
 #include "alliance/war/ui/war_rows.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "alliance/model/alliance_model.h"
 #include "alliance/params.h"
@@ -124,6 +125,8 @@ void AllianceWarMemberItemScript::OnCreate() {
     SetSelectState(on ? WarTeamItemState::Select : WarTeamItemState::None);
   });
   GameButton_Attack->on_click.Add(this, [this] { OnAttackClick(); });
+  GameButton_Attack->OnButtonPointerDown = {this, [this] { held_ = m_WarMemberInfo; }};
+  GameButton_Attack->OnButtonPointerUp = {this, [this] { held_ = nullptr; }};
   GameButton_Edit->on_click.Add(this, [this] { OnEditClick(); });
   GameButton_Info->on_click.Add(this, [this] { OnInfoClick(); });
   GameButton_Energy->on_click.Add(this, [this] { OnEnergyClick(); });
@@ -193,6 +196,7 @@ void AllianceWarMemberItemScript::UpdateView() {
   SetSelectState(m_WarTeamItemState);
   SetStatus();
   SetEndTime();
+  SayWhyTheSwordWent();
 }
 
 void AllianceWarMemberItemScript::SetCampState() {
@@ -333,6 +337,18 @@ void AllianceWarMemberItemScript::OnAttackClick() {
         busy ? "alliance_war_attack_error_001" : "alliance_war_attack_error_005", 0, true);
   }
   if (m_AttackCallback) m_AttackCallback();
+}
+
+// A redraw that takes the sword from under the finger, as when another's attack beats its member
+// that instant, leaves the release nothing to do: the player is told why, as a refused lock would.
+void AllianceWarMemberItemScript::SayWhyTheSwordWent() {
+  HOTFIX(this);
+  if (!held_ || GameButton_Attack->GetNode().IsActive()) return;
+  const WarMemberPtr held = std::exchange(held_, nullptr);
+  const WarMemberPtr now = m_AllianceWarInfo ? m_AllianceWarInfo->FindMember(held->Id) : nullptr;
+  const WarAttackError why =
+      now && now->IsDeath() ? WarAttackError::Defeated : WarAttackError::NotNow;
+  TipManager::ShowErrorTip(WarAttackRefusal(static_cast<int>(why), held->Name()), 0, false);
 }
 
 void AllianceWarMemberItemScript::OnEditClick() {

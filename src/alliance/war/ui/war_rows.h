@@ -78,6 +78,7 @@ class AllianceWarMemberItemScript final : public HomeScreenElement {
   void SetEndTime();
   void RunEffect(const Ref<Node>& effect);
   void OnAttackClick();
+  void SayWhyTheSwordWent();
   void OnEditClick();
   void OnInfoClick();
   void OnEnergyClick();
@@ -87,6 +88,8 @@ class AllianceWarMemberItemScript final : public HomeScreenElement {
   AllianceWarInfo* m_AllianceWarInfo = nullptr;
   const WarButtleInfo* m_WarButtleInfo = nullptr;
   WarMemberPtr m_WarMemberInfo;
+  // The member whose sword is pressed, until the press ends.
+  WarMemberPtr held_;
   WarTeamItemState m_WarTeamItemState = WarTeamItemState::None;
   int m_Index = 0;
 

@@ -73,7 +73,9 @@ void GameButton::OnPointerDown(const PointerEvent& event) {
 }
 
 void GameButton::OnPointerUp(const PointerEvent& event) {
-  if (event.IsPrimary() && std::exchange(shrunk_, false)) scale_.Release();
+  if (!event.IsPrimary()) return;
+  if (std::exchange(shrunk_, false)) scale_.Release();
+  OnButtonPointerUp();
 }
 
 void GameButton::OnPointerClick(const PointerEvent& event) {

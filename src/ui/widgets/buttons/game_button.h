@@ -44,6 +44,8 @@ class GameButton : public Button {
   bool IsPlayAnim = true;
   // At every press, enabled or not.
   Action OnButtonPointerDown;
+  // At the end of every press, whether it clicks or not; a button hidden meanwhile hears none.
+  Action OnButtonPointerUp;
 
  protected:
   void OnCreate() override { scale_.Attach(GetNode()); }
