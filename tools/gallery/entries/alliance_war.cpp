@@ -178,6 +178,39 @@ void AddAllianceWarEntries(Gallery& gallery) {
       .Given(WarIn(AllianceWarStage::BattleBegan))
       .Variant("beaten")
       .Once();
+  // The sword of an enemy held down while a stand-in's attack beats him: it goes from under the
+  // finger, and the map says why.
+  gallery
+      .Screen(ScreenType::SCREEN_ALLIANCE_WAR,
+              [openMap](Driver& player) {
+                openMap(player);
+                player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+                const auto& enemy = AllianceModel::Instance().AllianceWarInfo().EnemyWarButtleInfo;
+                for (int attack = 0; attack < 4; ++attack) {
+                  player.Server().MoveClock(std::chrono::seconds(41));
+                  const int64_t beaten = player.WaitFor<msg::SCAttackTargetMovie>().getDefenderId();
+                  for (int slot = 1; slot <= 5 && enemy.GetWarMemberInfo(beaten); ++slot) {
+                    const std::string card =
+                        fmt::format("Rect_Up/Item{}/AllianceWarMemberItem", slot);
+                    if (!player.Sees(card) || player.TextOf(card + "/NameRow/Text_Name") !=
+                                                  enemy.GetWarMemberInfo(beaten)->Name()) {
+                      continue;
+                    }
+                    player.Click(card + "/NameRow");
+                    player.Wait(0.5);
+                    return player.HoldWhile(card + "/GameButton_Attack", [&player] {
+                      player.Server().MoveClock(std::chrono::seconds(6));
+                      player.WaitFor<msg::SCAddWarLog>();
+                    });
+                  }
+                  player.Server().MoveClock(std::chrono::seconds(6));
+                  player.WaitFor<msg::SCAddWarLog>();
+                }
+                player.Fail("no stand-in attacked an enemy");
+              })
+      .Given(WarIn(AllianceWarStage::BattleBegan))
+      .Variant("sword-gone")
+      .Once();
   gallery
       .Window(
           W::Window_AllianceWarPlayerInfo,
@@ -265,6 +298,28 @@ void AddAllianceWarEntries(Gallery& gallery) {
       .Variant("attack")
       // The enemy's panel slides in over the list of heroes, which shows again when it goes.
       .Allow("covered by the hit area of Window_EditTeamAllianceWar/EditTeamAllianceWarEnemy");
+  // An attack team set up and left without a fight is there again at the next attack.
+  gallery
+      .Window(W::Window_EditTeamAllianceWar,
+              [](Driver& player) {
+                player.OpenScreen(ScreenType::SCREEN_ALLIANCE_WAR,
+                                  AllianceWarMapParam{.ScreenId = 3});
+                player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+                for (const bool again : {false, true}) {
+                  player.Click("Rect_Up/Item1/AllianceWarMemberItem/NameRow");
+                  player.Click("GameButton_Find");
+                  player.WaitForWindow(W::Window_EditTeamAllianceWar);
+                  if (again) break;
+                  player.Click("GameButton_AutoFill");
+                  player.Click("GameButton_Back");
+                  player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+                }
+                player.Wait(0.5F);
+              })
+      .Given(WarIn(AllianceWarStage::BattleBegan))
+      .Variant("attack-kept")
+      .Allow("covered by the hit area of Window_EditTeamAllianceWar/EditTeamAllianceWarEnemy")
+      .Once();
   // Each showing fights anew: a battle's energy and its defeated member are spent once.
   gallery.Screen(ScreenType::BATTLE_SCREEN, FightFirstEnemy)
       .Given(WarIn(AllianceWarStage::BattleBegan))
