@@ -180,7 +180,7 @@ TEST_F(CampaignMap, AfterAWonBattleTheMapAndTheCityHaveTheirBars) {
   player.Click("GameButton_Next");
   // The battle's button tells what it costs.
   EXPECT_EQ(player.TextOf("GameButton_Battle/Text"),
-            fmt::format("Battle! · {} energy", ConfLevelInfo::Get(10101)->energy));
+            fmt::format("Battle! · {}", ConfLevelInfo::Get(10101)->energy));
   player.Click("GameButton_Battle");
   player.WaitForScreen(ScreenType::BATTLE_SCREEN);
   player.Click("GameButton_Win");
