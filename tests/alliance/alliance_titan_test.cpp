@@ -157,6 +157,30 @@ TEST_F(AllianceTitans, TheTitansButtonSaysWhatItLeadsTo) {
   }
 }
 
+// A titan that is over is no longer said to escape: the hunt window keeps it in view, and tells
+// when the next one comes, as the titans tab does.
+TEST_F(AllianceTitans, TheHuntWindowKeepsAnEndedTitanInViewAndTellsWhenTheNextComes) {
+  const struct {
+    int state;
+    const char* time;
+  } cases[] = {
+      {kTitanActive, "Escapes in "},
+      {kTitanDefeated, "The next titan arrives in "},
+      {kTitanEscaped, "The next titan arrives in "},
+  };
+  Push(player, kTitanActive, {});
+  player.Open(W::Window_AllianceTitanHunt, Titans().GetCurAllianceTitanInfo());
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.state);
+    Push(player, each.state, {});
+    player.Settle();
+    EXPECT_EQ(player.TextOf("Rect_TitanInfo/Top/Name"), "Ember Wyrm");
+    EXPECT_TRUE(player.Sees("Rect_TitanInfo/Middle/BodyParent"));
+    EXPECT_THAT(player.TextOf("Rect_TitanInfo/Middle/TimeLeft/Text"),
+                testing::StartsWith(each.time));
+  }
+}
+
 TEST_F(AllianceTitans, ATitanStandsOnACardOfItsKindFramedInItsElementsColour) {
   Push(player, kTitanActive, {});  // The sample's first titan is an ordinary one.
   player.Open(W::Window_Alliance, AllianceMenuParam{AllianceMenuType::Titans});
@@ -193,6 +217,36 @@ TEST_F(AllianceTitans, AHuntsResultPopsUpAndIsMarkedSeen) {
   EXPECT_EQ(player.Server().Requests<msg::CSClearBossReward>().size(), 1u);
   player.Click("GameButton_Confirm");
   EXPECT_FALSE(player.IsOpen(W::Window_AllianceTitanHuntResults));
+}
+
+// The result names the player as the player is named now, though the hunt knew an older name;
+// other attackers keep the names it sent.
+TEST_F(AllianceTitans, AHuntsResultNamesThePlayerByTheNameTheyHaveNow) {
+  Push(player, kTitanDefeated, {});
+  const struct {
+    int64_t id;
+    const char* sent;
+    std::string shown;
+  } rows[] = {
+      {PlayerModel::Instance().ID(), "Old Name", PlayerModel::Instance().Name()},
+      {8, "Brenna", "Brenna"},
+  };
+  ASSERT_NE(rows[0].shown, rows[0].sent);
+  msg::SCLeagueBossResultMsg result;
+  result.setBossId(1);
+  result.setStatus(kTitanDefeated);
+  for (const auto& row : rows) {
+    msg::DLeagueBossTopPlayer& top = result.addPlayers();
+    top.setHumanId(row.id);
+    top.setName(row.sent);
+    top.setDamage(500);
+  }
+  player.Push(result);
+  player.WaitForWindow(W::Window_AllianceTitanHuntResults);
+  for (int i = 0; i < std::ssize(rows); ++i) {
+    EXPECT_EQ(player.TextOf(fmt::format("Rect_Grade/Item3/Scroll View/Item[{0}]/Text_Value", i)),
+              rows[i].shown + "  500");
+  }
 }
 
 // The gallery's felled titan lost its hit points to the attackers its result lists, and the

@@ -165,9 +165,11 @@ void Window_AllianceTitanHuntScript::HideWindow() {
 void Window_AllianceTitanHuntScript::UpdateData() {
   HOTFIX(this);
   AllianceTitanData& titans = Titans();
-  m_AllianceTitanInfo = titans.GetCurAllianceTitanInfo();
-  if (!m_AllianceTitanInfo) m_AllianceTitanInfo = titans.CurAllianceTitanInfo();
-  m_EndTime = static_cast<int>(m_AllianceTitanInfo->EndTime / 1000);
+  // Once the hunt is over, the titan hunted stays in view, and the time told is when the next
+  // one comes.
+  m_AllianceTitanInfo = titans.CurAllianceTitanInfo();
+  const AllianceTitanData::Slot timed = titans.GetCurAllianceTitanInfo();
+  m_EndTime = static_cast<int>((timed ? timed : m_AllianceTitanInfo)->EndTime / 1000);
   m_TopAllianceTitanDamageList = titans.GetTopAllianceTitanDamageList();
   top_list_->SetCount(std::min<int>(3, std::ssize(m_TopAllianceTitanDamageList)), false);
   top_list_->Refresh();
@@ -258,8 +260,11 @@ void Window_AllianceTitanHuntScript::SetEndTime() {
   const int left = m_EndTime - PlayerInfoModel::Instance().CurrentTimestamp();
   TimeLeft->SetActive(left > 0);
   Text_TimeLeft->GetNode().SetActive(left > 0);
-  if (left > 0)
-    Text_TimeLeft->SetText(Tr("titan_escaped_time_desc_002", TimeHelper::ToTimeText4(left)));
+  if (left <= 0) return;
+  const std::string time = TimeHelper::ToTimeText4(left);
+  Text_TimeLeft->SetText(Titans().State == kTitanActive
+                             ? Tr("titan_escaped_time_desc_002", time)
+                             : ShownPhrase(Tr("titan_next_arrive_txt"), time));
 }
 
 void Window_AllianceTitanHuntScript::ShowSkillTip(int skillId, int skillLevel, Vec2 pos) const {
@@ -460,8 +465,11 @@ void AllianceTitanDamageItemScript3::Describe(Fields& fields) {
 
 void AllianceTitanDamageItemScript3::SetData(int, const MemberDamageInfo& info) {
   HOTFIX(this, nullptr, info);
-  Text_Value->SetText(
-      FormatShown("{0}  {1}", info.MemberName, NumHelper::WholeNumber(info.Damage)));
+  // A result names each attacker as the hunt knew them; the player's own name is known as it is
+  // now, so that a rename since shows here as it does everywhere else.
+  const PlayerModel& me = PlayerModel::Instance();
+  const std::string& name = info.MemberId == me.ID() ? me.Name() : info.MemberName;
+  Text_Value->SetText(FormatShown("{0}  {1}", name, NumHelper::WholeNumber(info.Damage)));
 }
 
 void Window_AllianceTitanHuntScript::OnBack() {
