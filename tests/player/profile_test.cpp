@@ -128,14 +128,15 @@ TEST_F(Profile, TheFirstRenameIsFreeAndTheSecondCostsGems) {
   EXPECT_EQ(player.TextOf("Image_NameBg/Text_Name"), "Alwin");
   EXPECT_EQ(Me().Gem(), gems);
 
-  TypeName("Berit");
+  TypeName("Berit Eishand");
   EXPECT_FALSE(player.Sees("GameButton_Notarize"));
   player.Click("GameButton_TokNotarize");
-  // The question names the new name and the price.
+  // The question names the new name, in quotes and not to be broken between its words, and the
+  // price.
   EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Image_Bg/Text_Info"),
-            "Change your name to Berit for 100 gems?");
+            "Change your name to \u201cBerit\u00a0Eishand\u201d for 100 gems?");
   player.Click("Window_TwiceTokenConfirm/GameButton_Confirm");
-  EXPECT_EQ(player.TextOf("Image_NameBg/Text_Name"), "Berit");
+  EXPECT_EQ(player.TextOf("Image_NameBg/Text_Name"), "Berit Eishand");
   EXPECT_EQ(Me().Gem(), gems - 100);
 
   player.Give([](sandbox::Player& account) { account.Human().setDiamond(99); });

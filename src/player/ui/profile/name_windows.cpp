@@ -7,6 +7,7 @@
 #include "config/tables/conf_head_photo.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
+#include "engine/base/strings.h"
 #include "engine/controls/edit_box.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
@@ -235,7 +236,9 @@ void Window_ChangeNameScript::AskToPay() {
   if (name && CheckGems(tokenNum, ReopenWindow(Id(), Data()))) {
     ConfirmGemCost(tokenNum, {this, &Window_ChangeNameScript::Rename}, nullptr,
                    [name = *name](int price) {
-                     return Tr("change_name_gem_question", name, NumHelper::WholeNumber(price));
+                     // The new name is read as one: it ends no line between its words.
+                     return Tr("change_name_gem_question", ReplaceAll(name, " ", "\u00a0"),
+                               NumHelper::WholeNumber(price));
                    });
   }
 }
