@@ -12,6 +12,7 @@
 #include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/badges/red_dot.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -153,7 +154,8 @@ void EmailModel::SCModifyMailStateMessage(const msg::SCModifyMailStateMessage& r
 void EmailModel::SCReceivingAwardsMessage(const msg::SCReceivingAwardsMessage& reply) {
   HOTFIX(this, reply);
   if (reply.getResultCode() != kResultOk) return;
-  TipManager::ShowErrorTip("mail_main_panel_desc_004");
+  const std::shared_ptr<EmailData> mail = IsInit() ? GetDataByKey(reply.getMailId()) : nullptr;
+  TipManager::ShowErrorTip(mail ? ClaimedText(*mail) : Tr("mail_main_panel_desc_004"), 0, false);
   if (!ApplyState(reply.getMailId(), reply.getState(), reply.getReward())) return;
   UpDateData.Emit();
 }
@@ -218,6 +220,33 @@ std::vector<MailAttachment> MailAttachments::Decode(
   }
   for (auto& list : units) goods.insert(goods.end(), list.begin(), list.end());
   return goods;
+}
+
+std::string EmailModel::ClaimedText(const EmailData& mail) {
+  HOTFIX_RETURN(nullptr, mail);
+  // The reply names nothing, so the toast names what the mail held: each thing once, with its
+  // count where it came more than once.
+  std::vector<std::string> names;
+  const std::vector<MailAttachment> goods = MailAttachments::Decode(mail.Reward);
+  for (auto each = goods.begin(); each != goods.end();) {
+    const auto same = [&](const MailAttachment& other) {
+      return other.kind == each->kind && other.id == each->id;
+    };
+    const auto end = std::find_if_not(each, goods.end(), same);
+    const bool unit = each->kind == RewardKind::kHero || each->kind == RewardKind::kTroop ||
+                      each->kind == RewardKind::kArtifact;
+    const int count = unit ? static_cast<int>(end - each) : each->count;
+    if (const auto look = RewardLook::Of(each->kind, each->id)) {
+      names.push_back(
+          count > 1 ? Tr("mail_claimed_reward_count", look->name, NumHelper::WholeNumber(count))
+                    : look->name);
+    }
+    each = end;
+  }
+  if (names.empty()) return Tr("mail_main_panel_desc_004");
+  std::string list;
+  for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+  return Tr("mail_claimed_rewards_tips", list);
 }
 
 std::string MailLink(std::string_view url) {

@@ -63,6 +63,8 @@ class EmailModel final : public SimpleSingleton<EmailModel>,
   void AddMails(const Mails& mails);
   void SCModifyMailStateMessage(const msg::SCModifyMailStateMessage& reply);
   void SCReceivingAwardsMessage(const msg::SCReceivingAwardsMessage& reply);
+  // What the toast of a claim says: the mail's attachments by name, "Claimed: Gems x200, Isolde".
+  static std::string ClaimedText(const EmailData& mail);
 
   // The mails in the order in which they came. The store moves a mail whose state changes to the
   // end of its values, which would move it among the mails sent at the same moment.
