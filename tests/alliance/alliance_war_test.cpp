@@ -1704,14 +1704,29 @@ TEST_F(AllianceWarWindows, AMembersSheetTellsWhenTheyJoinedTheAlliance) {
   }
 }
 
+// An enemy who cannot be attacked now says so; the sheet of one's own side, whom no one of it
+// attacks, says nothing of attacks, and asks nothing about one.
 TEST_F(AllianceWarWindows, AMemberWhoCannotBeAttackedSaysSo) {
   EnterWarAt(player, AllianceWarStage::BattleBefore);
-  const WarMemberPtr enemy = War().EnemyWarButtleInfo.GetWarMemberInfos().at(0);
-  player.Open(WindowType::Window_AllianceWarPlayerInfo, enemy);
-  player.WaitFor<msg::SCCanAttackTarget>();
-  player.Settle();
-  EXPECT_TRUE(player.Sees("Text_Prompt"));
-  EXPECT_EQ(player.Count("ScrollViewLoop/Content/Item1/heroArea"), 1);
+  const struct {
+    WarMemberPtr member;
+    bool told;
+  } cases[] = {
+      {War().EnemyWarButtleInfo.GetWarMemberInfos().at(0), true},
+      {War().MyWarButtleInfo.GetWarMemberInfo(PlayerModel::Instance().ID()), false},
+  };
+  for (const auto& each : cases) {
+    ASSERT_TRUE(each.member) << each.told;
+    const size_t asked = player.Server().Requests<msg::CSCanAttackTarget>().size();
+    player.Open(WindowType::Window_AllianceWarPlayerInfo, each.member);
+    player.Settle();
+    EXPECT_EQ(player.Server().Requests<msg::CSCanAttackTarget>().size() - asked,
+              each.told ? 1u : 0u);
+    EXPECT_EQ(player.Sees("Text_Prompt"), each.told);
+    if (each.told) EXPECT_EQ(player.Count("ScrollViewLoop/Content/Item1/heroArea"), 1);
+    WindowManager::HideWindow(WindowType::Window_AllianceWarPlayerInfo);
+    player.Settle();
+  }
 }
 
 }  // namespace

@@ -77,7 +77,10 @@ void Window_AllianceWarPlayerInfoScript::OnInit() {
 void Window_AllianceWarPlayerInfoScript::OnData() {
   HOTFIX(this);
   m_WarMemberInfo = DataOrDefault<Param>();
-  if (m_WarMemberInfo) AllianceModel::CSCanAttackTarget(m_WarMemberInfo->Id);
+  // Only an enemy may be attacked: of one's own side the sheet asks nothing and says nothing.
+  if (m_WarMemberInfo && m_WarMemberInfo->AllianceCampType() != CampType::Own) {
+    AllianceModel::CSCanAttackTarget(m_WarMemberInfo->Id);
+  }
 }
 
 void Window_AllianceWarPlayerInfoScript::OnOpen() {
