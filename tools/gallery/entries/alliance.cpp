@@ -130,6 +130,22 @@ void AddAllianceEntries(Gallery& gallery) {
         player.Give([](sandbox::Player& account) { sandbox::FoundSampleAlliance(account); });
       })
       .Variant("unhunted");
+  // The titan felled: it stays in view, and the time told is when the next one comes.
+  gallery
+      .Window(W::Window_AllianceTitanHunt,
+              [](Driver& player) {
+                WinAgainstTheTitan(player);
+                player.Click("Rect_Top/GameButton_Close");
+                player.WaitForWindow(W::Window_AllianceTitanHunt);
+              })
+      .Given([](Driver& player) {
+        player.Give([](sandbox::Player& account) {
+          sandbox::FoundSampleAlliance(account);
+          sandbox::AddSampleTitanAttack(account, "Brenna", 59'900);
+        });
+      })
+      .Variant("felled")
+      .Once();
   gallery.Window(W::Window_AllianceTitanHuntResult).Given(FinishHunt);
   // The strike that felled the titan, whose hunt has paid.
   gallery.Window(W::Window_AllianceTitanHuntResult)

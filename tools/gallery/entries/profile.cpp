@@ -146,6 +146,15 @@ void AddProfileEntries(Gallery& gallery) {
               OpenWith(W::Window_ChangeName, ChangeNameParam{"Idle idiot King"}))
       .Given(SpendTheFreeRename)
       .Variant("paid");
+  // Its question names the new name whole, on one line.
+  gallery
+      .Window(W::Window_TwiceTokenConfirm,
+              [](Driver& player) {
+                player.Open(W::Window_ChangeName, ChangeNameParam{"Grünhild Eishand"});
+                player.Click("GameButton_TokNotarize");
+              })
+      .Given(SpendTheFreeRename)
+      .Variant("rename");
   // The tutorial's end refused the name chosen in it, which another player bears.
   gallery
       .Window(W::Window_ChangeName,
