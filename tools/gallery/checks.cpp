@@ -211,18 +211,51 @@ float IntoCurvedEnds(const Label& label, const Node& parent, const Sprite& sprit
   return into;
 }
 
+// Whether a sprite is a plate with rounded ends that a text is written on: the theme's pill, or
+// the plate of a chapter on a season map.
+bool IsRoundedPlate(const Sprite& sprite) {
+  constexpr std::string_view kPlates[] = {"pill", "chapter_plate_idle", "chapter_plate_working"};
+  return std::ranges::find(kPlates, sprite.name) != std::end(kPlates);
+}
+
+// The rounded plate that a text is written on: the picture that holds it, or one drawn before it
+// beside it or beside what holds it, under the whole text's height, as a map's plate lies under
+// its name.
+const Image* PlateUnder(const Label& label, const Rect& text) {
+  constexpr int kLevels = 2;
+  const Node* node = &label.GetNode();
+  for (int level = 0; level < kLevels && node->PeekParent(); ++level) {
+    const Node* parent = node->PeekParent();
+    // A text held by another picture is written on that one.
+    if (const Image* held_by = parent->Peek<Image>()) {
+      return held_by->GetSprite() && IsRoundedPlate(*held_by->GetSprite()) ? held_by : nullptr;
+    }
+    for (const Ref<Node>& sibling : parent->Children()) {
+      if (sibling.Get() == node) break;
+      const Image* picture = sibling->IsActive() ? sibling->Peek<Image>() : nullptr;
+      if (!picture || !picture->GetSprite() || !IsRoundedPlate(*picture->GetSprite())) continue;
+      const Rect under = sibling->CanvasRect();
+      if (under.min.x <= text.min.x && under.min.y <= text.min.y && text.max.y <= under.max.y) {
+        return picture;
+      }
+    }
+    node = parent;
+  }
+  return nullptr;
+}
+
 // How far the words of a text on a pill reach into the room that its rounded ends need. A text set
 // against one end keeps clear of all the room that the curve takes; a centred one, of the curve
 // itself where its letters stand.
 float IntoPillEnd(const Label& label) {
-  constexpr std::string_view kPillSprite = "pill";
   constexpr float kEndRoom = 0.4F;  // Of the pill's height.
-  const Node* parent = label.GetNode().PeekParent();
-  const Image* pill = parent ? parent->Peek<Image>() : nullptr;
-  if (!pill || !pill->GetSprite() || pill->GetSprite()->name != kPillSprite) return 0;
-  const Rect plate = parent->CanvasRect();
   const Rect text = TextRect(label);
-  if (IsEmpty(text) || IsEmpty(plate)) return 0;
+  if (IsEmpty(text)) return 0;
+  const Image* pill = PlateUnder(label, text);
+  if (!pill) return 0;
+  const Node* parent = &pill->GetNode();
+  const Rect plate = parent->CanvasRect();
+  if (IsEmpty(plate)) return 0;
   const float room = (plate.max.y - plate.min.y) * kEndRoom;
   switch (label.Alignment()) {
     case Align::kTopLeft:
