@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <numeric>
 #include <set>
 
 #include "config/conf_fact.h"
@@ -24,6 +25,7 @@
 #include "config/tables/conf_craft_formula.h"
 #include "config/tables/conf_drops.h"
 #include "config/tables/conf_food_price.h"
+#include "config/tables/conf_gift_drop.h"
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_iron_price.h"
 #include "config/tables/conf_item.h"
@@ -429,6 +431,21 @@ TEST_F(SampleTables, OffersPayNoMoreGemsThanTheyCostAndTheBestValueIsTheBest) {
   }
   ASSERT_TRUE(best && marked);
   EXPECT_EQ(marked->sn, best->sn);
+}
+
+// The chances that a gift bag lists are shares of a whole: its places' chances are written as
+// they stand, in per cent, and a bag that gives one of its rewards draws it by weights out of a
+// thousand.
+TEST_F(SampleTables, AGiftBagsChancesAddUpToNoMoreThanTheWhole) {
+  constexpr int kOneOfThem = 2;
+  constexpr int kPerCent = 100;
+  constexpr int kPerMille = 1000;
+  const auto sum = [](const auto& list) { return std::accumulate(list.begin(), list.end(), 0); };
+  ASSERT_FALSE(ConfGiftDrop::array().empty());
+  for (const ConfGiftDrop& drop : ConfGiftDrop::array()) {
+    EXPECT_LE(sum(drop.weight), kPerCent) << drop.sn;
+    if (drop.outputType == kOneOfThem) EXPECT_EQ(sum(drop.dropWeight), kPerMille) << drop.sn;
+  }
 }
 
 // A made item reads one way wherever it shows: the forge, the hunter lodge and the alchemy lab
