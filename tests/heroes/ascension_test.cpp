@@ -307,8 +307,8 @@ TEST_F(Ascension, AWritTakesThePlaceOfThePriceOnceConfirmed) {
   EXPECT_EQ(list.Param<HeroListParam>().clickHeroType, OnClickHeroType::ShowAscendedByItem);
 }
 
-// Queen Pyrelle breaks through at rank 4 and level 60 for three limit stones (2201) and ten fire
-// crests.
+// Queen Pyrelle breaks through at rank 4 and level 60 for three breakthrough jewels (2201) and ten
+// fire crests.
 class BreakThrough : public Ascension {
  protected:
   static constexpr int kWindow = WindowType::Window_HeroBreakThrough;
