@@ -219,8 +219,8 @@ bool IsRoundedPlate(const Sprite& sprite) {
 }
 
 // The rounded plate that a text is written on: the picture that holds it, or one drawn before it
-// beside it or beside what holds it, under the whole text's height, as a map's plate lies under
-// its name.
+// beside it or beside what holds it, under the text's start and middle and its whole height, as a
+// map's plate lies under its name.
 const Image* PlateUnder(const Label& label, const Rect& text) {
   constexpr int kLevels = 2;
   const Node* node = &label.GetNode();
@@ -235,7 +235,9 @@ const Image* PlateUnder(const Label& label, const Rect& text) {
       const Image* picture = sibling->IsActive() ? sibling->Peek<Image>() : nullptr;
       if (!picture || !picture->GetSprite() || !IsRoundedPlate(*picture->GetSprite())) continue;
       const Rect under = sibling->CanvasRect();
-      if (under.min.x <= text.min.x && under.min.y <= text.min.y && text.max.y <= under.max.y) {
+      const float middle = (text.min.x + text.max.x) / 2;
+      if (under.min.x <= text.min.x && middle <= under.max.x && under.min.y <= text.min.y &&
+          text.max.y <= under.max.y) {
         return picture;
       }
     }
