@@ -120,6 +120,14 @@ void AddShopWindowsEntries(Gallery& gallery) {
       .Given(OfferThePass)
       .Variant("pass");
   gallery.Window(WindowType::Window_BuyGiftBag, OpenFeaturedGiftBag);
+  // The chances of a bag that gives one of its rewards, as its help shows them.
+  gallery
+      .Window(WindowType::Window_BuyGiftBag,
+              [](Driver& player) {
+                OpenFeaturedGiftBag(player);
+                player.Click("GameButton_Help");
+              })
+      .Variant("chances");
   gallery.Window(WindowType::Window_BuyHead);
   gallery
       .Window(WindowType::Window_BuyHead,
