@@ -585,9 +585,11 @@ void Window_GuideMask::SetArrow(Ref<Node> target, float rotate) {
   const auto clear_of_marks = [&](const Rect& sweep) {
     return CoveredArea(sweep, on_panel(sweep) ? marksOnPanel : marks) == 0;
   };
+  const auto clear_of_words = [&](const Rect& sweep) {
+    return clear_of_marks(sweep) && CoveredArea(sweep, on_panel(sweep) ? wordsOnPanel : words) == 0;
+  };
   const auto clear_of_all = [&](const Rect& sweep) {
-    return placed_well(sweep) && clear_of_marks(sweep) &&
-           CoveredArea(sweep, on_panel(sweep) ? wordsOnPanel : words) == 0;
+    return placed_well(sweep) && clear_of_words(sweep);
   };
   if (clear_of_all(swept())) return KeepTextsClear();
   const auto clear_from = [&](float side, float scale) {
@@ -647,6 +649,20 @@ void Window_GuideMask::SetArrow(Ref<Node> target, float rotate) {
       if (clear_from(std::fmod(arrowRotate + turn, 360.0F), scale)) return KeepTextsClear();
     }
     if (on_target(scale)) return KeepTextsClear();
+  }
+  // Where no place leaves every frame whole, the arrow still stays on the screen, wholly on its
+  // target's panel or off it, and off the words: from the first side and size that does.
+  const auto on_screen = [&](const Rect& sweep) {
+    return screen.Intersection(sweep) == sweep &&
+           (!panel || on_panel(sweep) || !panel->Overlaps(sweep));
+  };
+  for (float scale = 1; scale >= kSmallestArrow - 0.001F; scale -= kArrowShrinkStep) {
+    point_from(arrowRotate, scale);
+    if (on_screen(swept()) && clear_of_words(swept())) return KeepTextsClear();
+    for (const float turn : kOtherArrowSides) {
+      point_from(std::fmod(arrowRotate + turn, 360.0F), scale);
+      if (on_screen(swept()) && clear_of_words(swept())) return KeepTextsClear();
+    }
   }
   point_from(arrowRotate);
   KeepTextsClear();
