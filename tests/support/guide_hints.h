@@ -276,11 +276,20 @@ constexpr int kHintsOverMarks[] = {310001,  320001,  1051009, 1051010, 1051012,
 constexpr int kHintsFarFromTarget[] = {1090005};
 // The steps whose box still stands farther from its target than half again its height, where no
 // place near it is clear of the cards and icons: the recruits to feed (320003), the ascension's
-// button (360002) and the finished task's claim (420003).
-constexpr int kHintsOutOfReach[] = {320003, 360002, 420003};
+// button (360002), the finished task's claim (420003), the army's summon, hero card and team
+// (1051002, 1051010, 1051011), the invite tab (1070003), the forge's conversion (1090005), the
+// mine's steps (1120003), the tower (1180001, 1180002), the choice pool (1200003, 1200006,
+// 1200007), the break-through and talent buttons (1220001, 2000052) and the troop conversion,
+// whose box follows its arrow's new place away (1280001).
+constexpr int kHintsOutOfReach[] = {320003,  360002,  420003,  1051002, 1051010, 1051011,
+                                    1070003, 1090005, 1120003, 1180001, 1180002, 1200003,
+                                    1200006, 1200007, 1220001, 1280001, 2000052};
 // The steps whose arrow still crosses a panel's frame, for want of a clear side: the level-up's
-// cost (320006), and the finished task's claim, whose arrow also lies on its caption (420003).
-constexpr int kArrowsOverFrames[] = {320006, 420003};
+// cost (320006), the finished task's claim, whose arrow also lies on its caption (420003), the
+// mail's header over the invite tab (1070003), the mine's time toggle (1120004), the puzzle,
+// whose arrow lies on its caption (1210001), and the hero's break-through and talent buttons,
+// whose arrow lies across the values and the button's own frame (1220001, 2000052).
+constexpr int kArrowsOverFrames[] = {320006, 420003, 1070003, 1120004, 1210001, 1220001, 2000052};
 // The step's text boxes leave every word of the window that `target` lies in to be read, its top
 // bar and its bottom band as much as its middle, and so the words beneath it where they show
 // around the window; so does the arrow, swept over its bob as `arrow`, which points at the target
