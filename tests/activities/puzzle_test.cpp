@@ -196,8 +196,7 @@ TEST_F(Puzzle, ABattleOnTheBoonsMapCostsLessWhileItRuns) {
   player.Open(
       WindowType::Window_EditTeam,
       EditTeamParamMain{.CombatLevelsID = kFirstMapTwoLevel, .teamId = 1, .isFillItem = true});
-  EXPECT_EQ(player.TextOf("GameButton_Battle/Text"),
-            fmt::format("Battle! · {}", full - off));
+  EXPECT_EQ(player.TextOf("GameButton_Battle/Text"), fmt::format("Battle! · {}", full - off));
   int64_t before = PlayerModel::Instance().PveEnergy();
   WinOnMapTwo(player);
   EXPECT_EQ(before - PlayerModel::Instance().PveEnergy(), full - off);
