@@ -604,6 +604,46 @@ TEST_F(SummonPools, AFullBoxOpensAtOnceAndAnEmptyOneExplainsItself) {
   EXPECT_EQ(player.Server().Requests<msg::CSSummonOpenSignBox>().size(), 1);
 }
 
+// A box filled by summons made in the window empties its bar when it is opened, and its tip then
+// counts one chest fewer, while the window stays open and after it opens again.
+TEST_F(SummonPools, ABoxFilledHereEmptiesWhenOpened) {
+  const auto tip = [&] {
+    player.Click("Rect_Box/DropBoxDesc");
+    std::string text = player.TextOf("CommonTips/Text_Info");
+    player.Click("TipsPostEvent");
+    return text;
+  };
+  OpenPoolFromHub(player, "Worldrift");
+  player.WaitForWindow(WindowType::Window_SummonZuvevuvInfo);
+  EXPECT_THAT(tip(), testing::EndsWith("Chests left: 5"));
+  player.Click("Rect_Down/TenBtn");
+  player.Click("GameButton_Confirm");
+  player.WaitFor<msg::SCSummonHeroNew>();
+  for (int i = 0; i < 40 && !player.IsOpen(WindowType::Window_SummonShowList); ++i) {
+    player.Click("ClickBtn");
+    player.Wait(0.3);
+  }
+  player.Click("GameButton_Confirm");
+  player.Settle();
+  player.WaitForWindow(WindowType::Window_SummonZuvevuvInfo);
+  EXPECT_EQ(player.TextOf("Rect_Box/Text_BoxProgressNums"), "10/10");
+
+  player.Click("Rect_Box/BoxIconImage");
+  player.WaitFor<msg::SCSummonOpenSignBox>();
+  player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
+  player.Back();
+  player.Settle();
+  EXPECT_EQ(player.TextOf("Rect_Box/Text_BoxProgressNums"), "0/10");
+  EXPECT_THAT(tip(), testing::EndsWith("Chests left: 4"));
+
+  player.Back();
+  player.ScrollTo("ScrollView", "text=Worldrift");
+  player.Click("text=Worldrift");
+  player.WaitForWindow(WindowType::Window_SummonZuvevuvInfo);
+  EXPECT_EQ(player.TextOf("Rect_Box/Text_BoxProgressNums"), "0/10");
+  EXPECT_THAT(tip(), testing::EndsWith("Chests left: 4"));
+}
+
 // Each pool's box tip says what a full box pays, and the box pays that: a hundred hero tokens from
 // every pool but the ascension chests' and the legend troops' (below). The tip, and the line over
 // the pool's heroes, call the box by its title, and its bar stays full while the box waits.

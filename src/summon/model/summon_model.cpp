@@ -34,6 +34,27 @@ constexpr int kYearCardPriority = 400;
 constexpr double kCountDownStep = 1.0;
 constexpr int64_t kCountDownMs = 1000;
 
+// The counts of boxes a pool still holds, one per kind of pool.
+struct BoxesLeft {
+  bool (msg::DSummonInfo::*has)() const;
+  int (msg::DSummonInfo::*get)() const;
+  void (msg::DSummonInfo::*set)(int);
+};
+constexpr BoxesLeft kBoxesLeft[] = {
+    {&msg::DSummonInfo::leftAtlasBoxsSpecified, &msg::DSummonInfo::getLeftAtlasBoxs,
+     &msg::DSummonInfo::setLeftAtlasBoxs},
+    {&msg::DSummonInfo::leftZuvevuvBoxsSpecified, &msg::DSummonInfo::getLeftZuvevuvBoxs,
+     &msg::DSummonInfo::setLeftZuvevuvBoxs},
+    {&msg::DSummonInfo::leftDragoniaBoxsSpecified, &msg::DSummonInfo::getLeftDragoniaBoxs,
+     &msg::DSummonInfo::setLeftDragoniaBoxs},
+    {&msg::DSummonInfo::leftDreamBoxsSpecified, &msg::DSummonInfo::getLeftDreamBoxs,
+     &msg::DSummonInfo::setLeftDreamBoxs},
+    {&msg::DSummonInfo::leftSuperElementBoxsSpecified, &msg::DSummonInfo::getLeftSuperElementBoxs,
+     &msg::DSummonInfo::setLeftSuperElementBoxs},
+    {&msg::DSummonInfo::leftFiveStarTroopBoxsSpecified, &msg::DSummonInfo::getLeftFiveStarTroopBoxs,
+     &msg::DSummonInfo::setLeftFiveStarTroopBoxs},
+};
+
 bool Contains(const std::vector<int>& list, int value) {
   return std::ranges::find(list, value) != list.end();
 }
@@ -308,6 +329,10 @@ void SummonModel::RefreshSummonBox(int groupsn, int id, int sign) {
     const Ptr<const ConfSummonGroups> row = RowOf(record);
     if (!row || row->dropId != groupsn || row->getGiftNum != id || row->sign != sign) continue;
     record.setSignBoxTimes(record.getSignBoxTimes() - id);
+    // The box opened is one fewer of those the pool still holds.
+    for (auto [has, get, set] : kBoxesLeft) {
+      if ((record.*has)() && (record.*get)() > 0) (record.*set)((record.*get)() - 1);
+    }
   }
 }
 

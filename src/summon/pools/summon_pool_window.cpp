@@ -264,6 +264,8 @@ void SummonPoolWindow::OnOpen() {
   // The x1 button pays with tokens whenever the bag holds enough, so it says so as soon as the bag
   // changes: a box's reward arrives while its window still covers this one.
   Listen(ApplicationCMD::SCItemChange, &SummonPoolWindow::RefreshBtn);
+  // The list asked for after a summon may come once the window is open again.
+  Listen(ApplicationCMD::UPDATE_SUMMON_DATA, &SummonPoolWindow::OnSummonData);
   DragTime = Clock::RealTime();
   if (SummonDescText) SummonDescText->SetText(Tr(row.tip));
   ListDescTxt->SetText(Tr(row.resultLanguage));
@@ -634,6 +636,16 @@ void SummonPoolWindow::DrawBox(bool at_open) {
       Slider_Box->SetValueSilently(box.fraction);
       return;
   }
+}
+
+void SummonPoolWindow::OnSummonData() {
+  HOTFIX(this);
+  SummonRecord fresh = SummonModel::Instance().GetSummonInfo(confSummonGroups->sn);
+  if (!fresh) return;
+  serverData = std::move(fresh);
+  if (!Slider_Box->GetNode().Parent()->IsActive()) return;
+  boxNum = pool_rules::BoxOf(serverData->getSignBoxTimes(), confSummonGroups->getGiftNum).boxes;
+  DrawBox(true);
 }
 
 void SummonPoolWindow::OnClickBox() {

@@ -165,6 +165,8 @@ class SummonPoolWindow : public UIWindow {
   void OnClickBox();
   void OnRect_BoxBtn();
   void DrawBox(bool at_open);
+  // A new pool list replaces the record the window reads.
+  void OnSummonData();
   bool CanShowSoldOut() const;
   std::string GetDropBoxDesc() const;
   void OnCloseShowPanel();
