@@ -244,6 +244,31 @@ TEST_F(UseDialogs, AFlaskUsedFromTheBagSaysWhatItGave) {
   }
 }
 
+// What was used is gone from the bag at once, and stays gone when the bag and the game open again.
+TEST_F(UseDialogs, AFlaskUsedFromTheBagLeavesOneFewer) {
+  constexpr int kFlask = 4001;
+  player.Give([](sandbox::Player& account) {
+    account.Grant({Goods::Item(kFlask, 3)});
+    account.Human().setPveEnergy(1);
+  });
+  const int before = Owned(kFlask);
+  ASSERT_GE(before, 3);
+  PickFromBag(kFlask);
+  player.Click("GameButton_Use");
+  player.Settle();
+  const std::string fewer = NumHelper::ToNumberString(before - 1);
+  EXPECT_EQ(Owned(kFlask), before - 1);
+  EXPECT_EQ(player.TextOf(fmt::format("Cell_{}/Text_Count", kFlask)), fewer);
+
+  WindowManager::HideWindow(W::WINDOW_BAG);
+  PickFromBag(kFlask);
+  EXPECT_EQ(player.TextOf(fmt::format("Cell_{}/Text_Count", kFlask)), fewer);
+  EXPECT_TRUE(player.SeesText("x" + fewer));
+
+  player.Restart();
+  EXPECT_EQ(Owned(kFlask), before - 1);
+}
+
 TEST_F(UseDialogs, ABoostAsksBeforeItIsReplacedAndShowsUntilItRunsOut) {
   const int horns = Owned(kBoost);
   for (const char* answer : {"", "text=Keep", "text=Use"}) {
