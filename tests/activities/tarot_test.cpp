@@ -733,17 +733,13 @@ TEST_F(Tarot, TheRewardWindowNamesWhatTheStorageTookAndWhatWasLost) {
     const char* lost;
   };
   const Case cases[] = {
-      {"food over a full granary",
-       201,
-       0,
-       {},
-       "Your food storage was full: 500,000 food was lost."},
-      {"iron over a full store", 202, 0, {}, "Your iron storage was full: 50,000 iron was lost."},
+      {"food over a full granary", 201, 0, {}, "Your granary was full: 500,000 food was lost."},
+      {"iron over a full store", 202, 0, {}, "Your iron depot was full: 50,000 iron was lost."},
       {"food with some room",
        201,
        20'000,
        {{"Food", "x20,000"}},
-       "Your food storage was full: 480,000 food was lost."},
+       "Your granary was full: 480,000 food was lost."},
       {"food with room for all", 305, 5'000, {{"Food", "x5,000"}}, nullptr},
   };
   PassFirstChapter(player);

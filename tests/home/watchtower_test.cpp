@@ -121,8 +121,8 @@ TEST_F(Watchtower, AnAdDoublesTheYield) {
   EXPECT_EQ(Food() - before, promised);
   // What the tower gathered while the video played stays there, but no store was short of room.
   EXPECT_GT(Gathered(), 0);
-  EXPECT_FALSE(player.SeesText("Your food storage is full."));
-  EXPECT_FALSE(player.SeesText("Your iron storage is full."));
+  EXPECT_FALSE(player.SeesText("Your granary is full."));
+  EXPECT_FALSE(player.SeesText("Your iron depot is full."));
   EXPECT_THAT(player.Server().Requests<msg::CSWatchAdverReward>(), testing::SizeIs(1));
 
   EXPECT_EQ(WatchtowerModel::AdYield(eHarvestType::Food, 50'000), 90'000);
@@ -155,8 +155,8 @@ TEST_F(Watchtower, WithTheFoodStoreFullTheAdPromisesAndPaysOnlyIron) {
   EXPECT_EQ(Food(), food);
   EXPECT_EQ(PlayerModel::Instance().Mineral() - iron, promised);
   // Only the store that had no room says so.
-  EXPECT_TRUE(player.SeesText("Your food storage is full."));
-  EXPECT_FALSE(player.SeesText("Your iron storage is full."));
+  EXPECT_TRUE(player.SeesText("Your granary is full."));
+  EXPECT_FALSE(player.SeesText("Your iron depot is full."));
 }
 
 // With no room for food or iron a collect can only be refused: the buttons are grey and a tap
@@ -175,7 +175,7 @@ TEST_F(Watchtower, WithBothStoresFullTheCollectButtonsAreGreyAndSayWhy) {
     SCOPED_TRACE(button);
     EXPECT_FALSE(Lit(player, button));
     player.Click(button);
-    EXPECT_TRUE(player.SeesText("Your food storage is full."));
+    EXPECT_TRUE(player.SeesText("Your granary is full."));
     EXPECT_TRUE(player.IsOpen(W::Window_WatchTowerAd));
     player.Wait(5);
   }
@@ -184,7 +184,7 @@ TEST_F(Watchtower, WithBothStoresFullTheCollectButtonsAreGreyAndSayWhy) {
 
   EXPECT_FALSE(Lit(player, "Window_WatchTower/GameButton_Collect"));
   player.Click("Window_WatchTower/GameButton_Collect");
-  EXPECT_TRUE(player.SeesText("Your food storage is full."));
+  EXPECT_TRUE(player.SeesText("Your granary is full."));
   EXPECT_FALSE(player.IsOpen(W::Window_WatchTowerAd));
   player.Wait(5);
   EXPECT_THAT(player.Server().Requests<msg::CSCollectBuilding>(), testing::IsEmpty());
