@@ -1,11 +1,15 @@
 // The settings and the windows behind them, as a player meets them.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 #include <ctime>
+#include <set>
 
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
+#include "engine/graphics/image.h"
 #include "player/model/player_model.h"
 #include "protocol/player.pb.h"
 #include "protocol/player_services.pb.h"
@@ -82,6 +86,30 @@ TEST_F(Settings, TheColourBlindModeIsToldOnlyByItsOkButton) {
   player.Click("gameButton_OK");
   EXPECT_FALSE(player.IsOpen(W::Window_ColorBlindness));
   EXPECT_EQ(told(), std::vector<bool>{true});
+}
+
+// The colour-blind preview shows the very signs that the hero cards then carry.
+TEST_F(Settings, TheColourBlindPreviewShowsTheCardsSigns) {
+  const auto sprite = [&](const std::string& path) {
+    const auto image = player.Find<Image>(path);
+    return image && image->GetSprite() ? image->GetSprite()->name : std::string{};
+  };
+  Choose("GameButton_Colorblindness");
+  player.Click("GameButton_Select");
+  std::set<std::string> preview;
+  for (const char* tone : {"red", "green", "blue", "purple", "gold"}) {
+    preview.insert(sprite(fmt::format("Rect_MatchItem_Color/{}", tone)));
+  }
+  player.Click("gameButton_OK");
+  player.Open(W::WINDOW_HEROLIST);
+  const int signs = player.Count("HeroItem_New/Image_ColorBlindness");
+  ASSERT_GT(signs, 0);
+  for (int i = 0; i < signs; ++i) {
+    const std::string shown = sprite(fmt::format("HeroItem_New/Image_ColorBlindness[{}]", i));
+    // The sixth element has no colour on the board, and so none in the preview.
+    if (shown.starts_with("6_")) continue;
+    EXPECT_TRUE(preview.contains(shown)) << shown;
+  }
 }
 
 TEST_F(Settings, SwitchingToAnUnlinkedAccountAsksFirst) {

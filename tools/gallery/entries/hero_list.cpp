@@ -1,6 +1,7 @@
 #include "config/tables/conf_hero.h"
 #include "heroes/ui/hero_item.h"
 #include "heroes/ui/raids_hero_item.h"
+#include "player/model/player_model.h"
 #include "sandbox/server/units.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/ui_window.h"
@@ -62,6 +63,13 @@ void AddHeroListEntries(Gallery& gallery) {
   constexpr int kList = WindowType::WINDOW_HEROLIST;
   gallery.Window(kList);
   gallery.Window(kList).Given(GiveEveryHero).Variant("full");
+  // Each card with its element's sign, as the colour-blindness window previews it.
+  gallery.Window(kList)
+      .Given([](Driver& player) {
+        GiveEveryHero(player);
+        PlayerModel::Instance().SetColorBlindness(true);
+      })
+      .Variant("colour-blind");
   gallery
       .Window(kList,
               [](Driver& player) {

@@ -121,6 +121,13 @@ void AddSettingsEntries(Gallery& gallery) {
     gallery.Window(window);
   }
   gallery.Window(W::Window_GiftCode, RedeemAnExpiredCode).Variant("expired");
+  gallery
+      .Window(W::Window_ColorBlindness,
+              [](Driver& player) {
+                player.Open(W::Window_ColorBlindness);
+                player.Click("GameButton_Select");
+              })
+      .Variant("on");
   gallery.Window(W::Window_RecentActivity).Given(ReceiveRewards);
   gallery.Window(W::Window_RecentActivity).Variant("empty");
 }
