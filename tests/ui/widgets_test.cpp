@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/animation/node_tweens.h"
 #include "engine/animation/particle_effect.h"
 #include "engine/base/clock.h"
@@ -316,6 +318,30 @@ TEST_F(Widgets, ALevelBarPlaysASegmentForEachLevel) {
   EXPECT_EQ(level->Text() + " " + number->Text(), "6 75/300");
   EXPECT_EQ(slider->Value(), 0.25F);
   EXPECT_EQ(level->GetNode().Scale().x, 1);
+}
+
+// The number of a first segment goes on from what the bar stands for, so that a run that changes
+// nothing never shows another figure, not even for a frame.
+TEST_F(Widgets, ALevelBarsNumberStartsFromWhereTheBarStands) {
+  const Ref<Slider> slider = Pane(node, "Slider", {})->Add<Slider>();
+  const Ref<Label> number = Text(node, "Text_Value");
+  Text(node, "Text_Level");
+  const Ref<SliderProgress> bar = Build<SliderProgress>(node);
+  const struct {
+    int from, to, total;
+  } runs[] = {{60, 60, 100}, {29, 29, 100}, {57, 57, 100}, {50, 80, 100}, {1, 3, 3}};
+  for (const auto& [from, to, total] : runs) {
+    SCOPED_TRACE(fmt::format("{} to {} of {}", from, to, total));
+    slider->SetValue(static_cast<float>(from) / static_cast<float>(total));
+    bar->Play({to}, {total}, {}, 0);
+    int lowest = to;
+    for (int frame = 0; frame < 90; ++frame) {
+      Frames(1);
+      lowest = std::min(lowest, std::stoi(number->Text()));
+    }
+    EXPECT_EQ(lowest, from);
+    EXPECT_EQ(number->Text(), fmt::format("{}/{}", to, total));
+  }
 }
 
 TEST_F(Widgets, ARollingNumberEndsExactlyOnce) {

@@ -52,11 +52,13 @@ void SliderProgress::PlaySegment() {
       .OnComplete({this, &SliderProgress::EndSegment});
 }
 
-// The tween runs over the share done, so that the last number is exact however large it is.
+// The tween runs over the share done, so that the last number is exact however large it is. It
+// starts from the figure that the bar stands for, out of the level's total: a run that changes
+// nothing keeps its number. The bar's fraction is a float, so the figure is rounded, not cut.
 void SliderProgress::CountUp(const Segment& segment) {
   const double goal = segment.amount;
-  const double start =
-      m_StartDifference < 1 ? std::floor(Slider->Value() * goal) : goal - m_StartDifference;
+  const double start = m_StartDifference < 1 ? std::round(double{Slider->Value()} * segment.total)
+                                             : goal - m_StartDifference;
   const auto show = [this, start, goal, total = segment.total](float share) {
     const int amount = FloorToInt(std::lerp(start, goal, double{share}));
     Text_Value->SetText(
