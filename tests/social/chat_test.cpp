@@ -31,6 +31,7 @@
 #include "tests/alliance/alliance_list.h"
 #include "tests/support/chat_lines.h"
 #include "tests/support/played_game.h"
+#include "tools/driver/target.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_type.h"
 #include "ui/widgets/badges/red_dot.h"
@@ -651,6 +652,27 @@ TEST_F(Chat, ALinesPopUpOpensWholeOnTheScreen) {
     EXPECT_LE(tip.max.y, screen.max.y);
     player.ClickAt({540, 80});  // The title: a tap elsewhere puts the pop-up away.
     EXPECT_FALSE(player.Sees("ChatTips"));
+  }
+}
+
+// A line's picture opens its pop-up as the line does, and the pop-up stands beside the line tapped,
+// beside the first line of the list as beside the last.
+TEST_F(Chat, ALinesPictureOpensItsPopUpBesideTheLine) {
+  for (int i = 0; i < 3; ++i) Hear(player, 777 + i, "Osric", fmt::format("line {}", i));
+  player.Open(WindowType::Window_Chat);
+  for (const char* row : {"ChatListItem[0]", "ChatListItem[2]"}) {
+    for (const char* part : {"avatarItem", "showBtn"}) {
+      SCOPED_TRACE(fmt::format("{}/{}", row, part));
+      // The picture lies under the line's button: a press on it is a press on the line.
+      player.ClickAt(ScreenCentreOf(*player.Find(fmt::format("{}/{}", row, part))));
+      player.Wait(0.5);  // The pop-in.
+      ASSERT_TRUE(player.Sees("ChatTips"));
+      const Rect line = player.Find(row)->CanvasRect();
+      const Rect tip = player.Find("ChatTips")->CanvasRect();
+      EXPECT_TRUE(tip.Overlaps(line)) << "the line " << line.min.y << ".." << line.max.y
+                                      << ", the pop-up " << tip.min.y << ".." << tip.max.y;
+      player.ClickAt({540, 80});
+    }
   }
 }
 

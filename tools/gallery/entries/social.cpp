@@ -12,6 +12,7 @@
 #include "social/model/invite_model.h"
 #include "social/params.h"
 #include "tools/driver/driver.h"
+#include "tools/driver/target.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_type.h"
@@ -144,6 +145,16 @@ void AddMailEntries(Gallery& gallery) {
 void AddSocialEntries(Gallery& gallery) {
   AddMailEntries(gallery);
   gallery.Window(WindowType::Window_Chat).Given(SayHello);
+  // A line's pop-up, opened from its writer's picture: it stands beside that line.
+  gallery
+      .Window(WindowType::Window_Chat,
+              [](Driver& player) {
+                player.Open(WindowType::Window_Chat);
+                player.ClickAt(ScreenCentreOf(*player.Find("ChatListItem[1]/avatarItem")));
+              })
+      .Given(SayHello)
+      .ShotAfter(0.5)
+      .Variant("line-menu");
   // A line two characters short of the limit, with an emoji just picked and the panel still open:
   // what is left stays in sight, and a toast says why a second emoji is left out.
   gallery

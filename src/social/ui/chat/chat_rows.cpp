@@ -35,7 +35,9 @@ constexpr unsigned kPlayerLine = 0;
 constexpr unsigned kSystemLine = 2;
 constexpr float kNameWithAlliance = 12.5F;
 constexpr float kNameAlone = -4.5F;
-constexpr Vec2 kTipOffset{-1.5F, -1.5F};
+// The line's pop-up hangs from the line's upper right corner, this far in: beside the line and
+// its writer's name, over the line's age.
+constexpr Vec2 kTipInset{20, 16};
 
 // The alliance's system lines are JSON; one that is broken shows nothing.
 std::string SystemText(const std::string& content, bool br) {
@@ -131,7 +133,10 @@ void ChatListItem::SetItemData(const msg::DPelChatMessageInfo& message, int inde
 void ChatListItem::ShowChatTip() {
   HOTFIX(this);
   if (std::cmp_equal(mItemData.uidinfo().getUid(), PlayerFacts::Instance().id())) return;
-  TipManager::ShowChatTip(GetNode().WorldPosition() + kTipOffset, mItemData);
+  const Rect line = GetNode().CanvasRect();
+  TipManager::ShowChatTip(
+      Vec2{line.max.x - kTipInset.x, line.max.y - kTipInset.y} / kCanvasUnitsPerWorldUnit,
+      mItemData);
 }
 
 void ChatListItem::OnStarClicked(int index) {
