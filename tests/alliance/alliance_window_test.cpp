@@ -76,27 +76,28 @@ TEST_F(AllianceWindows, FoundsAnAllianceFromTheHomeScreenForGems) {
   player.Click("Window_AllianceTwiceNotarize/Panel/Buttons/GameButton_OK");
   EXPECT_TRUE(player.Server().Requests<msg::CSCreateLeague>().empty());
 
-  player.Type("Rect_Create/Rect_Name/Input_Name", "<size=9>Owls</size>");
+  player.Type("Rect_Create/Rect_Name/Input_Name", "<size=9>Ox Ax</size>");
   EXPECT_TRUE(create->IsButtonEnable);
   player.Click("Rect_Trophies/Right");
   player.Click("Rect_Type/Right");
   player.Click("Rect_Create/Footer/GameButton_Create");
   player.WaitForWindow(W::Window_TwiceTokenConfirm);
-  // It names what the gems buy, by the name that the alliance will have.
-  EXPECT_EQ(
-      player.TextOf("Window_TwiceTokenConfirm/Image_Bg/Text_Info"),
-      fmt::format("Found the alliance Owls for {} gems?", AllianceModel::GetAllianceCreateCost()));
+  // It names what the gems buy, by the name that the alliance will have, in quotes and not to be
+  // broken between its words.
+  EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Image_Bg/Text_Info"),
+            fmt::format("Found the alliance \u201cOx\u00a0Ax\u201d for {} gems?",
+                        AllianceModel::GetAllianceCreateCost()));
   player.Click("GameButton_Confirm");
   player.WaitForWindow(W::Window_Alliance);
   player.WaitForWindow(W::Window_AllianceTwiceNotarize);
 
   const msg::CSCreateLeague sent = player.Server().Requests<msg::CSCreateLeague>().at(0);
-  EXPECT_EQ(sent.getName(), "Owls");
+  EXPECT_EQ(sent.getName(), "Ox Ax");
   EXPECT_TRUE(sent.getNeedRequest());
   EXPECT_EQ(sent.getRequiredTrophies(), ConfigExtend::GetInteger("ALLIANCE_CUP_SECTION_UNIT"));
   EXPECT_EQ(sent.getBannerBackgroud(), 105);  // The fifth background, where the picker starts.
   EXPECT_TRUE(Model().HasLeague());
-  EXPECT_EQ(Model().MyAllianceInfo().Name, "Owls");
+  EXPECT_EQ(Model().MyAllianceInfo().Name, "Ox Ax");
   EXPECT_EQ(PlayerModel::Instance().Gem(), gems - AllianceModel::GetAllianceCreateCost());
   EXPECT_TRUE(player.SeesText("Your alliance is founded."));
 }

@@ -10,6 +10,7 @@
 #include "core/language_manager.h"
 #include "core/shown_numbers.h"
 #include "core/sound_manager.h"
+#include "engine/base/strings.h"
 #include "engine/controls/edit_box.h"
 #include "engine/controls/toggle.h"
 #include "engine/graphics/image.h"
@@ -172,7 +173,9 @@ void Window_AllianceCreatedScript::OnCreatedClick() {
   ConfirmGemCost(cost,
                  {Owner::Forever(), [settings] { AllianceModel::CSCreateLeague(settings, {}); }},
                  nullptr, [name = TextUtil::FilterFontSizeTag(settings.name)](int price) {
-                   return Tr("alliance_create_gem_question", name, NumHelper::WholeNumber(price));
+                   // The name is read as one: it ends no line between its words.
+                   return Tr("alliance_create_gem_question", ReplaceAll(name, " ", "\u00a0"),
+                             NumHelper::WholeNumber(price));
                  });
 }
 
