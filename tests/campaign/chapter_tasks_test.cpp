@@ -13,6 +13,7 @@
 #include "config/tables/conf_chapter_task.h"
 #include "config/tables/conf_drops.h"
 #include "config/tables/conf_level_info.h"
+#include "config/tables/conf_task.h"
 #include "core/application_cmd.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
@@ -169,22 +170,36 @@ TEST_F(ChapterTasks, EveryBattleTasksGoOpensTheChapterOfItsBattle) {
   EXPECT_GE(checked, 13);
 }
 
-// Every task to win a stage's battle, written by hand or by the campaign script, says so in one
-// phrasing, with the stage's name as its map calls it: an outpost's is "Outpost".
+// Every task to win a stage's battle, a chapter's or the task list's, written by hand or by the
+// campaign script, says so in one phrasing, with the stage's name as its map calls it: an outpost's
+// is "Outpost". A battle of the task list is titled by that name too.
 void ExpectEveryBattleTaskInOnePhrasing(std::string_view phrasing) {
   constexpr int kOutpost = 4;
+  const auto map_name = [](int level) {
+    const auto stage = ConfLevelInfo::Get(level);
+    if (!stage) return std::string("no stage ") + std::to_string(level);
+    return stage->type == kOutpost ? Tr("mission_outpost_title") : Tr(stage->name);
+  };
   int checked = 0;
   for (const ConfChapterTask& task : ConfChapterTask::array()) {
     if (task.objectiveType != 1 || task.objectiveParam1.empty()) continue;
-    const auto stage = ConfLevelInfo::Get(task.objectiveParam1.at(0));
-    ASSERT_NE(stage, nullptr) << task.sn;
-    const std::string name =
-        stage->type == kOutpost ? Tr("mission_outpost_title") : Tr(stage->name);
-    EXPECT_EQ(Tr(task.description), fmt::format(fmt::runtime(phrasing), name))
-        << "task " << task.sn;
+    EXPECT_EQ(Tr(task.description),
+              fmt::format(fmt::runtime(phrasing), map_name(task.objectiveParam1.at(0))))
+        << "chapter task " << task.sn;
     checked++;
   }
   EXPECT_GE(checked, 13);
+
+  constexpr int kBattleGroup = 2, kPassLevel = 2;
+  int listed = 0;
+  for (const ConfTask& task : ConfTask::array()) {
+    if (task.taskGroup != kBattleGroup || task.taskConditon != kPassLevel) continue;
+    const std::string name = map_name(task.taskPara1);
+    EXPECT_EQ(Tr(task.taskDesc), fmt::format(fmt::runtime(phrasing), name)) << "task " << task.sn;
+    EXPECT_EQ(Tr(task.taskName), name) << "task " << task.sn;
+    listed++;
+  }
+  EXPECT_GE(listed, 4);
 }
 
 TEST_F(ChapterTasks, EveryBattleTaskReadsAlike) {

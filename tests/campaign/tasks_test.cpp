@@ -199,7 +199,7 @@ TEST_F(Tasks, ADoneTaskIsClaimedFromTheListAndTheNextOneTakesItsPlace) {
   EXPECT_EQ(player.TextOf("MissionItem[1]/Text_NormalTaskName"), "Wisp Lights");
 }
 
-// Wolf Run and Holding the Vale done, in that order, at the head of the open list; and Wisp Lights,
+// Wolf Run and The Old Mill done, in that order, at the head of the open list; and Wisp Lights,
 // which follows Wolf Run, done already.
 void OpenTheListWithTwoDoneTasks(Driver& player) {
   player.Give([](sandbox::Player& account) {
@@ -211,7 +211,7 @@ void OpenTheListWithTwoDoneTasks(Driver& player) {
   player.Click("GameButton_tasks");
   player.WaitForWindow(WindowType::Window_Mission);
   ASSERT_EQ(player.TextOf("MissionItem[0]/Text_NormalTaskName"), "Wolf Run");
-  ASSERT_EQ(player.TextOf("MissionItem[1]/Text_NormalTaskName"), "Holding the Vale");
+  ASSERT_EQ(player.TextOf("MissionItem[1]/Text_NormalTaskName"), "The Old Mill");
 }
 
 // A push that comes while the claim window is open may give its row another task: OK still claims
@@ -221,9 +221,9 @@ TEST_F(Tasks, TheClaimWindowClaimsTheTaskWhoseRewardsItShows) {
   player.Click("MissionItem[0]/GameButton_GetAward");
   player.WaitForWindow(WindowType::Window_MissionGetReward);
   msg::SCMissionUpdate update;
-  update.addMod(Record(20001, 1));  // Told again, Wolf Run goes behind Holding the Vale.
+  update.addMod(Record(20001, 1));  // Told again, Wolf Run goes behind The Old Mill.
   player.Push(update);
-  ASSERT_EQ(player.TextOf("MissionItem[0]/Text_NormalTaskName"), "Holding the Vale");
+  ASSERT_EQ(player.TextOf("MissionItem[0]/Text_NormalTaskName"), "The Old Mill");
   player.Click("GameButton_OK");
   EXPECT_EQ(player.WaitFor<msg::SCMissionComplete>().getMissionSn(), 20001);
   player.Settle();
@@ -246,7 +246,7 @@ TEST_F(Tasks, ARowThatJustCameUnderTheFingerTakesNoTap) {
   ExpectAQuickTapTakesNothing(
       player, second, [this] { return player.IsOpen(WindowType::Window_MissionGetReward); });
 
-  // Pressed on Wisp Lights, let go on Holding the Vale.
+  // Pressed on Wisp Lights, let go on The Old Mill.
   Service<Input>().Feed(PointerInput{PointerInput::kDown, second});
   player.Step();
   msg::SCMissionUpdate update;
