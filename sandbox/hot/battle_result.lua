@@ -51,7 +51,10 @@ function Result:OnOpen()
   view:Child("Text_Title"):SetText(Tr(data.IsWin and "battle_result_victory" or "battle_result_defeat"))
   local level = Conf.Get("LevelInfo", data.Id)
   view:Child("Text_Level"):SetText(level and Tr(level.name) or "")
-  if data.BattleType == PVP then
+  if data.BattleType == PVP and data.OutpostLevel then
+    -- An outpost wins no medals; the line names what was fought for, as the map does.
+    view:Child("Text_Level"):SetText(Tr("mission_outpost_title"))
+  elseif data.BattleType == PVP then
     -- The change, signed as the raid window promised it; a loss that costs nothing says why, so
     -- that no one reads the 0 as what is left.
     local medals = data.MedalChange or 0

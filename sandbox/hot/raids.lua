@@ -138,6 +138,13 @@ function Ready:OnOpen()
     and opened ~= OPEN_REVENGE_TOWER)
   -- Side by side, a caption drawn smaller than the rest reads as a lesser button.
   self.view:Child("Buttons"):FitLabelsAlike("Text")
+  -- An outpost is no raid: the window is named for what is fought over, and an outpost puts no
+  -- medals at stake.
+  self.view:Child("Image_Title/Text_Title"):SetText(Tr(opened == OPEN_OUTPOST and "mission_outpost_title"
+    or "raids_ready_title"))
+  for _, part in ipairs({ "Rect_Stakes/Rect_WinMedal", "Rect_Stakes/Rect_LossMedal" }) do
+    self.view:Child(part):SetActive(opened ~= OPEN_OUTPOST)
+  end
   if opened == OPEN_OUTPOST then
     -- The outpost window has matched already.
     self.kind = OUTPOST

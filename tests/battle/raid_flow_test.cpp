@@ -609,6 +609,11 @@ TEST_F(RaidFlow, TheOutpostIsTakenThroughItsWindowAndThenHeld) {
   EXPECT_THAT(player.TextOf("tip2"), testing::StartsWith("Wulfric holds this outpost."));
   player.Click("gameButton_Next");
   player.WaitForWindow(W::WINDOW_RAIDSREADYTOBATTLE);
+  // An outpost is no raid: its window says what is fought for, and no medals are at stake.
+  EXPECT_EQ(player.TextOf("Image_Title/Text_Title"), "Outpost");
+  EXPECT_FALSE(player.Sees("Rect_Stakes/Rect_WinMedal"));
+  EXPECT_FALSE(player.Sees("Rect_Stakes/Rect_LossMedal"));
+  const int64_t medals = PlayerModel::Instance().MedalNum();
   // The stakes shown are what a win pays, once the result has counted up to them.
   const std::string food_shown = player.TextOf("Rect_Stakes/Rect_Food/Text_Food");
   const std::string iron_shown = player.TextOf("Rect_Stakes/Rect_Iron/Text_Iron");
@@ -619,6 +624,8 @@ TEST_F(RaidFlow, TheOutpostIsTakenThroughItsWindowAndThenHeld) {
   EXPECT_EQ(player.TextOf("Rect_Tokens/TokenForBattleResult[0]/Text_Nums"), "x" + food_shown);
   EXPECT_EQ(player.TextOf("Rect_Tokens/TokenForBattleResult[1]/Text_Nums"), "x" + iron_shown);
   EXPECT_EQ(PlayerModel::Instance().Food(), food + 1200);
+  EXPECT_EQ(player.TextOf("Text_Level"), "Outpost");
+  EXPECT_EQ(PlayerModel::Instance().MedalNum(), medals);
   player.Click("GameButton_OK");
   player.WaitForScreen(ScreenType::SELECT_GATE);
   bool held = false;

@@ -288,7 +288,14 @@ void PushMatch(Player& player, int type, int64_t param) {
   }
   match.setResult(rival != nullptr);
   if (rival) {
-    match.setOpponentInfo(Opponent(*rival));
+    msg::DMatchInfo opponent = Opponent(*rival);
+    // Medals are won and lost in the arena's raids; an outpost is taken for the campaign and the
+    // watchtower, and puts none at stake.
+    if (type == kOutpostMatch) {
+      opponent.setWinMedal(0);
+      opponent.setLossMedal(0);
+    }
+    match.setOpponentInfo(opponent);
   } else {
     match.setErrorCode(kNoOpponent);
   }
