@@ -196,6 +196,17 @@ void AddAllianceEntries(Gallery& gallery) {
                 player.Click("Rect_Menu/Toggle_Create");
               })
       .Variant("create");
+  // The price asked, by the name typed.
+  gallery
+      .Window(W::Window_AllianceCreated,
+              [](Driver& player) {
+                player.Open(W::Window_AllianceCreated);
+                player.Click("Rect_Menu/Toggle_Create");
+                player.Type("Rect_Create/Rect_Name/Input_Name", "Green Griffins");
+                player.Click("Rect_Create/Footer/GameButton_Create");
+                player.WaitForWindow(W::Window_TwiceTokenConfirm);
+              })
+      .Variant("create-ask");
   gallery.Window(W::Window_Alliance, OpenMainOn(AllianceMenuType::Members)).Given(LeadAlliance);
   // Led under a name as long as a player's may be, which the summary shows whole.
   gallery.Window(W::Window_Alliance, OpenMainOn(AllianceMenuType::Members))

@@ -102,6 +102,18 @@ void AddRaidsEntries(Gallery& gallery) {
     player.Open(WindowType::WINDOW_RAIDSREADYTOBATTLE, Window_RaidReadyToBattleScriptParam{});
     player.Wait(0.5);
   });
+  // The outpost's fight, reached through its window: no raid, and no medals at stake.
+  gallery
+      .Window(WindowType::WINDOW_RAIDSREADYTOBATTLE,
+              [](Driver& player) {
+                ShowOutpost(player, false);
+                player.Settle();
+                player.Click("gameButton_Next");
+                player.WaitForWindow(WindowType::WINDOW_RAIDSREADYTOBATTLE);
+                player.Wait(0.5);
+              })
+      .Given(ReachOutpost)
+      .Variant("outpost");
   gallery
       .Window(WindowType::Window_BattleResult,
               [](Driver& player) { FightARaid(player, "GameButton_Win"); })
