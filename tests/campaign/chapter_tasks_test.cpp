@@ -17,6 +17,7 @@
 #include "core/application_cmd.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
+#include "engine/base/strings.h"
 #include "engine/input/input.h"
 #include "net/net.h"
 #include "player/model/player_model.h"
@@ -195,7 +196,10 @@ void ExpectEveryBattleTaskInOnePhrasing(std::string_view phrasing) {
   for (const ConfTask& task : ConfTask::array()) {
     if (task.taskGroup != kBattleGroup || task.taskConditon != kPassLevel) continue;
     const std::string name = map_name(task.taskPara1);
-    EXPECT_EQ(Tr(task.taskDesc), fmt::format(fmt::runtime(phrasing), name)) << "task " << task.sn;
+    // A name of some words may be kept on one line by no-break spaces between them.
+    EXPECT_EQ(ReplaceAll(Tr(task.taskDesc), "\u00a0", " "),
+              fmt::format(fmt::runtime(phrasing), name))
+        << "task " << task.sn;
     EXPECT_EQ(Tr(task.taskName), name) << "task " << task.sn;
     listed++;
   }
