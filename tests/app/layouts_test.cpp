@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -1832,6 +1833,28 @@ TEST(LayoutsOfTheButtons, CaptionsKeepClearOfTheirFacesEnds) {
   way->GetNode().SetOffsets({8, 16}, {-8, -44});
   player.Wait(0.5);
   EXPECT_EQ(found(texts, "into the end of its button in Screen_WorldMap/"), 1) << way->PlainText();
+}
+
+// Nothing stands over a window's frame or a button's rim, in both languages: the start pool's
+// button inside its card, the writ's count over its button's lower rim, and the pack's choice of
+// a reward inside the packages' frame, its corners apart from theirs.
+TEST(LayoutsOfTheFrames, NothingLiesOnAFrameOrARim) {
+  using Check = std::function<void(Node&, Problems&)>;
+  const Check texts = [](Node& root, Problems& problems) { CheckTexts(root, {}, problems); };
+  const struct {
+    const char* entry;
+    Check check;
+    std::string_view what;
+  } cases[] = {
+      {"2106", CheckButtons, "over the bottom edge of the frame"},
+      {"1207", texts, "into the end of its button"},
+      {"6102-over-packages", CheckStackedFrames, "lies on the frame of"},
+      {"6105-over-packages", CheckStackedFrames, "lies on the frame of"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.entry);
+    ExpectNoneInEitherLanguage(each.entry, each.check, each.what);
+  }
 }
 
 // A pool's tip is one line at a size to read, in its pill left of the buttons beside it.

@@ -270,18 +270,30 @@ float IntoPillEnd(const Label& label) {
   }
 }
 
-// How far the words of a caption on a button's face come nearer to either side that the face
-// draws than its rim and rounded ends leave clear, as the theme's buttons keep their captions. The
-// face is drawn a little inside its picture, and one narrower than its two ends draws them smaller.
+// How far the words of a text on a button's face come nearer to a side that the face draws than
+// its rim and rounded ends leave clear, as the theme's buttons keep their captions: either end, or
+// the lower rim that the face's shadow draws. The face is drawn a little inside
+// its picture, and one narrower than its two ends draws them smaller. Any text within the button
+// counts, a count under its caption as much as the caption.
 float IntoButtonFace(const Label& label) {
   constexpr std::string_view kFaceSprite = "button_";
   constexpr float kFaceInset = 3;  // In pixels of the face's picture, on either side.
   // In canvas units from the drawn side, the slack that every measure is given included: nearer,
   // the letters look to touch the rim.
   constexpr float kClearOfRim = 17;
+  // In canvas units from the face's drawn bottom, over its lower rim: the lines of a text, which
+  // hold room above their capitals, may reach up to the thin upper one.
+  constexpr float kClearOfBottom = 14;
+  const auto face_of = [&](const Node& node) -> const Image* {
+    const Image* image = node.Peek<Image>();
+    const bool face =
+        image && image->GetSprite() && image->GetSprite()->name.starts_with(kFaceSprite);
+    return face ? image : nullptr;
+  };
   const Node* parent = label.GetNode().PeekParent();
-  const Image* face = parent ? parent->Peek<Image>() : nullptr;
-  if (!face || !face->GetSprite() || !face->GetSprite()->name.starts_with(kFaceSprite)) return 0;
+  while (parent && !face_of(*parent)) parent = parent->PeekParent();
+  if (!parent) return 0;
+  const Image* face = face_of(*parent);
   const Rect plate = parent->CanvasRect();
   const Rect text = TextRect(label);
   if (IsEmpty(text) || IsEmpty(plate)) return 0;
@@ -290,8 +302,10 @@ float IntoButtonFace(const Label& label) {
   const float ends = (sprite.border.left + sprite.border.right) * sprite.scale * drawn;
   const float width = plate.max.x - plate.min.x;
   const float shrunk = ends > width ? width / ends : 1;
-  const float room = kFaceInset * sprite.scale * drawn * shrunk + kClearOfRim * drawn;
-  return std::max(plate.min.x + room - text.min.x, text.max.x - (plate.max.x - room));
+  const float inset = kFaceInset * sprite.scale * drawn * shrunk;
+  const float room = inset + kClearOfRim * drawn;
+  return std::max({plate.min.x + room - text.min.x, text.max.x - (plate.max.x - room),
+                   plate.min.y + inset + kClearOfBottom * drawn - text.min.y});
 }
 
 // The text as shown, less what players wrote: a name or a chat line is escaped so that it shows as
@@ -480,7 +494,7 @@ void CheckText(const Label& label, const std::set<std::string>& missing_keys, Pr
     return report(fmt::format("text runs {:.0f} into the rounded end of its plate", into));
   }
   if (const float into = IntoButtonFace(label); into > kSlack) {
-    return report(fmt::format("caption runs {:.0f} into the end of its button", into));
+    return report(fmt::format("text runs {:.0f} into the end of its button", into));
   }
   const Vec2 over = Overflow(label);
   if (label.Overflow() == TextOverflow::kVisible && std::max(over.x, over.y) > kSlack) {
@@ -1615,8 +1629,44 @@ void CheckSprites(Node& root, Problems& problems) {
   }
 }
 
+// A button with a face that reaches over the frame of a window's picture that it stands on: one
+// with a nine-slice border, several times the button's size, under the button's middle.
+void CheckInsideFrames(const Control& control, const std::vector<Ref<Image>>& pictures,
+                       Problems& problems) {
+  constexpr std::string_view kFaceSprite = "button_";
+  constexpr float kLargerFrame = 4;  // Of the button's area, what a window's frame covers at least.
+  const Node& node = control.GetNode();
+  const Image* face = node.Peek<Image>();
+  if (!face || !face->GetSprite() || !face->GetSprite()->name.starts_with(kFaceSprite)) return;
+  if (ScrollViewAround(node)) return;
+  const Rect button = node.CanvasRect();
+  if (IsEmpty(button)) return;
+  const Vec2 size = button.max - button.min;
+  const Node& window = LayerManager::WindowOf(node);
+  for (const Ref<Image>& picture : pictures) {
+    const Node& frame_node = picture->GetNode();
+    const std::shared_ptr<Sprite>& sprite = picture->GetSprite();
+    if (!sprite || picture->Alpha() <= 0 || frame_node.IsWithin(node)) continue;
+    const auto& border = sprite->border;
+    if (border.left + border.bottom + border.right + border.top <= 0) continue;
+    if (&LayerManager::WindowOf(frame_node) != &window) continue;
+    const Rect frame = frame_node.CanvasRect();
+    const Vec2 frame_size = frame.max - frame.min;
+    if (IsEmpty(frame) || frame_size.x * frame_size.y < kLargerFrame * size.x * size.y) continue;
+    if (!Inside(frame, (button.min + button.max) * 0.5F)) continue;
+    const std::array<float, 4> past = Past(button, frame);
+    const auto most = std::ranges::max_element(past);
+    if (*most <= kSlack) continue;
+    problems.push_back(fmt::format("button {} reaches {:.0f} over the {} edge of the frame {}",
+                                   PathOf(node), *most, kEdges[most - past.begin()],
+                                   PathOf(frame_node)));
+    return;
+  }
+}
+
 void CheckButtons(Node& root, Problems& problems) {
   const HitTestBatch unchanging_scene;
+  const std::vector<Ref<Image>> pictures = AllShown<Image>(root);
   for (const Ref<Control>& control : AllShown<Control>(root)) {
     // What a player taps; sliders and fields may lie under a button that explains them.
     if (!dynamic_cast<const Button*>(control.Get()) &&
@@ -1625,6 +1675,47 @@ void CheckButtons(Node& root, Problems& problems) {
     }
     CheckOnScreen(*control, problems);
     CheckUncovered(*control, problems);
+    CheckInsideFrames(*control, pictures, problems);
+  }
+}
+
+void CheckStackedFrames(Node& root, Problems& problems) {
+  std::vector<const Image*> panels;
+  for (const Ref<Image>& image : AllShown<Image>(root)) {
+    if (image->GetSprite() && image->Alpha() > 0 && IsPanel(*image->GetSprite())) {
+      panels.push_back(image.Get());
+    }
+  }
+  const auto corners = [](const Rect& rect) {
+    return std::array<Vec2, 4>{rect.min, Vec2(rect.max.x, rect.min.y), rect.max,
+                               Vec2(rect.min.x, rect.max.y)};
+  };
+  // Each pair once, the one drawn later over the earlier.
+  for (size_t u = 0; u < panels.size(); ++u) {
+    const Image* upper = panels[u];
+    const Node& node = upper->GetNode();
+    const Node& window = LayerManager::WindowOf(node);
+    // Nearer than the bands of their two frames side by side, a corner's studs stand beside the
+    // other's.
+    const Sprite& sprite = *upper->GetSprite();
+    const float near = 2 * sprite.border.left * sprite.scale * kPanelFrameShare * DrawnScale(node);
+    const Rect rect = node.CanvasRect();
+    for (size_t l = 0; l < u; ++l) {
+      const Node& other = panels[l]->GetNode();
+      if (&LayerManager::WindowOf(other) == &window) continue;
+      const Rect under = other.CanvasRect();
+      if (IsEmpty(Intersection(rect, under))) continue;
+      const std::array<Vec2, 4> mine = corners(rect);
+      const std::array<Vec2, 4> theirs = corners(under);
+      for (size_t i = 0; i < mine.size(); ++i) {
+        const float apart = glm::length(mine[i] - theirs[i]);
+        if (apart <= kSlack || apart >= near) continue;
+        problems.push_back(
+            fmt::format("the frame of {} lies on the frame of {}, corners {:.0f} apart",
+                        PathOf(node), PathOf(other), apart));
+        break;
+      }
+    }
   }
 }
 

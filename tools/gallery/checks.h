@@ -52,9 +52,12 @@ void CheckEnglish(Node& root, Problems& problems);
 // Placeholder and blank sprites.
 void CheckSprites(Node& root, Problems& problems);
 
-// Buttons whose picture lies partly off the screen, buttons whose words almost touch its side, and
-// buttons that another one's hit area, in the same window, covers where a player would tap them.
+// Buttons whose picture lies partly off the screen, buttons whose words almost touch its side,
+// buttons that another one's hit area, in the same window, covers where a player would tap them,
+// and buttons that reach over the frame of the window that they stand on.
 void CheckButtons(Node& root, Problems& problems);
+// A dialog's framed panel that lies on another window's, a corner's studs beside the other's.
+void CheckStackedFrames(Node& root, Problems& problems);
 
 // A shown tip that points at something, standing out past the screen's edge.
 void CheckTipsOnScreen(Problems& problems);

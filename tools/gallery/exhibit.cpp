@@ -88,6 +88,7 @@ void Examine(const GalleryEntry& entry, const std::filesystem::path& picture,
   if (language == "en") CheckEnglish(root, problems);
   CheckSprites(root, problems);
   CheckButtons(root, problems);
+  CheckStackedFrames(root, problems);
   CheckTipsOnScreen(problems);
   CheckCloseBesideRibbons(root, problems);
   CheckClosesApart(root, problems);
