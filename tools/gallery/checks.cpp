@@ -274,7 +274,7 @@ float IntoPillEnd(const Label& label) {
 // its rim and rounded ends leave clear, as the theme's buttons keep their captions: either end, or
 // the lower rim that the face's shadow draws. The face is drawn a little inside
 // its picture, and one narrower than its two ends draws them smaller. Any text within the button
-// counts, a count under its caption as much as the caption.
+// counts, a count under its caption as much as the caption, unless it lies on a plate of its own.
 float IntoButtonFace(const Label& label) {
   constexpr std::string_view kFaceSprite = "button_";
   constexpr float kFaceInset = 3;  // In pixels of the face's picture, on either side.
@@ -290,8 +290,16 @@ float IntoButtonFace(const Label& label) {
         image && image->GetSprite() && image->GetSprite()->name.starts_with(kFaceSprite);
     return face ? image : nullptr;
   };
+  // A text on a plate of its own upon the face, as a count on a badge at its corner, is not on it.
+  const auto on_plate = [](const Node& node) {
+    const Image* image = node.Peek<Image>();
+    return image && image->GetSprite();
+  };
   const Node* parent = label.GetNode().PeekParent();
-  while (parent && !face_of(*parent)) parent = parent->PeekParent();
+  while (parent && !face_of(*parent)) {
+    if (on_plate(*parent)) return 0;
+    parent = parent->PeekParent();
+  }
   if (!parent) return 0;
   const Image* face = face_of(*parent);
   const Rect plate = parent->CanvasRect();
