@@ -1836,7 +1836,8 @@ TEST(LayoutsOfTheButtons, CaptionsKeepClearOfTheirFacesEnds) {
 }
 
 // Nothing stands over a window's frame or a button's rim, in both languages: the start pool's
-// button inside its card, the writ's count over its button's lower rim, and the pack's choice of
+// button inside its card, the New Year's prices inside their columns, the writ's count over its
+// button's lower rim, and the pack's choice of
 // a reward inside the packages' frame, its corners apart from theirs.
 TEST(LayoutsOfTheFrames, NothingLiesOnAFrameOrARim) {
   using Check = std::function<void(Node&, Problems&)>;
@@ -1846,7 +1847,8 @@ TEST(LayoutsOfTheFrames, NothingLiesOnAFrameOrARim) {
     Check check;
     std::string_view what;
   } cases[] = {
-      {"2106", CheckButtons, "over the bottom edge of the frame"},
+      {"2106", CheckButtons, "edge of the frame"},
+      {"2512", CheckButtons, "edge of the frame"},
       {"1207", texts, "into the end of its button"},
       {"6102-over-packages", CheckStackedFrames, "lies on the frame of"},
       {"6105-over-packages", CheckStackedFrames, "lies on the frame of"},
