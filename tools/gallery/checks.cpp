@@ -1655,6 +1655,8 @@ void CheckInsideFrames(const Control& control, const std::vector<Ref<Image>>& pi
     const Node& frame_node = picture->GetNode();
     const std::shared_ptr<Sprite>& sprite = picture->GetSprite();
     if (!sprite || picture->Alpha() <= 0 || frame_node.IsWithin(node)) continue;
+    // A list's rows pass under what stands over the list.
+    if (ScrollViewAround(frame_node)) continue;
     const auto& border = sprite->border;
     if (border.left + border.bottom + border.right + border.top <= 0) continue;
     if (&LayerManager::WindowOf(frame_node) != &window) continue;
