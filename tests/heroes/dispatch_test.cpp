@@ -316,3 +316,34 @@ TEST_F(Dispatch, ARowThatJustCameUnderTheFingerTakesNoTap) {
 }
 
 }  // namespace
+
+namespace {
+
+// The question for new tasks is a gems question like the others: titled so, and naming its price.
+TEST_F(Dispatch, TheQuestionForNewTasksNamesItsPrice) {
+  const struct {
+    const char* language;
+    const char* title;
+    const char* question;
+  } kCases[] = {
+      {"en", "Spend Gems", "Replace the tasks that are on offer with new ones for 20 gems?"},
+      {"de", "Edelsteine ausgeben",
+       "Die angebotenen Aufträge für 20 Edelsteine durch neue ersetzen?"},
+  };
+  player.Open(WindowType::Window_HeroDispatch);
+  player.WaitFor<msg::SCHeroDispatch>();
+  player.Settle();
+  for (const auto& [language, title, question] : kCases) {
+    PlayerModel::Instance().SetLanguageSetting(language);
+    player.Settle();
+    player.Click("Rect_Header/btn_refresh");
+    player.WaitForWindow(WindowType::Window_TwiceTokenConfirm1);
+    EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm1/Text_Title"), title) << language;
+    EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm1/Image_Bg/Text_Info"), question) << language;
+    player.Back();
+    player.Settle();
+  }
+  EXPECT_THAT(player.Server().Requests<msg::CSRefreshTask>(), testing::IsEmpty());
+}
+
+}  // namespace

@@ -24,7 +24,8 @@ struct DispatchTaskKey {
   static constexpr char task_detail_hero_be_dispatched[] = "UI_dispatch_desc_003";
   static constexpr char task_detail_cannot_dispatch[] = "UI_dispatch_tips_003";
   static constexpr char task_detail_exp_tips[] = "UI_dispatch_tips_001";
-  static constexpr char task_list_refresh_title[] = "use_item_desc_error_title";
+  static constexpr char task_list_refresh_title[] = "gem_confirm_title";
   static constexpr char task_list_refresh_description[] = "UI_dispatch_refresh_002";
+  static constexpr char task_list_refresh_description_one[] = "UI_dispatch_refresh_002_one";
   static constexpr char task_detail_onekey_error[] = "UI_dispatch_tips_008";
 };

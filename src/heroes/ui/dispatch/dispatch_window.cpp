@@ -19,6 +19,7 @@
 #include "shop/params.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -142,13 +143,18 @@ void Window_HeroDispatch::ShowRefresh() {
 
 void Window_HeroDispatch::ConfirmRefresh() {
   HOTFIX(this);
-  WindowManager::ShowWindow(WindowType::Window_TwiceTokenConfirm1,
-                            TwiceTokenConfirm1Param{
-                                .TitleText = Tr(DispatchTaskKey::task_list_refresh_title),
-                                .DescText = Tr(DispatchTaskKey::task_list_refresh_description),
-                                .Action_Confirm = Handle(&Window_HeroDispatch::Refresh),
-                                .NeedGemNum = ConfigExtend::GetInteger("DISPATCH_REFRESH_COST"),
-                            });
+  // The question names its price, as the other gem questions do.
+  const int price = ConfigExtend::GetInteger("DISPATCH_REFRESH_COST");
+  WindowManager::ShowWindow(
+      WindowType::Window_TwiceTokenConfirm1,
+      TwiceTokenConfirm1Param{
+          .TitleText = Tr(DispatchTaskKey::task_list_refresh_title),
+          .DescText = Tr(price == 1 ? DispatchTaskKey::task_list_refresh_description_one
+                                    : DispatchTaskKey::task_list_refresh_description,
+                         NumHelper::WholeNumber(price)),
+          .Action_Confirm = Handle(&Window_HeroDispatch::Refresh),
+          .NeedGemNum = price,
+      });
 }
 
 void Window_HeroDispatch::Refresh() {
