@@ -792,17 +792,20 @@ TEST_F(Chat, ThePlayersLinesShowTheLevelTheyHaveNow) {
   EXPECT_EQ(mine, 2);
 }
 
-// A line keeps the level its writer had when it was written, except beside the player's own lines:
-// the player's level is known here, and one player shows one level in the room.
-TEST_F(Chat, AnOldLineOfThePlayersShowsTheLevelTheyHaveNow) {
+// A line keeps the name and level its writer had when it was written, except beside the player's
+// own lines: the player's name and level are known here, and one player shows one of each in the
+// room, after a rename too.
+TEST_F(Chat, AnOldLineOfThePlayersShowsTheNameAndLevelTheyHaveNow) {
   const int now = PlayerModel::Instance().Level();
   const int then = now + 9;
   const uint64_t me = static_cast<uint64_t>(PlayerModel::Instance().ID());
+  PlayerModel::Instance().SetUserName("Tessa Wrenna");
   player.Open(WindowType::Window_Chat);
   const struct {
     uint64_t uid;
     int shown;
-  } kCases[] = {{me, now}, {me + 1, then}};
+    const char* name;
+  } kCases[] = {{me, now, "Tessa Wrenna"}, {me + 1, then, "Tessa Wren"}};
   for (size_t i = 0; i < std::size(kCases); ++i) {
     msg::SCPelChatSendMessage push;
     push.mutable_chatroom()->setRoomId("101#1_1");
@@ -814,13 +817,14 @@ TEST_F(Chat, AnOldLineOfThePlayersShowsTheLevelTheyHaveNow) {
     line.setContent("hello");
     line.setContentType(0);
     line.mutable_uidinfo()->setUid(kCases[i].uid);
-    line.mutable_uidinfo()->setName("Gerda");
+    line.mutable_uidinfo()->setName("Tessa Wren");
     line.mutable_uidinfo()->setLevel(then);
     player.Server().PushChat(push);
     player.Settle();
-    EXPECT_EQ(player.TextOf("ChatListItem[" + std::to_string(i) + "]/avatarItem/Text_Level"),
-              std::to_string(kCases[i].shown))
+    const std::string row = "ChatListItem[" + std::to_string(i) + "]";
+    EXPECT_EQ(player.TextOf(row + "/avatarItem/Text_Level"), std::to_string(kCases[i].shown))
         << kCases[i].uid;
+    EXPECT_EQ(player.TextOf(row + "/mNameText"), kCases[i].name) << kCases[i].uid;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "social/ui/chat/chat_rows.h"
 
+#include <string>
 #include <utility>
 
 #include "assets/icons/icon_dictionaries.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/routine.h"
 #include "engine/text/label.h"
 #include "engine/text/rich_text.h"
+#include "player/model/player_model.h"
 #include "player/ui/avatar/avatar_item.h"
 #include "script/hot_fix.h"
 #include "social/model/chat_text.h"
@@ -51,6 +53,14 @@ std::string SystemText(const std::string& content, bool br) {
 
 void SetHeight(Node& node, float height) { node.SetSize({node.Size().x, height}); }
 
+// A line carries the name its writer had then; the player's own name is known as it is now.
+std::string WriterName(const msg::DPelChatMessageInfo& message) {
+  if (std::cmp_equal(message.uidinfo().getUid(), PlayerFacts::Instance().id())) {
+    if (std::string name = PlayerModel::Instance().Name(); !name.empty()) return name;
+  }
+  return message.uidinfo().getName();
+}
+
 }  // namespace
 
 std::vector<std::shared_ptr<Sprite>> ChatEmojiSprites() {
@@ -73,7 +83,7 @@ void ShowChatLineInStrip(Label& label, const msg::DPelChatMessageInfo& message) 
   for (const char* br : {"<br>", "<BR>", "<Br>", "<bR>"}) line = ReplaceAll(line, br, " ");
   label.SetSprites(ChatEmojiSprites());
   label.SetText(Tr("chat_player_title_001",
-                   EscapeMarkup(TextUtil::FilterFontSizeTag(message.uidinfo().getName())),
+                   EscapeMarkup(TextUtil::FilterFontSizeTag(WriterName(message))),
                    ChatText::ForDisplay(line)));
 }
 
@@ -100,9 +110,9 @@ void ChatListItem::SetItemData(const msg::DPelChatMessageInfo& message, int inde
     // Names come from other players: never mark-up.
     mNameText->SetRich(false);
     mAllianceText->SetRich(false);
-    mNameText->SetText(sender->getName());
+    mNameText->SetText(WriterName(message));
     // A line carries the level its writer had then; the player's own level is known as it is now,
-    // so that the player shows one level beside all their lines.
+    // so that the player shows one name and one level beside all their lines.
     const bool own = std::cmp_equal(sender->getUid(), PlayerFacts::Instance().id());
     avatarItem->SetItemData(
         {.AvatarInfo = sender->getAvatarInfo(),
