@@ -77,6 +77,14 @@ void AddHeroDispatchEntries(Gallery& gallery) {
                 OpenDispatch(player);
               })
       .Variant("collect");
+  // The gems question for new tasks, over the dispatch.
+  gallery
+      .Window(WindowType::Window_TwiceTokenConfirm1,
+              [](Driver& player) {
+                OpenDispatch(player);
+                player.Click("Rect_Header/btn_refresh");
+              })
+      .Variant("dispatch-refresh");
   gallery.Window(WindowType::Window_HeroDispatchTaskLevel, [](Driver& player) {
     OpenDispatch(player);
     player.Click("Rect_Header/btn_level");
