@@ -890,6 +890,19 @@ TEST_F(Chat, TheAllianceStripShowsEmojiAndNoMarkUp) {
   EXPECT_THAT(strip->Text(), testing::Not(testing::HasSubstr("<b>")));
 }
 
+// The strip, too, names the player as they are called now beside a line written before a rename.
+TEST_F(Chat, TheAllianceStripNamesThePlayerAsNow) {
+  player.Give([](sandbox::Player& account) { sandbox::FoundSampleAlliance(account); });
+  player.Open(WindowType::Window_Chat);
+  player.Click("Toggle_Alliance");
+  if (player.IsOpen(WindowType::Window_AllianceNotice)) player.Back();
+  SendALineWithAnEmoji(player, "hi");
+  const std::string then = PlayerModel::Instance().Name();
+  PlayerModel::Instance().SetUserName(then + "na");
+  player.Open(WindowType::Window_Alliance);
+  EXPECT_THAT(player.TextOf("Rect_Chat/Item[0]/mNameText"), testing::HasSubstr(then + "na"));
+}
+
 // With the emoji panel up, a tap on the field closes the panel and gives the field the caret, and
 // goes no further: the map's bar beneath the chat, whose city button lies under the field, is left
 // alone, and the chat stays with its draft.

@@ -229,7 +229,7 @@ Routine ChatListItemMain::ShowText() {
   constexpr int kRoomToSpare = 5;
   co_await Seconds(0.1F);
   const std::string text = mNameText->Text();
-  const int name_length = Utf16Length(mItemData.uidinfo().getName()) + 2;
+  const int name_length = Utf16Length(WriterName(mItemData)) + 2;
   const float width = mNameText->GetNode().Size().x;
   const float one_line = mNameText->PreferredSize(width).y > 0 ? [&] {
     mNameText->SetText(".");
