@@ -2,11 +2,13 @@
 
 #include <functional>
 
+#include "battle/model/edit_team_new_model.h"
 #include "config/lookups/troop_rows.h"
 #include "config/tables/conf_troops.h"
 #include "config/tables/conf_troops_up_level.h"
 #include "core/language_manager.h"
 #include "home/params.h"
+#include "net/net.h"
 #include "player/model/player_model.h"
 #include "protocol/troops.pb.h"
 #include "sandbox/server/units.h"
@@ -307,6 +309,31 @@ TEST_F(TroopLevelUpWindow, ClosingGoesBackToTheList) {
   player.Click("Rect_Top/gameButton_Close");
   EXPECT_TRUE(player.IsOpen(WindowType::Window_TroopList));
   EXPECT_FALSE(player.IsOpen(kLevelUp));
+}
+
+// A troop that stands in a team is not fed to another, whatever asks: the team would go on naming a
+// troop that is gone. Its free twin of the same element feeds the same target.
+TEST_F(TroopLevelUpWindow, TheServerFeedsNoTroopThatStandsInATeam) {
+  const TroopPtr target = Stored(3101, 1);
+  const struct {
+    const char* what;
+    int material;
+    bool fed;
+  } cases[] = {
+      {"a troop of the first team", Stored(5101, 12)->ID, false},
+      {"its free twin", Stored(5101, 1)->ID, true},
+  };
+  ASSERT_FALSE(EditTeamNewModel::Instance().GetTroopInTeamList(cases[0].material, true).empty());
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    msg::CSTroopUpgrade request;
+    request.setTargetId(target->ID);
+    request.addUseIds(each.material);
+    Net::Send(request, true);
+    EXPECT_EQ(player.WaitFor<msg::SCTroopUpgrade>().getResult(), each.fed);
+    player.Settle();
+    EXPECT_EQ(TroopModel::Instance().ContainsKey(each.material), !each.fed);
+  }
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ int BarracksLevel(Player& player) {
   return level;
 }
 
-// The materials must be other troops of the target's element, or trainers, each named once.
+// The materials must be other free troops of the target's element, or trainers, each named once.
 TroopList Materials(Player& player, const msg::DTroop& target, const ConfTroops& kind,
                     const auto& ids) {
   Require(!ids.empty(), "no troop to feed");
@@ -44,6 +44,8 @@ TroopList Materials(Player& player, const msg::DTroop& target, const ConfTroops&
     Require(id != target.getId(), "a troop cannot feed itself");
     const msg::DTroop& material = Troops::Get(player, id);
     Require(!material.getLocked(), "the troop is locked");
+    // A team would go on naming a troop that is gone.
+    Require(!IsTroopInAnyTeam(player, id), "the troop stands in a team");
     const TroopPtr data = TroopData::From(material);
     Require(data->ConfTroops, "a troop of an unknown kind");
     Require(data->ConfTroops->relation == kind.relation || IsTrainerTroop(*data->ConfTroops),
