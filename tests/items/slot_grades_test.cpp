@@ -507,6 +507,20 @@ TEST_F(SlotGrades, TheShopsCardsAndTheBagShowEachItemsStars) {
     WindowManager::HideWindow(W::Window_AlchemyLab);
     player.Settle();
   }
+
+  // The sheet that a forge row opens shows its item as the row does, stars and all.
+  for (const Graded& graded : kGrades) {
+    player.Open(W::Window_BuildCraftConsume,
+                BuildCraftConsumeParam{CraftConsumeType::Research,
+                                       CraftModel::Instance().GetBuildingCraft(Forge()),
+                                       ConfCraftFormula::Get(graded.formula)});
+    player.Settle();
+    EXPECT_EQ(StarsShown(*player.Find("Window_BuildCraftConsume/Item/Rect_Stars")),
+              ConfItem::Get(graded.item)->star)
+        << graded.item;
+    WindowManager::HideWindow(W::Window_BuildCraftConsume);
+    player.Settle();
+  }
 }
 
 TEST_F(SlotGrades, TheInviteRewardsShowTheStarsOfEveryGradedCell) {

@@ -83,6 +83,9 @@ void Consume::UpdateView() {
     Child<Label>("Rect_Top/Text_Title")->SetText(ToUpper(Tr(item->name)));
     ShowSlot(Child<Image>("Rect_Item/Item/Frame"), RewardKind::kItem, item->sn);
     SetIcon(Child<Image>("Rect_Item/Item/Icon"), IconType::Item, item->icon);
+    const Ref<Node> stars = Child("Rect_Item/Item/Rect_Stars");
+    stars->SetActive(item->star > 0);
+    ShowStars(stars->Children(), item->star);
     Child<Label>("Rect_Item/Item/Inventory")
         ->SetText(Tr("blacksmith_research_panel_desc_001", Owned(item->sn)));
   }
