@@ -174,6 +174,46 @@ TEST_F(TapsAfterAClose, CountAlsoInTheFrameOfTheBackThatClosesTheWindow) {
   }
 }
 
+// The bag left while the toast of a flask kept on a full store still shows, by Back or by the
+// bag's close button, and Map tapped 0, 1 or 2 frames after: the first tap counts.
+TEST_F(TapsAfterAClose, CountOnTheMapAfterTheBagWhileAToastShows) {
+  constexpr int kWorldFlask = 4001;
+  SummonModel::Instance().SetMetSummonFirst(true);
+  struct Case {
+    bool by_back;
+    int frames;
+  };
+  const Case cases[] = {{true, 0}, {true, 1}, {true, 2}, {false, 0}, {false, 1}, {false, 2}};
+  for (const Case& each : cases) {
+    const std::string what =
+        fmt::format("{} then {} frames", each.by_back ? "Back" : "close", each.frames);
+    player.Settle();
+    const Vec2 map = ScreenCentreOf(*player.Find("GameButton_map"));
+    player.Click("GameButton_bag");
+    player.WaitForWindow(W::WINDOW_BAG);
+    player.Click(fmt::format("Cell_{}", kWorldFlask));
+    player.WaitForWindow(W::Window_AddItem);
+    player.Click("GameButton_Use");
+    ASSERT_TRUE(player.SeesText("Your world energy is full.")) << what;
+    player.Click("Window_AddItem/GameButton_Close");
+    player.Wait(0.3);
+    ASSERT_TRUE(player.IsOpen(W::WINDOW_BAG)) << what;
+    ASSERT_TRUE(player.SeesText("Your world energy is full.")) << what;
+    if (each.by_back) {
+      BackAtOnce();
+    } else {
+      TapAtOnce("Window_Bag/GameButton_Back");
+    }
+    for (int frame = 0; frame < each.frames; ++frame) player.Step();
+    // Back takes the toasts away with the bag; the bag's own button leaves the toast showing.
+    if (!each.by_back) ASSERT_TRUE(player.SeesText("Your world energy is full.")) << what;
+    TapAt(map);
+    player.Wait(2);
+    EXPECT_TRUE(player.Screen() == ScreenType::SELECT_GATE) << what;
+    BackToTheCity();
+  }
+}
+
 // The seven-day gift, come up by itself on leaving the shop, bought, its first day taken, and
 // closed by its X: the next tap, on a button of the city, counts at once.
 TEST_F(TapsAfterAClose, CountAfterAPopUpClosedByItsX) {
