@@ -123,8 +123,10 @@ void CollectTexts(const Node& node, DrawState state, std::vector<Rect>& texts,
     CollectTexts(*child, state, texts, onButtons, onButton);
 }
 
-// Where the pictures below the node that hide what is drawn beneath them stand, inside their clips.
-void CollectPictures(const Node& node, DrawState state, std::vector<Rect>& pictures) {
+// Calls `visit(image, seen)` for each picture below the node that hides what is drawn beneath it,
+// with where it is seen inside its clips.
+template <typename Visit>
+void ForEachOpaquePicture(const Node& node, DrawState state, const Visit& visit) {
   if (!node.IsActiveInTree()) return;
   for (const auto& component : node.PeekComponents()) {
     const auto* modifier = dynamic_cast<const DrawModifier*>(component.get());
@@ -133,10 +135,16 @@ void CollectPictures(const Node& node, DrawState state, std::vector<Rect>& pictu
   if (state.alpha < kOpaque) return;
   if (const Image* image = node.Peek<Image>();
       image && image->IsRunning() && image->Alpha() >= kOpaque && image->FillAmount() >= 1) {
-    const Rect seen = node.CanvasRect().Intersection(state.clip);
-    if (!seen.IsEmpty()) pictures.push_back(seen);
+    visit(*image, node.CanvasRect().Intersection(state.clip));
   }
-  for (const auto& child : node.PeekChildren()) CollectPictures(*child, state, pictures);
+  for (const auto& child : node.PeekChildren()) ForEachOpaquePicture(*child, state, visit);
+}
+
+// Where the pictures below the node that hide what is drawn beneath them stand, inside their clips.
+void CollectPictures(const Node& node, DrawState state, std::vector<Rect>& pictures) {
+  ForEachOpaquePicture(node, state, [&](const Image&, const Rect& seen) {
+    if (!seen.IsEmpty()) pictures.push_back(seen);
+  });
 }
 
 Rect Union(const Rect& a, const Rect& b) {
@@ -277,29 +285,17 @@ std::optional<FramedPanel> FramedPanelUnder(const Node& target, const Rect& scre
 std::vector<FramedPanel> FramedPanelsOf(const Node& window, const Rect& screen) {
   std::vector<FramedPanel> panels;
   std::vector<Rect> ornaments;
-  const auto collect = [&](const auto& self, const Node& node, DrawState state) -> void {
-    if (!node.IsActiveInTree()) return;
-    for (const auto& component : node.PeekComponents()) {
-      const auto* modifier = dynamic_cast<const DrawModifier*>(component.get());
-      if (modifier && modifier->IsRunning()) modifier->Apply(state);
+  ForEachOpaquePicture(window, StateAbove(window), [&](const Image& image, const Rect& seen) {
+    const bool framed = image.GetMode() == Image::Mode::kSliced && image.GetSprite() &&
+                        image.GetSprite()->HasBorder();
+    if (seen.IsEmpty()) {
+    } else if (seen.Width() <= kOrnamentSide && seen.Height() <= kOrnamentSide) {
+      ornaments.push_back(seen);
+    } else if (framed && seen.Width() > kIconSide && seen.Height() > kIconSide &&
+               seen.Intersection(screen) != screen) {
+      panels.push_back({seen, Grown(seen, -kFrameLine), {}});
     }
-    if (state.alpha < kOpaque) return;
-    if (const Image* image = node.Peek<Image>();
-        image && image->IsRunning() && image->Alpha() >= kOpaque && image->FillAmount() >= 1) {
-      const Rect seen = node.CanvasRect().Intersection(state.clip);
-      const bool framed = image->GetMode() == Image::Mode::kSliced && image->GetSprite() &&
-                          image->GetSprite()->HasBorder();
-      if (seen.IsEmpty()) {
-      } else if (seen.Width() <= kOrnamentSide && seen.Height() <= kOrnamentSide) {
-        ornaments.push_back(seen);
-      } else if (framed && seen.Width() > kIconSide && seen.Height() > kIconSide &&
-                 seen.Intersection(screen) != screen) {
-        panels.push_back({seen, Grown(seen, -kFrameLine), {}});
-      }
-    }
-    for (const auto& child : node.PeekChildren()) self(self, *child, state);
-  };
-  collect(collect, window, StateAbove(window));
+  });
   for (FramedPanel& panel : panels) {
     for (const Rect& picture : ornaments) {
       if (!picture.Overlaps(panel.whole) || panel.whole.Intersection(picture) == picture) continue;
