@@ -329,7 +329,7 @@ TEST_F(RewardedVideo, TheBoxOpensAfterEnoughVideos) {
   player.Click("Spam");
   EXPECT_THAT(Events(player.Sdk()), Contains("440008 0"));
   player.Click("box");
-  EXPECT_TRUE(player.SeesText("Bonus Chest"));
+  EXPECT_TRUE(player.SeesText("Bonus Box"));
 
   player.Give([](sandbox::Player& account) {
     account.State<msg::DHumanRecord>().setVideoAdverBoxDay(3);

@@ -305,6 +305,10 @@ float IntoButtonFace(const Label& label) {
   const Rect plate = parent->CanvasRect();
   const Rect text = TextRect(label);
   if (IsEmpty(text) || IsEmpty(plate)) return 0;
+  // A text beside or below the face, such as a count of tokens held, is not on it.
+  const Vec2 middle = (text.min + text.max) * 0.5F;
+  if (glm::any(glm::lessThan(middle, plate.min)) || glm::any(glm::greaterThan(middle, plate.max)))
+    return 0;
   const Sprite& sprite = *face->GetSprite();
   const float drawn = DrawnScale(*parent);
   const float ends = (sprite.border.left + sprite.border.right) * sprite.scale * drawn;

@@ -202,7 +202,7 @@ void AddAllianceEntries(Gallery& gallery) {
               [](Driver& player) {
                 player.Open(W::Window_AllianceCreated);
                 player.Click("Rect_Menu/Toggle_Create");
-                player.Type("Rect_Create/Rect_Name/Input_Name", "Green Griffins");
+                player.Type("Rect_Create/Rect_Name/Input_Name", "Aldmere Vael");
                 player.Click("Rect_Create/Footer/GameButton_Create");
                 player.WaitForWindow(W::Window_TwiceTokenConfirm);
               })
