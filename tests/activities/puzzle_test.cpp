@@ -115,6 +115,23 @@ TEST_F(Puzzle, TheFirstViewShowsThePiecesWon) {
   EXPECT_TRUE(player.Sees(preview + "Text_Unknown"));
 }
 
+// The ring on the next piece to be won stays inside that piece, on the grid's edge too.
+TEST_F(Puzzle, TheRingOnTheNextPieceStaysInsideIt) {
+  ReachTheBoonsMap(player, 8);
+  player.Open(WindowType::Window_PuzzleGift);
+  player.Click("GameButton_ShowPuzzle");
+  // At the height of its pulse.
+  player.Step(0.6);
+  // The ring lies in the piece's own layer for effects.
+  const Ref<Node> ring = player.Find("valhallagift_light_1");
+  const Rect piece = ring->Parent()->Parent()->CanvasRect();
+  const Rect drawn = ring->CanvasRect();
+  EXPECT_GE(drawn.min.x, piece.min.x);
+  EXPECT_GE(drawn.min.y, piece.min.y);
+  EXPECT_LE(drawn.max.x, piece.max.x);
+  EXPECT_LE(drawn.max.y, piece.max.y);
+}
+
 // Entered through the puzzle's Go, no marker was tapped: the pieces rise from the chapter being
 // left and land in the frame of the puzzle's entry, which only the boon's map shows.
 TEST_F(Puzzle, PiecesWonFlyFromTheChapterLeftToThePuzzlesEntry) {

@@ -48,6 +48,8 @@ constexpr Vec2 kZoomedIn{1.2F, 1.2F};
 constexpr Vec2 kZoomedOut{1, 1};
 constexpr float kZoomIn = 0.08F;
 constexpr float kZoomOut = 0.09F;
+// The largest scale of the ring's pulse (the theme's "pulse").
+constexpr float kRingPulse = 1.08F;
 // The help hangs from a point this far from its "?", in world units.
 constexpr Vec2 kHelpOffset{0.4F, -0.7F};
 
@@ -284,6 +286,10 @@ void Window_Puzzle::SetEffectObj(Ref<Node> parent) {
   effectGo->SetSiblingIndex(parent->SiblingIndex() + 1);
   effectGo->SetScale({1, 1});
   effectGo->SetLocalPosition({0, 0});
+  // The ring pulses, and at its largest still stays inside its piece, whose sides the boards of
+  // more pieces make narrow.
+  const Vec2 piece = parent->Size();
+  effectGo->SetSize(Vec2(std::min(piece.x, piece.y) / kRingPulse));
   effectGo->SetActive(true);
 }
 
