@@ -306,24 +306,22 @@ TEST_F(AllianceWindows, TheGreyMembersInfoOfAnotherAllianceSaysWhy) {
   player.WaitForWindow(W::Window_AllianceJurisdictionExplain);
 }
 
-// The summary of an alliance writes each line of three at one size, in English and in German,
-// where an invitation-only join rule is long: one that shrinks to fit takes its line with it.
-TEST(AllianceInfoInEachLanguage, EachLineOfTheSummaryReadsAtOneSize) {
+// The summary of an alliance writes both its lines at one size, in English and in German, where
+// an invitation-only join rule is long: one that shrinks to fit takes the whole summary with it.
+TEST(AllianceInfoInEachLanguage, TheSummaryReadsAtOneSize) {
   for (const char* language : {"en", "de"}) {
     SCOPED_TRACE(language);
     Driver player{{}, language};
     player.LogIn();
     ViewAlliance(player, sandbox::Written(language, sandbox::kIronWolves));
-    for (const auto& line : {std::array{"Leader", "Members", "Score"},
-                             std::array{"RequiredTrophies", "Type", "GveLevel/Text"}}) {
-      std::vector<float> sizes;
-      for (const char* name : line) {
-        const Ref<Label> label = player.Find<Label>(std::string("Image_Bg2/") + name);
-        sizes.push_back(label->FontSize() * label->Shown().scale);
-      }
-      const auto [least, most] = std::ranges::minmax_element(sizes);
-      EXPECT_NEAR(*least, *most, 0.5F) << line[0] << ", " << line[1] << ", " << line[2];
+    std::vector<float> sizes;
+    for (const char* name :
+         {"Leader", "Members", "Score", "RequiredTrophies", "Type", "GveLevel/Text"}) {
+      const Ref<Label> label = player.Find<Label>(std::string("Image_Bg2/") + name);
+      sizes.push_back(label->FontSize() * label->Shown().scale);
     }
+    const auto [least, most] = std::ranges::minmax_element(sizes);
+    EXPECT_NEAR(*least, *most, 0.5F) << "from " << *least << " to " << *most;
   }
 }
 

@@ -157,11 +157,10 @@ void AllianceInfoScript::UpdateView() {
   Text_RequiredTrophies->SetText(Tr("alliance_main_panel_required_001", info.RequiredTrophies));
   Text_Type->SetText(
       Tr("alliance_main_panel_type_001", AllianceModel::GetAllianceTypeString(info.Type)));
-  // Each line of three reads at one size: a long join rule or name shrinks the others with it.
-  const Ref<Label> first_line[] = {Text_Leader, Text_Members, Text_Score};
-  const Ref<Label> second_line[] = {Text_RequiredTrophies, Text_Type, Text_GveLevel};
-  FitLabelsAlike(first_line);
-  FitLabelsAlike(second_line);
+  // Both lines of the summary read at one size: a long join rule or name shrinks the rest with it.
+  const Ref<Label> summary[] = {Text_Leader,           Text_Members, Text_Score,
+                                Text_RequiredTrophies, Text_Type,    Text_GveLevel};
+  FitLabelsAlike(summary);
 }
 
 // ---- The member list
