@@ -435,7 +435,7 @@ TEST_F(SampleTables, OffersPayNoMoreGemsThanTheyCostAndTheBestValueIsTheBest) {
 
 // The chances that a gift bag lists are shares of a whole: its places' chances are written as
 // they stand, in per cent, and a bag that gives one of its rewards draws it by weights out of a
-// thousand.
+// thousand and has no places, whose chances would stand in its tip above its rewards' own.
 TEST_F(SampleTables, AGiftBagsChancesAddUpToNoMoreThanTheWhole) {
   constexpr int kOneOfThem = 2;
   constexpr int kPerCent = 100;
@@ -444,7 +444,9 @@ TEST_F(SampleTables, AGiftBagsChancesAddUpToNoMoreThanTheWhole) {
   ASSERT_FALSE(ConfGiftDrop::array().empty());
   for (const ConfGiftDrop& drop : ConfGiftDrop::array()) {
     EXPECT_LE(sum(drop.weight), kPerCent) << drop.sn;
-    if (drop.outputType == kOneOfThem) EXPECT_EQ(sum(drop.dropWeight), kPerMille) << drop.sn;
+    if (drop.outputType != kOneOfThem) continue;
+    EXPECT_EQ(sum(drop.dropWeight), kPerMille) << drop.sn;
+    EXPECT_THAT(drop.weight, testing::IsEmpty()) << drop.sn;
   }
 }
 

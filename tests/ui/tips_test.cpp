@@ -148,6 +148,18 @@ TEST_F(Tips, APointingTipMovesWhollyOntoTheScreenAndOtherwiseKeepsItsPlace) {
   notch = before;
 }
 
+// The chances of a bag's places stand above its rewards' own, a line between; a bag without
+// places shows its rewards' chances right below the title.
+TEST_F(Tips, ADropTipWithoutPlacesShowsNoGapAboveItsRewards) {
+  for (const auto& [places, shown] : {std::pair{"Place 2: 25.0%", true}, {"", false}}) {
+    TipManager::ShowDropProbabilityTip("Chances", places, "Gems: 5%", {0, 0}, 0.5F);
+    const Ref<Node> tip = TipManager::Panel(TipsType::DropProbabilityTips);
+    EXPECT_EQ(tip->Find("Text_Info2")->IsActive(), shown) << places;
+    EXPECT_EQ(tip->Find("Divider")->IsActive(), shown) << places;
+    EXPECT_TRUE(tip->Find("Text_Info3")->IsActive());
+  }
+}
+
 TEST_F(Tips, AnUpdateDialogYieldsOnlyToItsButton) {
   UpdateHost::Instance().ShowRetryDialog(Count());
   player.Back();

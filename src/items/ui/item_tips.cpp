@@ -156,6 +156,9 @@ void DropProbabilityTipsScript::InitTipUI(const std::string& title, const std::s
   Text_Title1->SetText(title);
   Text_Info2->SetText(info2);
   Text_Info3->SetText(info3);
+  // Chances of no places leave no gap above the rewards' own, nor a line between.
+  Text_Info2->GetNode().SetActive(!info2.empty());
+  if (const Ref<Node> divider = GetNode().Find("Divider")) divider->SetActive(!info2.empty());
   GetNode().SetWorldPosition(position);
   RebuildLayoutNow(GetNode());
 }
