@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "assets/icons/icon_dictionaries.h"
 #include "campaign/model/level_info.h"
+#include "config/csv.h"
 #include "config/tables/conf_human.h"
 #include "config/tables/conf_human_attribute.h"
 #include "config/tables/conf_level_info.h"
@@ -119,6 +123,28 @@ TEST_F(Profile, ALaterSeasonsStagesCountOutOfAllThatItsMapHas) {
   campaign.seasons[1] = {.level_id = ConfHumanAttribute::Get(17)->display + 1};
   campaign.seasons[2] = {.chapter = 15, .level_index = 1};
   EXPECT_EQ(ProfileRecords(campaign).at(18), fmt::format("0/{}", stages(2, LevelMode::Hard)));
+}
+
+// A count of stages won names the map it counts, as that map's progress record is named, and
+// says that it counts wins: "Campaign: hard stages won" beside "Season 2: hard stages won".
+TEST(ProfileRecordNames, EachStageCountNamesItsMapAndWhatItCounts) {
+  std::map<std::string, std::vector<std::string>> texts;
+  for (const CsvRow& row : ReadCsvFile("content/text/profile.csv").rows) {
+    texts[row.cells[0]] = {row.cells[1], row.cells[2]};
+  }
+  constexpr struct {
+    int map, count;
+  } kCounts[] = {{1, 2},   {1, 3},   {1, 23},  {17, 18}, {17, 24}, {19, 20},
+                 {19, 25}, {21, 22}, {21, 26}, {27, 28}, {27, 29}};
+  const std::string_view kWon[] = {" won", "gewonnene "};
+  for (const auto& [map, count] : kCounts) {
+    for (const size_t language : {0, 1}) {
+      const std::string& name = texts.at(fmt::format("profile_record_{}", map)).at(language);
+      const std::string& counted = texts.at(fmt::format("profile_record_{}", count)).at(language);
+      EXPECT_TRUE(counted.starts_with(name + ": ")) << counted;
+      EXPECT_NE(counted.find(kWon[language]), std::string::npos) << counted;
+    }
+  }
 }
 
 TEST_F(Profile, TheFirstRenameIsFreeAndTheSecondCostsGems) {
