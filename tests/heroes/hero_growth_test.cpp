@@ -500,13 +500,14 @@ TEST_P(LevelUpByItemInEachLanguage, TheListOfHeroesToFeedStartsAtItsFirstRow) {
   ExpectAtFirstRow("back after the level-up");
 }
 
-// The question before the item is used has a title that the ribbon holds at its full size.
-TEST_P(LevelUpByItemInEachLanguage, TheQuestionsTitleIsSetAtTheRibbonsFullSize) {
+// The question before the item is used is titled as the sheet that asks it, at the ribbon's full
+// size.
+TEST_P(LevelUpByItemInEachLanguage, TheQuestionIsTitledAsItsSheetAtTheRibbonsFullSize) {
   player.Open(WindowType::Window_HeroLevelUpByItem,
               HeroLevelUpByItemParam{.HeroData = queen_, .UseItemId = kLevelUpItem});
   player.Click("GameButton_LevelUp");
   const Ref<Label> title = player.Find<Label>("Window_TwiceNotarize/Text_Title");
-  ASSERT_EQ(title->PlainText(), Tr("promote_level_title"));
+  ASSERT_EQ(title->PlainText(), Tr("hero_level_up_items_title"));
   EXPECT_EQ(title->Shown().scale, 1) << title->PlainText();
 }
 
