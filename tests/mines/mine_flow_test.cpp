@@ -747,7 +747,7 @@ struct Shown {
   int heldSeconds = 0;
 };
 
-// "1h 05m", "2m 5s": the seconds it names.
+// "1h 5m", "2m 5s": the seconds it names.
 int SecondsOf(const std::string& text) {
   int seconds = 0;
   int number = 0;
@@ -1142,8 +1142,8 @@ TEST_F(MineFlow, AMinesBadgesStandClearOfItsPlates) {
 }
 
 // A mine's timer reads on a dark plate: the gold bar of its progress runs beneath the words, never
-// behind them.
-TEST_F(MineFlow, AMinesTimerStandsClearOfItsBar) {
+// behind them. It counts the time held up, and says so.
+TEST_F(MineFlow, AMinesTimerStandsClearOfItsBarAndSaysItCountsTheTimeHeld) {
   player.Open(WindowType::Window_MineList, MineListParam{});
   player.Settle();
   int seen = 0;
@@ -1154,6 +1154,8 @@ TEST_F(MineFlow, AMinesTimerStandsClearOfItsBar) {
     const Rect words = item->Find("time_cd")->CanvasRect();
     const Rect fill = bar->Find("Fill")->Parent()->CanvasRect();
     EXPECT_FALSE(words.Overlaps(fill)) << "mineitem" << mine;
+    EXPECT_THAT(player.TextOf(item->Find("time_cd")),
+                testing::StartsWith(Tr("UI_Windows_Minewar_held") + " "));
     ++seen;
   }
   EXPECT_GT(seen, 0);

@@ -142,8 +142,10 @@ void MineListItemElem::SetCdTime() {
   timeSlider->GetNode().SetActive(running);
   if (!running) return;
   timeSlider->SetValue(static_cast<float>(elapsed) / static_cast<float>(total));
+  // The bar counts up: it says so, lest it read as the time left.
   timeText->SetText(
-      TimeHelper::ToTimeText4(static_cast<int>(static_cast<int32_t>(elapsed) / 1000)));
+      ShownPhrase(Tr("UI_Windows_Minewar_held"),
+                  TimeHelper::ToTimeText4(static_cast<int>(static_cast<int32_t>(elapsed) / 1000))));
 }
 
 void MineListItemElem::ClickMine() {
