@@ -12,6 +12,7 @@
 #include "campaign/model/mission_model.h"
 #include "campaign/ui/tasks/mission_windows.h"
 #include "common/jump_manager.h"
+#include "config/tables/conf_alliance_boss.h"
 #include "config/tables/conf_monster.h"
 #include "config/tables/conf_relation.h"
 #include "config/tables/conf_task.h"
@@ -179,6 +180,22 @@ TEST_F(AllianceTitans, TheHuntWindowKeepsAnEndedTitanInViewAndTellsWhenTheNextCo
     EXPECT_THAT(player.TextOf("Rect_TitanInfo/Middle/TimeLeft/Text"),
                 testing::StartsWith(each.time));
   }
+}
+
+// A titan's skill is its own: no other kind of monster, titan or not, bears its name.
+TEST_F(AllianceTitans, EachTitansSkillIsItsOwn) {
+  int titans = 0;
+  for (const ConfAllianceBoss& titan : ConfAllianceBoss::array()) {
+    const auto monster = TitanFacts::GetConfMonster(titan.sn);
+    ASSERT_TRUE(monster) << titan.sn;
+    ++titans;
+    for (const ConfMonster& other : ConfMonster::array()) {
+      if (other.name == monster->name) continue;
+      EXPECT_NE(other.specialSkill, monster->specialSkill)
+          << Tr(monster->name) << " has the skill of " << Tr(other.name);
+    }
+  }
+  EXPECT_GE(titans, 2);
 }
 
 TEST_F(AllianceTitans, ATitanStandsOnACardOfItsKindFramedInItsElementsColour) {
@@ -642,8 +659,11 @@ TEST_F(TitanHunt, FellingTheTitanTellsTheHuntsResultOnceAndPaysItOnce) {
   FightFromTheTeam(player, "GameButton_Win", W::Window_AllianceTitanHuntResult);
   const int first = full - Titans().GetCurAllianceTitanInfo()->CurHp;
   const int brenna = full - first - 100;
-  player.Give([brenna](sandbox::Player& account) {
+  // A rename between the attacks: the hunt's result names the player as they are called now.
+  const std::string renamed = PlayerModel::Instance().Name() + " Eishand";
+  player.Give([brenna, renamed](sandbox::Player& account) {
     sandbox::AddSampleTitanAttack(account, "Brenna", brenna);
+    account.Human().setName(renamed);
   });
   const int64_t gems = PlayerModel::Instance().Gem();
   player.Click("GameButton_AttackAgain");
@@ -665,7 +685,7 @@ TEST_F(TitanHunt, FellingTheTitanTellsTheHuntsResultOnceAndPaysItOnce) {
   EXPECT_EQ(player.TextOf("Rect_Grade/Item1/Value"), "A");
   EXPECT_EQ(player.TextOf("Rect_Grade/Item2/Value"), InEnglish(mine));
   EXPECT_EQ(player.TextOf(TopAttacker(0)), "Brenna  " + InEnglish(brenna));
-  EXPECT_EQ(player.TextOf(TopAttacker(1)), PlayerModel::Instance().Name() + "  " + InEnglish(mine));
+  EXPECT_EQ(player.TextOf(TopAttacker(1)), renamed + "  " + InEnglish(mine));
   EXPECT_EQ(player.TextOf("Rect_TitanInfo/Status"), "Defeated");
   EXPECT_EQ(player.TextOf("Rect_Award/Title/Text"), "Hunt Rewards - III");
   const AllianceTitanResult& result = Titans().TitanResult();

@@ -1051,15 +1051,23 @@ struct HuntTotal {
   int64_t damage;
 };
 
+// An attacker by the name they bear now: a player's own, after a rename too; a stand-in's, that
+// of their last attack.
+std::string AttackerName(World& world, const msg::DLeagueBossEvent& attack) {
+  const auto player = world.Find(attack.getHumanId());
+  return player ? player->Human().getName() : attack.getName();
+}
+
 // Each attacker's damage, the most first; of equals, who attacked first.
-std::vector<HuntTotal> HuntTotals(const msg::DLeagueBoss& boss) {
+std::vector<HuntTotal> HuntTotals(World& world, const msg::DLeagueBoss& boss) {
   std::vector<HuntTotal> totals;
   for (const msg::DLeagueBossEvent& attack : boss.getEvents()) {
     auto found = std::ranges::find(totals, attack.getHumanId(), &HuntTotal::id);
     if (found == totals.end()) {
-      totals.push_back({attack.getHumanId(), attack.getName(), 0});
+      totals.push_back({attack.getHumanId(), {}, 0});
       found = std::prev(totals.end());
     }
+    found->name = AttackerName(world, attack);
     found->damage += attack.getDamage();
   }
   std::ranges::stable_sort(totals, std::greater<>(), &HuntTotal::damage);
@@ -1092,7 +1100,7 @@ void EndHunt(World& world, int64_t league_id) {
   const auto row = ConfAllianceBoss::Get(boss.getSn());
   const auto monster = TitanMonster(boss.getSn());
   const int64_t full_hp = std::max(1, monster ? monster->hp : boss.getHp());
-  const std::vector<HuntTotal> totals = HuntTotals(boss);
+  const std::vector<HuntTotal> totals = HuntTotals(world, boss);
   msg::SCLeagueBossResultMsg told;
   told.setBossId(boss.getSn());
   told.setBossHp(boss.getHp());
@@ -1215,7 +1223,7 @@ void PayTitanBattle(Player& player, const BattleRecord& started, const msg::DBat
   std::map<int64_t, std::string> names;
   for (const msg::DLeagueBossEvent& each : boss.getEvents()) {
     totals[each.getHumanId()] += each.getDamage();
-    names[each.getHumanId()] = each.getName();
+    names[each.getHumanId()] = AttackerName(world, each);
   }
   const auto top =
       std::ranges::max_element(totals, {}, [](const auto& total) { return total.second; });
