@@ -689,6 +689,9 @@ TEST_F(TitanHunt, FellingTheTitanTellsTheHuntsResultOnceAndPaysItOnce) {
   EXPECT_EQ(player.TextOf("Rect_TitanInfo/Status"), "Defeated");
   EXPECT_EQ(player.TextOf("Rect_Award/Title/Text"), "Hunt Rewards - III");
   const AllianceTitanResult& result = Titans().TitanResult();
+  // As the server sent it, not only as the window shows the player's own row.
+  ASSERT_EQ(result.m_MemberDamageInfoList.size(), 2U);
+  EXPECT_EQ(result.m_MemberDamageInfoList[1].MemberName, renamed);
   ASSERT_TRUE(result.DropInfo);
   EXPECT_EQ(result.DropInfo->getDiamond(), 90);
   EXPECT_EQ(result.HarpoonAttackNum, 3);
