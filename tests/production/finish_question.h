@@ -7,23 +7,26 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "tools/driver/driver.h"
 
 // With the question open: it reads "Finish {job} {thing} now for {price} gems?", and again with the
-// fallen price `wait` seconds later.
+// fallen price `wait` seconds later. A research is named in quotes, as a title; a thing made or
+// trained as it stands.
 inline void ExpectTheFinishQuestionFollowsThePrice(Driver& player, std::string_view job,
                                                    std::string_view thing,
                                                    const std::function<int()>& price,
                                                    float wait = 30) {
   constexpr char kQuestion[] = "Window_TwiceTokenConfirm/Image_Bg/Text_Info";
+  const std::string named = job == "researching" ? fmt::format("“{}”", thing) : std::string(thing);
   const int first = price();
   EXPECT_EQ(player.TextOf(kQuestion),
-            fmt::format("Finish {} {} now for {} gems?", job, thing, first));
+            fmt::format("Finish {} {} now for {} gems?", job, named, first));
   player.Wait(wait);
   const int fallen = price();
   EXPECT_LT(fallen, first) << job;
   EXPECT_EQ(player.TextOf(kQuestion),
-            fmt::format("Finish {} {} now for {} gems?", job, thing, fallen));
+            fmt::format("Finish {} {} now for {} gems?", job, named, fallen));
 }
