@@ -171,6 +171,34 @@ TEST_F(BattleWindows, AResourceCellShowsItsStoreOverItsCapOnAFullBar) {
   }
 }
 
+// A count of a few, such as a recruit or two, never reads "x0" on its way up: a paid reward that
+// showed nothing for most of its count would read as none.
+TEST_F(BattleWindows, ACountOfAFewNeverShowsNothing) {
+  const Ref<Node> parent = LayerManager::GetLayerContainer(LayerType::TipLayer);
+  for (const int amount : {1, 2}) {
+    for (const bool pvp : {false, true}) {
+      Ref<Node> cell;
+      if (pvp) {
+        const auto token = TokenForPvpBattleResult::GetTokenItem(parent);
+        token->InitUI("icon_resource_human", amount, true);
+        cell = Ref<Node>(token->GetNode());
+      } else {
+        const auto token = TokenForBattleResult::GetTokenItem(parent);
+        token->InitUI("icon_resource_human", amount, true);
+        cell = Ref<Node>(token->GetNode());
+      }
+      for (int step = 0; step < 5; ++step) {
+        EXPECT_EQ(cell->Child<Label>("Text_Nums")->Text().rfind("x0", 0), std::string::npos)
+            << amount << (pvp ? " pvp" : "") << " at " << step * 0.3;
+        player.Wait(0.3);
+      }
+      player.Wait(2);
+      EXPECT_EQ(cell->Child<Label>("Text_Nums")->Text(), "x" + std::to_string(amount));
+      cell->Destroy();
+    }
+  }
+}
+
 // The result window of the script layer builds its resource cells and stops an item cell's
 // animation by name.
 TEST_F(BattleWindows, TheLayerBuildsAPvpResourceCellAndStopsAnItemCell) {

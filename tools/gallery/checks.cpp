@@ -127,6 +127,11 @@ const std::regex kPlaceholder(R"(\{[0-9]+[^}]*\}|%[sd])");
 // A count mark before a signed number, as "x-12": a change is no count.
 const std::regex kCountOfChange(R"((^|[^A-Za-z0-9])(x|×)(-|\+|−)[0-9])");
 
+// A count of nothing, as "x0": a reward that brings none is not shown as one.
+const std::regex kCountOfNothing(R"(^\s*(x|×)\s?0\s*$)");
+// A count, as "x12", "3" or "1,200".
+const std::regex kCount(R"(^\s*(x|×)?\s?[0-9][0-9.,]*[KM]?\s*$)");
+
 // How far the shown text reaches past its box, in canvas units, each way.
 Vec2 Overflow(const Label& label) {
   const TextLayout& shown = label.Shown();
@@ -466,6 +471,45 @@ std::optional<std::u32string> LeftOverNumber(const Label& label) {
   return number;
 }
 
+// Whether a text lies in a cell that shows what a reward, a drop or a result brings, as its name
+// says a few levels up. A puzzle's numbered pieces, or a count of flips in hand, are none.
+bool InRewardCell(const Label& label) {
+  constexpr int kLevels = 3;
+  const Node* node = label.GetNode().PeekParent();
+  for (int level = 0; level < kLevels && node; ++level, node = node->PeekParent()) {
+    for (const std::string_view word : {"Reward", "Award", "Result", "Drop", "Bonus"}) {
+      if (node->Name().find(word) != std::string::npos) return true;
+    }
+  }
+  return false;
+}
+
+// The picture of a thing beside the count of it whose middle the count stands over, as a number on
+// the drop or the crest that it counts: a reward cell puts its count in a corner or under the
+// picture. The picture is one of the count's own holder, named for the icon that it is.
+const Node* PictureUnderCount(const Label& label) {
+  const Node* parent = label.GetNode().PeekParent();
+  if (!parent || !std::regex_search(label.PlainText(), kCount)) return nullptr;
+  const Rect text = TextRect(label);
+  if (IsEmpty(text)) return nullptr;
+  for (const Ref<Node>& sibling : parent->Children()) {
+    const Image* picture = sibling->IsActiveInTree() ? sibling->Peek<Image>() : nullptr;
+    if (!picture || !picture->GetSprite() || picture->Alpha() <= 0 ||
+        sibling->Name().find("Icon") == std::string::npos) {
+      continue;
+    }
+    const Rect under = sibling->CanvasRect();
+    const float third = (under.max.x - under.min.x) / 3;
+    const float middle = (text.min.x + text.max.x) / 2;
+    const float overlap = std::min(text.max.y, under.max.y) - std::max(text.min.y, under.min.y);
+    if (middle > under.min.x + third && middle < under.max.x - third &&
+        overlap * 2 >= text.max.y - text.min.y) {
+      return sibling.Get();
+    }
+  }
+  return nullptr;
+}
+
 void CheckText(const Label& label, const std::set<std::string>& missing_keys, Problems& problems) {
   const std::string text = label.PlainText();
   const auto report = [&](std::string_view what) {
@@ -480,6 +524,12 @@ void CheckText(const Label& label, const std::set<std::string>& missing_keys, Pr
   if (std::regex_search(OwnWords(label), kMarkUp)) return report("mark-up shown as it is");
   if (std::regex_search(text, kKey)) return report("text key shown as it is");
   if (std::regex_search(text, kCountOfChange)) return report("a change written as a count");
+  if (InRewardCell(label)) {
+    if (std::regex_search(text, kCountOfNothing)) return report("a reward of count 0");
+    if (const Node* picture = PictureUnderCount(label)) {
+      return report(fmt::format("count over the middle of its picture {}", picture->Name()));
+    }
+  }
   if (label.Shown().truncated) return report("cut text");
   // A text that was made for a size of its own and had to shrink below what a player can read in
   // its box, or is drawn that small by the scale of what holds it, as a card shown smaller than

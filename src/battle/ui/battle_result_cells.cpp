@@ -1,5 +1,6 @@
 #include "battle/ui/battle_result_cells.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "artifacts/params.h"
@@ -523,7 +524,9 @@ void TokenCellBase::setSliderEffect(int value) {
 
 void TokenCellBase::ShowCount(float value) {
   HOTFIX(this, value);
-  const float whole = std::floor(value);
+  // A paid reward shows its first unit from the start: a count of a recruit or two would otherwise
+  // read "x0", as if nothing came, for most of its way up.
+  const float whole = std::max(std::floor(value), tokennum > 0 ? 1.0F : 0.0F);
   Text_Nums->SetText(FormatShown("x{0}", SaturateCast<int64_t>(whole)));
   // A count near the largest integer is a float past it.
   setSliderEffect(FloorToInt(value));
@@ -571,6 +574,7 @@ void TokenForBattleResult::InitUI(const std::string& iconName, int num, bool iss
   name = iconName;
   SetIcon(Image_Icon, IconType::Token, iconName, &m_needUnload);
   if (isshoweffect) {
+    ShowCount(0);
     mScoreSequence.Then(
         Tween::Value(0, static_cast<float>(num), 2, {this, &TokenForBattleResult::CountStep}));
   } else {
@@ -644,6 +648,7 @@ void TokenForPvpBattleResult::InitUI(const std::string& iconName, int num, bool 
     Slider_Tok->GetNode().SetActive(false);
   }
   if (isshoweffect) {
+    ShowCount(0);
     mScoreSequence.Then(Tween::Value(0, static_cast<float>(num), 1,
                                      {this, [this, kind](float v) {
                                         ShowCount(v);

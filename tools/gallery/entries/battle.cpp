@@ -238,6 +238,25 @@ void AddBattleEntries(Gallery& gallery) {
         });
       })
       .Variant("over-cap");
+  // Early in the count of a single recruit, and of items that show their counts.
+  gallery
+      .Window(WindowType::Window_BattleResult,
+              [](Driver& player) {
+                constexpr int kItem = 2;
+                msg::SCBattleResult won;
+                won.setResult(true);
+                won.setWin(true);
+                won.mutableDropInfo().setFood(300);
+                won.mutableDropInfo().setFarmer(1);
+                msg::DBonus& bonus = won.mutableDropInfo().addBonus();
+                bonus.setType(kItem);
+                bonus.setAmountType(105);
+                bonus.setAmount(2);
+                player.Server().Script<msg::CSBattleResult>(won);
+                ShowResult(player, "GameButton_Win");
+              })
+      .ShotAfter(0.4)
+      .Variant("counting");
   // Loot of a later stage, whose names are of unlike lengths in German.
   gallery
       .Window(WindowType::Window_BattleResult,
