@@ -200,7 +200,9 @@ function Ready:Show()
   end
   self.shown = match
   view:Child("Text_Name"):SetText(EscapeMarkup(opponent.name))
-  view:Child("Text_Level"):SetText(Tr("raids_ready_level", opponent.level, opponent.medal))
+  -- An outpost's defender ranks by no medals.
+  view:Child("Text_Level"):SetText(self.kind == OUTPOST and Tr("raids_ready_level_alone", opponent.level)
+    or Tr("raids_ready_level", opponent.level, opponent.medal))
   raids.ShowOpponent(view, opponent)
   self:ShowOwnTeam()
   view:Child("Rect_Stakes"):SetActive(true)

@@ -119,6 +119,9 @@ TEST_F(RaidFlow, ARaidWonBringsMedalsAndFillsTheChest) {
   EXPECT_TRUE(player.Sees("GameButton_Fight"));
   EXPECT_EQ(player.TextOf("Text_Name"), "Osric");
   EXPECT_EQ(player.TextOf("Text_WinMedal"), "+30");
+  // A rival ranks by medals; what a win takes from it is named as loot.
+  EXPECT_THAT(player.TextOf("Text_Level"), testing::MatchesRegex("Level [0-9]+, [0-9,]+ medals"));
+  EXPECT_TRUE(player.Sees("Rect_Stakes/Text_Loot"));
   Fight(player, "GameButton_Win");
   EXPECT_EQ(player.TextOf("Text_Level"), "Medals +30");
   player.Click("GameButton_OK");
@@ -613,6 +616,9 @@ TEST_F(RaidFlow, TheOutpostIsTakenThroughItsWindowAndThenHeld) {
   EXPECT_EQ(player.TextOf("Image_Title/Text_Title"), "Outpost");
   EXPECT_FALSE(player.Sees("Rect_Stakes/Rect_WinMedal"));
   EXPECT_FALSE(player.Sees("Rect_Stakes/Rect_LossMedal"));
+  // Nor does its keeper rank by medals; the food and iron beside the buttons say they are loot.
+  EXPECT_THAT(player.TextOf("Text_Level"), testing::MatchesRegex("Level [0-9]+"));
+  EXPECT_EQ(player.TextOf("Rect_Stakes/Text_Loot"), "Loot:");
   const int64_t medals = PlayerModel::Instance().MedalNum();
   // The stakes shown are what a win pays, once the result has counted up to them.
   const std::string food_shown = player.TextOf("Rect_Stakes/Rect_Food/Text_Food");
