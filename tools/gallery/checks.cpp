@@ -502,7 +502,9 @@ const Node* PictureUnderCount(const Label& label) {
     const float third = (under.max.x - under.min.x) / 3;
     const float middle = (text.min.x + text.max.x) / 2;
     const float overlap = std::min(text.max.y, under.max.y) - std::max(text.min.y, under.min.y);
-    if (middle > under.min.x + third && middle < under.max.x - third &&
+    // A count nearly as wide as its picture has no corner to stand in.
+    const bool narrow = (text.max.x - text.min.x) * 2 < under.max.x - under.min.x;
+    if (narrow && middle > under.min.x + third && middle < under.max.x - third &&
         overlap * 2 >= text.max.y - text.min.y) {
       return sibling.Get();
     }
