@@ -751,6 +751,33 @@ TEST_F(TitanHunt, WithoutEnergyTheEditorSaysSoAndSendsNothing) {
   EXPECT_TRUE(player.Find<GameButton>("GameButton_Battle")->IsButtonEnable);
 }
 
+// The toast that says no energy is left rises clear of the frame of the result's panel, which it
+// would otherwise cut across, hiding the panel's lower edge.
+TEST_F(TitanHunt, TheToastAfterTheLastEnergyKeepsClearOfTheResultsFrame) {
+  OpenTitanAttack(player);
+  player.Give([](sandbox::Player& account) { account.Human().setBossEnergy(1); });
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Click("GameButton_Win");
+  player.WaitForWindow(W::Window_AllianceTitanHuntResult);
+  player.Click("GameButton_AttackAgain");
+  const Ref<Node> toast = player.Find("Window_DriftMessage/MessageTra/Group_Message");
+  ASSERT_TRUE(toast);
+  const Rect panel = player.Find("Rect_Results")->CanvasRect();
+  // The frame's bands along the panel's top and bottom edges.
+  constexpr float kBand = 20;
+  const Rect edges[] = {{{panel.min.x, panel.max.y - kBand}, panel.max},
+                        {panel.min, {panel.max.x, panel.min.y + kBand}}};
+  int frames = 0;
+  for (; toast && frames < 600; ++frames, player.Step()) {
+    const Rect line = toast->CanvasRect();
+    for (const Rect& edge : edges) {
+      ASSERT_FALSE(line.Overlaps(edge)) << "over the frame " << frames << " frames on";
+    }
+  }
+  EXPECT_GT(frames, 120);
+}
+
 // The last energy's attack leaves the result's "Attack Again" and the hunt's attack grey; a tap on
 // either says why and opens nothing, and energy that comes lights them again.
 TEST_F(TitanHunt, WithoutEnergyTheAttacksAreGreyAndATapSaysWhy) {

@@ -180,6 +180,18 @@ void AddAllianceEntries(Gallery& gallery) {
       .Given(FoundAlliance)
       .Variant("no-energy")
       .Once();
+  // A tap on the grey button then: its toast rises clear of the frame of the panel above.
+  gallery
+      .Window(W::Window_AllianceTitanHuntResult,
+              [](Driver& player) {
+                WinAgainstTheTitan(player);
+                player.Give([](sandbox::Player& account) { account.Human().setBossEnergy(0); });
+                player.Settle();
+                player.Click("GameButton_AttackAgain");
+              })
+      .Given(FoundAlliance)
+      .Variant("no-energy-tapped")
+      .Once();
   gallery.Window(W::Window_AllianceTitanHuntResults).Given(FinishHunt);
   gallery.Other("tip-alliance", [](Driver&) {
     // Asked for further right than it may go.

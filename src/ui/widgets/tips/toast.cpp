@@ -17,6 +17,7 @@
 #include "engine/graphics/draw_order.h"
 #include "engine/graphics/graphic.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/sprite.h"
 #include "engine/layout/layout.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
@@ -178,18 +179,51 @@ std::vector<Rect> WordsInFront(const Rect& screen, const Node* panel = nullptr) 
   return WordsOfTheFront(ReadableTexts(entries, [](const Node&) { return true; }), entries, screen);
 }
 
-// With no dialog in front, the headings of the page or the screen that the lines pass over: the
-// window of the last readable text of the window layer, else of the screen layer. A player reads
-// the rest of its words while the lines go by, but a heading half hidden reads as another word.
-std::vector<Rect> HeadingsBelow() {
+// The edges of the framed panels that `window` draws among `entries`: the bands of the nine-slice
+// frame along the top and the bottom of each panel at least half as wide as the screen. A line
+// that stands across one hides the frame, and reads as a part of the panel cut off; the frames
+// of a list's rows, which move under the lines, and of buttons and cards do not count.
+std::vector<Rect> FrameEdges(const Node& window, std::span<const DrawOrder::Entry> entries,
+                             const Rect& screen) {
+  std::vector<Rect> edges;
+  for (const DrawOrder::Entry& entry : entries) {
+    const auto* image = dynamic_cast<const Image*>(entry.graphic);
+    if (!image || !image->GetSprite() || !image->GetSprite()->HasBorder() ||
+        entry.state.alpha * image->Alpha() < kReadable) {
+      continue;
+    }
+    const Node& node = image->GetNode();
+    if (!node.IsWithin(window)) continue;
+    const Rect rect = node.CanvasRect();
+    if (rect.Size().x * 2 < screen.Size().x) continue;
+    bool moves_or_taps = false;
+    for (const Node* at = &node; at && at != &window; at = at->PeekParent()) {
+      if (at->Peek<Button>() || at->Peek<ScrollView>()) moves_or_taps = true;
+    }
+    if (moves_or_taps) continue;
+    const Sprite& sprite = *image->GetSprite();
+    const float scale = glm::length(node.ToCanvas().y_axis) * sprite.scale;
+    const float top = std::min(rect.Size().y / 2, sprite.border.top * scale);
+    const float bottom = std::min(rect.Size().y / 2, sprite.border.bottom * scale);
+    edges.push_back({{rect.min.x, rect.max.y - top}, rect.max});
+    edges.push_back({rect.min, {rect.max.x, rect.min.y + bottom}});
+  }
+  return edges;
+}
+
+// With no dialog in front, the headings of the page or the screen that the lines pass over, and
+// the edges of its framed panels: the window of the last readable text of the window layer, else
+// of the screen layer. A player reads the rest of its words while the lines go by, but a heading
+// half hidden reads as another word, and a frame half hidden as a panel cut short.
+std::vector<Rect> HeadingsBelow(const Rect& screen) {
   for (const LayerType layer : {LayerType::WindowLayer, LayerType::ScreenLayer}) {
     const Ref<Node> container = LayerManager::GetLayerContainer(layer);
     if (!container || !container->IsActiveInTree()) continue;
     DrawOrder order;
-    const TextsOf texts =
-        ReadableTexts(order.Collect(*container), [](const Node&) { return true; });
+    const std::span<const DrawOrder::Entry> entries = order.Collect(*container);
+    const TextsOf texts = ReadableTexts(entries, [](const Node&) { return true; });
     if (texts.empty()) continue;
-    std::vector<Rect> headings;
+    std::vector<Rect> headings = FrameEdges(*texts.back().window, entries, screen);
     for (const ReadText& text : texts) {
       if (text.window == texts.back().window && text.heading) headings.push_back(text.words);
     }
@@ -207,13 +241,17 @@ Rect Screen() {
 // least that does, or nothing where nothing does.
 std::optional<float> ClearShift(const Rect& lane, std::vector<Rect> words, const Rect& screen) {
   std::erase_if(words, [&](const Rect& rect) { return Beside(rect, lane); });
+  // The places tried lie just at the room kept, where rounding would otherwise take a place from
+  // one frame to the next and give it back in the following.
   const auto clear = [&](float y) {
     const Rect moved = Moved(lane, y);
-    if (moved.min.y < screen.min.y + kEdgeRoom || moved.max.y > screen.max.y - kEdgeRoom) {
+    if (moved.min.y < screen.min.y + kEdgeRoom - kThere ||
+        moved.max.y > screen.max.y - kEdgeRoom + kThere) {
       return false;
     }
     return std::ranges::none_of(words, [&](const Rect& rect) {
-      return moved.min.y < rect.max.y + kWordsRoom && rect.min.y - kWordsRoom < moved.max.y;
+      return moved.min.y < rect.max.y + kWordsRoom - kThere &&
+             rect.min.y - kWordsRoom + kThere < moved.max.y;
     });
   };
   std::vector<float> places = {0};
@@ -399,7 +437,7 @@ float ToastPanel::ClearLift() const {
   if (!lane) return 0;
   const Rect screen = Screen();
   std::vector<Rect> words = WordsInFront(screen);
-  if (words.empty()) words = HeadingsBelow();
+  if (words.empty()) words = HeadingsBelow(screen);
   std::ranges::copy(PanelsInFront(screen), std::back_inserter(words));
   if (words.empty()) return 0;
   if (const std::optional<float> shift = ClearShift(*lane, words, screen)) return *shift;
