@@ -428,6 +428,42 @@ TEST_F(Battles, TheResultCountsItsResourcesUpAndAnAdvertCountsFoodOnToTwice) {
   EXPECT_EQ(player.TextOf(exp->GetNode().Child("Text_Nums")), fmt::format("x{}", exp->Amount()));
 }
 
+// A win pays food, iron and recruits in full into stores already over their caps, and their cells
+// say the store is over its capacity, never that the reward was lost.
+TEST_F(Battles, AWinIntoStoresOverTheirCapsPaysInFullAndSaysSo) {
+  PlayerModel& me = PlayerModel::Instance();
+  player.Give([&me](sandbox::Player& account) {
+    account.Human().setFood(me.Max_Food() + 10);
+    account.Human().setIron(me.Max_Mineral() + 10);
+    account.Human().setRecruit(me.Max_PeopleNum() + 10);
+  });
+  const int64_t food = me.Food(), iron = me.Mineral(), recruits = me.PeopleNum();
+  OpenForLevel(player, kFirstLevel);
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Click("GameButton_Win");
+  const auto result = player.WaitFor<msg::SCBattleResult>();
+  ASSERT_TRUE(result.getResult());
+  const msg::DDropInfo& paid = *result.getDropInfo();
+  ASSERT_GT(paid.getFood(), 0);
+  EXPECT_EQ(me.Food(), food + paid.getFood());
+  EXPECT_EQ(me.Mineral(), iron + paid.getIron());
+  EXPECT_EQ(me.PeopleNum(), recruits + paid.getFarmer());
+  player.WaitForWindow(WindowType::Window_BattleResult);
+  player.Wait(2.5);  // The count.
+  int marked = 0;
+  for (int row = 0; row < player.Count("TokenForBattleResult"); ++row) {
+    const auto cell =
+        player.Find<TokenForBattleResult>(fmt::format("Rect_Tokens/TokenForBattleResult[{}]", row));
+    if (cell->IconName() == "icon_resource_exp") continue;
+    const Node& badge = *cell->GetNode().Child("Rect_Full");
+    EXPECT_TRUE(badge.IsActiveInTree()) << cell->IconName();
+    EXPECT_EQ(player.TextOf(badge.Child("Text_Full")), "Over capacity") << cell->IconName();
+    ++marked;
+  }
+  EXPECT_GT(marked, 0);
+}
+
 // Counted as a float, the largest count rounds past the integers on its way up.
 TEST_F(Battles, TheLargestCountIsCountedUpWithoutOverflowing) {
   FightAndChoose(player, "GameButton_Win");

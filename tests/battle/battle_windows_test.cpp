@@ -145,29 +145,57 @@ TEST_F(BattleWindows, TheTroopAndArtifactCardsWriteTheirLevelsAlike) {
   EXPECT_FALSE(artifact_card->GetNode().Find("Text_LevelTitle"));
 }
 
-// A won resource counts up beside the store it goes to; a store already at or over its cap says so
-// beside a full bar, as the watchtower says it of a store that takes no more of its tribute: the
-// words speak of the store, not of the reward, which is paid in full.
-TEST_F(BattleWindows, AResourceCellShowsItsStoreOverItsCapOnAFullBar) {
+// A won resource counts up beside the store it goes to. Battles pay their resources in full, past
+// any store's cap, so a store the reward filled or overfilled says that beside a full bar; no word
+// says that the reward was lost.
+TEST_F(BattleWindows, AResourceCellTellsAStoreTheRewardFilledOrOverfilled) {
+  using Setter = void (msg::DHuman::*)(int64_t);
   const PlayerModel& me = PlayerModel::Instance();
-  for (const bool full : {false, true}) {
-    player.Give([full, &me](sandbox::Player& account) {
-      account.Human().setFood(full ? me.Max_Food() + 1000 : me.Max_Food() / 2);
-    });
-    const auto cell =
-        TokenForBattleResult::GetTokenItem(LayerManager::GetLayerContainer(LayerType::TipLayer));
-    cell->InitUI("icon_resource_food", 500, true);
-    player.Wait(2.5);  // The count.
-    const Node& node = cell->GetNode();
-    EXPECT_EQ(node.Child("Rect_Full")->IsActiveInTree(), full) << full;
-    const float bar = node.Child<Slider>("Slider_Tok")->Value();
-    if (full) {
-      EXPECT_FLOAT_EQ(bar, 1);
-      EXPECT_EQ(player.TextOf(node.Child("Rect_Full")->Child("Text_Full")), "Storage full");
-    } else {
-      EXPECT_NEAR(bar, static_cast<float>(me.Food()) / static_cast<float>(me.Max_Food()), 0.01F);
+  const struct Store {
+    const char* icon;
+    Setter set;
+    int64_t (PlayerModel::*held)() const;
+    int64_t (PlayerModel::*cap)() const;
+  } stores[] = {
+      {"icon_resource_food", &msg::DHuman::setFood, &PlayerModel::Food, &PlayerModel::Max_Food},
+      {"icon_resource_iron", &msg::DHuman::setIron, &PlayerModel::Mineral,
+       &PlayerModel::Max_Mineral},
+      {"icon_resource_human", &msg::DHuman::setRecruit, &PlayerModel::PeopleNum,
+       &PlayerModel::Max_PeopleNum},
+  };
+  const struct {
+    int64_t above_cap;  // The stock after the reward, against the cap.
+    const char* badge;
+  } cases[] = {{-1, "none"}, {0, "At capacity"}, {1000, "Over capacity"}};
+  for (const Store& store : stores) {
+    for (const auto& each : cases) {
+      for (const bool counted : {true, false}) {
+        const int64_t stock = (me.*store.cap)() + each.above_cap;
+        player.Give([&](sandbox::Player& account) { (account.Human().*store.set)(stock); });
+        ASSERT_EQ((me.*store.held)(), stock);
+        const Ref<Node> layer = LayerManager::GetLayerContainer(LayerType::TipLayer);
+        const auto campaign = TokenForBattleResult::GetTokenItem(layer);
+        campaign->InitUI(store.icon, 2, counted);
+        const auto pvp = TokenForPvpBattleResult::GetTokenItem(layer);
+        pvp->InitUI(store.icon, 2, counted);
+        player.Wait(2.5);  // The count.
+        for (const Node* cell : {&campaign->GetNode(), &pvp->GetNode()}) {
+          const Node& node = *cell;
+          const std::string shown = node.Child("Rect_Full")->IsActiveInTree()
+                                        ? player.TextOf(node.Child("Rect_Full")->Child("Text_Full"))
+                                        : "none";
+          EXPECT_EQ(shown, each.badge)
+              << node.Name() << " " << store.icon << " " << each.above_cap << " " << counted;
+          EXPECT_EQ(player.TextOf(node.Child("Text_Nums")), "x2");
+          const float bar = node.Child<Slider>("Slider_Tok")->Value();
+          EXPECT_NEAR(bar, each.above_cap < 0 ? static_cast<float>(stock) / (me.*store.cap)() : 1,
+                      0.01F)
+              << store.icon;
+        }
+        campaign->GetNode().Destroy();
+        pvp->GetNode().Destroy();
+      }
     }
-    cell->GetNode().Destroy();
   }
 }
 

@@ -98,6 +98,17 @@ void ShowTipAbove(const TipKeys* keys, const Node& cell, float lift) {
   TipManager::ShowCommonTip(Tr(keys->title), Tr(keys->text), {at.x, at.y + lift}, 0.5F, false);
 }
 
+// Battles pay a resource in full, past its store's cap, so the marker of a full store tells whether
+// the reward filled it or went beyond it: never that any of it was lost.
+void MarkFullStore(const Ref<Node>& marker, int64_t held, int64_t cap) {
+  marker->SetActive(true);
+  if (const Ref<Node> words = marker->Child("Text_Full")) {
+    if (const auto label = words->Get<Label>()) {
+      label->SetText(Tr(held > cap ? "battle_result_over_capacity" : "battle_result_at_capacity"));
+    }
+  }
+}
+
 }  // namespace
 
 // ---- Units
@@ -482,7 +493,7 @@ bool TokenCellBase::ShowStockBar() {
     }
     // Over its cap, or with none, the store's bar is full beside its mark, as while counting.
     Slider_Tok->SetValue(1);
-    Rect_Full->SetActive(true);
+    MarkFullStore(Rect_Full, held, cap);
     changeGray();
     return true;
   };
@@ -505,7 +516,7 @@ void TokenCellBase::setSliderEffect(int value) {
     } else {
       // A full store shows a full bar beside its mark, however the count goes on.
       Slider_Tok->SetValue(1);
-      Rect_Full->SetActive(true);
+      MarkFullStore(Rect_Full, held, cap);
       changeGray();
     }
   };
