@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "config/tables/conf_hero.h"
+#include "config/tables/conf_sell.h"
 #include "core/language_manager.h"
 #include "engine/base/log.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
+#include "items/model/drop_helper.h"
+#include "items/model/reward.h"
 #include "player/model/player_model.h"
+#include "protocol/common.pb.h"
 #include "protocol/gifts.pb.h"
 #include "protocol/recharge.pb.h"
 #include "sandbox/server/player.h"
@@ -240,3 +245,19 @@ TEST_F(SevenDayGift, UpdatesChangeKnownDaysAndAddOthers) {
 }
 
 }  // namespace
+
+// The hero that heads the offer comes with one of its days: the offer says nothing it does not pay.
+TEST_F(SevenDayGift, TheHeroItShowsComesWithOneOfItsDays) {
+  BuyGems(player);
+  const auto sale = ConfSell::Get(Gift().GiftSn);
+  ASSERT_TRUE(sale && ConfHero::Get(sale->bgHumanId));
+  int heroes = 0;
+  for (const msg::DSevenDailyInfo& day : Gift().SevenDailyInfos) {
+    const auto drop = DropHelper::GetDropInfo(day.getDroppId());
+    ASSERT_TRUE(drop) << "day " << day.getSn();
+    for (const msg::DBonus& bonus : drop->getBonus()) {
+      heroes += bonus.getType() == RewardKind::kHero && bonus.getAmountType() == sale->bgHumanId;
+    }
+  }
+  EXPECT_EQ(heroes, 1);
+}
