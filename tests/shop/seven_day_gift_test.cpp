@@ -244,8 +244,6 @@ TEST_F(SevenDayGift, UpdatesChangeKnownDaysAndAddOthers) {
   EXPECT_FALSE(Gift().CanSign());  // No offer is held.
 }
 
-}  // namespace
-
 // The hero that heads the offer comes with one of its days: the offer says nothing it does not pay.
 TEST_F(SevenDayGift, TheHeroItShowsComesWithOneOfItsDays) {
   BuyGems(player);
@@ -261,3 +259,5 @@ TEST_F(SevenDayGift, TheHeroItShowsComesWithOneOfItsDays) {
   }
   EXPECT_EQ(heroes, 1);
 }
+
+}  // namespace
