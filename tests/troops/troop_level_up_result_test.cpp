@@ -3,6 +3,8 @@
 #include "common/stat_colors.h"
 #include "engine/controls/slider.h"
 #include "engine/text/label.h"
+#include "heroes/model/hero_data.h"
+#include "heroes/params.h"
 #include "sandbox/server/units.h"
 #include "tests/support/played_game.h"
 #include "tests/support/window_spy.h"
@@ -55,6 +57,30 @@ TEST_F(TroopLevelUpResultWindow, AGainOfNoLevelIsGreyAndALegendShowsItsSkill) {
   EXPECT_TRUE(player.Sees("Image_TroopIcon5"));
   EXPECT_TRUE(player.SeesText("(Active)"));
   EXPECT_EQ(player.Find("Rect_HeroInfo/Image_Bg")->Size().y, 660);
+}
+
+// Under its values, with or without a skill, the OK stands as far from the panel as under a hero's.
+TEST_F(TroopLevelUpResultWindow, ItsOkStandsAsFarBelowTheValuesAsAHerosDoes) {
+  const auto gap = [&](const std::string& panel) {
+    player.Settle();
+    return player.Find(panel)->CanvasRect().min.y -
+           player.Find("GameButton_OK")->CanvasRect().max.y;
+  };
+  msg::DHero hero = sandbox::NewHero(5101);
+  hero.setId(900002);
+  const HeroPtr before = HeroData::From(hero);
+  hero.setLevel(hero.getLevel() + 2);
+  player.Open(WindowType::Window_HeroLevelUpResult,
+              HeroLevelResultParam{before, HeroData::From(hero)});
+  const float heros = gap("Window_HeroLevelUpResult/Rect_Values");
+  EXPECT_GT(heros, 10);
+  player.Back();
+  for (const auto& [before, after] :
+       {std::pair{Troop(4201, 8), Troop(4201, 8)}, {Troop(5101, 10), Troop(5101, 12)}}) {
+    player.Open(kResult, TroopResultParam{before, after});
+    EXPECT_NEAR(gap("Rect_HeroInfo/Image_Bg"), heros, 2) << after->Level;
+    player.Back();
+  }
 }
 
 }  // namespace
