@@ -8,6 +8,7 @@
 #include "protocol/gifts.pb.h"
 #include "protocol/recharge.pb.h"
 #include "shop/model/custom_gift_model.h"
+#include "shop/ui/custom_gift_windows.h"
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
 #include "ui/framework/window_manager.h"
@@ -183,6 +184,25 @@ TEST_F(CustomPackages, StagesOfOneKindReplaceEachOtherAndKeepTheirOrder) {
   EXPECT_TRUE(Activity());
   EXPECT_TRUE(Activity()->Gifts.empty());
   EXPECT_LT(Activity()->RemainTime(), 0);
+}
+
+// The rewards of a slot show whole, every row inside the box that holds them, in both windows.
+TEST_F(CustomPackages, TheRewardsOfASlotShowWholeInTheirBox) {
+  for (const auto& [select, kind] :
+       {std::pair{kSelect, GiftType::CustomGift},
+        {WindowType::WINDOW_NEWCUSTOMGIFT_SELECT, GiftType::NewCustomGift}}) {
+    player.Open(select, CustomGiftSelectWindow::Param{Activity(kind)->Gifts.back(), -1});
+    player.Settle();
+    const Rect box = player.Find("Rect_DropList/Rect_Resource")->CanvasRect();
+    const int rows = player.Count("RowItem");
+    ASSERT_GE(rows, 1);
+    for (int row = 0; row < rows; ++row) {
+      const Rect cell = player.Find(fmt::format("RowItem[{}]", row))->CanvasRect();
+      EXPECT_GE(cell.min.y, box.min.y - 1) << select << " row " << row;
+      EXPECT_LE(cell.max.y, box.max.y + 1) << select << " row " << row;
+    }
+    player.Back();
+  }
 }
 
 }  // namespace
