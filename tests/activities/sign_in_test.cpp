@@ -9,6 +9,7 @@
 #include "engine/text/label.h"
 #include "net/message_handler.h"
 #include "player/model/player_info_model.h"
+#include "player/model/player_model.h"
 #include "protocol/activity_stages.pb.h"
 #include "protocol/campaign.pb.h"
 #include "protocol/gifts.pb.h"
@@ -200,6 +201,26 @@ TEST_F(DailySignIn, EveryCountOfADayIsDrawnInOneSize) {
   Model().SetSevenDailyInfos(Week({Day(1, Status::Ready), Day(2, Status::Locked)}));
   player.Open(kList);
   ExpectCountsOfADayAlike(player.Find(CellOf(0) + "/Rect_Awards")->Children());
+}
+
+// A day's caption, "Claim" or the wait, reads in the type of the game's other buttons, in both
+// languages, however long the wait.
+TEST_F(DailySignIn, EveryDaysCaptionReadsInTheTypeOfAButton) {
+  constexpr float kButtonType = 42;  // The theme's button captions.
+  std::vector<msg::DSevenDailyInfo> days{Day(1, Status::Ready)};
+  for (int sn = 2; sn <= SignInModel::kDays; ++sn) days.push_back(Day(sn, Status::Locked));
+  for (const char* language : {"en", "de"}) {
+    PlayerModel::Instance().SetLanguageSetting(language);
+    Model().SetSevenDailyInfos(Week(days));
+    player.Open(kList);
+    player.Settle();
+    for (int cell = 0; cell < 3; ++cell) {
+      const Ref<Label> caption = player.Find<Label>(CellOf(cell) + "/Text_State");
+      EXPECT_NEAR(caption->FontSize() * caption->Shown().scale, kButtonType, 1)
+          << language << " " << caption->PlainText();
+    }
+    player.Back();
+  }
 }
 
 TEST_F(DailySignIn, ThePopUpCountsTheClaimedDaysAndLeadsToTheList) {
