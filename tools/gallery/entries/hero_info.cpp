@@ -45,6 +45,8 @@ void AddWindow(Gallery& gallery) {
   gallery.Window(kInfo, OpenQueen);
   variant("broken-through", FromHeroList, [] { return Veteran(5311, 4, 60, 1); });
   variant("max", FromHeroList, [] { return Veteran(5401, 4, 60); });
+  // Too low to evolve: the button says what is missing.
+  variant("evolve-waiting", FromHeroList, [] { return Veteran(5101, 2, 1); });
   variant("summon", FromSummonMonth, [] { return HeroData::Preview(4201); });
   variant("card", FromHeroList, [] { return HeroData::Preview(3590); });
   gallery.Window(kInfo, AfterClicking("GameButton_Magnify")).Variant("magnified");

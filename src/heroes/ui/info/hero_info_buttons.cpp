@@ -90,7 +90,10 @@ void Window_HeroInfoScript::SetButtonState() {
   set("GameButton_Inheritance",
       ApplicationModel::Instance().HeroIheritanceOpen() && hero_->ConfHero->heroInherited != 0,
       true);
-  Child("GameButton_Evolution/Text_Des")->SetActive(evolution == GrowthState::kWaiting);
+  // What the evolution still waits for reads under its caption, which then makes room for it.
+  const bool waits = evolution == GrowthState::kWaiting;
+  Child("GameButton_Evolution/Text_Des")->SetActive(waits);
+  Child<Label>("GameButton_Evolution/Text")->SetAlignment(waits ? Align::kTop : Align::kCenter);
   Child("GameButton_OK")->SetActive(IsOnlyViewing(Mode()) || Mode() == FromBuildTrain);
   Child("GameButton_OK_All")->SetActive(Mode() == FromBuildTrain && param.OK_All);
   UpdateButtonPosition();
