@@ -179,8 +179,11 @@ class FirstTutorial : public testing::Test {
     const bool all = std::ranges::count(kArrowClearSteps, step) > 0;
     std::vector<std::pair<std::string, Rect>> covers{{"the arrow", arrow}};
     if (all) {
-      for (const char* cover :
-           {guide_hints::kBoxes[0], guide_hints::kBoxes[1], "Window_GuideMask/MaskTarget/BlackM"}) {
+      std::vector<const char*> drawn{"Window_GuideMask/MaskTarget/BlackM"};
+      // Where no place near the target leaves every word, its box stands near and covers some.
+      if (std::ranges::count(guide_hints::kHintsOverWords, step) == 0)
+        drawn.insert(drawn.end(), std::begin(guide_hints::kBoxes), std::end(guide_hints::kBoxes));
+      for (const char* cover : drawn) {
         if (player.Sees(cover)) covers.emplace_back(cover, player.Find(cover)->CanvasRect());
       }
     }

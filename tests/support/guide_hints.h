@@ -264,26 +264,22 @@ inline bool ClearOfTheFrame(const FramedPanel& panel, const Rect& box) {
          std::ranges::none_of(panel.ornaments, [&](const Rect& o) { return o.Overlaps(box); });
 }
 
-// The steps whose box still lies over a button, cell or icon, for want of a free place beside
-// its target: the hero list and the team editor crowded with cards (320001, 1051009, 1051010,
-// 1051012, 2000051), the hero's growth (310001, 1280001), the bag (1080001) and the mine's
-// rewards (1120004); and the mine war's button on a small screen, where the box's nearest place
-// touches the bobbing arrow of a building that can grow (1120002).
-constexpr int kHintsOverMarks[] = {310001,  320001,  1051009, 1051010, 1051012,
-                                   1080001, 1120002, 1120004, 1280001, 2000051};
-// The steps whose box still stands far from its target though a clear place is near: the forge's
-// conversion, whose free place below its arrow the box does not find (1090005).
-constexpr int kHintsFarFromTarget[] = {1090005};
-// The steps whose box still stands farther from its target than half again its height, where no
-// place near it is clear of the cards and icons: the recruits to feed (320003), the ascension's
-// button (360002), the finished task's claim (420003), the army's summon, hero card and team
-// (1051002, 1051010, 1051011), the invite tab (1070003), the forge's conversion (1090005), the
-// mine's steps (1120003), the tower (1180001, 1180002), the choice pool (1200003, 1200006,
-// 1200007), the break-through and talent buttons (1220001, 2000052) and the troop conversion,
-// whose box follows its arrow's new place away (1280001).
-constexpr int kHintsOutOfReach[] = {320003,  360002,  420003,  1051002, 1051010, 1051011,
-                                    1070003, 1090005, 1120003, 1180001, 1180002, 1200003,
-                                    1200006, 1200007, 1220001, 1280001, 2000052};
+// The steps whose box lies over a button, cell or icon, where no place within reach of its target
+// leaves them all in sight: the hero lists of the level-up and the team editor, crowded with cards
+// (320001, 320003, 1051009, 1051010, 1051011, 2000051), the hero's ascension, break-through and
+// talent buttons under the skill's panel (360002, 1220001, 2000052), the mail's bar over the
+// invite tab (1070003), the bag (1080001), the forge's conversion and the mine war's button beside
+// a building that can grow (1090005, 1120002), the mine's steps and rewards (1120003, 1120004),
+// and the dispatch list and the mission's rewards (1180001, 1180002).
+constexpr int kHintsOverMarks[] = {320001,  320003,  360002,  1051009, 1051010, 1051011,
+                                   1070003, 1080001, 1090005, 1120002, 1120003, 1120004,
+                                   1180001, 1180002, 1220001, 2000051, 2000052};
+// The steps whose box covers words, where no place within reach of its target leaves them all to
+// be read: the skill's description above the ascension and break-through buttons (360002,
+// 1220001), the powers of the cards above the team editor's fight button in German (1051011), the
+// mail's title above the invite tab (1070003) and the first mission's title or the bar above it
+// (1180001).
+constexpr int kHintsOverWords[] = {360002, 1051011, 1070003, 1180001, 1220001};
 // The steps whose arrow still crosses a panel's frame, for want of a clear side: the level-up's
 // cost (320006), the finished task's claim, whose arrow also lies on its caption (420003), the
 // mail's header over the invite tab (1070003), the mine's time toggle (1120004), the puzzle,
@@ -328,7 +324,7 @@ inline void ExpectWordsInSight(Driver& player, int step, const Node& target, con
   for (const char* box : kBoxes) {
     if (!boxes || !player.Sees(box)) continue;
     const Rect at = player.Find(box)->CanvasRect();
-    expect_clear(at, "the hint", false);
+    if (std::ranges::count(kHintsOverWords, step) == 0) expect_clear(at, "the hint", false);
     expect_uncovered(at, "the hint", kHintsOverMarks);
     if (framed) {
       EXPECT_TRUE(ClearOfTheFrame(*framed, at))
@@ -345,15 +341,10 @@ inline void ExpectWordsInSight(Driver& player, int step, const Node& target, con
         const Rect letters = LettersOf(*label);
         named = {glm::min(named.min, letters.min), glm::max(named.max, letters.max)};
       }
-      if (std::ranges::count(kHintsOutOfReach, step) == 0) {
-        EXPECT_LE(GapBetween(at, named), 1.5F * at.Height())
-            << "the hint stands " << GapBetween(at, named) << " from what it names at step "
-            << step;
-      }
+      EXPECT_LE(GapBetween(at, named), 1.5F * at.Height())
+          << "the hint stands " << GapBetween(at, named) << " from what it names at step " << step;
     }
-    if (std::ranges::count(kHintsOverMarks, step) > 0 ||
-        std::ranges::count(kHintsFarFromTarget, step) > 0)
-      continue;
+    if (std::ranges::count(kHintsOverMarks, step) > 0) continue;
     // Where a place clear of all that stands much nearer the target, the hint stands there.
     constexpr float kGap = 16;
     constexpr float kStep = 16;

@@ -73,6 +73,12 @@ constexpr float kRowWidths[] = {1, 0.75F, 0.5F};
 // A box farther than this from its target than the nearest place that is clear of all goes to that
 // place; one that stands as near as this to its target stays.
 constexpr float kNearEnough = 120;
+// A box stands within this many of its heights of what it names: the target, the texts and badges
+// that it carries and its arrow. The player taps only the target while the mask darkens the rest,
+// so a box near it matters more than what the mask darkens around it.
+constexpr float kReach = 1.5F;
+// What standing at the end of its reach is worth, in shares of the box covered.
+constexpr float kFartherCost = 0.5F;
 // What the frame of a panel draws over its edge, such as a dialog's corner diamonds, is at most
 // this large on each side.
 constexpr float kOrnamentSide = 100;
@@ -312,7 +318,8 @@ std::vector<FramedPanel> FramedPanelsOf(const Node& window, const Rect& screen) 
 // screen switches off what it covers, so it is not in sight. The captions of the buttons of
 // `tappedIn`, the window that the player taps in, go into `onButtons` as well.
 std::vector<Rect> WordsInSight(const Node* tappedIn, std::vector<Rect>& onButtons,
-                               std::vector<Rect>* marks = nullptr, const Node* target = nullptr) {
+                               std::vector<Rect>* marks = nullptr, const Node* target = nullptr,
+                               std::vector<Rect>* tappedMarks = nullptr) {
   struct Window {
     const Node* node;
     DrawState state;
@@ -345,6 +352,12 @@ std::vector<Rect> WordsInSight(const Node* tappedIn, std::vector<Rect>& onButton
       std::erase_if(*marks, hidden);
       const Rect screen = LayerManager::GetLayerContainer(LayerType::WindowLayer)->CanvasRect();
       CollectMarks(*shown.node, shown.state, target, screen.Width() * screen.Height(), *marks);
+      if (tappedMarks) {
+        std::erase_if(*tappedMarks, hidden);
+        if (shown.node == tappedIn)
+          CollectMarks(*shown.node, shown.state, target, screen.Width() * screen.Height(),
+                       *tappedMarks);
+      }
     }
   }
   return words;
@@ -701,7 +714,9 @@ void Window_GuideMask::KeepTextsClear() const {
   buttonWordsInSight.clear();
   const Node* window = targetRect ? &LayerManager::WindowOf(*targetRect) : nullptr;
   marksInSight.clear();
-  wordsInSight = WordsInSight(window, buttonWordsInSight, &marksInSight, targetRect.Get());
+  tappedMarksInSight.clear();
+  wordsInSight = WordsInSight(window, buttonWordsInSight, &marksInSight, targetRect.Get(),
+                              &tappedMarksInSight);
   if (GuideText1->IsActive()) KeepTextClear(*GuideText1, {text1X, text1Y});
   if (GuideText2->IsActive()) KeepTextClear(*GuideText2, {text2X, text2Y});
 }
@@ -717,6 +732,7 @@ void Window_GuideMask::KeepTextClear(Node& text, Vec2 place) const {
     return;
   }
   Rect kept = WithOwnTexts(*targetRect);
+  for (const Rect& badge : BadgesOver(*targetRect)) kept = Union(kept, badge);
   if (GuideArrowRect->IsActive()) {
     kept = Union(kept, Grown(GuideArrow->GetNode().Find("Image")->CanvasRect(), kArrowBob));
   }
@@ -748,6 +764,14 @@ bool Window_GuideMask::Narrow(Node& text, float share) const {
 
 bool Window_GuideMask::PlaceClearOf(Node& text, Rect kept) const {
   HOTFIX_RETURN(this, text, kept);
+  // What the box names, which it stands within reach of: the target, the texts and badges that it
+  // carries and all that its arrow passes over in its bob.
+  Rect named = kept;
+  if (!kept.IsEmpty() && targetRect && targetRect->IsActiveInTree()) {
+    named = WithOwnTexts(*targetRect);
+    for (const Rect& badge : BadgesOver(*targetRect)) named = Union(named, badge);
+    if (GuideArrowRect->IsActive()) named = Union(named, ArrowTf->Find("Sweep")->CanvasRect());
+  }
   if (!kept.IsEmpty()) kept = Grown(kept, kTextGap);
   const Rect screen = ViewRoot()->CanvasRect();
   const Rect asked = DrawnPart(text).value_or(text.CanvasRect());
@@ -759,16 +783,19 @@ bool Window_GuideMask::PlaceClearOf(Node& text, Rect kept) const {
   const std::optional<FramedPanel> framed = targetRect && targetRect->IsActiveInTree()
                                                 ? FramedPanelUnder(*targetRect, screen)
                                                 : std::nullopt;
+  const auto in_reach = [&](const Rect& at) {
+    return GapBetween(at, named) <= kReach * at.Height();
+  };
   // A place first has to leave in sight what the player taps or reads a number by as well as the
   // words, standing a gap off those: buttons, cells, map nodes, badges and icons. Where no place
-  // does, the words alone.
+  // does, the words alone. With `nearOnly`, a place also stands within reach of what the box names.
   std::optional<float> best;
-  for (const bool spareMarks : {true, false}) {
+  const auto clear_place = [&](bool spareMarks, bool nearOnly) {
     const auto wordsUnder = [&](const Rect& at) {
       return CoveredArea(spareMarks ? Grown(at, kTextGap) : at, wordsInSight);
     };
     const auto clear = [&](const Rect& at) {
-      return !at.Overlaps(kept) && wordsUnder(at) == 0 &&
+      return !at.Overlaps(kept) && (!nearOnly || in_reach(at)) && wordsUnder(at) == 0 &&
              (!spareMarks ||
               (CoveredArea(at, marksInSight) == 0 && (!framed || LeftClear(*framed, at))));
     };
@@ -823,7 +850,7 @@ bool Window_GuideMask::PlaceClearOf(Node& text, Rect kept) const {
     bool spareButtons = true;
     const auto consider = [&](float shift) {
       const Rect moved = Moved(asked, {0, shift});
-      if (moved.Overlaps(kept)) return;
+      if (moved.Overlaps(kept) || (nearOnly && !in_reach(moved))) return;
       if (spareButtons && CoveredArea(moved, buttonWordsInSight) > 0) return;
       if (spareMarks && CoveredArea(moved, marksInSight) > 0) return;
       if (spareMarks && framed && !LeftClear(*framed, moved)) return;
@@ -864,7 +891,56 @@ bool Window_GuideMask::PlaceClearOf(Node& text, Rect kept) const {
       if (nearest) return move_by(*nearest) && keep_near();
     }
     Narrow(text, 1);
-  }
+    return false;
+  };
+  // Where no place within reach covers nothing, the one within reach that covers the least: with
+  // `spareWords`, of the cards and icons, leaving every word and the target's panel's frame, and
+  // with `spareTapped` those of the target's window, which the player may tap next; else of the
+  // words, and with `spareButtons` none of the buttons' captions. A place farther from the target
+  // has to cover clearly less to be taken: going the whole reach is worth half the box. At its
+  // width and then narrower, over more lines; the nearest the step's of places alike.
+  const auto least_covered = [&](bool spareWords, bool spareButtons, bool spareTapped = false) {
+    std::optional<std::pair<float, float>> bestCost;
+    float bestShare = 1;
+    Vec2 bestBy;
+    for (const float share : kRowWidths) {
+      if (share < 1 && !Narrow(text, share)) break;
+      const Rect box = DrawnPart(text).value_or(text.CanvasRect());
+      const Vec2 centred = asked.Center() - box.Center();
+      const float area = box.Width() * box.Height();
+      const float reach = kReach * box.Height();
+      for (float y = screen.min.y - box.min.y; y <= screen.max.y - box.max.y; y += kFreeStep) {
+        for (float x = screen.min.x - box.min.x; x <= screen.max.x - box.max.x; x += kFreeStep) {
+          const Vec2 by{x, y};
+          const Rect moved = Moved(box, by);
+          if (!in_reach(moved) || moved.Overlaps(kept)) continue;
+          if (spareButtons && CoveredArea(moved, buttonWordsInSight) > 0) continue;
+          float covered = CoveredArea(moved, wordsInSight);
+          if (spareWords) {
+            if (covered > 0 || (framed && !LeftClear(*framed, moved))) continue;
+            if (spareTapped && CoveredArea(moved, tappedMarksInSight) > 0) continue;
+            covered = CoveredArea(moved, marksInSight);
+          }
+          const std::pair cost{covered / area + kFartherCost * GapBetween(moved, named) / reach,
+                               glm::length(by - centred)};
+          if (!bestCost || cost < *bestCost) {
+            bestCost = cost;
+            bestShare = share;
+            bestBy = by;
+          }
+        }
+      }
+    }
+    Narrow(text, bestShare);
+    return bestCost && move_by(bestBy);
+  };
+  if (!kept.IsEmpty() &&
+      (clear_place(true, true) || least_covered(true, true, true) || least_covered(true, true) ||
+       least_covered(false, true) || least_covered(false, false)))
+    return true;
+  // Only where the screen leaves no room within reach does the box go further, to the nearest
+  // place that covers nothing.
+  if (clear_place(true, false) || clear_place(false, false)) return true;
   // No place is clear of the target: the step's own place stays.
   if (!best) return false;
   return move_by({0, *best});

@@ -45,12 +45,14 @@ class Window_GuideMask final : public ViewBase, public GuideMaskOverlay {
   void OnClickText1();
   void Place(const Ref<Node>& node, const Ref<Node>& target) const;
   // Moves a shown text off its target and the arrow, and off the words in sight, those of the
-  // windows and of the city or battle beneath them, not far from where the step put it.
+  // windows and of the city or battle beneath them, near its target.
   void KeepTextClear(Node& text, Vec2 place) const;
-  // Moves the text off `kept` and the words in sight: aside in its row, or narrower there, else up
-  // or down, else narrower anywhere on the screen; where no place is clear of the words, to where
-  // it hides least of them. False, leaving it, when no place is clear of `kept`. An empty `kept`
-  // keeps the text clear of the words alone.
+  // Moves the text off `kept`, within reach of the target that it names: to the place nearest the
+  // step's that covers nothing, aside in its row, or narrower there, else up or down, else
+  // narrower anywhere within reach; else to the place within reach that covers no word and the
+  // least of the cards and icons, else the least of the words. Only where the screen leaves no
+  // room within reach, the nearest such place further off. False, leaving it, when no place is
+  // clear of `kept`. An empty `kept` keeps the text clear of the words alone, anywhere.
   bool PlaceClearOf(Node& text, Rect kept) const;
   // Gives the text `share` of its widest lines, over as many lines as it needs; false for a text
   // that cannot narrow.
@@ -96,5 +98,6 @@ class Window_GuideMask final : public ViewBase, public GuideMaskOverlay {
   // What the player taps or reads a number by, in sight beside the words: buttons, cells, map
   // nodes, badges and icons.
   mutable std::vector<Rect> marksInSight;
+  mutable std::vector<Rect> tappedMarksInSight;  // Those of the target's window.
   int clickVersionTimes = 0;
 };
