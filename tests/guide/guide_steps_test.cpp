@@ -34,6 +34,18 @@ Ref<Node> Overlay(std::string_view path) {
   return LayerManager::GetLayerContainer(LayerType::GuideLayer)->Child(path);
 }
 
+// The guide's first text box, and the place to ask of it for its row to run over a node's middle.
+struct FirstHint {
+  GuideMaskOverlay& mask = *Guide().Mask();
+  Ref<Node> hint = Overlay("GuideText1");
+  Ref<Node> box = Overlay("GuideText1/Image");
+
+  float RowOver(const Node& node) const {
+    mask.SetText1("guide_next", 0);
+    return node.CanvasRect().Center().y - (hint->CanvasRect().Center().y - hint->Position().y);
+  }
+};
+
 class GuideSteps : public PlayedGame {
  protected:
   void SetUp() override {
@@ -203,16 +215,11 @@ TEST_F(GuideSteps, TheArrowComesFromAClearSideOrLiesOnItsTarget) {
 TEST_F(GuideSteps, AHintMovesOffItsTargetAndTheWordsAlongItsRowFirst) {
   OfferCloseButton(0);
   const Ref<Node> field = player.Find("Input_Field_CDKey");
-  auto& mask = *Guide().Mask();
-  const Ref<Node> hint = Overlay("GuideText1");
-  const Ref<Node> box = Overlay("GuideText1/Image");
-  const auto row_over = [&](const Node& node) {
-    mask.SetText1("guide_next", 0);
-    return node.CanvasRect().Center().y - (hint->CanvasRect().Center().y - hint->Position().y);
-  };
+  FirstHint first;
+  auto& [mask, hint, box] = first;
   mask.SetMask(field, true, 1, true, eGuideBattleOperate::None);
   const Ref<Node> text = player.Find("Text_Des");
-  const float over_text = row_over(*text);
+  const float over_text = first.RowOver(*text);
   mask.SetText1("guide_next", over_text);
   EXPECT_NE(hint->Position().y, over_text);
   EXPECT_FALSE(box->CanvasRect().Overlaps(guide_hints::LettersOf(*text->Get<Label>())));
@@ -220,12 +227,12 @@ TEST_F(GuideSteps, AHintMovesOffItsTargetAndTheWordsAlongItsRowFirst) {
             text->CanvasRect().Height() + box->CanvasRect().Height());
 
   mask.SetMask(text, true, 1, true, eGuideBattleOperate::None);
-  const float over_picture = row_over(*player.Find("Image_Gift"));
+  const float over_picture = first.RowOver(*player.Find("Image_Gift"));
   mask.SetText1("guide_next", over_picture);
   EXPECT_FLOAT_EQ(hint->Position().y, over_picture);
 
   mask.SetMask(field, true, 1, true, eGuideBattleOperate::None);
-  const float over_target = row_over(*field);
+  const float over_target = first.RowOver(*field);
   mask.SetText1("guide_next", over_target);
   EXPECT_NE(hint->Position().y, over_target);
   EXPECT_FALSE(box->CanvasRect().Overlaps(field->CanvasRect()));
@@ -235,13 +242,8 @@ TEST_F(GuideSteps, AHintMovesOffItsTargetAndTheWordsAlongItsRowFirst) {
 // near the button where a clear place is much nearer than the step's.
 TEST_F(GuideSteps, AHintStaysOffItsDialogsFrameAndNearItsTarget) {
   const Ref<Node> close = OfferCloseButton(0);
-  auto& mask = *Guide().Mask();
-  const Ref<Node> hint = Overlay("GuideText1");
-  const Ref<Node> box = Overlay("GuideText1/Image");
-  const auto row_over = [&](const Node& node) {
-    mask.SetText1("guide_next", 0);
-    return node.CanvasRect().Center().y - (hint->CanvasRect().Center().y - hint->Position().y);
-  };
+  FirstHint first;
+  auto& [mask, hint, box] = first;
   mask.SetMask(close, true, 1, true, eGuideBattleOperate::None);
   const Rect panel = player.Find("Image_Bg1")->CanvasRect();
   const Rect inside{panel.min + Vec2(10), panel.max - Vec2(10)};
@@ -252,7 +254,7 @@ TEST_F(GuideSteps, AHintStaysOffItsDialogsFrameAndNearItsTarget) {
   for (const auto& [asked_over, where] :
        {Case{"GameButton_Close", "across the dialog's top edge"},
         Case{"Text_Des", "over the words far below the button"}}) {
-    mask.SetText1("guide_next", row_over(*player.Find(asked_over)));
+    mask.SetText1("guide_next", first.RowOver(*player.Find(asked_over)));
     const Rect at = box->CanvasRect();
     EXPECT_TRUE(inside.Intersection(at) == at || !panel.Overlaps(at)) << where;
     EXPECT_FALSE(at.Overlaps(close->CanvasRect())) << where;
