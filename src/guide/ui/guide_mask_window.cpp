@@ -909,8 +909,21 @@ bool Window_GuideMask::PlaceClearOf(Node& text, Rect kept) const {
       const Vec2 centred = asked.Center() - box.Center();
       const float area = box.Width() * box.Height();
       const float reach = kReach * box.Height();
-      for (float y = screen.min.y - box.min.y; y <= screen.max.y - box.max.y; y += kFreeStep) {
-        for (float x = screen.min.x - box.min.x; x <= screen.max.x - box.max.x; x += kFreeStep) {
+      // The steps of the walk, and the places flush against what the box keeps clear of, which a
+      // step may pass over where the room beside the target is barely the box's size.
+      const auto steps = [&](float first, float last, float before, float after) {
+        std::vector<float> at;
+        for (float by = first; by <= last; by += kFreeStep) at.push_back(by);
+        for (const float flush : {before, after})
+          if (flush >= first && flush <= last) at.push_back(flush);
+        return at;
+      };
+      const std::vector<float> ys = steps(screen.min.y - box.min.y, screen.max.y - box.max.y,
+                                          kept.min.y - box.max.y, kept.max.y - box.min.y);
+      const std::vector<float> xs = steps(screen.min.x - box.min.x, screen.max.x - box.max.x,
+                                          kept.min.x - box.max.x, kept.max.x - box.min.x);
+      for (const float y : ys) {
+        for (const float x : xs) {
           const Vec2 by{x, y};
           const Rect moved = Moved(box, by);
           if (!in_reach(moved) || moved.Overlaps(kept)) continue;
