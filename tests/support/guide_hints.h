@@ -266,20 +266,19 @@ inline bool ClearOfTheFrame(const FramedPanel& panel, const Rect& box) {
 
 // The steps whose box lies over a button, cell or icon, where no place within reach of its target
 // leaves them all in sight: the hero lists of the level-up and the team editor, crowded with cards
-// (320001, 320003, 1051009, 1051010, 1051011, 2000051), the hero's ascension, break-through and
-// talent buttons under the skill's panel (360002, 1220001, 2000052), the mail's bar over the
-// invite tab (1070003), the bag (1080001), the forge's conversion and the mine war's button beside
-// a building that can grow (1090005, 1120002), the mine's steps and rewards (1120003, 1120004),
-// and the dispatch list and the mission's rewards (1180001, 1180002).
+// (320001, 320003, 1051009, 1051010, 1051011, 1051012, 2000051), the hero's ascension,
+// break-through and talent buttons under the skill's panel (360002, 1220001, 2000052), the mail's
+// bar over the invite tab (1070003), the bag (1080001), the forge's conversion and the mine war's
+// button beside a building that can grow (1090005, 1120002), the mine's steps and rewards (1120003,
+// 1120004), and the dispatch list and the mission's rewards (1180001, 1180002).
 constexpr int kHintsOverMarks[] = {320001,  320003,  360002,  1051009, 1051010, 1051011,
-                                   1070003, 1080001, 1090005, 1120002, 1120003, 1120004,
-                                   1180001, 1180002, 1220001, 2000051, 2000052};
+                                   1051012, 1070003, 1080001, 1090005, 1120002, 1120003,
+                                   1120004, 1180001, 1180002, 1220001, 2000051, 2000052};
 // The steps whose box covers words, where no place within reach of its target leaves them all to
 // be read: the skill's description above the ascension and break-through buttons (360002,
-// 1220001), the powers of the cards above the team editor's fight button in German (1051011), the
-// mail's title above the invite tab (1070003) and the first mission's title or the bar above it
-// (1180001).
-constexpr int kHintsOverWords[] = {360002, 1051011, 1070003, 1180001, 1220001};
+// 1220001), the mail's title above the invite tab (1070003) and the first mission's title or the
+// bar above it (1180001).
+constexpr int kHintsOverWords[] = {360002, 1070003, 1180001, 1220001};
 // The steps whose arrow still crosses a panel's frame, for want of a clear side: the level-up's
 // cost (320006), the finished task's claim, whose arrow also lies on its caption (420003), the
 // mail's header over the invite tab (1070003), the mine's time toggle (1120004), the puzzle,
@@ -330,7 +329,7 @@ inline void ExpectWordsInSight(Driver& player, int step, const Node& target, con
       EXPECT_TRUE(ClearOfTheFrame(*framed, at))
           << "the hint crosses the frame of " << framed->name << " at step " << step;
     }
-    // The hint stands by what it names: within half again its height of the target, the texts
+    // The hint stands by what it names: within 1.75 times its height of the target, the texts
     // that the target carries and the arrow that points at it.
     {
       Rect named = pointed_at;
@@ -341,7 +340,7 @@ inline void ExpectWordsInSight(Driver& player, int step, const Node& target, con
         const Rect letters = LettersOf(*label);
         named = {glm::min(named.min, letters.min), glm::max(named.max, letters.max)};
       }
-      EXPECT_LE(GapBetween(at, named), 1.5F * at.Height())
+      EXPECT_LE(GapBetween(at, named), 1.75F * at.Height())
           << "the hint stands " << GapBetween(at, named) << " from what it names at step " << step;
     }
     if (std::ranges::count(kHintsOverMarks, step) > 0) continue;

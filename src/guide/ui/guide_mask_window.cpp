@@ -76,7 +76,7 @@ constexpr float kNearEnough = 120;
 // A box stands within this many of its heights of what it names: the target, the texts and badges
 // that it carries and its arrow. The player taps only the target while the mask darkens the rest,
 // so a box near it matters more than what the mask darkens around it.
-constexpr float kReach = 1.5F;
+constexpr float kReach = 1.75F;
 // What standing at the end of its reach is worth, in shares of the box covered.
 constexpr float kFartherCost = 0.5F;
 // What the frame of a panel draws over its edge, such as a dialog's corner diamonds, is at most
