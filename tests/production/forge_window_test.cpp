@@ -142,6 +142,26 @@ TEST_F(ForgeWindow, AShortResearchResourceIsOfferedForGems) {
   EXPECT_TRUE(player.Sees("Item[0]/Rect_Researching"));
 }
 
+// A material shows the stars of its grade, as the same item does in a reward or in the bag.
+TEST_F(ForgeWindow, EachMaterialShowsItsItemsStars) {
+  ResearchDraught();
+  player.Click("Item[0]/GameButton_Craft");
+  const std::vector<int>& materials = ConfCraftFormula::Get(kDraught)->produceCostItem;
+  ASSERT_FALSE(materials.empty());
+  for (size_t i = 0; i < materials.size(); ++i) {
+    const Ptr<const ConfItem> item = ConfItem::Get(materials[i]);
+    ASSERT_TRUE(item);
+    ASSERT_GT(item->star, 0);
+    const Ref<Node> stars =
+        player.Find(fmt::format("Rect_Consume/Rect_Resource/Items/Item[{}]/Rect_Stars", i));
+    EXPECT_TRUE(stars->IsActiveInTree()) << item->sn;
+    EXPECT_EQ(std::ranges::count_if(stars->Children(),
+                                    [](const Ref<Node>& star) { return star->IsActive(); }),
+              item->star)
+        << item->sn;
+  }
+}
+
 TEST_F(ForgeWindow, MissingMaterialsStopTheProductionBeforeAnyRequest) {
   ResearchDraught();
   Own(sandbox::Goods::Item(kSunleaf, 1));

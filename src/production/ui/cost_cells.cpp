@@ -181,8 +181,11 @@ std::string ResourceType(int resource_sn) {
 }
 
 void ShowMaterial(Node& cell, int item_sn, int first, int second, bool short_of) {
-  if (const auto item = ConfItem::Get(item_sn))
-    SetIcon(cell.Child<Image>("Icon"), IconType::Item, item->icon);
+  const auto item = ConfItem::Get(item_sn);
+  if (item) SetIcon(cell.Child<Image>("Icon"), IconType::Item, item->icon);
+  const Ref<Node> stars = cell.Child("Rect_Stars");
+  stars->SetActive(item && item->star > 0);
+  if (item) ShowStars(stars->Children(), item->star);
   ShowSlot(cell.Child<Image>("Frame"), RewardKind::kItem, item_sn);
   const Ref<Label> num = cell.Child<Label>("Num");
   num->SetText(FormatShown("{0}<color=#f0f0f0>/{1}</color>", first, second));

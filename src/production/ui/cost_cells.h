@@ -76,7 +76,7 @@ int Owned(int item_sn);
 // The token name of a row of the resource table; empty for none.
 std::string ResourceType(int resource_sn);
 // "first/second" on the cell's "Num", red when `short_of`; the item's icon on its "Icon", in the
-// slot of its grade on its "Frame".
+// slot of its grade on its "Frame", with its stars on its "Rect_Stars".
 void ShowMaterial(Node& cell, int item_sn, int first, int second, bool short_of);
 // A tap on the cell explains the item, with `count` as the amount.
 void ExplainItemOnClick(Node& cell, int item_sn, int count);
