@@ -1161,6 +1161,52 @@ TEST_F(MineFlow, AMinesTimerStandsClearOfItsBarAndSaysItCountsTheTimeHeld) {
   EXPECT_GT(seen, 0);
 }
 
+// Where a timer's words lie on their plate and how large they are drawn.
+struct TimerLook {
+  float height = 0;  // Of the plate.
+  float above = 0;   // From the plate's top to the words' box.
+  float below = 0;   // From the words' box to the plate's foot.
+  float size = 0;
+  bool operator==(const TimerLook&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const TimerLook& look) {
+  return out << "{height " << look.height << ", above " << look.above << ", below " << look.below
+             << ", size " << look.size << "}";
+}
+TimerLook LookOf(const Node& plate, const Label& words) {
+  const Rect on = plate.CanvasRect();
+  const Rect box = words.GetNode().CanvasRect();
+  return {on.max.y - on.min.y, on.max.y - box.max.y, box.min.y - on.min.y,
+          words.FontSize() * words.Shown().scale};
+}
+
+// A mining team's time reads on its plate as a mine's on the map does: one timer, one look.
+TEST_F(MineFlow, AMiningTeamsTimeSitsOnItsPlateAsAMinesDoes) {
+  player.Open(WindowType::Window_MineList, MineListParam{});
+  player.Settle();
+  std::optional<TimerLook> mine;
+  for (int slot = 1; slot <= 9 && !mine; ++slot) {
+    const Ref<Node> bar = player.Find(fmt::format("Window_MineList/mineitem{}/Slider_Time", slot));
+    if (bar->IsActiveInTree()) mine = LookOf(*bar, *bar->Find("time_cd")->Require<Label>());
+  }
+  ASSERT_TRUE(mine);
+  WindowManager::HideWindow(WindowType::Window_MineList);
+  player.Give([](sandbox::Player& account) {
+    msg::DMineTeamInfo& team = *account.State<msg::SCMineInit>().mutableWarInfos().Mutable(0);
+    team.setStatus(MineBattleModel::kOccupying);
+    team.setMineId(1000103);
+    team.setMineSn(102);
+    team.setStartTime(account.Now() - 13 * 1000);
+    team.setEndTime(account.Now() + 2 * 60 * kMinute);
+    account.Send(account.State<msg::SCMineInit>());
+  });
+  player.Open(WindowType::Window_MineWarReady);
+  player.Settle();
+  const Ref<Node> plate = player.Find("Window_MineWarReady/Rect_Mining/Rect_Progress");
+  ASSERT_TRUE(plate->IsActiveInTree());
+  EXPECT_EQ(LookOf(*plate, *plate->Find("Text_Time")->Require<Label>()), *mine);
+}
+
 // The menu of a mine stands at the mine tapped, on whichever row it lies, and covers no other
 // mine's name, level or power.
 TEST(MineMenu, StandsAtTheMineTappedClearOfTheOthers) {
