@@ -38,6 +38,7 @@
 #include "tests/support/window_shapes.h"
 #include "tests/support/window_spy.h"
 #include "tools/driver/target.h"
+#include "tools/gallery/checks.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -971,6 +972,38 @@ TEST_F(MineRanking, ARivalsRowOpensTheirCard) {
   EXPECT_EQ(player.TextOf("Rect_Player/Name"), "Brannoc");
   EXPECT_TRUE(player.SeesText("Defence Team"));
   EXPECT_THAT(player.TextOf("team_cost_num"), testing::MatchesRegex("[0-9]+/[0-9]+"));
+}
+
+// A name too long for a line of its row at the size that its length gives it takes a second line
+// at that size, never shrunk below it, and stays clear of the alliance beneath it.
+TEST_F(MineRanking, ANameTooLongForALineTakesTwoAtItsOwnSize) {
+  msg::SCMineRanking ranking;
+  ranking.setMyrank(0);
+  for (const auto& [place, name] :
+       {std::pair{1, "Edda"}, std::pair{2, "Wolfram Wendelin von Waldwiesen"}}) {
+    msg::DRankingInfo& row = *ranking.mutableRankings().Add();
+    row.setId(9000 + place);
+    row.setName(name);
+    row.setLevel(10);
+    row.setScore(1000 / place);
+    row.setRanking(place);
+    row.setLeagueName("Iron Vale");
+  }
+  player.Server().Script<msg::CSMineRanking>(ranking);
+  player.Open(WindowType::Window_MineRank);
+  player.WaitFor<msg::SCMineRanking>();
+  player.Settle();
+  for (int row = 0; row < 2; ++row) {
+    const Ref<Label> name = player.Find<Label>(fmt::format("MineRankItem[{}]/Text_Name", row));
+    const std::string written = ranking.getRankings().Get(row).getName();
+    EXPECT_EQ(name->FontSize(), MineRankItem::NameSize(written)) << written;
+    EXPECT_EQ(name->Shown().scale, 1.0F) << written;
+    EXPECT_FALSE(name->Shown().truncated) << written;
+    EXPECT_EQ(name->LineCount(), row == 1 ? 2 : 1) << written;
+    const Ref<Label> alliance =
+        player.Find<Label>(fmt::format("MineRankItem[{}]/Text_Alliance", row));
+    EXPECT_FALSE(DrawnText(*name).Overlaps(DrawnText(*alliance))) << written;
+  }
 }
 
 // A German world gives the rivals' by-name and alliance in German, and the same faces.
