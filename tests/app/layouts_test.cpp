@@ -1278,6 +1278,30 @@ TEST_F(Layouts, TheGalleryFindsNamesOfOneKindAtTwoSizes) {
                                                   testing::HasSubstr(name->PlainText()))));
 }
 
+// However a name came by its size, one drawn far smaller than the same name of the other rows of
+// its list reads as small print among them, and the check says so; a little smaller is left alone.
+TEST_F(Layouts, TheGalleryFindsANameDrawnFarSmallerThanTheOtherRows) {
+  Show("2201");
+  const Ref<Label> name = player.Find<Label>("Item[2]/mPlayerNameText");
+  const float size = name->FontSize();
+  const struct {
+    float share;
+    bool found;
+  } kCases[] = {{0.6F, true}, {0.9F, false}};
+  for (const auto& [share, found] : kCases) {
+    name->SetFontSize(size * share);
+    player.Wait(0.1);
+    if (found) {
+      EXPECT_THAT(FoundBy(CheckAlikeSizes),
+                  testing::ElementsAre(testing::AllOf(testing::HasSubstr("far smaller"),
+                                                      testing::HasSubstr(name->PlainText()))))
+          << share;
+    } else {
+      EXPECT_THAT(FoundBy(CheckAlikeSizes), testing::IsEmpty()) << share;
+    }
+  }
+}
+
 // A German picture writes its numbers, units and words the German way; the gallery's check says
 // where one is English.
 TEST_F(Layouts, GermanPicturesWriteNumbersAndWordsTheGermanWay) {

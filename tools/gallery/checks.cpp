@@ -1454,6 +1454,10 @@ std::vector<const Image*> CloseButtons(Node& root) {
 
 // Of two labels of one kind, how much larger than the other's the scale of one may be drawn at.
 constexpr float kMostApartScales = 1.03F;
+// However each came by its size, the least share of the largest size of its kind that a label may
+// be drawn at: smaller, it reads as small print among its neighbours.
+constexpr float kLeastShareOfItsKind = 0.7F;
+constexpr size_t kLeastRowsOfAList = 3;
 
 // Labels that stand among others of one kind but are not of it, and why.
 constexpr struct {
@@ -1476,6 +1480,8 @@ constexpr std::string_view kNotYetAlike[] = {
     // The two sides of a mine battle: each name is drawn at the size that its length gives it, a
     // long one smaller by design.
     "Window_MineBattleResult/Panel/Rect_Sides/",
+    // The same for the names of the mine war's ranking, which a long one wraps at its size.
+    "Window_MineRank/Page/Rect_List/ScrollView_Rank/Content/MineRankItem/Rect_Names/",
 };
 
 // The name of one of a run of siblings, without the number or the mark that tells it from the rest:
@@ -1607,13 +1613,32 @@ void CheckAlikeSizes(Node& root, Problems& problems) {
   }
   std::ranges::stable_sort(sets, std::greater{}, [](const Alike* it) { return it->labels.size(); });
   const auto share = [](const Label* it) { return DrawnShare(*it); };
+  // A size set by code for one label, as for a long name, is its own: only the size drawn tells.
+  const auto drawn = [](const Label* it) { return it->FontSize() * it->Shown().scale; };
   std::set<const Label*> said;
   for (const Alike* alike : sets) {
     const auto [least, most] = std::ranges::minmax_element(alike->labels, {}, share);
     const float low = DrawnShare(**least);
     const float high = DrawnShare(**most);
-    if (high <= low * kMostApartScales) continue;
-    const std::string path = PathOf((*least)->GetNode());
+    const bool apart = high > low * kMostApartScales;
+    // Small print is looked for among the rows of a list, whose labels share one path, each
+    // row's the same; labels laid out by hand may differ by design.
+    const Label* smallest = nullptr;
+    const Label* largest = nullptr;
+    std::map<std::string, std::vector<const Label*>> rows;
+    for (const Label* label : alike->labels) rows[PathOf(label->GetNode())].push_back(label);
+    for (const auto& [row_path, of_row] : rows) {
+      if (of_row.size() < kLeastRowsOfAList) continue;
+      const auto [low_one, high_one] = std::ranges::minmax_element(of_row, {}, drawn);
+      if (drawn(*low_one) < drawn(*high_one) * kLeastShareOfItsKind) {
+        smallest = *low_one;
+        largest = *high_one;
+        break;
+      }
+    }
+    if (!apart && !smallest) continue;
+    const Label* odd = apart ? *least : smallest;
+    const std::string path = PathOf(odd->GetNode());
     if (std::ranges::any_of(kNotYetAlike,
                             [&](std::string_view it) { return path.starts_with(it); })) {
       continue;
@@ -1622,11 +1647,19 @@ void CheckAlikeSizes(Node& root, Problems& problems) {
       continue;
     }
     said.insert(alike->labels.begin(), alike->labels.end());
-    problems.push_back(fmt::format(
-        "labels of one kind drawn at different sizes: \"{}\" at {:.0f}% of its size in {} beside "
-        "\"{}\" at {:.0f}% in {}",
-        (*least)->PlainText(), low * 100, path, (*most)->PlainText(), high * 100,
-        PathOf((*most)->GetNode())));
+    if (apart) {
+      problems.push_back(fmt::format(
+          "labels of one kind drawn at different sizes: \"{}\" at {:.0f}% of its size in {} "
+          "beside \"{}\" at {:.0f}% in {}",
+          odd->PlainText(), low * 100, path, (*most)->PlainText(), high * 100,
+          PathOf((*most)->GetNode())));
+    } else {
+      problems.push_back(fmt::format(
+          "a label drawn far smaller than others of its kind: \"{}\" at {:.0f} in {} beside "
+          "\"{}\" at {:.0f} in {}",
+          odd->PlainText(), drawn(odd), path, largest->PlainText(), drawn(largest),
+          PathOf(largest->GetNode())));
+    }
   }
 }
 
