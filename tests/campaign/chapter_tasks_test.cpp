@@ -236,6 +236,7 @@ TEST_F(ChapterTasks, ClaimingEveryTaskThenTheChapterOpensTheNextChapter) {
     player.Click("ChapterMissionItem[0]/gameButtonGetAward");
     player.WaitFor<msg::SCSyncChapterInfo>();
     EXPECT_EQ(reward.Param<RewardBoxParam>().FromType, FromType::FROM_CHAPTER_MISSION);
+    EXPECT_EQ(reward.Param<RewardBoxParam>().TitleText, "Task Rewards");
     reward.Param<RewardBoxParam>().Ok();
     WindowManager::HideWindow(W::Window_SummonBoxGetReward);
     player.Settle();
@@ -251,6 +252,7 @@ TEST_F(ChapterTasks, ClaimingEveryTaskThenTheChapterOpensTheNextChapter) {
   player.WaitFor<msg::SCSyncChapterInfo>();
   EXPECT_EQ(Model().ChapterInfo()->getChapterId(), 2);
   EXPECT_FALSE(player.IsOpen(W::Window_ChapterMission));
+  EXPECT_EQ(reward.Param<RewardBoxParam>().TitleText, "Chapter Reward");
   reward.Param<RewardBoxParam>().Ok();
   player.WaitForWindow(W::Window_NewChapterOpen);
   EXPECT_EQ(player.TextOf("AniObj/iconGroup/TitleText"), "2");

@@ -5,6 +5,7 @@
 #include "campaign/model/level_up.h"
 #include "campaign/reward_box.h"
 #include "config/tables/conf_chapter_task.h"
+#include "core/language_manager.h"
 #include "core/notification_manager.h"
 #include "net/net.h"
 #include "protocol/heroes.pb.h"
@@ -79,8 +80,13 @@ void ChapterMissionModel::ShowBonusUI(const msg::DDropInfo& dropInfo, bool isNew
                            }
                            Notify(ApplicationCMD::OnChapterMission);
                          }};
+  // The chapter's own reward is titled as the chapter's, a task's as the tasks' rewards are.
+  const bool chapters = chapter_->getIsAward() || isNewChapter;
   ShowRewardBox(
-      {.FromType = FromType::FROM_CHAPTER_MISSION, .DDropInfo = dropInfo, .Ok = dismissed});
+      {.FromType = FromType::FROM_CHAPTER_MISSION,
+       .TitleText = Tr(chapters ? "chapter_mission_reward_title" : "mission_reward_title"),
+       .DDropInfo = dropInfo,
+       .Ok = dismissed});
 }
 
 bool ChapterMissionModel::IsHasViewTalentTask() const {
