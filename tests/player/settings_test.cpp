@@ -5,8 +5,10 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <set>
 
+#include "battle/raid_params.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
 #include "engine/graphics/image.h"
@@ -14,10 +16,13 @@
 #include "protocol/player.pb.h"
 #include "protocol/player_services.pb.h"
 #include "protocol/session.pb.h"
+#include "protocol/summon.pb.h"
 #include "sandbox/sdk/desktop_sdk.h"
 #include "sandbox/server/player.h"
+#include "sandbox/server/rules/raids.h"
 #include "sandbox/server/rules/reward_history.h"
 #include "sandbox/server/sandbox.h"
+#include "summon/model/summon_model.h"
 #include "tests/alliance/alliance_list.h"
 #include "tests/support/german_world.h"
 #include "tests/support/played_game.h"
@@ -109,6 +114,57 @@ TEST_F(Settings, TheColourBlindPreviewShowsTheCardsSigns) {
     // The sixth element has no colour on the board, and so none in the preview.
     if (shown.starts_with("6_")) continue;
     EXPECT_TRUE(preview.contains(shown)) << shown;
+  }
+}
+
+// With the signs on, every card that marks an element marks it with the preview's sign: the
+// cards of a summon's result and of a rival's defence as much as those of the hero list.
+TEST_F(Settings, EveryCardMarksItsElementWithThePreviewsSign) {
+  const auto sprite = [&](const std::string& path) {
+    const auto image = player.Find<Image>(path);
+    return image && image->GetSprite() ? image->GetSprite()->name : std::string{};
+  };
+  Choose("GameButton_Colorblindness");
+  player.Click("GameButton_Select");
+  std::set<std::string> preview;
+  for (const char* tone : {"red", "green", "blue", "purple", "gold"}) {
+    preview.insert(sprite(fmt::format("Rect_MatchItem_Color/{}", tone)));
+  }
+  player.Click("gameButton_OK");
+
+  const auto bonus = [](SummonBonusType type, int sn) {
+    msg::DBonus entry;
+    entry.setType(static_cast<int>(type));
+    entry.setAmountType(sn);
+    entry.setAmount(1);
+    return entry;
+  };
+  int64_t rival = 0;
+  player.Give([&](sandbox::Player& me) { rival = sandbox::StandingRival(me, 0).Id(); });
+  const struct {
+    std::function<void()> open;
+    std::string badge;
+  } places[] = {
+      {[&] {
+         SummonModel::Instance().SummonResultList = {bonus(SummonBonusType::Hero, 5501),
+                                                     bonus(SummonBonusType::Troop, 3101),
+                                                     bonus(SummonBonusType::Artifact, 3201)};
+         player.Open(W::Window_SummonShowList);
+       },
+       "ScrollViewLoop/Item/Image_Type"},
+      {[&] { player.Open(W::WINDOW_PLAYERINFO, RaidPlayerInfoParam{.targetId = rival}); },
+       "EditTeamTroopsItem/Image_Professional"},
+      {[] {}, "HeroItem/Image_ColorBlindness"},
+  };
+  for (const auto& place : places) {
+    place.open();
+    player.Wait(1);
+    const int badges = player.Count(place.badge);
+    ASSERT_GT(badges, 0) << place.badge;
+    for (int i = 0; i < badges; ++i) {
+      const std::string shown = sprite(fmt::format("{}[{}]", place.badge, i));
+      EXPECT_TRUE(preview.contains(shown)) << place.badge << " " << i << ": " << shown;
+    }
   }
 }
 

@@ -1726,6 +1726,18 @@ void CheckSprites(Node& root, Problems& problems) {
   }
 }
 
+std::vector<std::string> ElementMedallions(Node& root) {
+  constexpr std::string_view kMedallion = "icon_element_";
+  std::vector<std::string> paths;
+  for (const Ref<Image>& image : AllShown<Image>(root)) {
+    const std::shared_ptr<Sprite>& sprite = image->GetSprite();
+    if (sprite && image->Alpha() > 0 && sprite->name.starts_with(kMedallion)) {
+      paths.push_back(PathOf(image->GetNode()));
+    }
+  }
+  return paths;
+}
+
 // A button with a face that reaches over the frame of a window's picture that it stands on: one
 // with a nine-slice border, several times the button's size, under the button's middle.
 void CheckInsideFrames(const Control& control, const std::vector<Ref<Image>>& pictures,

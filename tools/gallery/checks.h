@@ -51,6 +51,9 @@ void CheckEnglish(Node& root, Problems& problems);
 
 // Placeholder and blank sprites.
 void CheckSprites(Node& root, Problems& problems);
+// The paths of the element badges drawn as round medallions, which tell the elements apart by
+// colour alone. With the colour-blind signs on, there should be none: each badge shows its sign.
+std::vector<std::string> ElementMedallions(Node& root);
 
 // Buttons whose picture lies partly off the screen, buttons whose words almost touch its side,
 // buttons that another one's hit area, in the same window, covers where a player would tap them,

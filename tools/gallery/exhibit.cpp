@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "common/element_badge.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
 #include "core/run_timer.h"
@@ -9,6 +10,7 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
+#include "player/model/player_model.h"
 #include "tools/gallery/checks.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/message_queue_manager.h"
@@ -62,6 +64,29 @@ void CheckLeaks(const GalleryEntry& entry, Driver& player, int home, Problems& p
   }
 }
 
+// With the colour-blind signs on, every element badge shows its sign. A window that shows a
+// medallion with them off is shown again with them on.
+void CheckElementSigns(const GalleryEntry& entry, Driver& player, int home, Problems& problems) {
+  PlayerModel& me = PlayerModel::Instance();
+  const auto check = [&] {
+    for (const std::string& path : ElementMedallions(Service<Scene>().Root())) {
+      problems.push_back(fmt::format("element badge {} drawn without its sign", path));
+    }
+  };
+  if (ShowsElementSigns()) return check();
+  if (!entry.repeatable || ElementMedallions(Service<Scene>().Root()).empty()) return;
+  CloseAndCount(player, home);
+  me.SetColorBlindness(true);
+  const struct Off {
+    PlayerModel& me;
+    ~Off() { me.SetColorBlindness(false); }
+  } off{me};
+  if (!ShowsElementSigns()) return;
+  Show(entry, player);
+  check();
+  CloseAndCount(player, home);
+}
+
 void Examine(const GalleryEntry& entry, const std::filesystem::path& picture,
              const std::string& language, std::optional<WindowPixels> window, Problems& problems) {
   std::set<std::string> missing_keys;
@@ -93,6 +118,7 @@ void Examine(const GalleryEntry& entry, const std::filesystem::path& picture,
   CheckCloseBesideRibbons(root, problems);
   CheckClosesApart(root, problems);
   CheckContrast(root, problems);
+  CheckElementSigns(entry, player, home, problems);
   if (entry.repeatable) CheckLeaks(entry, player, home, problems);
 }
 

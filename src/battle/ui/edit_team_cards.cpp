@@ -5,6 +5,7 @@
 #include "assets/asset_resource_manager.h"
 #include "assets/icons/icon_dictionaries.h"
 #include "battle/model/edit_team_new_model.h"
+#include "common/element_badge.h"
 #include "config/tables/conf_artifacts.h"
 #include "config/tables/conf_class.h"
 #include "config/tables/conf_relation.h"
@@ -91,7 +92,7 @@ void EditTeamTroopsItem::InitUI(TroopPtr data, OpenTroopItemType type, int posit
   if (const auto element = ConfRelation::Get(row.relation)) {
     SetIcon(Image_Fram, IconType::TroopsIcon, element->troopFrameImage, &m_needUnload);
   }
-  SetIcon(Image_Professional, IconType::HeroTypeIcon, row.typeIcon, &m_needUnload);
+  SetElementBadge(Image_Professional, row.relation, row.typeIcon, &m_needUnload);
   Text_Level->SetText(Tr("UI_Window_EditTeamScript_15", troopData->Level));
   PaintLegend(row);
   ShowStars(Rect_Stars, row.star);

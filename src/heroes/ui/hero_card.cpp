@@ -1,6 +1,7 @@
 #include "heroes/ui/hero_card.h"
 
 #include "assets/icons/icon_dictionaries.h"
+#include "common/element_badge.h"
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_hero_evolve.h"
 #include "config/tables/conf_relation.h"
@@ -51,6 +52,7 @@ void HeroCard::Describe(Fields& fields) {
   fields("Image_BreakStar", Image_BreakStar);
   fields("Image_TalentLevel", Image_TalentLevel);
   fields("Text_TalentLevel", Text_TalentLevel);
+  fields.Optional("Image_ColorBlindness", Image_ColorBlindness);
 }
 
 Ptr<const ConfRelation> HeroCard::PaintFace(float talent_lift) {
@@ -70,7 +72,19 @@ Ptr<const ConfRelation> HeroCard::PaintFace(float talent_lift) {
       NumHelper::WholeNumber(int64_t{record.getLevel()} + record.getBreakHeroLevel()));
   ShowFirst(Image_Stars, HeroData->ConfHero->star);
   PaintRanks(talent_lift);
+  PaintSign();
   return element;
+}
+
+void HeroCard::PaintSign() {
+  HOTFIX(this);
+  if (!Image_ColorBlindness) return;
+  const bool shown = ShowsElementSigns();
+  Show(Image_ColorBlindness, shown);
+  if (shown) {
+    SetIcon(Image_ColorBlindness, IconType::BattleUIMatch,
+            ElementSignName(HeroData->ConfHero->relation), &m_unloadTable);
+  }
 }
 
 void HeroCard::PaintRanks(float talent_lift) {

@@ -58,10 +58,13 @@ class HeroCard : public Component {
   using Marks = std::vector<Ref<Node>>;
 
   void PaintRanks(float talent_lift);
+  void PaintSign();
 
   Ref<Image> Image_Bg;
   Ref<Node> Image_BalanceIcon;
   Ref<Label> Text_TalentLevel;
+  // The element's sign, for those who asked for it; a card may leave it out.
+  Ref<Image> Image_ColorBlindness;
   Marks Image_Stars;
   Marks Image_BlackStar;
   Marks Image_YellowStar;

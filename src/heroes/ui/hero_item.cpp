@@ -58,7 +58,6 @@ void HeroItem_New::Describe(Fields& fields) {
   fields("Image_NoDataBtn", Image_NoDataBtn);
   fields("Image_TalentBg", Image_TalentBg);
   fields("Image_TalentIcon", Image_TalentIcon);
-  fields("Image_ColorBlindness", Image_ColorBlindness);
   fields("Image_Team", Image_Team);
   fields("Text_Team", Text_Team);
   fields("Text_HeroName", Text_HeroName);
@@ -95,7 +94,6 @@ void HeroItem_New::IniUI(HeroPtr hero, const HeroCardUse& use, HeroAction action
   PaintFamily();
   PaintTeams(use.show_team);
   PaintTexts();
-  PaintColourMark();
   Show(Rect_ExpCard, isExpCard(*HeroData));
   Show(Rect_New, HeroData->IsNew && use.context == OpenHeroInfoType::FromHeroList);
   Show(RectUpArrow, std::ranges::count(boosted_skills, HeroData->ConfHero->specialSkill) > 0);
@@ -211,17 +209,6 @@ void HeroItem_New::PaintTexts() {
   HOTFIX(this);
   Text_HeroName->SetText(NameOnCard(*HeroData->ConfHero));
   Text_PowerNums->SetText(NumHelper::WholeNumber(HeroData->FightNum));
-}
-
-void HeroItem_New::PaintColourMark() {
-  HOTFIX(this);
-  if (PlayerModel::Instance().ColorBlindnessSetting() &&
-      ApplicationModel::Instance().ColorBlindnessClose()) {
-    ShowIcon(Image_ColorBlindness, IconType::BattleUIMatch,
-             fmt::format("{}_4_sm", HeroData->ConfHero->relation));
-  } else {
-    Show(Image_ColorBlindness, false);
-  }
 }
 
 float HeroItem_New::CoverScale(std::span<const HeroPtr> heroes, const HeroCardUse& use) {

@@ -43,7 +43,6 @@ class HeroItem_New final : public HeroCard {
   void PaintFamily();
   void PaintTeams(bool show_team);
   void PaintTexts();
-  void PaintColourMark();
   void PaintState(const HeroCardState& state);
   // The tutorial points at some heroes.
   void OfferToGuide();
@@ -69,7 +68,6 @@ class HeroItem_New final : public HeroCard {
   Ref<GameButton> Image_NoDataBtn;
   Ref<Image> Image_TalentBg;
   Ref<Image> Image_TalentIcon;
-  Ref<Image> Image_ColorBlindness;
   Ref<Label> Text_Team;
   Ref<Label> Text_HeroName;
   Ref<Label> Text_PowerNums;

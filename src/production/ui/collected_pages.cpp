@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "assets/icons/icon_dictionaries.h"
+#include "common/element_badge.h"
 #include "config/tables/conf_relation.h"
 #include "core/language_manager.h"
 #include "engine/graphics/image.h"
@@ -49,7 +50,7 @@ void CollectedCard::Paint(int relation, std::string_view name, int star, IconTyp
   if (const auto row = ConfRelation::Get(relation)) {
     SetIcon(Image_Bg, IconType::HeroFrame, row->cardFrameImage, &m_unloadTable);
     SetIcon(Image_AvatarBg, IconType::HeroFrame, row->avatarBg, &m_unloadTable);
-    SetIcon(Image_Type, IconType::HeroTypeIcon, row->heroCardRelation, &m_unloadTable);
+    SetElementBadge(Image_Type, row->sn, row->heroCardRelation, &m_unloadTable);
     Image_Quality->SetTint(TextUtil::GetColorFromHtml(row->cardFrameColor));
   }
   Text_Name->SetText(Tr(std::string(name)));

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "assets/icons/icon_dictionaries.h"
+#include "common/element_badge.h"
 #include "config/tables/conf_mail.h"
 #include "config/tables/conf_recharge_package.h"
 #include "config/tables/conf_sell.h"
@@ -804,7 +805,7 @@ class Window_ElementGift final : public GiftOfferWindow {
     const Ref<Image> icon = Child("Offer/ElementIcon")->Require<Image>();
     icon->GetNode().SetActive(!element.empty());
     Child("Offer/Rect_Effect")->SetActive(!element.empty());
-    if (!element.empty()) SetIcon(icon, IconType::HeroTypeIcon, element, &NeedUnload());
+    if (!element.empty()) SetElementBadge(icon, element, &NeedUnload());
     const auto drop = GiftModel::Instance().GetGiftDrop(offer.Sn());
     if (!drop) return;
     constexpr int kCells = 2, kPlain = 1, kGemLike = 9;

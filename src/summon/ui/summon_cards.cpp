@@ -1,6 +1,7 @@
 #include "summon/ui/summon_cards.h"
 
 #include "assets/icons/icon_type.h"
+#include "common/element_badge.h"
 #include "config/tables/conf_artifacts.h"
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_item.h"
@@ -78,8 +79,7 @@ void SummonHeroItemScript::SetData(const ConfHero& hero) {
   DrawFrame(ConfRelation::Get(hero.relation).Get(), hero.name, hero.star);
   const Ptr<const ConfRelation> relation = ConfRelation::Get(hero.relation);
   Image_Type->GetNode().SetActive(true);
-  if (relation)
-    ExtendUtils::SetSprite(Image_Type, IconType::HeroTypeIcon, relation->heroCardRelation);
+  if (relation) SetElementBadge(Image_Type, relation->sn, relation->heroCardRelation);
   ExtendUtils::SetSprite(Image_Icon, IconType::HeroIcon, hero.icon);
 
   const SummonModel& model = SummonModel::Instance();
@@ -100,8 +100,7 @@ void SummonHeroItemScript::SetTroopData(const ConfTroops& troop) {
   const Ptr<const ConfRelation> relation = ConfRelation::Get(troop.relation);
   DrawFrame(relation.Get(), troop.name, troop.star);
   Image_Type->GetNode().SetActive(true);
-  if (relation)
-    ExtendUtils::SetSprite(Image_Type, IconType::HeroTypeIcon, relation->heroCardRelation);
+  if (relation) SetElementBadge(Image_Type, relation->sn, relation->heroCardRelation);
   SetLabel({});
   for (const Ref<Image>& figure : TroopList) {
     ExtendUtils::SetSprite(figure, IconType::TroopsIcon, troop.card);
@@ -114,8 +113,7 @@ void SummonHeroItemScript::SetArtifactData(const ConfArtifacts& artifact) {
   const Ptr<const ConfRelation> relation = ConfRelation::Get(artifact.relation);
   DrawFrame(relation.Get(), artifact.name, artifact.star);
   Image_Type->GetNode().SetActive(true);
-  if (relation)
-    ExtendUtils::SetSprite(Image_Type, IconType::HeroTypeIcon, relation->heroCardRelation);
+  if (relation) SetElementBadge(Image_Type, relation->sn, relation->heroCardRelation);
   SetLabel({});
   ExtendUtils::SetSprite(Image_ArtifactIcon, IconType::ArtifactIcon, artifact.itemIcon);
 }

@@ -6,6 +6,7 @@
 
 #include "assets/asset_resource_manager.h"
 #include "assets/icons/icon_dictionaries.h"
+#include "common/element_badge.h"
 #include "common/stat_colors.h"
 #include "config/lookups/troop_rows.h"
 #include "config/tables/conf_buff_up.h"
@@ -126,7 +127,7 @@ void TroopsItemForBagScript::InitUI(TroopPtr data) {
   Image_Professional->GetNode().SetActive(!is_trainer);
   if (!is_trainer) {
     if (const auto element = ConfRelation::Get(row.relation)) {
-      SetIcon(Image_Professional, IconType::HeroTypeIcon, element->heroCardRelation, &m_needUnload);
+      SetElementBadge(Image_Professional, row.relation, element->heroCardRelation, &m_needUnload);
     }
   }
   if (is_trainer) {
@@ -240,7 +241,7 @@ void RaidsTroopsItemScript::InitUI(TroopPtr data, Action ac, Action showAllTroop
   if (const auto element = ConfRelation::Get(row.relation)) {
     SetIcon(Image_Fram, IconType::TroopsIcon, element->troopFrameImage, &m_needUnload);
   }
-  SetIcon(Image_Professional, IconType::HeroTypeIcon, row.typeIcon, &m_needUnload);
+  SetElementBadge(Image_Professional, row.relation, row.typeIcon, &m_needUnload);
   ShowLevel();
 }
 

@@ -2,6 +2,7 @@
 
 #include "assets/icons/icon_dictionaries.h"
 #include "battle/model/team_type.h"
+#include "common/element_badge.h"
 #include "common/stat_colors.h"
 #include "config/lookups/troop_rows.h"
 #include "config/tables/conf_buff_up.h"
@@ -181,7 +182,7 @@ void Window_TroopInfoScript::ShowFace() {
   const bool is_trainer = IsTrainerTroop(row);
   const Ref<Image> type_icon = Child<Image>("Image_Professional");
   type_icon->GetNode().SetActive(!is_trainer);
-  if (!is_trainer) SetIcon(type_icon, IconType::HeroTypeIcon, row.bagTypeIcon, loaded);
+  if (!is_trainer) SetElementBadge(type_icon, row.relation, row.bagTypeIcon, loaded);
   Child<Label>("TroopContent/Text_Level")
       ->SetText(is_trainer ? Tr("UI_Window_HeroLevelUp_13")
                            : Tr("UI_Window_EditTeamScript_15", troopData->Level));

@@ -6,6 +6,7 @@
 #include "assets/icons/icon_dictionaries.h"
 #include "battle/model/edit_team_new_model.h"
 #include "battle/model/raids_model.h"
+#include "common/element_badge.h"
 #include "common/team_badge.h"
 #include "config/tables/conf_class.h"
 #include "config/tables/conf_relation.h"
@@ -153,8 +154,7 @@ void TroopsItem_New::PaintFace() {
     SetIcon(Image_Fram, IconType::TroopsIcon, element->troopFrameImage, &m_needUnload);
   }
   Image_Professional->GetNode().SetActive(!IsTrainer());
-  if (!IsTrainer())
-    SetIcon(Image_Professional, IconType::HeroTypeIcon, row.typeIcon, &m_needUnload);
+  if (!IsTrainer()) SetElementBadge(Image_Professional, row.relation, row.typeIcon, &m_needUnload);
   Text_Level->SetText(IsTrainer() ? Tr("UI_Window_HeroLevelUp_13")
                                   : Tr("UI_Window_EditTeamScript_15", troopData->Level));
   ShowStars(Rect_Stars, row.star);

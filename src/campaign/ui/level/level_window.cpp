@@ -9,6 +9,7 @@
 #include "battle/params.h"
 #include "campaign/model/world_map_model.h"
 #include "campaign/ui/energy/loot_tickets_window.h"
+#include "common/element_badge.h"
 #include "common/icon_util.h"
 #include "config/game_config.h"
 #include "config/global_constants.h"
@@ -165,7 +166,7 @@ void LevelEnemyItemScript::UpdateView() {
   }
   if (const auto relation = ConfRelation::Get(monster.relation)) {
     SetIcon(Image_Relation, IconType::HeroFrame, relation->cardFrameImage, &_needUnload);
-    SetIcon(Image_Element, IconType::HeroTypeIcon, relation->cardIElement, &_needUnload);
+    SetElementBadge(Image_Element, relation->sn, relation->cardIElement, &_needUnload);
   }
 }
 

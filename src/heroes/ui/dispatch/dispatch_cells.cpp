@@ -1,6 +1,7 @@
 #include "heroes/ui/dispatch/dispatch_cells.h"
 
 #include "assets/icons/icon_dictionaries.h"
+#include "common/element_badge.h"
 #include "config/tables/conf_class.h"
 #include "config/tables/conf_game_resource.h"
 #include "config/tables/conf_item.h"
@@ -309,8 +310,7 @@ void ConditionRelationComponent::SetData(std::shared_ptr<const Condition> data) 
   sn = condition->value;
   const auto conf = ConfRelation::Get(sn);
   if (!conf) return LogError("relation config is null , sn = {}", sn);
-  SetIcon(root->Child("img_relation")->Require<Image>(), IconType::HeroTypeIcon,
-          conf->cardIElement);
+  SetElementBadge(root->Child("img_relation")->Require<Image>(), conf->sn, conf->cardIElement);
 }
 
 void ConditionRelationComponent::OnClick() {

@@ -4,6 +4,7 @@
 #include "assets/icons/icon_dictionaries.h"
 #include "assets/items/asset_item_managers.h"
 #include "battle/model/team_type.h"
+#include "common/element_badge.h"
 #include "common/icon_util.h"
 #include "config/tables/conf_class.h"
 #include "config/tables/conf_family.h"
@@ -180,7 +181,11 @@ void Window_HeroInfoScript::setNameAndTitle(const ConfRelation& element) {
 void Window_HeroInfoScript::setColor(const ConfRelation& element) {
   HOTFIX(this, element);
   const bool has_type = !HeroModel::IsTrainerCard(hero_);
-  ShowIcon("Image_HeroType", has_type, IconType::HeroTypeIcon, element.heroCardRelation);
+  Child("Image_HeroType")->SetActive(has_type);
+  if (has_type) {
+    SetElementBadge(Child<Image>("Image_HeroType"), element.sn, element.heroCardRelation,
+                    &NeedUnload());
+  }
   Child("Image_HeroTypeBg")->SetActive(has_type);
   for (const char* name : {"Image_PropertyValueBg", "Image_HeroTypeBg"}) {
     Child<Image>(name)->SetTint(TextUtil::GetColorFromHtml(element.cardBgColor));
