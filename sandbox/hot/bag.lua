@@ -74,7 +74,8 @@ function Bag:OnClose()
 end
 
 function Bag:Refresh(from_start)
-  if self.view:Child("TroopList"):IsActive() then return end
+  -- The troops' cards are filled again too: what they show may have changed while it was closed.
+  if self.view:Child("TroopList"):IsActive() then return self:ShowTroops(true, from_start) end
   local entries = {}
   for _, item in ipairs(ItemModel.GetAllValues()) do
     local row = item:ConfItem()
@@ -92,7 +93,7 @@ function Bag:Refresh(from_start)
 end
 
 -- The troops, the best first.
-function Bag:ShowTroops(on)
+function Bag:ShowTroops(on, from_start)
   local view = self.view
   view:Child("List"):SetActive(not on)
   view:Child("TroopList"):SetActive(on)
@@ -106,7 +107,7 @@ function Bag:ShowTroops(on)
   end)
   self.troops = troops
   view:Child("Text_Empty"):SetActive(#troops == 0)
-  view:Child("TroopList"):SetCount(#troops, true)
+  view:Child("TroopList"):SetCount(#troops, from_start ~= false)
 end
 
 function Bag:FillTroop(row, index)

@@ -53,6 +53,8 @@ class HeroCard : public Component {
   Ref<Image> evolution_frame_;
   Ref<Image> family_icon_;
   RecordUnloadAssetsTable m_unloadTable;
+  // The element's sign, for those who asked for it; a card may leave it out.
+  Ref<Image> Image_ColorBlindness;
 
  private:
   using Marks = std::vector<Ref<Node>>;
@@ -63,8 +65,6 @@ class HeroCard : public Component {
   Ref<Image> Image_Bg;
   Ref<Node> Image_BalanceIcon;
   Ref<Label> Text_TalentLevel;
-  // The element's sign, for those who asked for it; a card may leave it out.
-  Ref<Image> Image_ColorBlindness;
   Marks Image_Stars;
   Marks Image_BlackStar;
   Marks Image_YellowStar;

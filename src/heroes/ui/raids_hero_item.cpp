@@ -22,6 +22,9 @@ using From = OpenHeroInfoFrom;
 constexpr float kTalentLift = 9;
 constexpr int kFirstAttackTeam = 1101;
 constexpr int kLastAttackTeam = 1103;
+constexpr float kSignX = 12;
+constexpr float kSignY = -12;
+constexpr float kSignBelowHelpY = -70;
 
 float FrameEffectScale(From from, OpenHeroInfoType type) {
   if (from == From::Other) return type == FromAllianceWarEnemySmall ? 0.8F : 0.93F;
@@ -120,7 +123,12 @@ void RaidsHeroItemInfoScript::PaintEmptySlot() {
 
 void RaidsHeroItemInfoScript::PaintQuestion() {
   HOTFIX(this);
-  if (!GameButton_Question || openHeroInfoType != FromRaidsReadyToBattle) return;
+  const bool helps = GameButton_Question && openHeroInfoType == FromRaidsReadyToBattle;
+  // The help button takes the corner; the element's sign then stands under it.
+  if (Image_ColorBlindness) {
+    Image_ColorBlindness->GetNode().SetPosition({kSignX, helps ? kSignBelowHelpY : kSignY});
+  }
+  if (!helps) return;
   Node& button = GameButton_Question->GetNode();
   button.SetActive(true);
   if (clickTeam < kFirstAttackTeam || clickTeam > kLastAttackTeam) return;

@@ -157,6 +157,15 @@ void AddBattleWindows(Gallery& gallery) {
       .Window(WindowType::WINDOW_PLAYERINFO,
               [osric](Driver& player) { ShowRivalCard(player, *osric); })
       .Given(MeetStandingRival(osric));
+  // Its cards with their elements' signs, as the colour-blindness window previews them.
+  gallery
+      .Window(WindowType::WINDOW_PLAYERINFO,
+              [osric](Driver& player) { ShowRivalCard(player, *osric); })
+      .Given([osric](Driver& player) {
+        MeetStandingRival(osric)(player);
+        PlayerModel::Instance().SetColorBlindness(true);
+      })
+      .Variant("colour-blind");
   const auto brenna = std::make_shared<int64_t>();
   gallery
       .Window(WindowType::WINDOW_PLAYERINFO,

@@ -4,6 +4,7 @@
 #include "core/shown_numbers.h"
 #include "engine/controls/virtual_list.h"
 #include "heroes/params.h"
+#include "player/model/player_model.h"
 #include "protocol/common.pb.h"
 #include "protocol/player.pb.h"
 #include "sandbox/server/player.h"
@@ -318,4 +319,12 @@ void AddSummonEntries(Gallery& gallery) {
                 })
         .Variant(suffix);
   }
+  gallery
+      .Window(WindowType::Window_SummonShowList,
+              [](Driver& player) {
+                SummonModel::Instance().SummonResultList = TenTroops();
+                player.Open(WindowType::Window_SummonShowList);
+              })
+      .Given([](Driver&) { PlayerModel::Instance().SetColorBlindness(true); })
+      .Variant("colour-blind");
 }
