@@ -160,4 +160,19 @@ TEST(RaidArenaInEachLanguage, TheDefenceTeamsNameReadsWholeClearOfItsPower) {
   });
 }
 
+// The defence row is the whole team: its five cards, frames and all, lie inside the row's well,
+// in each language and window shape, none cut at the bottom or beyond the right edge.
+TEST(RaidArenaInEachLanguage, TheDefenceRowShowsItsFiveCardsWhole) {
+  InEachLanguageAndShape([](Driver& player) {
+    player.Open(WindowType::WINDOW_RADIS);
+    player.Settle();
+    const Rect well = player.Find("scrollViewLoop_HeroLoopList/Viewport")->CanvasRect();
+    for (int index = 0; index < 5; ++index) {
+      const std::string card = "HeroItem_New[" + std::to_string(index) + "]";
+      const Rect drawn = player.Find(card)->CanvasRect();
+      EXPECT_EQ(drawn.Intersection(well), drawn) << card;
+    }
+  });
+}
+
 }  // namespace

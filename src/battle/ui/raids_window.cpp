@@ -1,5 +1,7 @@
 #include "battle/ui/raids_window.h"
 
+#include <algorithm>
+
 #include "alliance/model/alliance_model.h"
 #include "assets/asset_resource_manager.h"
 #include "assets/icons/icon_dictionaries.h"
@@ -15,6 +17,7 @@
 #include "core/language_manager.h"
 #include "core/run_timer.h"
 #include "engine/animation/node_tweens.h"
+#include "engine/controls/scroll_view.h"
 #include "engine/controls/slider.h"
 #include "engine/graphics/image.h"
 #include "engine/layout/layout_group.h"
@@ -59,6 +62,7 @@ void Window_RaidsScript::OnInit() {
   Bind(mPlayerEnergyScript, "Rect_Top");
   mPlayerEnergyScript->Init();
   Bind(heroList, "Rect_Player/scrollViewLoop_HeroLoopList/Viewport/Content");
+  Bind(heroScroll, "Rect_Player/scrollViewLoop_HeroLoopList");
   Bind(rankPages, "Rect_RaidArenaList/scrollViewLoop_RaidRankList");
   Bind(rankContent, "Rect_RaidArenaList/scrollViewLoop_RaidRankList/Viewport/Content");
   Bind(teamPower, "Rect_Player/team_power");
@@ -176,6 +180,13 @@ void Window_RaidsScript::InitUIData() {
                 {.context = OpenHeroInfoType::FromRaids});
     card->ClickNoDataAction = {BindingOwner(), [this] { showEditTeam(); }};
   }
+  // The five cards are the whole team, so the row shows them whole: drawn smaller where the well
+  // is narrower or lower than they are, never cut at its edges.
+  RebuildLayoutNow(*heroList);
+  const Vec2 room = heroList->Parent()->Size();
+  const Vec2 length = heroList->Size();
+  heroList->SetScale(std::min({1.0F, room.x / length.x, room.y / length.y}));
+  heroScroll->SetDraggable(false);
   InitRaidsRankList();
   PvpBox();
 }

@@ -16,6 +16,7 @@ class Label;
 class MedalNumAutoSize;
 class PageView;
 class PlayerEnergyScript;
+class ScrollView;
 class Slider;
 
 // The parts of one step of the ladder. It does nothing itself.
@@ -62,6 +63,7 @@ class Window_RaidsScript final : public UIWindow {
 
   Ref<PlayerEnergyScript> mPlayerEnergyScript;
   Ref<Node> heroList;
+  Ref<ScrollView> heroScroll;
   Ref<PageView> rankPages;
   Ref<Node> rankContent;
   Ref<Label> teamPower;
