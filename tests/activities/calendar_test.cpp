@@ -289,4 +289,24 @@ TEST_F(Calendars, AnAllianceDayToComeOrGoneSaysSoWhenTapped) {
   EXPECT_FALSE(player.Sees(coming->GetNode().Child("FreeImg")));
 }
 
+// An alliance day whose gift is taken, today or gone, shows the tick of the other calendars'
+// taken days; a day open, to come or gone untaken shows none.
+TEST_F(Calendars, AnAllianceDayTakenShowsItsTick) {
+  const Ref<Node> holder = LayerManager::GetLayerContainer(LayerType::TipLayer);
+  const Ref<AllianceCalendarGiftItem> day = AllianceCalendarGiftItem::GetItem(holder);
+  const struct {
+    int state;
+    bool taken;
+  } cases[] = {{ActivityModel::Coming, false},
+               {ActivityModel::Today, false},
+               {ActivityModel::TodayTaken, true},
+               {ActivityModel::Past, false},
+               {ActivityModel::PastTaken, true}};
+  for (const auto& [state, taken] : cases) {
+    day->SetData(nullptr, 0, 1, 0, state, false);
+    player.Settle();
+    EXPECT_EQ(player.Sees(day->GetNode().Child("TakenImg")), taken) << state;
+  }
+}
+
 }  // namespace

@@ -694,6 +694,7 @@ TEST_F(GiftFamilies, TheAllianceCalendarShowsItsDaysAndGivesTodaysGift) {
   EXPECT_EQ(player.Count("Days/AllianceCalendarGiftItem"), 7);
   EXPECT_TRUE(player.Sees("Days/AllianceCalendarGiftItem[0]/today"));
   EXPECT_TRUE(player.Sees("Days/AllianceCalendarGiftItem[0]/FreeImg"));
+  EXPECT_FALSE(player.Sees("Days/AllianceCalendarGiftItem[0]/TakenImg"));
   EXPECT_FALSE(player.Sees("Days/AllianceCalendarGiftItem[1]/FreeImg"));
   // A day for gems shows its price where a free one says it is free.
   EXPECT_FALSE(player.Sees("Days/AllianceCalendarGiftItem[0]/PriceImg"));
@@ -728,6 +729,9 @@ TEST_F(GiftFamilies, TheAllianceCalendarShowsItsDaysAndGivesTodaysGift) {
   EXPECT_EQ(player.TextOf("GameButton_Buy/Price/Text"), Tr("rewards_Claimed"));
   EXPECT_FALSE(Enabled(player, "GameButton_Buy"));
   EXPECT_FALSE(player.Sees("Days/AllianceCalendarGiftItem[0]/FreeImg"));
+  // The day taken says so in its cell, as the other calendars' days do.
+  EXPECT_TRUE(player.Sees("Days/AllianceCalendarGiftItem[0]/TakenImg"));
+  EXPECT_FALSE(player.Sees("Days/AllianceCalendarGiftItem[1]/TakenImg"));
   player.Click("GameButton_Buy");  // Grey, it says why and asks for nothing.
   EXPECT_TRUE(player.SeesText(Tr("gift_offer_claimed_tips")));
   EXPECT_EQ(player.Server().Requests<msg::CSBuyNoRechargeGift>().size(), 1);

@@ -221,6 +221,7 @@ void AllianceCalendarGiftItem::Describe(Fields& fields) {
   fields("FreeImg", FreeImg);
   fields("FreeText", FreeText);
   fields("PriceImg", PriceImg);
+  fields("TakenImg", TakenImg);
   fields("PriceText", PriceText);
   fields("btn", btn);
   fields("futureColor", futureColor);
@@ -264,6 +265,8 @@ void AllianceCalendarGiftItem::SetData(Ptr<const ConfSell> confSell, int gird, i
   const bool priced = !isFree && open && package && package->sellType == kGemSale;
   PriceImg->SetActive(priced);
   if (priced) PriceText->SetText(package->showPrice);
+  // A taken day shows a tick, as the other calendars' days do; its picture stays that of its day.
+  TakenImg->SetActive(status == kTodayTaken || status == kPastTaken);
   if (confSell) {
     // A row without a picture leaves the template's.
     const auto paint = [](const Ref<Image>& picture, const std::string& sprite) {

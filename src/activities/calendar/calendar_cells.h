@@ -106,6 +106,8 @@ class AllianceCalendarGiftItem final : public Component {
   Ref<Label> Day, DayText;
   Ref<Node> FreeImg, FreeText;
   Ref<Node> PriceImg;
+  // The tick of a day whose gift is taken.
+  Ref<Node> TakenImg;
   Ref<Label> PriceText;
   Ref<GameButton> btn;
   std::string futureColor;

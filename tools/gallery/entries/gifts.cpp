@@ -107,6 +107,19 @@ void AddGiftsEntries(Gallery& gallery) {
   for (const int id : kWindows) gallery.Window(id, Present(id)).Given(OpenSampleOffers);
   gallery.Window(kAllianceCalendar).Given(RunCalendars);
   gallery.Window(kAllianceCalendar).Given(RunCalendarsNextDay).Variant("gems");
+  // Today's free gift taken: its day says so.
+  gallery
+      .Window(kAllianceCalendar,
+              [](Driver& player) {
+                player.Open(kAllianceCalendar);
+                player.Click("GameButton_Buy");
+                player.WaitForWindow(W::Window_SummonBoxGetReward);
+                WindowManager::HideWindow(W::Window_SummonBoxGetReward);
+                player.Settle();
+              })
+      .Given(RunCalendars)
+      .Variant("claimed")
+      .Once();
   // Its day for gems asks first.
   gallery
       .Window(W::Window_TwiceTokenConfirm,
