@@ -1844,6 +1844,83 @@ void CheckTipsOnScreen(Problems& problems) {
   }
 }
 
+namespace {
+
+// How much of the screen a text beneath a tip may still change through it, in steps of a colour
+// channel: what a panel that lets 2% through leaves of white on black.
+constexpr int kThroughTip = 4;
+// The panel's rim, its rounded corners and its shadow may let the window beneath show.
+constexpr float kTipRim = 24;
+
+// The picture that a tip or a dialog lays over what lies beneath: its own, or its panel's.
+const Node* BackingOf(const Node& tip) {
+  if (const Image* own = tip.Peek<Image>(); own && own->GetSprite()) return &tip;
+  const Ref<Node> panel = tip.FindPath("Panel");
+  if (panel && panel->IsActiveInTree() && panel->Peek<Image>()) return panel.Get();
+  return nullptr;
+}
+
+}  // namespace
+
+void CheckSeeThroughTips(Problems& problems) {
+  std::vector<std::pair<const Node*, Rect>> backings;
+  for (const auto& [slot, tip] : TipManager::uiMap()) {
+    if (!tip || !tip->IsActiveInTree() || ShownAlpha(*tip) < kOpaque) continue;
+    if (const Node* backing = BackingOf(*tip)) {
+      const Rect rect = backing->CanvasRect();
+      backings.emplace_back(backing, Rect{rect.min + kTipRim, rect.max - kTipRim});
+    }
+  }
+  if (backings.empty()) return;
+  std::vector<Ref<Label>> beneath;
+  for (const Ref<Label>& label : AllShown<Label>(Service<Scene>().Root())) {
+    if (label->PlainText().empty() || label->Alpha() <= 0) continue;
+    const Rect text = DrawnText(*label);
+    const bool under = std::ranges::any_of(backings, [&](const auto& backing) {
+      return !label->GetNode().IsWithin(*backing.first) &&
+             !IsEmpty(Intersection(text, backing.second));
+    });
+    if (under) beneath.push_back(label);
+  }
+  if (beneath.empty()) return;
+  Engine& engine = Service<Engine>();
+  const Bitmap with_text = engine.Screenshot();
+  std::vector<float> alphas;
+  for (const Ref<Label>& label : beneath) {
+    alphas.push_back(label->Alpha());
+    label->SetAlpha(0);
+  }
+  const Bitmap without = engine.Screenshot();
+  for (size_t i = 0; i < beneath.size(); ++i) beneath[i]->SetAlpha(alphas[i]);
+
+  const Vec2 pixels_per_unit = Vec2(with_text.Width(), with_text.Height()) / ScreenSize();
+  for (const Ref<Label>& label : beneath) {
+    for (const auto& [backing, inner] : backings) {
+      if (label->GetNode().IsWithin(*backing)) continue;
+      const Rect over = Intersection(Intersection(DrawnText(*label), inner), ScreenRect());
+      if (IsEmpty(over)) continue;
+      const Vec2 low = CanvasToScreen(over.min) * pixels_per_unit;
+      const Vec2 high = CanvasToScreen(over.max) * pixels_per_unit;
+      const int left = std::max(0, static_cast<int>(std::ceil(low.x)));
+      const int right = std::min(with_text.Width(), static_cast<int>(std::floor(high.x)));
+      const int top = std::max(0, with_text.Height() - static_cast<int>(std::floor(high.y)));
+      const int bottom = std::min(with_text.Height(), with_text.Height() - static_cast<int>(low.y));
+      int most = 0;
+      for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+          const Pixel a = with_text.At(x, y);
+          const Pixel b = without.At(x, y);
+          most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+      }
+      if (most <= kThroughTip) continue;
+      problems.push_back(fmt::format("text {} shows through the tip {}: \"{}\", by {} of 255",
+                                     PathOf(label->GetNode()), PathOf(*backing), label->PlainText(),
+                                     most));
+    }
+  }
+}
+
 void CheckContrast(Node& root, Problems& problems) {
   std::vector<Ref<Label>> labels = AllShown<Label>(root);
   // A text that fades in or out is not judged halfway.

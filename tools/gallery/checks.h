@@ -65,6 +65,9 @@ void CheckStackedFrames(Node& root, Problems& problems);
 // A shown tip that points at something, standing out past the screen's edge.
 void CheckTipsOnScreen(Problems& problems);
 
+// Texts beneath a shown tip or dialog that read through its panel: the panel hides too little of
+// what it lies over. It draws the screen twice.
+void CheckSeeThroughTips(Problems& problems);
 // A close button that lies over a title's ribbon, rather than beside it.
 void CheckCloseBesideRibbons(Node& root, Problems& problems);
 // Two close buttons, of one window or of two, that lie partly over each other, so that a player

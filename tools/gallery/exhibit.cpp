@@ -115,6 +115,7 @@ void Examine(const GalleryEntry& entry, const std::filesystem::path& picture,
   CheckButtons(root, problems);
   CheckStackedFrames(root, problems);
   CheckTipsOnScreen(problems);
+  CheckSeeThroughTips(problems);
   CheckCloseBesideRibbons(root, problems);
   CheckClosesApart(root, problems);
   CheckContrast(root, problems);

@@ -124,6 +124,17 @@ void AddAllianceEntries(Gallery& gallery) {
         });
       })
       .Variant("rare");
+  // The titan's skill, whose tip opens over the hunt's count-down.
+  gallery
+      .Window(W::Window_AllianceTitanHunt,
+              [](Driver& player) {
+                player.Open(W::Window_AllianceTitanHunt);
+                player.Click("Rect_TitanInfo/Top/SpeclalSkill");
+              })
+      .Given([](Driver& player) {
+        player.Give([](sandbox::Player& account) { sandbox::FoundSampleAlliance(account); });
+      })
+      .Variant("skill-tip");
   // A titan that nobody has attacked yet.
   gallery.Window(W::Window_AllianceTitanHunt)
       .Given([](Driver& player) {
