@@ -172,6 +172,26 @@ TEST_F(Profile, TheFirstRenameIsFreeAndTheSecondCostsGems) {
   EXPECT_EQ(Sent<msg::CSChangeName>(), 2u);
 }
 
+// The name's field takes the keyboard as the window opens, each time as the first: after a rename
+// and after a cancel alike.
+TEST_F(Profile, TheRenameFieldTakesTypingAtOnceEveryTimeItOpens) {
+  player.Give([](sandbox::Player& account) { account.Human().setFreeCnTimes(3); });
+  player.Click("GameButton_Profile");
+  for (const char* name : {"Alwin", "Berit", "Cyrus", "Dagny"}) {
+    SCOPED_TRACE(name);
+    player.Click("GameButton_EditName");
+    player.TypeWithoutClicking(name);
+    EXPECT_EQ(player.Find<EditBox>("InputField_Name")->Text(), name);
+    if (std::string_view(name) == "Cyrus") {
+      player.Click("GameButton_Cancel");
+      player.Wait(1.5);
+      continue;
+    }
+    player.Click("GameButton_Notarize");
+    EXPECT_EQ(player.TextOf("Image_NameBg/Text_Name"), name);
+  }
+}
+
 // The server takes what the name's field lets through: 16 units, or 17 when the last is worth 2.
 TEST_F(Profile, TheServerTakesANameAsTheFieldCountsIt) {
   const auto rename = [&](const char* name) {

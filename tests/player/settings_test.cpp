@@ -250,15 +250,17 @@ TEST_F(Settings, AGiftCodePaysOnceAndABadOneSaysWhy) {
       {"WELCOME", "already redeemed"},
       {"NOPE", "no such code"},
       {"HARVEST", "This code ran out on 01/01/2024 00:00:00."}};
+  // Opened again, the field takes the keys at once, as it did the first time.
   for (const auto& [code, why] : kCases) {
     player.Open(W::Window_GiftCode);
-    Redeem(code);
+    player.TypeWithoutClicking(code);
+    player.Click("GameButton_Confirm");
     EXPECT_TRUE(player.SeesText(why)) << code;
     player.Click("text=OK");
+    player.Click("Image_Bg1/GameButton_Close");
   }
   EXPECT_EQ(Me().Gem(), gems + 300);
 
-  player.Click("Image_Bg1/GameButton_Close");
   ChooseSupport("GameButton_RecentActivity");
   EXPECT_EQ(player.TextOf("Item/Text_Name"), "Gift Code");
   EXPECT_EQ(player.Count("Rect_AwardContent/Rect_AwardItem"), 3);

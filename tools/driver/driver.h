@@ -110,6 +110,8 @@ class Driver {
   void ScrollTo(const Target& list, const Target& target);
   // Replaces what the field holds.
   void Type(const Target& field, std::string text);
+  // Replaces what the focused field holds, as a keyboard would without a tap first.
+  void TypeWithoutClicking(std::string text);
   void Press(Key key);
   void Back() { Press(Key::kBack); }
 
@@ -153,6 +155,7 @@ class Driver {
   Vec2 Reach(const Target& target);
   void Point(PointerInput::Action action, Vec2 screen_point);
   void BeginAction() { received_.clear(); }
+  void ReplaceTyped(std::string text);
 
   std::filesystem::path data_folder_;
   std::unique_ptr<sandbox::Sandbox> server_;

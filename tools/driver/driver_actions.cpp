@@ -122,8 +122,18 @@ void Driver::ScrollTo(const Target& list, const Target& target) {
 
 void Driver::Type(const Target& field, std::string text) {
   Click(field);
+  if (!Service<Input>().WantsText()) Fail(field.Describe() + " takes no text");
+  ReplaceTyped(std::move(text));
+}
+
+void Driver::TypeWithoutClicking(std::string text) {
+  BeginAction();
+  if (!Service<Input>().WantsText()) Fail("nothing has the focus to take \"" + text + "\"");
+  ReplaceTyped(std::move(text));
+}
+
+void Driver::ReplaceTyped(std::string text) {
   Input& input = Service<Input>();
-  if (!input.WantsText()) Fail(field.Describe() + " takes no text");
   input.Feed(KeyInput{Key::kSelectAll});
   input.Feed(KeyInput{Key::kBackspace});
   input.Feed(TextInput{std::move(text)});

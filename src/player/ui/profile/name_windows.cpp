@@ -162,7 +162,6 @@ void Window_ChangeNameScript::OnInit() {
   HOTFIX(this);
   NameWindow::OnInit();
   UseScaleBackEffect();
-  field_->Focus();
   tokenNum = ConfigExtend::GetInteger("PLAYER_NAME_CHANGE_COST");
   OnClick("GameButton_Notarize", &Window_ChangeNameScript::Rename);
   OnClick("GameButton_TokNotarize", &Window_ChangeNameScript::AskToPay);
@@ -171,6 +170,12 @@ void Window_ChangeNameScript::OnInit() {
     On(Child<GameButton>(button)->onUnEnableClick(), [this] { AcceptName(); });
   }
   CloseOnClick("GameButton_Cancel");
+}
+
+// A window shown again keeps its nodes but not the focus that its field had.
+void Window_ChangeNameScript::OnOpen() {
+  HOTFIX(this);
+  field_->Focus();
 }
 
 void Window_ChangeNameScript::OnData() {

@@ -56,6 +56,7 @@ class Window_ChangeNameScript final : public NameWindow {
 
  private:
   void OnInit() override;
+  void OnOpen() override;
   void OnData() override;
   void OnTyped() override;
 

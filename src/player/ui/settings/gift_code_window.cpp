@@ -11,7 +11,6 @@ void Window_UseCodeGift::OnInit() {
   HOTFIX(this);
   Bind(code_, "Input_Field_CDKey");
   Bind(redeem_, "GameButton_Confirm");
-  code_->Focus();
   Child<ValidateInput>("Input_Field_CDKey")->OnCharactersLeft = {
       this, [this](int used, int) { redeem_->SetButtonEnable(used > 0); }};
   OnClick(redeem_, &Window_UseCodeGift::Redeem);
@@ -22,6 +21,7 @@ void Window_UseCodeGift::OnOpen() {
   HOTFIX(this);
   code_->SetText("");
   redeem_->SetButtonEnable(false);
+  code_->Focus();  // Each time: a window shown again keeps its nodes, not the focus.
 }
 
 void Window_UseCodeGift::Redeem() {
