@@ -688,6 +688,19 @@ TEST_F(RaidFlow, TheTournamentsResultWritesItsPointsAsTheWarsDoes) {
   PlayerModel::Instance().SetLanguageSetting("en");
 }
 
+// The stakes of a tournament match are one whole sentence in either language.
+TEST_F(RaidFlow, TheTournamentsStakesReadAsAWholeSentence) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"en", "Level 15: a win brings 24 points, a defeat costs 12 points."},
+      {"de", "Stufe 15: Ein Sieg bringt 24 Punkte, eine Niederlage kostet 12 Punkte."},
+  };
+  for (const auto& [language, sentence] : kCases) {
+    PlayerModel::Instance().SetLanguageSetting(language);
+    EXPECT_EQ(Tr("raids_tournament_ready_stakes", 15, 24, 12), sentence);
+  }
+  PlayerModel::Instance().SetLanguageSetting("en");
+}
+
 TEST_F(RaidFlow, TheTournamentIsSignedUpForDefendedAndAttacked) {
   player.Click("GameButton_tournament");
   player.WaitForWindow(W::WINDOW_TOURNAMENTBATTLELOG);
@@ -718,7 +731,7 @@ TEST_F(RaidFlow, TheTournamentIsSignedUpForDefendedAndAttacked) {
   EXPECT_THAT(rival, testing::AnyOf("Brenna", "Halvard"));
   const std::map<std::string, int> levels = {{"Osric", 10}, {"Brenna", 15}, {"Halvard", 24}};
   EXPECT_EQ(player.TextOf("Text_Level"), "Level " + std::to_string(levels.at(rival)) +
-                                             ": a win brings 24 points, a defeat costs 12");
+                                             ": a win brings 24 points, a defeat costs 12 points.");
   EXPECT_EQ(player.Count("Rect_OpponentTroops/RaidsTroopsItem"), 5);
   Fight(player, "GameButton_Win");
   EXPECT_EQ(player.TextOf("Text_Level"), "+24 points");
