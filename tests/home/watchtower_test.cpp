@@ -175,7 +175,7 @@ TEST_F(Watchtower, WithBothStoresFullTheCollectButtonsAreGreyAndSayWhy) {
     SCOPED_TRACE(button);
     EXPECT_FALSE(Lit(player, button));
     player.Click(button);
-    EXPECT_TRUE(player.SeesText("Your granary is full."));
+    EXPECT_TRUE(player.SeesText("Your granary and your iron depot are full."));
     EXPECT_TRUE(player.IsOpen(W::Window_WatchTowerAd));
     player.Wait(5);
   }
@@ -184,7 +184,7 @@ TEST_F(Watchtower, WithBothStoresFullTheCollectButtonsAreGreyAndSayWhy) {
 
   EXPECT_FALSE(Lit(player, "Window_WatchTower/GameButton_Collect"));
   player.Click("Window_WatchTower/GameButton_Collect");
-  EXPECT_TRUE(player.SeesText("Your granary is full."));
+  EXPECT_TRUE(player.SeesText("Your granary and your iron depot are full."));
   EXPECT_FALSE(player.IsOpen(W::Window_WatchTowerAd));
   player.Wait(5);
   EXPECT_THAT(player.Server().Requests<msg::CSCollectBuilding>(), testing::IsEmpty());

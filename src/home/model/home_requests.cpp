@@ -39,7 +39,9 @@ const char* FullTipKey(eHarvestType type, bool known_full) {
     case eHarvestType::People:
       return known_full || is_full(type) ? "trainee_storage_full_txt" : nullptr;
     case eHarvestType::All:
-      return is_full(eHarvestType::Iron) ? FullTipKey(eHarvestType::Food, false) : nullptr;
+      // Both stores, as the collect of everything is refused only when neither has room.
+      return is_full(eHarvestType::Iron) && is_full(eHarvestType::Food) ? "collect_stores_full_tips"
+                                                                        : nullptr;
     default: return "";
   }
 }
