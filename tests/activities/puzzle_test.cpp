@@ -15,6 +15,7 @@
 #include "engine/base/log.h"
 #include "engine/base/numeric.h"
 #include "engine/graphics/image.h"
+#include "engine/text/label.h"
 #include "home/ui/scene/scene_overlay.h"
 #include "player/model/player_model.h"
 #include "protocol/activities.pb.h"
@@ -113,6 +114,21 @@ TEST_F(Puzzle, TheFirstViewShowsThePiecesWon) {
     EXPECT_EQ(veil->IsEnabled(), piece > 10) << piece;
   }
   EXPECT_TRUE(player.Sees(preview + "Text_Unknown"));
+}
+
+// The time left reads as one line at one size, as the other events write their end: its words and
+// its time differ neither in size, weight nor colour.
+TEST_F(Puzzle, TheTimeLeftIsOneLineAtOneSize) {
+  ReachTheBoonsMap(player, 0);
+  player.Open(WindowType::Window_PuzzleGift);
+  player.Wait(1);
+  const auto words = player.Find<Label>("Rect_Time/Time/Item/Text_Label");
+  const auto time = player.Find<Label>("Rect_Time/Time/Item/Text");
+  ASSERT_THAT(time->PlainText(), testing::StartsWith("13d"));
+  EXPECT_EQ(words->FontSize(), time->FontSize());
+  EXPECT_EQ(words->IsBold(), time->IsBold());
+  EXPECT_EQ(words->Tint(), time->Tint());
+  EXPECT_EQ(words->Decoration(), time->Decoration());
 }
 
 // The ring on the next piece to be won stays inside that piece, on the grid's edge too.
