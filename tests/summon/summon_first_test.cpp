@@ -3,6 +3,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/graphics/image.h"
 #include "engine/scene/node.h"
 #include "protocol/summon.pb.h"
 #include "summon/model/summon_model.h"
@@ -101,6 +102,19 @@ TEST_F(SummonFirst, ItsTitleReadsOnceAndTheElementMarkLeavesItClear) {
   }
   EXPECT_EQ(shadows, 1);
   EXPECT_FALSE(player.Find("RalutionImage")->CanvasRect().Overlaps(title->CanvasRect()));
+}
+
+// The hero's name stands below its picture, clear of it.
+TEST_F(SummonFirst, TheHerosNameStandsBelowItsPicture) {
+  player.Click("GameButton_summon");
+  player.WaitForWindow(WindowType::Window_SummonFirst);
+  player.Wait(1);
+  const auto pictures = player.Find("HeroBodyPos")->GetAllInChildren<Image>();
+  ASSERT_FALSE(pictures.empty());
+  const Rect name = player.Find("NameText")->CanvasRect();
+  for (const Ref<Image>& picture : pictures) {
+    EXPECT_GE(picture->GetNode().CanvasRect().min.y, name.max.y) << picture->GetNode().Name();
+  }
 }
 
 }  // namespace
