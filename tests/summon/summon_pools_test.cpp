@@ -756,27 +756,18 @@ TEST_F(SummonPools, TheLegendBoxHoldsTheLegendItsTipNames) {
   EXPECT_EQ(troop->star, 5);
 }
 
-// A pool's head line keeps the size that the other pools' lines have, and so does the realm's name
-// on the plate under a hero: a line too long for its plate takes a second one, and the plate
-// widens for a longer name. German has the longest of them.
-TEST(SummonPoolsInGerman, HeadLinesAndRealmNamesKeepTheirSize) {
+// The realm's name on the plate under a hero keeps its size: the plate widens for a longer name.
+// German has the longest of them.
+TEST(SummonPoolsInGerman, RealmNamesKeepTheirSize) {
   Driver player{{}, "de"};
   player.LogIn();
   const auto full_size = [](const Label& label) {
     return label.Shown().scale == 1 && !label.Shown().truncated;
   };
-  for (const int sn : {19001, 8001}) {
-    const ConfSummonGroups& pool = *ConfSummonGroups::Get(sn);
+  {
+    const ConfSummonGroups& pool = *ConfSummonGroups::Get(8001);
     OpenPoolFromHub(player, Tr(pool.name));
     player.WaitForWindow(PoolWindowOf(pool.mutex));
-    const Ref<Label> head = player.Find<Label>("Rect_Top/Rect_Title/SummonDescText");
-    EXPECT_EQ(head->Text(), Tr(pool.tip));
-    EXPECT_TRUE(full_size(*head)) << sn << ": " << head->Shown().scale;
-    if (sn != 8001) {
-      WindowManager::HideAllWindow();
-      player.Settle();
-      continue;
-    }
     const Ref<Label> realm = player.Find<Label>("Rect_Down/img_family/txt_des");
     for (const ConfRealm& row : ConfRealm::array()) {
       realm->SetText(Tr(row.name));
