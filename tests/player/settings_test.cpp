@@ -53,6 +53,23 @@ class Settings : public PlayedGame {
     player.Type("Input_Field_CDKey", code);
     player.Click("GameButton_Confirm");
   }
+
+  std::string SpriteOf(const std::string& path) {
+    const auto image = player.Find<Image>(path);
+    return image && image->GetSprite() ? image->GetSprite()->name : std::string{};
+  }
+
+  // Turns the colour-blind signs on and answers the signs that the settings' preview shows.
+  std::set<std::string> TurnOnTheSigns() {
+    Choose("GameButton_Colorblindness");
+    player.Click("GameButton_Select");
+    std::set<std::string> preview;
+    for (const char* tone : {"red", "green", "blue", "purple", "gold"}) {
+      preview.insert(SpriteOf(fmt::format("Rect_MatchItem_Color/{}", tone)));
+    }
+    player.Click("gameButton_OK");
+    return preview;
+  }
 };
 
 TEST_F(Settings, AreTheSameAtTheNextLogin) {
@@ -95,22 +112,12 @@ TEST_F(Settings, TheColourBlindModeIsToldOnlyByItsOkButton) {
 
 // The colour-blind preview shows the very signs that the hero cards then carry.
 TEST_F(Settings, TheColourBlindPreviewShowsTheCardsSigns) {
-  const auto sprite = [&](const std::string& path) {
-    const auto image = player.Find<Image>(path);
-    return image && image->GetSprite() ? image->GetSprite()->name : std::string{};
-  };
-  Choose("GameButton_Colorblindness");
-  player.Click("GameButton_Select");
-  std::set<std::string> preview;
-  for (const char* tone : {"red", "green", "blue", "purple", "gold"}) {
-    preview.insert(sprite(fmt::format("Rect_MatchItem_Color/{}", tone)));
-  }
-  player.Click("gameButton_OK");
+  const std::set<std::string> preview = TurnOnTheSigns();
   player.Open(W::WINDOW_HEROLIST);
   const int signs = player.Count("HeroItem_New/Image_ColorBlindness");
   ASSERT_GT(signs, 0);
   for (int i = 0; i < signs; ++i) {
-    const std::string shown = sprite(fmt::format("HeroItem_New/Image_ColorBlindness[{}]", i));
+    const std::string shown = SpriteOf(fmt::format("HeroItem_New/Image_ColorBlindness[{}]", i));
     // The sixth element has no colour on the board, and so none in the preview.
     if (shown.starts_with("6_")) continue;
     EXPECT_TRUE(preview.contains(shown)) << shown;
@@ -120,17 +127,7 @@ TEST_F(Settings, TheColourBlindPreviewShowsTheCardsSigns) {
 // With the signs on, every card that marks an element marks it with the preview's sign: the
 // cards of a summon's result and of a rival's defence as much as those of the hero list.
 TEST_F(Settings, EveryCardMarksItsElementWithThePreviewsSign) {
-  const auto sprite = [&](const std::string& path) {
-    const auto image = player.Find<Image>(path);
-    return image && image->GetSprite() ? image->GetSprite()->name : std::string{};
-  };
-  Choose("GameButton_Colorblindness");
-  player.Click("GameButton_Select");
-  std::set<std::string> preview;
-  for (const char* tone : {"red", "green", "blue", "purple", "gold"}) {
-    preview.insert(sprite(fmt::format("Rect_MatchItem_Color/{}", tone)));
-  }
-  player.Click("gameButton_OK");
+  const std::set<std::string> preview = TurnOnTheSigns();
 
   const auto bonus = [](SummonBonusType type, int sn) {
     msg::DBonus entry;
@@ -162,7 +159,7 @@ TEST_F(Settings, EveryCardMarksItsElementWithThePreviewsSign) {
     const int badges = player.Count(place.badge);
     ASSERT_GT(badges, 0) << place.badge;
     for (int i = 0; i < badges; ++i) {
-      const std::string shown = sprite(fmt::format("{}[{}]", place.badge, i));
+      const std::string shown = SpriteOf(fmt::format("{}[{}]", place.badge, i));
       EXPECT_TRUE(preview.contains(shown)) << place.badge << " " << i << ": " << shown;
     }
   }
