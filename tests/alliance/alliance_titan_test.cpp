@@ -469,6 +469,16 @@ void OpenTitanAttack(Driver& player) {
   player.Click("GameButton_AutoFill");
 }
 
+// With one titan energy left, an attack won, up to its result.
+void WinWithTheLastEnergy(Driver& player) {
+  OpenTitanAttack(player);
+  player.Give([](sandbox::Player& account) { account.Human().setBossEnergy(1); });
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Click("GameButton_Win");
+  player.WaitForWindow(W::Window_AllianceTitanHuntResult);
+}
+
 TEST_F(TitanHunt, AnAttackIsFoughtDamagesTheTitanAndIsLogged) {
   OpenTitanAttack(player);
   const int energy = PlayerModel::Instance().BossEnergy();
@@ -754,12 +764,7 @@ TEST_F(TitanHunt, WithoutEnergyTheEditorSaysSoAndSendsNothing) {
 // The toast that says no energy is left rises clear of the frame of the result's panel, which it
 // would otherwise cut across, hiding the panel's lower edge.
 TEST_F(TitanHunt, TheToastAfterTheLastEnergyKeepsClearOfTheResultsFrame) {
-  OpenTitanAttack(player);
-  player.Give([](sandbox::Player& account) { account.Human().setBossEnergy(1); });
-  player.Click("GameButton_Battle");
-  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
-  player.Click("GameButton_Win");
-  player.WaitForWindow(W::Window_AllianceTitanHuntResult);
+  WinWithTheLastEnergy(player);
   player.Click("GameButton_AttackAgain");
   const Ref<Node> toast = player.Find("Window_DriftMessage/MessageTra/Group_Message");
   ASSERT_TRUE(toast);
@@ -781,12 +786,7 @@ TEST_F(TitanHunt, TheToastAfterTheLastEnergyKeepsClearOfTheResultsFrame) {
 // The last energy's attack leaves the result's "Attack Again" and the hunt's attack grey; a tap on
 // either says why and opens nothing, and energy that comes lights them again.
 TEST_F(TitanHunt, WithoutEnergyTheAttacksAreGreyAndATapSaysWhy) {
-  OpenTitanAttack(player);
-  player.Give([](sandbox::Player& account) { account.Human().setBossEnergy(1); });
-  player.Click("GameButton_Battle");
-  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
-  player.Click("GameButton_Win");
-  player.WaitForWindow(W::Window_AllianceTitanHuntResult);
+  WinWithTheLastEnergy(player);
   ASSERT_EQ(PlayerModel::Instance().BossEnergy(), 0);
   // The line above the button says what is so, and asks no question.
   EXPECT_EQ(player.TextOf("AttackTitle"), "No titan energy is left for an attack.");

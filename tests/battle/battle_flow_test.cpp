@@ -63,6 +63,15 @@ void OpenForLevel(Driver& player, int level) {
               EditTeamParamMain{.CombatLevelsID = level, .teamId = 1, .isFillItem = true});
 }
 
+// The first level fought and won, up to the server's answer.
+msg::SCBattleResult WinTheFirstLevel(Driver& player) {
+  OpenForLevel(player, kFirstLevel);
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Click("GameButton_Win");
+  return player.WaitFor<msg::SCBattleResult>();
+}
+
 void FightAndChoose(Driver& player, const char* outcome) {
   OpenForLevel(player, kFirstLevel);
   player.Click("GameButton_Battle");
@@ -438,11 +447,7 @@ TEST_F(Battles, AWinIntoStoresOverTheirCapsPaysInFullAndSaysSo) {
     account.Human().setRecruit(me.Max_PeopleNum() + 10);
   });
   const int64_t food = me.Food(), iron = me.Mineral(), recruits = me.PeopleNum();
-  OpenForLevel(player, kFirstLevel);
-  player.Click("GameButton_Battle");
-  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
-  player.Click("GameButton_Win");
-  const auto result = player.WaitFor<msg::SCBattleResult>();
+  const auto result = WinTheFirstLevel(player);
   ASSERT_TRUE(result.getResult());
   const msg::DDropInfo& paid = *result.getDropInfo();
   ASSERT_GT(paid.getFood(), 0);
@@ -498,11 +503,7 @@ TEST_F(Battles, WhatALostBattleSaysAWinWouldHaveBroughtIsWhatTheNextWinPays) {
   player.WaitForWindow(WindowType::Window_PveGiveUpAd);
   player.Back();
   player.WaitForScreen(ScreenType::SELECT_GATE);
-  OpenForLevel(player, kFirstLevel);
-  player.Click("GameButton_Battle");
-  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
-  player.Click("GameButton_Win");
-  const auto result = player.WaitFor<msg::SCBattleResult>();
+  const auto result = WinTheFirstLevel(player);
   ASSERT_TRUE(result.getResult());
   const msg::DDropInfo& drop = *result.getDropInfo();
   std::map<std::string, std::string> paid;
