@@ -81,6 +81,13 @@ void WinAgainstTheTitan(Driver& player) {
   player.WaitForWindow(WindowType::Window_AllianceTitanHuntResult);
 }
 
+// A win against the titan that spent the last of the titan energy.
+void WinWithTheLastEnergy(Driver& player) {
+  WinAgainstTheTitan(player);
+  player.Give([](sandbox::Player& account) { account.Human().setBossEnergy(0); });
+  player.Settle();
+}
+
 void FinishHunt(Driver& player) {
   LeadAlliance(player);
   msg::SCLeagueBossResultMsg result;
@@ -181,13 +188,7 @@ void AddAllianceEntries(Gallery& gallery) {
       .Variant("fought")
       .Once();
   // The last energy spent: the line above the grey button says so.
-  gallery
-      .Window(W::Window_AllianceTitanHuntResult,
-              [](Driver& player) {
-                WinAgainstTheTitan(player);
-                player.Give([](sandbox::Player& account) { account.Human().setBossEnergy(0); });
-                player.Settle();
-              })
+  gallery.Window(W::Window_AllianceTitanHuntResult, WinWithTheLastEnergy)
       .Given(FoundAlliance)
       .Variant("no-energy")
       .Once();
@@ -195,9 +196,7 @@ void AddAllianceEntries(Gallery& gallery) {
   gallery
       .Window(W::Window_AllianceTitanHuntResult,
               [](Driver& player) {
-                WinAgainstTheTitan(player);
-                player.Give([](sandbox::Player& account) { account.Human().setBossEnergy(0); });
-                player.Settle();
+                WinWithTheLastEnergy(player);
                 player.Click("GameButton_AttackAgain");
               })
       .Given(FoundAlliance)

@@ -1,3 +1,6 @@
+#include <initializer_list>
+#include <utility>
+
 #include "alliance/model/alliance_types.h"
 #include "artifacts/model/artifact_data.h"
 #include "assets/asset_resource_manager.h"
@@ -71,6 +74,21 @@ void ShowResult(Driver& player, const char* button) {
   StartBattle(player);
   player.Click(button);
   player.WaitForWindow(WindowType::Window_BattleResult);
+}
+
+// A won battle's answer that drops these items, each by its id and count.
+msg::SCBattleResult AWin(std::initializer_list<std::pair<int, int>> items) {
+  constexpr int kItem = 2;
+  msg::SCBattleResult won;
+  won.setResult(true);
+  won.setWin(true);
+  for (const auto& [item, count] : items) {
+    msg::DBonus& bonus = won.mutableDropInfo().addBonus();
+    bonus.setType(kItem);
+    bonus.setAmountType(item);
+    bonus.setAmount(count);
+  }
+  return won;
 }
 
 }  // namespace
@@ -251,16 +269,9 @@ void AddBattleEntries(Gallery& gallery) {
   gallery
       .Window(WindowType::Window_BattleResult,
               [](Driver& player) {
-                constexpr int kItem = 2;
-                msg::SCBattleResult won;
-                won.setResult(true);
-                won.setWin(true);
+                msg::SCBattleResult won = AWin({{105, 2}});
                 won.mutableDropInfo().setFood(300);
                 won.mutableDropInfo().setFarmer(1);
-                msg::DBonus& bonus = won.mutableDropInfo().addBonus();
-                bonus.setType(kItem);
-                bonus.setAmountType(105);
-                bonus.setAmount(2);
                 player.Server().Script<msg::CSBattleResult>(won);
                 ShowResult(player, "GameButton_Win");
               })
@@ -270,17 +281,7 @@ void AddBattleEntries(Gallery& gallery) {
   gallery
       .Window(WindowType::Window_BattleResult,
               [](Driver& player) {
-                constexpr int kItem = 2;
-                msg::SCBattleResult won;
-                won.setResult(true);
-                won.setWin(true);
-                for (const int item : {2014, 105, 103}) {
-                  msg::DBonus& bonus = won.mutableDropInfo().addBonus();
-                  bonus.setType(kItem);
-                  bonus.setAmountType(item);
-                  bonus.setAmount(1);
-                }
-                player.Server().Script<msg::CSBattleResult>(won);
+                player.Server().Script<msg::CSBattleResult>(AWin({{2014, 1}, {105, 1}, {103, 1}}));
                 ShowResult(player, "GameButton_Win");
               })
       .Variant("loot");
