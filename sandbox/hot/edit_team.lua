@@ -5,6 +5,8 @@ local EditTeam = {}
 Hot_Project.Window_EditTeam = EditTeam
 
 local WINDOW, MINE_WAR_WINDOW = 1209, 1222
+-- Opened from the hero list or the artifacts, the editor edits the player's teams as they stand.
+local FROM_HEROES, FROM_ARTIFACTS = 1, 2
 local OUT_OF_ENERGY_WINDOW = 1121
 local SHOW_HERO, SHOW_TROOP, ITEMS = 0, 1, 2
 local POSITIONS, ITEM_PLACES = 5, 4
@@ -66,20 +68,70 @@ function EditTeam:OnOpen()
   self.level = not self.mine_war and param and param:CombatLevelsID() or 0
   self.titan = not self.mine_war and param ~= nil and param:OpenEditTeamType() == TITAN_TEAM
   titan_editor = self.titan and self or nil
-  -- No item place is chosen until the player taps one.
-  self.place, self.chosen_place = 0, 0
+  self.fill_items = not self.mine_war and param ~= nil and param:isFillItem()
   self.starting = false
-  Teams().SetOperateTeamId(self.team)
-  Teams().SetOperatePosition(1)
-  self:OpenOnHeroes()
-  if not self.mine_war and param and param:isFillItem() then
-    Teams().FillItem(self.team, BATTLE_ITEM_STARS)
-  end
+  self:BeginTeam()
   local fights = self.level > 0 or self.titan
+  local kind = not self.mine_war and param and param:OpenEditTeamType() or 0
+  self:ShowTeamTabs(fights or kind == FROM_HEROES or kind == FROM_ARTIFACTS)
   self.view:Child("GameButton_Battle"):SetActive(fights)
   self.view:Child("GameButton_Save"):SetActive(not fights)
   self:ShowEnergyCost()
   self:Follow()
+end
+
+-- The team shown is the one operated on, from its first position and its heroes; no item place
+-- is chosen until the player taps one.
+function EditTeam:BeginTeam()
+  Teams().SetOperateTeamId(self.team)
+  Teams().SetOperatePosition(1)
+  Teams().SetOperateDataId(0)
+  self.place, self.chosen_place = 0, 0
+  self:OpenOnHeroes()
+  if self.fill_items then Teams().FillItem(self.team, BATTLE_ITEM_STARS) end
+end
+
+-- The player's teams, the bought ones with them, each a tab: every one can be edited here, and a
+-- battle fought from here takes the team shown. A team of a mode of its own has no tabs.
+function EditTeam:ShowTeamTabs(offered)
+  local strip = self.view:Child("Scroll_Teams")
+  local pattern = strip:Find("Toggle_Team")
+  local row = pattern:Parent()
+  for _, tab in ipairs(row:Children()) do
+    if tab ~= pattern then tab:Destroy() end
+  end
+  local teams = EditTeamNewModel.normalTeamList()
+  local listed = false
+  for _, id in ipairs(teams) do listed = listed or id == self.team end
+  strip:SetActive(offered and listed)
+  self.view:Child("Rect_Name"):Child("Gap"):SetActive(not (offered and listed))
+  if not (offered and listed) then return end
+  local chosen = nil
+  for _, id in ipairs(teams) do
+    local tab = pattern:Clone(row)
+    tab:SetName("Toggle_Team" .. id)
+    tab:SetActive(true)
+    tab:Child("Text"):SetText(tostring(id))
+    tab:SetOn(id == self.team)
+    if id == self.team then chosen = tab end
+    self.view:OnToggle(tab, function(on) if on then self:SwitchTo(id) end end)
+  end
+  -- The tab of the team shown is in sight, however many the player has bought.
+  strip:ScrollToStart()
+  strip:BringIntoView(chosen)
+end
+
+-- Another team's tab: what was changed in the team left stays for the save, which sends every
+-- team changed.
+function EditTeam:SwitchTo(id)
+  if id == self.team then return end
+  self.rename:OnClose()
+  self.team = id
+  self:BeginTeam()
+  self.rename:OnOpen(function(name) self:Rename(name) end, self.view:Child("Text_TeamName"))
+  self:RebuildList()
+  self.view:Child("Scroll_Pick"):ScrollToStart()
+  self:Refresh()
 end
 
 -- Both editors follow the team's changes and their own rename, and fill themselves at opening.

@@ -32,11 +32,13 @@
 #include "protocol/campaign.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/session.pb.h"
+#include "protocol/shop.pb.h"
 #include "protocol/teams.pb.h"
 #include "sandbox/server/goods.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/campaign.h"
 #include "sandbox/server/rules/home.h"
+#include "shop/model/shop_model.h"
 #include "summon/model/summon_model.h"
 #include "tests/support/log_check.h"
 #include "tests/support/played_game.h"
@@ -337,6 +339,87 @@ TEST_F(Battles, AnotherTroopOfTheHerosElementLeadsThePosition) {
     return;
   }
   FAIL() << "no other troop was offered";
+}
+
+// The numbers on the team tabs of the open editor, in their order.
+Ids TeamTabs(Driver& player) {
+  Ids tabs;
+  for (int id = 1; id <= TeamType::kNormalCount + 10; ++id) {
+    const std::string tab = fmt::format("Scroll_Teams/Toggle_Team{}", id);
+    if (player.Sees(tab)) tabs.push_back(std::stoi(player.TextOf(tab + "/Text")));
+  }
+  return tabs;
+}
+
+// A team bought in the shop is one more tab of the teams that the hero list opens, beside the
+// five that every player has; it is edited and kept like any of them.
+TEST_F(Battles, ABoughtTeamIsATabOfTheTeamsAndIsKeptThere) {
+  constexpr int kExtraTeamEntry = 108;
+  const auto open_teams = [&] {
+    player.Open(WindowType::WINDOW_HEROLIST);
+    player.Click("gameButton_EditTeam");
+    player.WaitForWindow(WindowType::Window_EditTeam);
+  };
+  open_teams();
+  EXPECT_EQ(TeamTabs(player), (Ids{1, 2, 3, 4, 5}));
+  EXPECT_TRUE(player.Find<Toggle>("Toggle_Team1")->IsOn());
+  player.Back();
+
+  player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Gems(1000)}); });
+  ShopModel::Instance().CSBuyShopItem(kExtraTeamEntry, IconType::Item, "icon_item_601", 1, 0, 0);
+  ASSERT_TRUE(player.WaitFor<msg::SCBuyShopItemResult>().getResult());
+  player.Settle();
+  open_teams();
+  EXPECT_EQ(TeamTabs(player), (Ids{1, 2, 3, 4, 5, 6}));
+
+  player.Click("Toggle_Team6");
+  EXPECT_EQ(player.TextOf("Text_TeamName"), Tr("UI_Window_EditTeamScript_03", 6));
+  player.Click("GameButton_AutoFill");
+  player.Click("GameButton_Save");
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_EditTeam));
+  EXPECT_GT(Teams().GetTeamData(6)->heroDict.Count(), 0);
+  EXPECT_EQ(Teams().GetTeamData(2)->heroDict.Count(), 0);
+}
+
+// The tabs are offered where the team chosen is what the editor is for: the player's teams from
+// the hero list and the artifacts, and the team of a battle that the editor starts itself. The
+// raid's defence, a tournament's team and a sheet's own team stay what they were opened with.
+TEST_F(Battles, TheTeamTabsAreOfferedWhereTheTeamChosenIsWhatTheEditorIsFor) {
+  struct Case {
+    EditTeamParamMain param;
+    bool tabs;
+  };
+  const Case cases[] = {
+      {{.OpenEditTeamType = 1, .teamId = 2}, true},
+      {{.OpenEditTeamType = 2, .teamId = 1}, true},
+      {{.CombatLevelsID = kFirstLevel, .teamId = 1}, true},
+      {{.OpenEditTeamType = 4, .teamId = 1}, false},
+      {{.teamId = 1}, false},
+      {{.OpenEditTeamType = 1, .teamId = TeamType::TournamentTeam}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("type {} level {} team {}", c.param.OpenEditTeamType,
+                             c.param.CombatLevelsID, c.param.teamId));
+    player.Open(WindowType::Window_EditTeam, c.param);
+    EXPECT_EQ(TeamTabs(player), c.tabs ? (Ids{1, 2, 3, 4, 5}) : Ids{});
+    const std::string chosen = fmt::format("Toggle_Team{}", c.param.teamId);
+    if (c.tabs) EXPECT_TRUE(player.Find<Toggle>(chosen)->IsOn());
+    WindowMemoryManager::HideWindow(WindowType::Window_EditTeam);
+    player.Settle();
+  }
+}
+
+// Opened for a campaign level, the editor fights with the team whose tab is on.
+TEST_F(Battles, ALevelIsFoughtWithTheTeamChosen) {
+  OpenForLevel(player, kFirstLevel);
+  player.Click("Toggle_Team3");
+  EXPECT_EQ(player.TextOf("Text_TeamName"), Tr("UI_Window_EditTeamScript_03", 3));
+  player.Click("GameButton_AutoFill");
+  player.Click("GameButton_Battle");
+  const auto sent = player.Server().Requests<msg::CSStageLevelBattle>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent.front().getTeamId(), 3);
+  EXPECT_EQ(Teams().LastPveAttackTeamId(), 3);
 }
 
 TEST_F(Battles, ATeamSavedOutsideABattleClosesTheEditorAndIsThereAfterARestart) {

@@ -235,6 +235,25 @@ void AddBattleEntries(Gallery& gallery) {
                 player.Click("Rect_ItemPlaces/ItemForEditTeam_New[0]/Image_Bg");
               })
       .Variant("items");
+  // Every team that can be bought, a tab each, with a bought one shown under its own name.
+  gallery
+      .Window(WindowType::Window_EditTeam,
+              [](Driver& player) {
+                player.Open(WindowType::Window_EditTeam,
+                            EditTeamParamMain{.OpenEditTeamType = 1, .teamId = 9});
+              })
+      .Given([](Driver& player) {
+        player.Give([](sandbox::Player& account) {
+          auto& teams = account.State<msg::SCTeamUpdate>();
+          for (int id = 6; id <= 9; ++id) teams.addBuyTeams(id);
+          msg::DTeam named;
+          named.setTeamType(9);
+          named.setTeamName("Rabenschar Sturm");
+          teams.addTeams(named);
+          sandbox::PushTeams(account);
+        });
+      })
+      .Variant("bought");
   // The team's name being edited, in place of the button that opened it.
   gallery
       .Window(WindowType::Window_EditTeam,
