@@ -520,6 +520,21 @@ TEST_F(SlotGrades, TheShopsCardsAndTheBagShowEachItemsStars) {
         << graded.item;
     WindowManager::HideWindow(W::Window_BuildCraftConsume);
     player.Settle();
+
+    // And so do the windows that say its research is done and that it was made.
+    player.Open(W::Window_BuildCraftResearchDone, graded.formula);
+    player.Settle();
+    EXPECT_EQ(StarsShown(*player.Find("Window_BuildCraftResearchDone/Rect_Stars")),
+              ConfItem::Get(graded.item)->star)
+        << "the research done of " << graded.item;
+    WindowManager::HideWindow(W::Window_BuildCraftResearchDone);
+    player.Open(W::Window_BuildCraftDone, BuildCraftDoneParam{graded.item, 1});
+    player.Settle();
+    EXPECT_EQ(StarsShown(*player.Find("Window_BuildCraftDone/Rect_Stars")),
+              ConfItem::Get(graded.item)->star)
+        << "the making of " << graded.item;
+    WindowManager::HideWindow(W::Window_BuildCraftDone);
+    player.Settle();
   }
 }
 
@@ -541,12 +556,16 @@ TEST_F(SlotGrades, TheInviteRewardsShowTheStarsOfEveryGradedCell) {
   EXPECT_GE(graded.size(), 2U);
 }
 
-// The training camp frames each formula in the slot of the grade of the hero it trains, as the
-// forge frames its items, with no outline of its own: in the camp's list, on the formula's sheet
-// and when its research is done. The sample camp offers heroes of one star and of two.
-TEST_F(SlotGrades, TheCampFramesEachFormulaByItsHerosGrade) {
+// The training camp frames each formula in the slot of the grade of the hero it trains, with that
+// hero's stars along its foot, as the forge shows its items, with no outline of its own: in the
+// camp's list, on the formula's sheet and when its research is done. The sample camp offers heroes
+// of one star and of two.
+TEST_F(SlotGrades, TheCampShowsEachFormulaWithItsHerosGradeAndStars) {
   const auto slot_of = [](const ConfTrainningFormula& formula) {
     return fmt::format("reward_slot_{}", ConfHero::Get(formula.getHero)->star);
+  };
+  const auto stars_of = [](const ConfTrainningFormula& formula) {
+    return ConfHero::Get(formula.getHero)->star;
   };
   const auto camp = HomeModel::Instance().GetBuildings(eBuildingType::TrainingCamp).at(0);
   player.Open(W::Window_BuildTrain, BuildTrainParam{camp->buildingId, camp->level});
@@ -563,6 +582,7 @@ TEST_F(SlotGrades, TheCampFramesEachFormulaByItsHerosGrade) {
     ASSERT_NE(formula, formulas.end()) << name;
     const std::string slot = SlotOf(row->GetNode().Find("Picture/Frame")->Require<Image>());
     EXPECT_EQ(slot, slot_of(*formula)) << name;
+    EXPECT_EQ(StarsShown(*row->GetNode().Find("Picture/Rect_Stars")), stars_of(*formula)) << name;
     EXPECT_FALSE(row->GetNode().Find("Rect_HeroOutline")->IsActiveInTree()) << name;
     slots.insert(slot);
   }
@@ -579,6 +599,9 @@ TEST_F(SlotGrades, TheCampFramesEachFormulaByItsHerosGrade) {
                                  ConfTrainningFormula::Get(sn)});
       player.WaitForWindow(W::Window_BuildTrainConsume);
       EXPECT_FALSE(player.Sees("Window_BuildTrainConsume/Rect_Hero/Item/Outline")) << sn;
+      EXPECT_EQ(StarsShown(*player.Find("Window_BuildTrainConsume/Rect_Hero/Item/Rect_Stars")),
+                stars_of(formula))
+          << "the sheet of formula " << sn;
       EXPECT_EQ(
           SlotIn(W::Window_BuildTrainConsume, "Window_BuildTrainConsume/Rect_Hero/Item/Frame"),
           slot_of(formula))
@@ -587,6 +610,9 @@ TEST_F(SlotGrades, TheCampFramesEachFormulaByItsHerosGrade) {
     player.Open(W::Window_BuildTrainResearchDone, sn);
     player.WaitForWindow(W::Window_BuildTrainResearchDone);
     EXPECT_FALSE(player.Sees("Window_BuildTrainResearchDone/Rect_Hero/Item/Outline")) << sn;
+    EXPECT_EQ(StarsShown(*player.Find("Window_BuildTrainResearchDone/Rect_Hero/Item/Rect_Stars")),
+              stars_of(formula))
+        << "the research done of formula " << sn;
     EXPECT_EQ(SlotIn(W::Window_BuildTrainResearchDone,
                      "Window_BuildTrainResearchDone/Rect_Hero/Item/Frame"),
               slot_of(formula))

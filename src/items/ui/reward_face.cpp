@@ -113,14 +113,16 @@ void ShowStars(const std::vector<Ref<Node>>& stars, int count) {
   for (int index = 0; const Ref<Node>& star : stars) star->SetActive(index++ < count);
 }
 
+void ShowStarRow(const Ref<Node>& row, int count) {
+  row->SetActive(count > 0);
+  ShowStars(row->Children(), count);
+}
+
 void ShowGrade(Node& picture, Ptr<const ConfItem> item, RecordUnloadAssetsTable* record) {
   const Ref<Image> slot = picture.Child<Image>("Slot");
-  const Ref<Node> stars = picture.Child("Rect_Stars");
   slot->GetNode().SetActive(static_cast<bool>(item));
-  stars->SetActive(item && item->star > 0);
-  if (!item) return;
-  ShowSlot(slot, RewardKind::kItem, item->sn, record);
-  ShowStars(stars->Children(), item->star);
+  ShowStarRow(picture.Child("Rect_Stars"), item ? item->star : 0);
+  if (item) ShowSlot(slot, RewardKind::kItem, item->sn, record);
 }
 
 void ExplainReward(const RewardEntry& reward, Vec2 position, const RewardTap& tap) {

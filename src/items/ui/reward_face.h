@@ -37,6 +37,9 @@ void ShowHeroSlot(const Ref<Image>& slot, int hero, RecordUnloadAssetsTable* rec
 
 // Shows the first `count` and hides the rest.
 void ShowStars(const std::vector<Ref<Node>>& stars, int count);
+// A row of stars along a picture's foot: the first `count` of its children shown, and the row
+// itself hidden for none.
+void ShowStarRow(const Ref<Node>& row, int count);
 
 // The picture of a dialog about one thing, which has a "Slot" and a "Rect_Stars": an item stands in
 // the slot of its star grade with its stars; without one, such as for a resource, neither is shown.

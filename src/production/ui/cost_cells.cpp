@@ -20,6 +20,7 @@
 #include "player/model/token_type.h"
 #include "production/model/formula_costs.h"
 #include "production/ui/cost_item.h"
+#include "production/ui/graded_picture.h"
 #include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
@@ -182,11 +183,12 @@ std::string ResourceType(int resource_sn) {
 
 void ShowMaterial(Node& cell, int item_sn, int first, int second, bool short_of) {
   const auto item = ConfItem::Get(item_sn);
-  if (item) SetIcon(cell.Child<Image>("Icon"), IconType::Item, item->icon);
-  const Ref<Node> stars = cell.Child("Rect_Stars");
-  stars->SetActive(item && item->star > 0);
-  if (item) ShowStars(stars->Children(), item->star);
-  ShowSlot(cell.Child<Image>("Frame"), RewardKind::kItem, item_sn);
+  if (item) {
+    SetIcon(cell.Child<Image>("Icon"), IconType::Item, item->icon);
+    ShowItemGrade(cell.Child<Image>("Frame"), cell.Child("Rect_Stars"), *item);
+  } else {
+    cell.Child("Rect_Stars")->SetActive(false);
+  }
   const Ref<Label> num = cell.Child<Label>("Num");
   num->SetText(FormatShown("{0}<color=#f0f0f0>/{1}</color>", first, second));
   num->SetTint(short_of ? UIColor::red3 : UIColor::green1);

@@ -6,7 +6,7 @@
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "items/model/reward.h"
-#include "items/ui/reward_face.h"
+#include "production/ui/graded_picture.h"
 #include "script/hot_fix.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/buttons/ui_button.h"
@@ -60,7 +60,5 @@ void CraftRowWidgets::ShowItem(const ConfItem& item) {
   Image_LockBg->SetActive(false);
   Image_Icon->SetTint(kWhite);
   SetIcon(Image_Icon, IconType::Item, item.icon);
-  ShowSlot(Image_Frame, RewardKind::kItem, item.sn);
-  Rect_Stars->SetActive(item.star > 0);
-  ShowStars(Rect_Stars->Children(), item.star);
+  ShowItemGrade(Image_Frame, Rect_Stars, item);
 }

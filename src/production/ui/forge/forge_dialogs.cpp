@@ -25,6 +25,7 @@
 #include "production/model/craft_data.h"
 #include "production/model/craft_model.h"
 #include "production/ui/cost_item.h"
+#include "production/ui/graded_picture.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/production.pb.h"
 #include "script/hot_fix.h"
@@ -81,11 +82,8 @@ void Consume::UpdateView() {
   const ConfCraftFormula& formula = *m_ConfCraftFormula;
   if (const auto item = ConfItem::Get(formula.craftItem)) {
     Child<Label>("Rect_Top/Text_Title")->SetText(ToUpper(Tr(item->name)));
-    ShowSlot(Child<Image>("Rect_Item/Item/Frame"), RewardKind::kItem, item->sn);
+    ShowItemGrade(Child<Image>("Rect_Item/Item/Frame"), Child("Rect_Item/Item/Rect_Stars"), *item);
     SetIcon(Child<Image>("Rect_Item/Item/Icon"), IconType::Item, item->icon);
-    const Ref<Node> stars = Child("Rect_Item/Item/Rect_Stars");
-    stars->SetActive(item->star > 0);
-    ShowStars(stars->Children(), item->star);
     Child<Label>("Rect_Item/Item/Inventory")
         ->SetText(Tr("blacksmith_research_panel_desc_001", Owned(item->sn)));
   }
@@ -229,7 +227,7 @@ void CraftResultWindow::ShowResult(int item_sn, const std::string& name) {
   HOTFIX(this, item_sn, name);
   const auto item = ConfItem::Get(item_sn);
   if (!item) return;
-  ShowSlot(Child<Image>(frame_), RewardKind::kItem, item_sn);
+  ShowItemGrade(Child<Image>(frame_), Child(stars_), *item);
   ShowResult(IconType::Item, item->icon, ToUpper(name));
 }
 

@@ -53,14 +53,20 @@ class Window_CraftCostConsumeTip final : public CostTipWindow {
 // The picture and name of a result. Both buttons close it.
 class CraftResultWindow : public UIWindow {
  protected:
-  // Where the template has the picture, the label of the name, and the slot that an item lies in.
+  // Where the template has the picture, the label of the name, and the slot that an item lies in
+  // with the row of its stars.
   explicit CraftResultWindow(std::string icon = "Rect_Item/Icon",
                              std::string name = "Rect_Item/Title/Num",
-                             std::string frame = "Rect_Item/Glow/Frame")
-      : icon_(std::move(icon)), name_(std::move(name)), frame_(std::move(frame)) {}
+                             std::string frame = "Rect_Item/Glow/Frame",
+                             std::string stars = "Rect_Item/Icon/Rect_Stars")
+      : icon_(std::move(icon)),
+        name_(std::move(name)),
+        frame_(std::move(frame)),
+        stars_(std::move(stars)) {}
 
   void OnInit() override;
-  // An item's result lies in the slot of its star grade and names it in capitals; a trained hero's
+  // An item's result lies in the slot of its star grade, with its stars, and names it in capitals;
+  // a trained hero's
   // or artifact's name stands as it is, in the template's frame.
   void ShowResult(int item_sn, const std::string& name);
   void ShowResult(IconType type, std::string_view icon, const std::string& name);
@@ -70,6 +76,7 @@ class CraftResultWindow : public UIWindow {
   std::string icon_;
   std::string name_;
   std::string frame_;
+  std::string stars_;
 };
 
 // Takes the formula's sn.

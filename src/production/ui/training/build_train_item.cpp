@@ -7,6 +7,7 @@
 #include "net/net.h"
 #include "production/model/train_model.h"
 #include "production/ui/formula_row.inl"
+#include "production/ui/graded_picture.h"
 #include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 
@@ -49,7 +50,7 @@ CraftState TrainRowSpec::StateOf(const Data& data) {
 
 void TrainRowSpec::ShowFrame(Node& row, const Formula& formula) {
   HOTFIX(nullptr, row, formula);
-  ShowFormulaFrame(row.Child<Image>("Picture/Frame"), formula);
+  ShowFormulaGrade(row.Child<Image>("Picture/Frame"), row.Child("Picture/Rect_Stars"), formula);
 }
 
 void TrainRowSpec::Change(Data& data, int units) {
@@ -114,11 +115,6 @@ void TrainRowSpec::ChangeCount(int buildingId, int count) {
 }
 
 template class FormulaRow<TrainRowSpec>;
-
-void ShowFormulaFrame(const Ref<Image>& frame, const ConfTrainningFormula& formula) {
-  HOTFIX(nullptr, frame, formula);
-  ShowHeroSlot(frame, formula.getHero);
-}
 
 int BuildTrainItemScript::TrainingCurNum() const {
   HOTFIX_RETURN(this);

@@ -43,10 +43,6 @@ struct TrainRowSpec {
 
 extern template class FormulaRow<TrainRowSpec>;
 
-// A formula's picture lies in the slot of the grade of the hero it trains, as the forge lays an
-// item in the slot of its own, wherever the formula is shown.
-void ShowFormulaFrame(const Ref<Image>& frame, const ConfTrainningFormula& formula);
-
 class BuildTrainItemScript final : public FormulaRow<TrainRowSpec> {
  public:
   ::TrainState TrainState() const { return static_cast<::TrainState>(State()); }

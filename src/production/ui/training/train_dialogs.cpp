@@ -23,6 +23,7 @@
 #include "production/model/train_model.h"
 #include "production/ui/collected_pages.inl"
 #include "production/ui/cost_item.h"
+#include "production/ui/graded_picture.h"
 #include "production/ui/training/build_train_item.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/production.pb.h"
@@ -76,7 +77,8 @@ void Consume::UpdateView() {
   const ConfTrainningFormula& formula = *m_ConfTrainningFormula;
   Child<Label>("Rect_Top/Text_Title")->SetText(ToUpper(Tr(formula.trainningName)));
   SetIcon(Child<Image>("Rect_Hero/Item/Icon"), IconType::TrainIcon, formula.trainningIcon);
-  ShowFormulaFrame(Child<Image>("Rect_Hero/Item/Frame"), formula);
+  ShowFormulaGrade(Child<Image>("Rect_Hero/Item/Frame"), Child("Rect_Hero/Item/Rect_Stars"),
+                   formula);
   Child<Label>("Rect_Hero/Image_DescBg/Text")->SetText(Tr(formula.trainningDesc));
   const Ref<Label> time = Child<Label>("Rect_Hero/Rect_Time/Text");
   const Ref<Label> confirm = Child<Label>("GameButton_Confirm/Text");
@@ -180,7 +182,8 @@ void Window_BuildTrainResearchDone::OnData() {
   const auto formula = ConfTrainningFormula::Get(DataAs<int>());
   if (!formula) return;
   ShowResult(IconType::TrainIcon, formula->trainningIcon, Tr(formula->trainningName));
-  ShowFormulaFrame(Child<Image>("Rect_Hero/Item/Frame"), *formula);
+  ShowFormulaGrade(Child<Image>("Rect_Hero/Item/Frame"), Child("Rect_Hero/Item/Rect_Stars"),
+                   *formula);
 }
 
 // ---- The cost tip
