@@ -538,6 +538,26 @@ TEST_F(SlotGrades, TheShopsCardsAndTheBagShowEachItemsStars) {
   }
 }
 
+// What a rare titan drops shows its stars on the alliance's titans tab as in the hunt.
+TEST_F(SlotGrades, TheTitansDropShowsItsStarsOnTheTabAsInTheHunt) {
+  for (const Graded& graded : kGrades) {
+    const int star = ConfItem::Get(graded.item)->star;
+    HuntTitanDropping(graded.item);
+    player.Open(W::Window_Alliance, AllianceMenuParam{AllianceMenuType::Titans});
+    player.WaitForWindow(W::Window_Alliance);
+    player.Settle();
+    EXPECT_EQ(StarsShown(*player.Find("Item2/Rect_DropItem/Stars")), star) << graded.item;
+    WindowManager::HideWindow(W::Window_Alliance);
+    player.Open(
+        W::Window_AllianceTitanHunt,
+        AllianceModel::Instance().MyAllianceData().AllianceTitanData().GetCurAllianceTitanInfo());
+    player.WaitForWindow(W::Window_AllianceTitanHunt);
+    EXPECT_EQ(StarsShown(*player.Find("Rect_TitanInfo/Middle/Drop/Stars")), star) << graded.item;
+    WindowManager::HideWindow(W::Window_AllianceTitanHunt);
+    player.Settle();
+  }
+}
+
 TEST_F(SlotGrades, TheInviteRewardsShowTheStarsOfEveryGradedCell) {
   player.Open(W::Window_Email, EmailParam{.type = EmailParam::kInviteTab});
   player.WaitForWindow(W::Window_Email);

@@ -1002,6 +1002,8 @@ std::vector<Ref<Label>> Uncovered(std::vector<Ref<Label>> labels) {
 // amount none, since a digit hidden changes what it says.
 constexpr double kMostHidden = 0.15;
 constexpr double kMostHiddenOfAnAmount = 0;
+// Of a heading, a few words whose every letter is read, hardly any.
+constexpr double kMostHiddenOfAHeading = 0.05;
 
 // Digits with their marks and at most a count's "x", as "21.286", "x10" or "4/5".
 bool IsAmount(std::string_view text) {
@@ -1025,7 +1027,11 @@ bool IsOpaqueCover(const DrawOrder::Entry& entry) {
   const std::shared_ptr<Sprite>& sprite = image->GetSprite();
   if (!sprite) return true;
   const Control* control = node.Peek<Control>();
-  if (!sprite->HasBorder() && !(control && control->TargetGraphic().Get() == image)) return false;
+  // The slot that an item lies in is as solid as a panel, though drawn whole.
+  const bool slot = sprite->name.starts_with("reward_slot_") || sprite->name.starts_with("slot_");
+  if (!slot && !sprite->HasBorder() && !(control && control->TargetGraphic().Get() == image)) {
+    return false;
+  }
   // A frame drawn around something, hollow in its middle, hides nothing there.
   if (!sprite->texture) return true;
   const Bitmap& pixels = sprite->texture->Pixels();
@@ -1219,7 +1225,12 @@ void CheckCovered(const Label& label, std::span<const DrawOrder::Entry> later,
   }
   const double share =
       static_cast<double>(std::ranges::count(hidden, true)) / static_cast<double>(hidden.size());
-  if (share <= (IsAmount(label.PlainText()) ? kMostHiddenOfAnAmount : kMostHidden)) return;
+  // A title, also that of a row of a list, as its heading.
+  const bool heading = IsHeading(label) || node.Name().ends_with("Title");
+  const double allowed = IsAmount(label.PlainText()) ? kMostHiddenOfAnAmount
+                         : heading                   ? kMostHiddenOfAHeading
+                                                     : kMostHidden;
+  if (share <= allowed) return;
   problems.push_back(fmt::format("text {:.0f}% covered by {} in {}: \"{}\"", share * 100,
                                  PathOf(*first_cover), PathOf(node), label.PlainText()));
 }

@@ -228,12 +228,8 @@ void Window_AllianceTitanHuntScript::UpdateView() {
       FormatShown("{0}/{1}", NumHelper::WholeNumber(titan.CurHp), NumHelper::WholeNumber(max)));
   ShowTitanDrop(Child("Rect_TitanInfo/Middle/Drop"),
                 Child<Image>("Rect_TitanInfo/Middle/Drop/Item/Frame"),
-                Child<Image>("Rect_TitanInfo/Middle/Drop/Item/Icon"), titan.Id, NeedUnload());
-  std::vector<Ref<Node>> drop_stars;
-  Bind(drop_stars, "Rect_TitanInfo/Middle/Drop/Stars");
-  for (int star = 0; star < std::ssize(drop_stars); ++star) {
-    drop_stars[star]->SetActive(star < titan.DropItemStar());
-  }
+                Child<Image>("Rect_TitanInfo/Middle/Drop/Item/Icon"),
+                Child("Rect_TitanInfo/Middle/Drop/Stars"), titan.Id, NeedUnload());
   SetEndTime();
   MoreButton->SetActive(m_TopAllianceTitanDamageList.size() > 3);
   UpdateTokenView();

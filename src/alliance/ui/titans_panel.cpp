@@ -81,9 +81,10 @@ void TitanCard::Show(int titanId, RecordUnloadAssetsTable& record) const {
 }
 
 void ShowTitanDrop(const Ref<Node>& group, const Ref<Image>& slot, const Ref<Image>& icon,
-                   int titanId, RecordUnloadAssetsTable& record) {
+                   const Ref<Node>& stars, int titanId, RecordUnloadAssetsTable& record) {
   group->SetActive(TitanFacts::Type(titanId) == TitanType::Rare);
   const auto item = TitanFacts::DropConfItem(titanId);
+  ShowStarRow(stars, item ? item->star : 0);
   if (!item) return;
   ShowSlot(slot, RewardKind::kItem, item->sn, &record);
   SetIcon(icon, IconType::Item, item->icon, &record);
@@ -284,8 +285,8 @@ void AllianceTitanItemScript2::UpdateView() {
                                NumHelper::WholeNumber(titan.MaxHp())));
   card_.Show(titan.Id, need_unload_);
   ShowTitanBody(Image_Body, titan.Id, need_unload_);
-  ShowTitanDrop(Rect_DropItem, Rect_DropItem->Child<Image>("Frame"), Image_DropItemIcon, titan.Id,
-                need_unload_);
+  ShowTitanDrop(Rect_DropItem, Rect_DropItem->Child<Image>("Frame"), Image_DropItemIcon,
+                Rect_DropItem->Child("Stars"), titan.Id, need_unload_);
   // A titan that is over can still be looked at; in any other state it is attacked.
   const int state = m_AllianceTitanData->State;
   const bool over = state == kTitanDefeated || state == kTitanEscaped;

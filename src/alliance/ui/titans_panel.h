@@ -147,10 +147,10 @@ class AllianceTitansScript final : public UIInlineView {
 
 // Shows a titan's picture, which stands in for its animated body.
 void ShowTitanBody(const Ref<Image>& image, int titanId, RecordUnloadAssetsTable& record);
-// Shows what a rare titan may drop besides, in the slot of its star grade; the group is hidden for
-// an ordinary one.
+// Shows what a rare titan may drop besides, in the slot of its star grade with its stars, as the
+// item shows everywhere; the group is hidden for an ordinary one.
 void ShowTitanDrop(const Ref<Node>& group, const Ref<Image>& slot, const Ref<Image>& icon,
-                   int titanId, RecordUnloadAssetsTable& record);
+                   const Ref<Node>& stars, int titanId, RecordUnloadAssetsTable& record);
 // A row of a list of the top attackers, which shows three at most.
 Ref<Node> TopAttackerRow(VirtualList& list, const std::vector<AllianceTitanEvent>& totals,
                          int index);

@@ -240,6 +240,13 @@ void AddAllianceEntries(Gallery& gallery) {
   gallery.Window(W::Window_Alliance, OpenMainOn(AllianceMenuType::Titans))
       .Given(LeadAlliance)
       .Variant("titans");
+  // A rare titan, whose special drop keeps to its card, clear of the heading beneath.
+  gallery.Window(W::Window_Alliance, OpenMainOn(AllianceMenuType::Titans))
+      .Given([](Driver& player) {
+        LeadAlliance(player);
+        player.Give([](sandbox::Player& account) { sandbox::SetSampleTitan(account, 2); });
+      })
+      .Variant("rare-titan");
   // As a player reaches it: the tab's press asks the server for its list.
   gallery
       .Window(W::Window_Alliance,
