@@ -14,8 +14,10 @@
 #include "engine/base/geometry.h"
 #include "engine/base/service.h"
 #include "engine/controls/edit_box.h"
+#include "engine/controls/toggle.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/input/input.h"
+#include "engine/storage/preferences.h"
 #include "engine/text/label.h"
 #include "engine/text/rich_text.h"
 #include "player/model/player_model.h"
@@ -1056,6 +1058,44 @@ TEST_F(Chat, AfterAChangeOfAllianceItsRoomHoldsTheNewOnesLinesAlone) {
   ASSERT_EQ(Model().allianceChatList.size(), held.size());
   for (size_t i = 0; i < held.size(); ++i) {
     EXPECT_EQ(Model().allianceChatList[i].getContent(), held[i].getContent());
+  }
+}
+
+// A new notice of the alliance comes up as the player enters its room, but not over a line that
+// the player is typing: not when the field has the keys as the room is shown, nor when the player
+// takes to the field before the notice could come up. The keys stay with the field, and the
+// notice waits for the next visit to the room.
+TEST_F(Chat, ANewNoticeComesNotOverTheLineBeingTyped) {
+  player.Give([](sandbox::Player& account) { sandbox::FoundSampleAlliance(account); });
+  struct Case {
+    const char* what;
+    bool typing_first;
+  };
+  // The first opening of the notice loads it, which gives the player time to take to the field.
+  for (const Case& each :
+       {Case{"typing before the notice is up", false}, Case{"typing as the room is shown", true}}) {
+    SCOPED_TRACE(each.what);
+    Service<Preferences>().SetInt(
+        fmt::format("AllianceMeeageChat_{}", PlayerFacts::Instance().id()), 0);
+    Model().roomType = ChatType::ROOMCHAT;
+    player.Open(WindowType::Window_Chat);
+    const auto field = player.Find<EditBox>("bottom/inputField");
+    if (each.typing_first) field->Focus();
+    // As the room is shown without a tap on its tab.
+    player.Find<Toggle>("Toggle_Alliance")->SetOn(true);
+    if (!each.typing_first) field->Focus();
+    player.Settle();
+    EXPECT_FALSE(player.IsOpen(WindowType::Window_AllianceNotice));
+    player.TypeWithoutClicking("On my way");
+    EXPECT_EQ(field->Text(), "On my way");
+
+    player.Click("Toggle_Global");
+    player.Click("Toggle_Alliance");
+    EXPECT_TRUE(player.IsOpen(WindowType::Window_AllianceNotice));
+    player.Back();
+    player.Type("bottom/inputField", "");
+    player.Back();
+    player.Settle();
   }
 }
 

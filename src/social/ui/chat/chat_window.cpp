@@ -285,13 +285,30 @@ void Window_ChatScript::ShowAllianceRoom() {
   Chat().roomType = ChatType::ALLIANCECHAT;
   UpdateAllianceMsgList();
   UpdateNoBlockText();
+  ShowNewAllianceNotice();
+}
+
+// A new notice comes up as the player enters the alliance's room, once. Not over a line that the
+// player is typing: it waits for the next visit to the room.
+void Window_ChatScript::ShowNewAllianceNotice() {
+  HOTFIX(this);
   const AllianceModel& alliance = AllianceModel::Instance();
   Preferences& preferences = Service<Preferences>();
   if (alliance.HasLeague() && alliance.MyAllianceInfo().IsNewNotice() &&
-      preferences.GetInt(AllianceNoticeKey()) == 0) {
+      preferences.GetInt(AllianceNoticeKey()) == 0 && !inputField->HasFocus()) {
     preferences.SetInt(AllianceNoticeKey(), 1);
     WindowManager::ShowWindow(WindowType::Window_AllianceNotice);
   }
+}
+
+// The player took to the field before the notice could come up: it would come over the line
+// being typed, so it is called off, and stays new for the next visit.
+void Window_ChatScript::PutOffAllianceNotice() {
+  HOTFIX(this);
+  constexpr int kNotice = WindowType::Window_AllianceNotice;
+  if (!WindowManager::IsActive(kNotice) || WindowManager::IsOpen(kNotice)) return;
+  WindowManager::HideWindow(kNotice);
+  Service<Preferences>().SetInt(AllianceNoticeKey(), 0);
 }
 
 void Window_ChatScript::UpdateChatMsgList() {
@@ -458,6 +475,7 @@ void Window_ChatScript::ShowCharactersLeft(int length) {
 
 void Window_ChatScript::OnChatInputSelect() {
   HOTFIX(this);
+  PutOffAllianceNotice();
   inputField->SetTextSilently(ChatText::ForInput(inputField->Text()));
   inputField->SetRich(false);
 }

@@ -74,6 +74,8 @@ class Window_ChatScript final : public UIWindow {
 
   void ShowWorldRoom();
   void ShowAllianceRoom();
+  void ShowNewAllianceNotice();
+  void PutOffAllianceNotice();
   void UpdateChatMsgList();
   void UpdateAllianceMsgList();
   void UpdateBlackList();
