@@ -214,6 +214,38 @@ void OpenTheListWithTwoDoneTasks(Driver& player) {
   ASSERT_EQ(player.TextOf("MissionItem[1]/Text_NormalTaskName"), "The Old Mill");
 }
 
+// The claim's toast keeps clear of the words on the cards of the list, all its way, where the
+// page leaves room for it, as below the last card.
+TEST(TasksToast, KeepsClearOfTheCardsWords) {
+  InEachLanguageAndShape([](Driver& player) {
+    player.Give([](sandbox::Player& account) {
+      for (const int level : {10101, 10102, 10201, 10202}) sandbox::PassLevel(account, level);
+    });
+    player.Restart();
+    player.Click("GameButton_tasks");
+    player.WaitForWindow(WindowType::Window_Mission);
+    player.Click("MissionItem[0]/GameButton_GetAward");
+    player.WaitForWindow(WindowType::Window_MissionGetReward);
+    player.Click("GameButton_OK");
+    player.WaitFor<msg::SCMissionComplete>();
+    player.Step();
+    Ref<Node> toast = player.Find("Window_DriftMessage/MessageTra/Group_Message");
+    ASSERT_TRUE(toast);
+    const Rect list = player.Find("Scroll_Task")->CanvasRect();
+    int frames = 0;
+    for (; toast && frames < 600; ++frames, player.Step()) {
+      const Rect line = toast->CanvasRect();
+      for (const Ref<Label>& text : player.Find("Scroll_Task")->GetAllInChildren<Label>()) {
+        if (!text->GetNode().IsActiveInTree() || text->PlainText().empty()) continue;
+        const Rect words = text->GetNode().CanvasRect().Intersection(list);
+        ASSERT_FALSE(!words.IsEmpty() && line.Overlaps(words))
+            << "over \"" << text->PlainText() << "\" " << frames << " frames on";
+      }
+    }
+    EXPECT_GT(frames, 120);
+  });
+}
+
 // A push that comes while the claim window is open may give its row another task: OK still claims
 // the task whose rewards the window shows.
 TEST_F(Tasks, TheClaimWindowClaimsTheTaskWhoseRewardsItShows) {

@@ -212,6 +212,19 @@ void AddCampaignEntries(Gallery& gallery) {
   gallery.Window(WindowType::Window_Mission).Given(PassTwoChapters).Variant("later");
   gallery.Window(WindowType::Window_Mission).Given(PassTheFirstMap).Variant("second-map");
   gallery.Window(WindowType::Window_Mission).Given(GiveTheTutorialsTasks).Variant("tutorial");
+  // Just after a claim: its toast names what it brought, clear of the cards' words.
+  gallery
+      .Window(WindowType::Window_Mission,
+              [](Driver& player) {
+                player.Open(WindowType::Window_Mission);
+                player.Click("GameButton_GetAward");
+                player.WaitForWindow(WindowType::Window_MissionGetReward);
+                player.Click("GameButton_OK");
+                player.WaitFor<msg::SCMissionComplete>();
+              })
+      .Given(PassFirstChapter)
+      .Variant("claimed")
+      .Once();
   gallery.Window(WindowType::Window_MissionGetReward, [](Driver& player) {
     player.Open(WindowType::Window_MissionGetReward,
                 MissionGetRewardParam{.ReqBaseDatas = DropHelper::GetReqBaseDatas(950)});

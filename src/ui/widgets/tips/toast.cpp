@@ -5,6 +5,7 @@
 #include <iterator>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "assets/icons/icon_dictionaries.h"
@@ -122,11 +123,29 @@ std::vector<Rect> PanelsInFront(const Rect& screen) {
   return panels;
 }
 
-// A readable text: its window, and where its words are drawn.
+// Where the card that a text lies on is drawn, inside its clip: the row of a list of its window
+// that holds the text. Nothing for a text on no card.
+std::optional<Rect> CardOf(const Label& label, const Rect& clip) {
+  const Node& window = LayerManager::WindowOf(label.GetNode());
+  const ScrollView* list = nullptr;
+  for (const Node* at = &label.GetNode(); at && at != &window && !list; at = at->PeekParent()) {
+    list = at->Peek<ScrollView>();
+  }
+  const Ref<Node> content = list ? list->Content() : nullptr;
+  if (!content) return std::nullopt;
+  for (const Node* at = &label.GetNode(); at && at != list->GetNode().PeekParent();
+       at = at->PeekParent()) {
+    if (at->PeekParent() == content.Get()) return at->CanvasRect().Intersection(clip);
+  }
+  return std::nullopt;
+}
+
+// A readable text: its window, where its words are drawn, and the card it lies on.
 struct ReadText {
   const Node* window;
   Rect words;
   bool heading;
+  std::optional<Rect> card;
 };
 using TextsOf = std::vector<ReadText>;
 
@@ -142,7 +161,9 @@ TextsOf ReadableTexts(std::span<const DrawOrder::Entry> entries, const auto& cou
     const Node& window = LayerManager::WindowOf(label->GetNode());
     if (!counted(window)) continue;
     const Rect words = ReadAt(*label, entry.state.clip);
-    if (!words.IsEmpty()) texts.push_back({&window, words, IsHeading(*label)});
+    if (!words.IsEmpty()) {
+      texts.push_back({&window, words, IsHeading(*label), CardOf(*label, entry.state.clip)});
+    }
   }
   return texts;
 }
@@ -211,11 +232,20 @@ std::vector<Rect> FrameEdges(const Node& window, std::span<const DrawOrder::Entr
   return edges;
 }
 
-// With no dialog in front, the headings of the page or the screen that the lines pass over, and
-// the edges of its framed panels: the window of the last readable text of the window layer, else
-// of the screen layer. A player reads the rest of its words while the lines go by, but a heading
-// half hidden reads as another word, and a frame half hidden as a panel cut short.
-std::vector<Rect> HeadingsBelow(const Rect& screen) {
+// What the lines keep clear of on the page or the screen beneath, with no dialog in front.
+struct Below {
+  // Its headings and the edges of its framed panels, which the lines never hide.
+  std::vector<Rect> headings;
+  // On a page with a list, its cards and every word of it, which the lines keep clear of where
+  // the page leaves room.
+  std::vector<Rect> cards;
+};
+
+// The window of the last readable text of the window layer, else of the screen layer, is the one
+// beneath. A player reads the rest of its words while the lines go by, but a heading half hidden
+// reads as another word, a frame half hidden as a panel cut short, and a card of a list, which
+// tells of one thing, as a thing that says nothing.
+Below WhatLiesBelow(const Rect& screen) {
   for (const LayerType layer : {LayerType::WindowLayer, LayerType::ScreenLayer}) {
     const Ref<Node> container = LayerManager::GetLayerContainer(layer);
     if (!container || !container->IsActiveInTree()) continue;
@@ -223,11 +253,21 @@ std::vector<Rect> HeadingsBelow(const Rect& screen) {
     const std::span<const DrawOrder::Entry> entries = order.Collect(*container);
     const TextsOf texts = ReadableTexts(entries, [](const Node&) { return true; });
     if (texts.empty()) continue;
-    std::vector<Rect> headings = FrameEdges(*texts.back().window, entries, screen);
+    const Node* front = texts.back().window;
+    Below below{.headings = FrameEdges(*front, entries, screen)};
+    bool cards = false;
     for (const ReadText& text : texts) {
-      if (text.window == texts.back().window && text.heading) headings.push_back(text.words);
+      if (text.window != front) continue;
+      if (text.heading) below.headings.push_back(text.words);
+      below.cards.push_back(text.words);
+      if (text.card && !text.card->IsEmpty()) {
+        below.cards.push_back(*text.card);
+        cards = true;
+      }
     }
-    return headings;
+    // A screen's lists are its maps and strips, which the lines pass over.
+    if (!cards || layer != LayerType::WindowLayer) below.cards.clear();
+    return below;
   }
   return {};
 }
@@ -284,6 +324,14 @@ bool IsHeading(const Label& label) {
     if (at->Peek<Button>() || at->Peek<ScrollView>()) return false;
   }
   return true;
+}
+
+bool IsOnACard(const Label& label) {
+  const Node& window = LayerManager::WindowOf(label.GetNode());
+  for (const Node* at = &label.GetNode(); at && at != &window; at = at->PeekParent()) {
+    if (at->Peek<ScrollView>()) return true;
+  }
+  return false;
 }
 
 bool FillsTheScreen(Vec2 drawn, Vec2 screen) {
@@ -437,8 +485,21 @@ float ToastPanel::ClearLift() const {
   if (!lane) return 0;
   const Rect screen = Screen();
   std::vector<Rect> words = WordsInFront(screen);
-  if (words.empty()) words = HeadingsBelow(screen);
+  std::vector<Rect> cards;
+  if (words.empty()) {
+    Below below = WhatLiesBelow(screen);
+    words = std::move(below.headings);
+    cards = std::move(below.cards);
+  }
   std::ranges::copy(PanelsInFront(screen), std::back_inserter(words));
+  // Clear of the cards' words too where the page leaves room, rising or else holding still in a
+  // gap; where it leaves none, the lines pass over the cards.
+  if (!cards.empty()) {
+    std::vector<Rect> all = words;
+    std::ranges::copy(cards, std::back_inserter(all));
+    if (const std::optional<float> shift = ClearShift(*lane, all, screen)) return *shift;
+    if (const std::optional<float> shift = ClearShift(*starts, all, screen)) return *shift - risen;
+  }
   if (words.empty()) return 0;
   if (const std::optional<float> shift = ClearShift(*lane, words, screen)) return *shift;
   // Where the words leave no room for the whole way up, as on a tall dialog, the lines hold still

@@ -5,7 +5,8 @@
 // below, to the nearest place where the words stay readable; the lines still rise and fade as they
 // would, and come back when the dialog goes. On a dialog too tall to leave room for the whole way
 // up, they hold still in the nearest gap between its words. Over a page or a screen they pass over
-// its words, and make way for its headings alone.
+// its words, and make way for its headings and the edges of its framed panels; over the cards of a
+// page's list too, where the page leaves room, rising or else holding still in a gap.
 #pragma once
 
 #include <memory>
@@ -25,6 +26,9 @@ bool FillsTheScreen(Vec2 drawn, Vec2 screen);
 // "Text_Title" or a well's "Text_EnemiesTitle", or one drawn large in the title's look; not a
 // caption on a button, nor a row of a list.
 bool IsHeading(const Label& label);
+
+// Whether a text lies on a card of a list of its window, as a task's or a mail's words do.
+bool IsOnACard(const Label& label);
 
 // A line shows those parts for which its template has a node.
 struct ToastContent {
