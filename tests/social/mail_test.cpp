@@ -53,8 +53,8 @@ TEST_F(Mail, ClaimingAMailsGiftsThenDeletingIt) {
   player.Click("GameButton_Claim");
   player.Settle();
   EXPECT_EQ(PlayerModel::Instance().Gem(), gems + 200);
-  // The toast names what came in, as the mail listed it.
-  EXPECT_TRUE(player.SeesText("Claimed: Gems x200, Hero Token x3, Isolde Rime"));
+  // The toast names what came in, as the mail listed it; a count stays on the line of its name.
+  EXPECT_TRUE(player.SeesText("Claimed: Gems\u00a0x200, Hero Token\u00a0x3, Isolde Rime"));
   EXPECT_EQ(Badge(), 2);  // Reading it counted, and the claim leaves the count alone.
   // Claimed, its row shows an opened mail instead of the gift.
   bool found = false;
