@@ -1153,8 +1153,7 @@ bool LeavesTheScreenAround(const Node& window, std::span<const DrawOrder::Entry>
 }
 
 // A message line that rises over a dialog hides its words from a player while it passes; over a
-// page or a screen it passes as their life goes on under it, but for their headings and the words
-// on the cards of a page's lists.
+// page or a screen it passes as their life goes on under it, but for their headings.
 bool IsMessageOverWords(const Node& above, const Label& label, const Node& window,
                         std::span<const DrawOrder::Entry> all) {
   const Ref<Node> windows = LayerManager::GetLayerContainer(LayerType::WindowLayer);
@@ -1163,8 +1162,7 @@ bool IsMessageOverWords(const Node& above, const Label& label, const Node& windo
   if (!in_windows && !(screens && window.PeekParent() == screens.Get())) return false;
   for (const Node* at = &above; at; at = at->PeekParent()) {
     if (at->Peek<ToastLine>()) {
-      return IsHeading(label) ||
-             (in_windows && (IsOnACard(label) || LeavesTheScreenAround(window, all)));
+      return IsHeading(label) || (in_windows && LeavesTheScreenAround(window, all));
     }
   }
   return false;

@@ -326,14 +326,6 @@ bool IsHeading(const Label& label) {
   return true;
 }
 
-bool IsOnACard(const Label& label) {
-  const Node& window = LayerManager::WindowOf(label.GetNode());
-  for (const Node* at = &label.GetNode(); at && at != &window; at = at->PeekParent()) {
-    if (at->Peek<ScrollView>()) return true;
-  }
-  return false;
-}
-
 bool FillsTheScreen(Vec2 drawn, Vec2 screen) {
   // The tallest dialogs, with their shine, cover four fifths of the screen; a page less the
   // strips of a notch more than nine tenths.

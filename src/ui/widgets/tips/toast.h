@@ -27,9 +27,6 @@ bool FillsTheScreen(Vec2 drawn, Vec2 screen);
 // caption on a button, nor a row of a list.
 bool IsHeading(const Label& label);
 
-// Whether a text lies on a card of a list of its window, as a task's or a mail's words do.
-bool IsOnACard(const Label& label);
-
 // A line shows those parts for which its template has a node.
 struct ToastContent {
   std::string message;
