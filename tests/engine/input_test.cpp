@@ -1,5 +1,6 @@
 #include "engine/controls/button.h"
 #include "engine/graphics/raycast.h"
+#include "engine/input/event_router.h"
 #include "tests/engine/input_support.h"
 #include "tests/support/log_check.h"
 
@@ -79,6 +80,32 @@ TEST_F(InputTest, APaneOpenedOverAPressInProgressLeavesItsClick) {
   EXPECT_EQ(TakeNotes(), "inner:down inner:up");
   Tap({0, 0});
   EXPECT_EQ(TakeNotes(), "cover:down cover:up cover:click") << "once it is there, the pane's";
+}
+
+// A press that a guard refuses presses, drags and clicks nothing, to its release; the next press
+// is asked again, and a guard whose owner is gone is asked no more.
+TEST_F(InputTest, APressThatAGuardRefusesReachesNothing) {
+  Watch<Presses>(inner_, "inner:");
+  Watch<Drags>(outer_, "outer:");
+  auto guard = std::make_unique<Object>();
+  bool refusing = true;
+  Service<EventRouter>().AddPressGuard({guard.get(), [&](const PointerEvent& press) {
+                                          return refusing && press.hit &&
+                                                 press.hit->IsWithin(*inner_);
+                                        }});
+  Tap({0, 0});
+  Fling({0, 0}, {300, 0});
+  EXPECT_EQ(TakeNotes(), "");
+  Point(PointerInput::kDown, {0, 0});
+  refusing = false;
+  Point(PointerInput::kUp, {0, 0});
+  EXPECT_EQ(TakeNotes(), "") << "a refused press stays refused to its release";
+  Tap({0, 0});
+  EXPECT_EQ(TakeNotes(), "inner:down inner:up inner:click");
+  refusing = true;
+  guard.reset();
+  Tap({0, 0});
+  EXPECT_EQ(TakeNotes(), "inner:down inner:up inner:click");
 }
 
 TEST_F(InputTest, DraggingAnAncestorCancelsTheClickButDraggingTheSameNodeDoesNot) {

@@ -61,11 +61,25 @@ bool EventRouter::WantsText() const {
          });
 }
 
+void EventRouter::AddPressGuard(PressGuard guard) {
+  std::erase_if(press_guards_, [](const PressGuard& each) { return !each; });
+  if (!guard || (guard.Key() && std::ranges::any_of(press_guards_, [&](const PressGuard& each) {
+                   return each.Key() == guard.Key();
+                 })))
+    return;
+  press_guards_.push_back(std::move(guard));
+}
+
+bool EventRouter::RefusesPress(const PointerEvent& press) const {
+  return std::ranges::any_of(press_guards_, [&](const PressGuard& guard) { return guard(press); });
+}
+
 void EventRouter::Press(Pointer& pointer, PointerButton button) {
   PointerEvent& event = pointer.event;
   event.button = button;
   event.press_position = event.position;
   pointer.down = true;
+  if (RefusesPress(event)) return;
 
   // First, because the end of an edit may enable the very button that is being pressed.
   SetFocus(NearestWithHandler<FocusHandler>(event.hit));

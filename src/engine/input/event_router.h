@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/callback.h"
 #include "engine/base/signal.h"
 #include "engine/input/pointer_event.h"
 
@@ -30,6 +31,13 @@ class EventRouter {
   // Each press, once what it landed on has had it: for what gives way to a press beside it.
   Signal<const PointerEvent&> on_press;
 
+  // Asked of each press before it is delivered. A press that one refuses is swallowed: it presses,
+  // grabs, focuses and clicks nothing, and its release and drag go nowhere. A guard is asked until
+  // its owner is gone, and is added once.
+  using PressGuard = Callback<bool(const PointerEvent&)>;
+  void AddPressGuard(PressGuard guard);
+  bool RefusesPress(const PointerEvent& press) const;
+
   Ref<Node> Focused() const { return focused_; }
   void SetFocus(Ref<Node> node);
   bool WantsText() const;
@@ -53,4 +61,5 @@ class EventRouter {
   Ref<Node> focused_;
   int drag_threshold_ = 10;
   Ref<Node> drag_taker_;
+  std::vector<PressGuard> press_guards_;
 };
