@@ -2,10 +2,12 @@
 
 #include <charconv>
 
+#include "engine/base/service.h"
 #include "engine/base/strings.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/raycast.h"
 #include "engine/graphics/screen.h"
+#include "engine/input/event_router.h"
 #include "engine/input/pointer_event.h"
 #include "engine/text/label.h"
 #include "ui/framework/layer_manager.h"
@@ -127,13 +129,15 @@ std::optional<Vec2> PointToPress(Node& node) {
   const Rect part = UnclippedPart(node);
   const Ref<Node> own_handler = FindHandler(&node, PointerEvent::kClick);
   const HitTestBatch unchanging_scene;
+  const EventRouter& router = Service<EventRouter>();
   // A button inside the node takes the press only if there is no way round it.
   std::optional<Vec2> on_inner_button;
   for (const float y : {0.5F, 0.25F, 0.75F, 0.05F, 0.95F}) {
     for (const float x : {0.5F, 0.25F, 0.75F, 0.05F, 0.95F}) {
       const Vec2 point = CanvasToScreen(part.min + part.Size() * Vec2(x, y));
       const Ref<Node> hit = Raycast(point);
-      if (!hit) continue;
+      // A window that has just come unasked takes no press yet.
+      if (!hit || router.RefusesPress(PointerEvent{.position = point, .hit = hit})) continue;
       const Ref<Node> handler = FindHandler(hit, PointerEvent::kClick);
       const bool inside = hit->IsWithin(node);
       if (handler == own_handler && (inside || (handler && IsShown(node)))) return point;

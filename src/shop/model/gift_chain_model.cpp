@@ -145,6 +145,7 @@ void CustomizedGiftPackageMessageQueue::Pass() {
     const int id = messageList.front();
     const auto data = messageDataDict.find(id);
     const int group = data != messageDataDict.end() && data->second ? data->second->group : 0;
+    const WindowNavigator::Unasked unasked;
     if (MessageTip(group, id)) {
       messageDataDict.erase(id);
       std::erase(messageList, id);

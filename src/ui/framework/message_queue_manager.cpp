@@ -4,14 +4,8 @@
 
 #include "core/guide_facts.h"
 #include "core/log_util.h"
-#include "engine/base/clock.h"
-#include "engine/controls/button.h"
-#include "engine/graphics/graphic.h"
-#include "engine/scene/routine.h"
 #include "script/hot_fix.h"
-#include "ui/framework/layer_manager.h"
 #include "ui/framework/ui_host.h"
-#include "ui/framework/ui_window.h"
 #include "ui/framework/window_manager.h"
 #include "util/engine_util.h"
 
@@ -20,59 +14,14 @@ namespace {
 constexpr int kFirstRegressionGift = 1'090'000;
 constexpr int kLastRegressionGift = 1'099'999;
 constexpr int kFramesBeforeShowing = 2;
-// How long a pop-up that came unasked takes no tap.
-constexpr float kUnaskedTapGuardSeconds = 0.5F;
-// A pop-up that shows this soon after the player closed a window follows that close, and the
-// player, who has just tapped, sees it come.
-constexpr double kFollowsACloseSeconds = 1;
 
 bool IsRegressionGift(int type) {
   return type >= kFirstRegressionGift && type <= kLastRegressionGift;
 }
 
-bool FollowsAClose() {
-  const double closed = WindowManager::Navigator().LastClosedAt();
-  return closed >= 0 && Clock::RealTime() - closed < kFollowsACloseSeconds;
-}
-
 bool PlayerIsIdleAtHome() {
   return !IsGuideRunning() && ScreenManager::IsOpen(ScreenType::HOME_SCREEN) &&
          WindowManager::CurrentWindow() == WindowNavigator::kNone;
-}
-
-// A pop-up comes unasked while the player is idle, perhaps under a finger about to tap what was
-// there: for a moment no tap lands on it. One that follows the player's close of a window is
-// seen coming, and the next tap may put it away at once; but for that moment its other buttons
-// take none, as the tap may have been meant for what lay there and must not buy or lead anywhere.
-class ButtonsGuard final : public Graphic {
- public:
-  int window = WindowNavigator::kNone;
-
-  bool IsHitAt(Vec2 point) const override {
-    const Ref<UIWindow> shown = WindowManager::GetWindow(window);
-    if (!shown || !shown->IsLoaded()) return false;
-    const Vec2 on_canvas = GetNode().ToCanvas().Apply(point);
-    return std::ranges::any_of(shown->ViewRoot()->GetAllInChildren<Button>(), [&](const auto& b) {
-      const Node& node = b->GetNode();
-      return node.IsActiveInTree() && node.Name().find("Close") == std::string::npos &&
-             node.CanvasRect().Contains(on_canvas);
-    });
-  }
-
- private:
-  void BuildMesh(Mesh& mesh) override {}
-};
-
-void GuardTaps(bool follows_a_close) {
-  const Ref<Node> guard =
-      Node::Create("PopUpTapGuard", LayerManager::GetLayerContainer(LayerType::TopLayer));
-  guard->SetPlacement(Placement::Stretched());
-  if (follows_a_close) {
-    guard->Add<ButtonsGuard>()->window = WindowManager::CurrentWindow();
-  } else {
-    guard->Add<HitArea>();
-  }
-  Delay(kUnaskedTapGuardSeconds, {guard, [guard] { guard->Destroy(); }});
 }
 
 }  // namespace
@@ -135,11 +84,9 @@ void MessageQueueManager::ShowNext() {
   // Over a copy, because the presenter may change the queue.
   for (const int type : std::vector(messageList)) {
     if (!IsContainKey(type)) continue;
-    if (MessageTip(type)) {
-      // The presenter may also have let the pop-up go without showing anything.
-      if (WindowManager::CurrentWindow() != WindowNavigator::kNone) GuardTaps(FollowsAClose());
-      return RemoveMessage(type);
-    }
+    // Whether the player is idle or has just closed the pop-up before, the window comes unasked.
+    const WindowNavigator::Unasked unasked;
+    if (MessageTip(type)) return RemoveMessage(type);
     std::erase(messageList, type);
     delayList.insert(type);
   }

@@ -65,6 +65,10 @@ struct WindowData : WindowRegistration {
   Payload Data;
   Ref<Node> Parent;
   bool OverOthers = false;
+  // Whether the current or the next opening comes unasked (see WindowNavigator::Unasked).
+  bool Unasked = false;
+  // Game time until which the window, open unasked, takes no press.
+  double TakesPressesFrom = 0;
   // The group's enabled members, in the order of FullList.
   std::vector<int> OpenList;
 };

@@ -27,6 +27,11 @@ struct ModalBlocker {
   Scope lifting;
 };
 
+// How many WindowNavigator::Unasked live.
+struct UnaskedOpenings {
+  int depth = 0;
+};
+
 bool Contains(const std::vector<int>& ids, int id) { return std::ranges::count(ids, id) > 0; }
 
 void AddOnce(std::vector<int>& ids, int id) {
@@ -41,6 +46,10 @@ bool DimsBeneath(const WindowData& entry, const Node& root) {
 }
 
 }  // namespace
+
+WindowNavigator::Unasked::Unasked() { ++Service<UnaskedOpenings>().depth; }
+
+WindowNavigator::Unasked::~Unasked() { --Service<UnaskedOpenings>().depth; }
 
 template <class... Args>
 Callback<void(Args...)> WindowNavigator::Later(const Entry& entry, auto step) {
@@ -104,6 +113,9 @@ void WindowNavigator::SetCurrentWindow(int id) {
     LogWarning("Window {} ({}) is not part of this build", entry->Id, entry->ResourcePath);
     return;
   }
+  // Asked for by the player while it comes unasked, it is the player's.
+  const bool unasked = Service<UnaskedOpenings>().depth > 0;
+  entry->Unasked = unasked && (entry->Unasked || entry->State == WindowState::kClosed);
   switch (entry->State) {
     case WindowState::kClosed: BeginOpening(entry); break;
     case WindowState::kLoading: AddOnce(active_, entry->Id); break;  // It may have been cancelled.
@@ -322,6 +334,12 @@ void WindowNavigator::OnPrepared(const Entry& entry, bool allowed) {
 
 void WindowNavigator::Present(const Entry& entry) {
   SetLoadingState(false);
+  // Timed from now, when it shows, however long its loading took.
+  entry->TakesPressesFrom =
+      std::exchange(entry->Unasked, false) ? Clock::Time() + kUnaskedTapGuardSeconds : 0;
+  if (entry->TakesPressesFrom > 0) {
+    Service<EventRouter>().AddPressGuard({this, &WindowNavigator::RefusesPress});
+  }
   const std::shared_ptr<UIWindow> window = entry->Content;
   window->Show(TakeParent(*entry), entry->Data,
                Later(entry, [this](const Entry& entry) { OnWindowOpen(*entry); }),
@@ -362,6 +380,7 @@ void WindowNavigator::OnWindowOpen(WindowData& entry) {
 void WindowNavigator::OnWindowClose(WindowData& entry) {
   entry.State = WindowState::kClosed;
   entry.Data = {};
+  entry.TakesPressesFrom = 0;
   AddOnce(inactive_, entry.Id);
   std::erase(active_, entry.Id);
   CheckWindowModal();
@@ -391,4 +410,21 @@ void WindowNavigator::OnModalClick() {
   if (!HasWindow(id) || !GetWindowData(id)->ModalAutoHide) return;
   if (const Ref<UIWindow> window = GetWindow(id)) window->OnBlockerClick();
   HideWindow(id);
+}
+
+// A press that began before the window showed went to what lay there, and its release clicks that
+// or nothing: the event router never hands a tap to a window that came in its middle.
+bool WindowNavigator::RefusesPress(const PointerEvent& press) {
+  if (!press.hit) return false;
+  const double now = Clock::Time();
+  const ModalBlocker& shared = Service<ModalBlocker>();
+  for (const int id : active_) {
+    const Entry entry = Find(id);
+    if (!entry || entry->TakesPressesFrom <= now || !entry->Content) continue;
+    const Ref<Node> root = entry->Content->ViewRoot();
+    if (root && press.hit->IsWithin(*root)) return true;
+    const bool its_blocker = id == modal_id_ && shared.owner == Ref<WindowNavigator>(this);
+    if (its_blocker && shared.node && press.hit->IsWithin(*shared.node)) return true;
+  }
+  return false;
 }

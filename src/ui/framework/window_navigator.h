@@ -20,6 +20,24 @@ class ILoading : public Object {
 
 class WindowNavigator : public Object {
  public:
+  // A window that comes up without the player asking for it, as a queued pop-up does when the
+  // player is idle or when the one before it closes, may come under a finger that is about to tap
+  // what lay there. For this long after it shows it takes no press, on itself or on its blocker,
+  // so that such a tap neither buys, chooses nor closes anything. It is about the time from seeing
+  // a change to holding back a tap already on its way, and short enough that a player who reads
+  // the window before tapping never meets it.
+  static constexpr double kUnaskedTapGuardSeconds = 0.4;
+
+  // While one lives, the windows that are asked to open come unasked. A window that the player
+  // asks for meanwhile, or that was open already, is not delayed.
+  class Unasked {
+   public:
+    Unasked();
+    ~Unasked();
+    Unasked(const Unasked&) = delete;
+    Unasked& operator=(const Unasked&) = delete;
+  };
+
   static constexpr int kNone = -1;
   static constexpr int kKeepLevel = -1;
   // As the level of one opening: the window keeps its own level but closes no other, as a waiting
@@ -105,6 +123,7 @@ class WindowNavigator : public Object {
   void OnWindowClose(WindowData& entry);
   void OnModalClick();
   void OnPressBeside(const PointerEvent& press);
+  bool RefusesPress(const PointerEvent& press);
 
   // A step of an opening, which is dropped if the registration is replaced meanwhile.
   template <class... Args>

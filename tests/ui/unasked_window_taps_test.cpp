@@ -1,0 +1,174 @@
+// A window that comes up without the player asking for it takes no press for a moment, so that a
+// tap meant for what lay there neither buys nor chooses anything on it. One that the player opened
+// takes the first tap.
+#include "engine/input/input.h"
+#include "protocol/player_services.pb.h"
+#include "protocol/recharge.pb.h"
+#include "shop/model/offer_pop_ups.h"
+#include "summon/model/summon_model.h"
+#include "tests/support/played_game.h"
+#include "tools/driver/sample_offers.h"
+#include "tools/driver/target.h"
+#include "ui/framework/message_queue_manager.h"
+#include "ui/framework/window_manager.h"
+
+namespace {
+
+using W = WindowType;
+
+constexpr double kGuard = WindowNavigator::kUnaskedTapGuardSeconds;
+constexpr const char* kBuy = "Window_Diamond1Gift/Offer/GameButton_Confirm";
+constexpr const char* kClose = "Window_Diamond1Gift/Offer/GameButton_Close";
+
+class UnaskedWindows : public PlayedGame {
+ protected:
+  void SetUp() override {
+    PlayedGame::SetUp();
+    SummonModel::Instance().SetMetSummonFirst(true);
+    OpenSampleOffers(player);
+    CloseEverything();
+  }
+  // The store's sheet cancelled, each window that is open or pops up closed as it comes, and the
+  // offers' spacing forgotten.
+  void CloseEverything() {
+    player.Wait(1);
+    if (player.Sees("Button_StoreCancel")) player.Click("Button_StoreCancel");
+    while (WindowManager::CurrentWindow() > 0) {
+      WindowManager::HideWindow(WindowManager::CurrentWindow());
+      player.Wait(1);
+    }
+    MessageQueueManager::Instance().ClearAllData();
+    OfferPopUps::Clear();
+    player.Settle();
+  }
+  void TapAtOnce(const char* target) { ::TapAtOnce(player, ScreenCentreOf(*player.Find(target))); }
+  void BackAtOnce() {
+    Service<Input>().Feed(KeyInput{Key::kBack});
+    player.Step();
+  }
+  void WaitForTheOffer() {
+    player.WaitUntil([&] { return player.IsOpen(W::Window_Diamond1Gift) && player.Sees(kBuy); });
+  }
+  bool StoreSheetShows() { return player.Sees("Button_StoreBuy"); }
+  std::size_t Orders() { return player.Server().Requests<msg::CSRequestOrderId>().size(); }
+  std::size_t Ratings() { return player.Server().Requests<msg::CSGameRate>().size(); }
+};
+
+// A pop-up comes up by itself: while the player is idle, or as a window or the pop-up before it
+// closes. A tap on its buy, close or choice button in the frame after it shows does nothing; the
+// same tap once the moment has passed does what it says.
+TEST_F(UnaskedWindows, TakeNoTapAtOnceAndTheNextAfterAMoment) {
+  MessageQueueManager& queue = MessageQueueManager::Instance();
+  const auto offer_when_idle = [&] { queue.AddMessage(MessageQueueType::Diamond1Gift, true); };
+  const auto offer_after_the_bag = [&] {
+    player.Click("GameButton_bag");
+    player.WaitForWindow(W::WINDOW_BAG);
+    queue.AddMessage(MessageQueueType::Diamond1Gift, false);
+    BackAtOnce();
+  };
+  const auto rate_after_the_offer = [&] {
+    offer_when_idle();
+    WaitForTheOffer();
+    player.Wait(1);
+    queue.AddMessage(MessageQueueType::Rate, false);
+    TapAtOnce(kClose);
+  };
+  const auto offer_is_gone = [&] { return !player.IsOpen(W::Window_Diamond1Gift); };
+  const auto rate_is_gone = [&] { return !player.IsOpen(W::Window_Rate); };
+  struct Case {
+    const char* what;
+    std::function<void()> bring;
+    int window;
+    const char* tap;
+    std::function<bool()> done;
+  };
+  const Case cases[] = {
+      {"idle", offer_when_idle, W::Window_Diamond1Gift, kBuy, [&] { return StoreSheetShows(); }},
+      {"idle", offer_when_idle, W::Window_Diamond1Gift, kClose, offer_is_gone},
+      {"after the bag", offer_after_the_bag, W::Window_Diamond1Gift, kBuy,
+       [&] { return StoreSheetShows(); }},
+      {"after the bag", offer_after_the_bag, W::Window_Diamond1Gift, kClose, offer_is_gone},
+      {"after the offer", rate_after_the_offer, W::Window_Rate, "Window_Rate/GameButton_No",
+       [&] { return rate_is_gone() && Ratings() > 0; }},
+      {"after the offer", rate_after_the_offer, W::Window_Rate, "Window_Rate/GameButton_Close",
+       rate_is_gone},
+  };
+  for (const Case& each : cases) {
+    const std::string what = std::string(each.what) + ", " + each.tap;
+    const std::size_t orders = Orders();
+    const std::size_t ratings = Ratings();
+    each.bring();
+    player.WaitUntil([&] { return player.IsOpen(each.window) && player.Sees(each.tap); });
+    TapAtOnce(each.tap);
+    player.Wait(0.2);
+    EXPECT_TRUE(player.IsOpen(each.window)) << what;
+    EXPECT_FALSE(StoreSheetShows()) << what;
+    EXPECT_EQ(Orders(), orders) << what;
+    EXPECT_EQ(Ratings(), ratings) << what;
+
+    player.Wait(kGuard);
+    TapAtOnce(each.tap);
+    player.Wait(0.5);
+    EXPECT_TRUE(each.done()) << what;
+    CloseEverything();
+  }
+}
+
+// Windows that the player opened, by a tap on the city or on an offer, take a tap at once.
+TEST_F(UnaskedWindows, ThoseThePlayerOpenedTakeATapAtOnce) {
+  struct Case {
+    const char* opener;
+    int window;
+    const char* then;
+    std::function<bool()> done;
+  };
+  const Case cases[] = {
+      {"GameButton_bag", W::WINDOW_BAG, "Window_Bag/GameButton_Back",
+       [&] { return !player.IsOpen(W::WINDOW_BAG); }},
+      {"GameButton_mail", W::Window_Email, "Window_Email/GameButton_Close",
+       [&] { return !player.IsOpen(W::Window_Email); }},
+  };
+  for (const Case& each : cases) {
+    TapAtOnce(each.opener);
+    player.WaitForWindow(each.window);
+    TapAtOnce(each.then);
+    player.Wait(0.5);
+    EXPECT_TRUE(each.done()) << each.opener;
+    CloseEverything();
+  }
+  // The offer, once it stands, opens the store's sheet from its buy button, and the sheet takes
+  // its first tap.
+  MessageQueueManager::Instance().AddMessage(MessageQueueType::Diamond1Gift, true);
+  WaitForTheOffer();
+  player.Wait(1);
+  TapAtOnce(kBuy);
+  player.WaitUntil([&] { return StoreSheetShows(); });
+  TapAtOnce("Button_StoreCancel");
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("Button_StoreCancel"));
+}
+
+// A press that began on the city before the offer came up is no tap on the offer, however long it
+// is held: its release there buys nothing.
+TEST_F(UnaskedWindows, APressBegunBeforeOneShowsDoesNotClickIt) {
+  MessageQueueManager::Instance().AddMessage(MessageQueueType::Diamond1Gift, true);
+  WaitForTheOffer();
+  const Vec2 buy = ScreenCentreOf(*player.Find(kBuy));
+  CloseEverything();
+  ASSERT_FALSE(player.IsOpen(W::Window_Diamond1Gift));
+  for (const double held : {0.0, 2 * kGuard}) {
+    Service<Input>().Feed(PointerInput{PointerInput::kDown, buy});
+    player.Step();
+    MessageQueueManager::Instance().AddMessage(MessageQueueType::Diamond1Gift, true);
+    WaitForTheOffer();
+    player.Wait(held);
+    Service<Input>().Feed(PointerInput{PointerInput::kUp, buy});
+    player.Step();
+    player.Wait(0.5);
+    EXPECT_FALSE(StoreSheetShows()) << held;
+    EXPECT_TRUE(player.Server().Requests<msg::CSRequestOrderId>().empty()) << held;
+    CloseEverything();
+  }
+}
+
+}  // namespace
