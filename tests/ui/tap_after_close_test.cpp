@@ -357,7 +357,8 @@ TEST_F(TapsAboutTheNewChaptersBox, GoOnToABuildingOfTheCityAboveIt) {
   EXPECT_TRUE(player.IsOpen(W::Window_BuildingOperate));
 }
 
-// A pop-up that comes as the player closes a window is seen coming: a tap on it at once counts.
+// A pop-up that comes as the player closes a window takes a tap on its close once it has stood for
+// a moment.
 TEST_F(TapsAfterAClose, CountOnAPopUpThatFollowsAClose) {
   CloseEverything();
   player.Click("GameButton_bag");
@@ -365,7 +366,7 @@ TEST_F(TapsAfterAClose, CountOnAPopUpThatFollowsAClose) {
   MessageQueueManager::Instance().AddMessage(MessageQueueType::Rate, false);
   BackAtOnce();
   player.WaitUntil([&] { return player.Sees("Window_Rate/GameButton_Close"); });
-  player.Wait(0.2);
+  player.Wait(WindowNavigator::kUnaskedTapGuardSeconds);
   TapAtOnce("Window_Rate/GameButton_Close");
   player.Wait(1);
   EXPECT_FALSE(player.IsOpen(W::Window_Rate));

@@ -1,6 +1,7 @@
 // A window that comes up without the player asking for it takes no press for a moment, so that a
 // tap meant for what lay there neither buys nor chooses anything on it. One that the player opened
 // takes the first tap.
+#include "engine/controls/button.h"
 #include "engine/input/input.h"
 #include "protocol/player_services.pb.h"
 #include "protocol/recharge.pb.h"
@@ -10,6 +11,7 @@
 #include "tools/driver/sample_offers.h"
 #include "tools/driver/target.h"
 #include "ui/framework/message_queue_manager.h"
+#include "ui/framework/ui_window.h"
 #include "ui/framework/window_manager.h"
 
 namespace {
@@ -112,6 +114,37 @@ TEST_F(UnaskedWindows, TakeNoTapAtOnceAndTheNextAfterAMoment) {
     EXPECT_TRUE(each.done()) << what;
     CloseEverything();
   }
+}
+
+// Every pop-up of a start, the first and each that follows as the one before it closes, takes no
+// press as it shows: none of its buttons can be reached until the moment has passed. A rating
+// request, which a start may bring, waits behind the first.
+TEST_F(UnaskedWindows, NoPopUpOfAStartTakesATapAsItShows) {
+  player.Restart();
+  std::vector<int> shown;
+  for (;;) {
+    for (double waited = 0; waited < 3 && !player.IsOpen(WindowManager::CurrentWindow());
+         waited += 1.0 / 60)
+      player.Step();
+    const int id = WindowManager::CurrentWindow();
+    if (!player.IsOpen(id)) break;
+    shown.push_back(id);
+    std::vector<Ref<Node>> buttons;
+    for (const Ref<Button>& button :
+         WindowManager::GetWindow(id)->ViewRoot()->GetAllInChildren<Button>()) {
+      if (IsShown(button->GetNode())) buttons.emplace_back(&button->GetNode());
+    }
+    for (const Ref<Node>& button : buttons) {
+      EXPECT_FALSE(player.CanClick(button)) << button->Path();
+    }
+    if (shown.size() == 1) MessageQueueManager::Instance().AddMessage(MessageQueueType::Rate);
+    player.Wait(kGuard + 0.1);
+    EXPECT_TRUE(std::ranges::any_of(buttons, [&](const Ref<Node>& button) {
+      return player.CanClick(button);
+    })) << id;
+    WindowManager::HideWindow(id);
+  }
+  EXPECT_GE(shown.size(), 2U) << testing::PrintToString(shown);
 }
 
 // Windows that the player opened, by a tap on the city or on an offer, take a tap at once.
