@@ -67,7 +67,7 @@ struct WindowData : WindowRegistration {
   bool OverOthers = false;
   // Whether the current or the next opening comes unasked (see WindowNavigator::Unasked).
   bool Unasked = false;
-  // Game time until which the window, open unasked, takes no press.
+  // The game time from which the window, shown unasked, takes presses; 0 for at once.
   double TakesPressesFrom = 0;
   // The group's enabled members, in the order of FullList.
   std::vector<int> OpenList;

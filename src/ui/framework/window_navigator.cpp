@@ -412,8 +412,9 @@ void WindowNavigator::OnModalClick() {
   HideWindow(id);
 }
 
-// A press that began before the window showed went to what lay there, and its release clicks that
-// or nothing: the event router never hands a tap to a window that came in its middle.
+// A press on a window that came unasked, or on its blocker, in its first moment. A press that began
+// before the window showed is not asked about: it went to what lay there, and the event router
+// hands its release to what it pressed.
 bool WindowNavigator::RefusesPress(const PointerEvent& press) {
   if (!press.hit) return false;
   const double now = Clock::Time();

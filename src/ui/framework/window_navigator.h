@@ -28,8 +28,8 @@ class WindowNavigator : public Object {
   // the window before tapping never meets it.
   static constexpr double kUnaskedTapGuardSeconds = 0.4;
 
-  // While one lives, the windows that are asked to open come unasked. A window that the player
-  // asks for meanwhile, or that was open already, is not delayed.
+  // While one lives, the windows that are asked to open come unasked. One that was open already,
+  // or that the player asked for while it was loading, still takes presses at once.
   class Unasked {
    public:
     Unasked();
