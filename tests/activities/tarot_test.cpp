@@ -412,6 +412,15 @@ TEST_F(Tarot, ADayOfGemsBeyondEveryTaskEndsWithAllItsKeys) {
   EXPECT_EQ(player.TextOf("GameButton_Flop/Count"), "x3");
 }
 
+// With every gem task done the description under the bar counts down to the new cards, so the
+// same count-down does not stand a second time at the top.
+TEST_F(Tarot, TheNewCardsCountDownStandsOnce) {
+  HoldEveryKey(player);
+  const std::string reset = player.TextOf("Text_GainDiamondDesc");
+  ASSERT_THAT(reset, testing::StartsWith("New cards in"));
+  EXPECT_EQ(player.Count("text=" + reset), 1);
+}
+
 // Where the bar stands on the sandbox's ladder of 50, 100, 150 and 200, as gems counted so far.
 int CountedOnTheBar(Driver& player) {
   const std::string state = player.TextOf("Rect_Slider/Text_DiamondState");

@@ -158,6 +158,7 @@ void Window_TarotDrawCard::OnInit() {
   BigAdRectTrancform = Child("BigIcon");
   Bind(Text_EndTime, "Rect_Top/Title/Rect_EndTime/Image_Bg/Layout_Time/Text");
   Bind(Text_ResetTime, "Rect_Top/SubTitle/Rect_ResetTime/Image_Bg/Layout_Time/Text");
+  resetTimePill = Child("Rect_Top/SubTitle/Rect_ResetTime");
   Bind(GameButton_Record, "Rect_Top/SubTitle/GameButton_Record");
   Bind(Text_FlopDesc, "Rect_Top/SubTitle/Text_FlopDesc");
   Bind(GameButton_Close, "Rect_Top/GameButton_Close");
@@ -269,6 +270,8 @@ void Window_TarotDrawCard::SetEndTime() {
   const std::string reset = Tr("tarot_suit_reset_in_txt_002", TimeHelper::ToTimeText4(dayLeft));
   Text_ResetTime->SetText(reset);
   if (diamonShowResetTime) (Activities().isOnlyAd ? Text_AdDesc : Text_DiamondDesc)->SetText(reset);
+  // Once the description under the bar counts down to the new cards, the top leaves it to that.
+  ShowNode(resetTimePill, !diamonShowResetTime || Activities().tarotState == State::Select);
 }
 
 void Window_TarotDrawCard::SetInfo(bool checkGainDiamond) {

@@ -104,6 +104,7 @@ class Window_TarotDrawCard final : public UIWindow {
 
   TarotTopBar top_;
   Ref<Node> BigAdRectTrancform;
+  Ref<Node> resetTimePill;  // the count-down's own place at the top
   Ref<Label> Text_EndTime, Text_ResetTime, Text_FlopDesc, Text_StartDesc, Text_PlayCount, Text_Play,
       Text_CD, Text_PlayNum, Text_FlopCount, Text_DiamondState, Text_DiamondDesc, Text_AdDesc;
   Ref<GameButton> GameButton_Close, GameButton_Record, GameButton_Start, GameButton_Play,

@@ -163,6 +163,17 @@ void TarotDealt(Driver& player) {
   ActivityModel::Instance().SetLastPlayAnimDiamond(120);
 }
 
+// Gems beyond every task won and counted up: the description counts down to the new cards.
+void TarotEveryTaskDone(Driver& player) {
+  TarotGemsGained(player);
+  player.Give([](sandbox::Player& account) {
+    auto& tarot = account.State<msg::SCActivityTarotInit>("tarot");
+    tarot.mutable_tarot()->setDayGainDiamond(1060);
+    account.Send(tarot);
+  });
+  ActivityModel::Instance().SetLastPlayAnimDiamond(1060);
+}
+
 // The last season left 120 pass experience unspent, which waits in this one.
 void PassExperienceKept(Driver& player) {
   player.Give([](sandbox::Player& account) {
@@ -446,6 +457,7 @@ void AddActivitiesEntries(Gallery& gallery) {
   gallery.Window(W::Window_TarotSelect).Given(TarotHalfPicked).Variant("picking");
   gallery.Window(W::Window_TarotDrawCard).Given(TarotChosen);
   gallery.Window(W::Window_TarotDrawCard).Given(TarotDealt).Variant("dealt");
+  gallery.Window(W::Window_TarotDrawCard).Given(TarotEveryTaskDone).Variant("every-task");
   gallery.Window(W::Window_TarotRewardsRecord).Given(TarotDealt);
   gallery.Window(W::Window_TarotDrawCard).Given(TarotFourDealt).Variant("four");
   gallery.Window(W::Window_TarotRewardsRecord).Given(TarotFourDealt).Variant("four");
