@@ -163,6 +163,14 @@ void AddSummonEntries(Gallery& gallery) {
   gallery.Window(WindowType::Window_SummonZuvevuvInfo, box_tip(8001)).Variant("box-tip");
   gallery.Window(WindowType::Window_SummonS4, box_tip(11001)).Variant("box-tip");
   gallery.Window(WindowType::Window_SummonSuperElement, box_tip(15001)).Variant("box-tip");
+  gallery
+      .Window(WindowType::Window_SummonSuperElement,
+              [](Driver& player) {
+                OpenPool(15001)(player);
+                player.Click("Rect_Top/GameButton_Details");
+                player.Wait(0.5);
+              })
+      .Variant("details");
   gallery.Window(WindowType::Window_SummonS5, box_tip(13001)).Variant("box-tip");
   gallery.Window(WindowType::Window_SummonAtlanInfo, box_tip(5001)).Variant("box-tip");
   gallery.Window(WindowType::Window_LegendTroopInfo, box_tip(19001)).Variant("box-tip");
