@@ -358,6 +358,8 @@ TEST_F(BreakThrough, AFiveStarHeroAtItsCapBreaksThroughOnceItsTaskIsDone) {
   EXPECT_FALSE(player.IsOpen(kWindow));
   EXPECT_EQ(player.TextOf("Text_Level"), "Level cap: 70 (+10)");
   EXPECT_EQ(player.TextOf("Text_AddPassiveSkill"), "(+1)");
+  // By the name that the sheet promised.
+  EXPECT_TRUE(player.SeesText("Passive skill awakened: Unbroken"));
   EXPECT_TRUE(player.Sees("Image_RankBg/Image_Break1"));
   EXPECT_FALSE(player.Sees("Image_RankBg/Image_Break2"));
   player.Click("GameButton_OK");

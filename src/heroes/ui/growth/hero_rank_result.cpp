@@ -5,6 +5,7 @@
 #include "battle/model/battle_utils.h"
 #include "config/lookups/hero_rows.h"
 #include "config/tables/conf_hero.h"
+#include "config/tables/conf_skill.h"
 #include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "core/shown_numbers.h"
@@ -135,6 +136,11 @@ void Window_HeroBreakThroughResult::initUI() {
   Child<Label>("Text_PassiveSkillLevel")
       ->SetText(NumHelper::WholeNumber(record.getPassiveSkillLv()));
   SetGain("Text_AddPassiveSkill", 1);
+  // The passive skill that the break-through awakens, by the name its sheet promised.
+  const auto passive = ConfSkill::Get(now.ConfHero->passiveSkill);
+  const Ref<Label> passive_name = Child<Label>("Text_PassiveSkillName");
+  passive_name->GetNode().SetActive(static_cast<bool>(passive));
+  if (passive) passive_name->SetText(Tr("hero_break_passive_awakened", Tr(passive->name)));
   ShowMarks();
   setChangeNum(
       BaseStats(now, record.getRank(), now.HeroLevel, std::max(record.getBreakCount() - 1, 0)));
