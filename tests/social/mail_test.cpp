@@ -1,9 +1,16 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <utf8.h>
+
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "config/tables/conf_drops.h"
+#include "engine/scene/scene.h"
 #include "engine/system/desktop.h"
 #include "engine/text/label.h"
+#include "engine/text/text_layout.h"
 #include "heroes/model/hero_data.h"
 #include "heroes/params.h"
 #include "hotupdate/expose.h"
@@ -21,6 +28,7 @@
 #include "tests/support/gallery_entry.h"
 #include "tests/support/played_game.h"
 #include "tests/support/template_references.h"
+#include "tools/driver/target.h"
 #include "tools/gallery/checks.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/ui_window.h"
@@ -42,6 +50,25 @@ msg::DMailMessageInfo MailInfo(const std::string& id, int state) {
   return mail;
 }
 
+// The lines of the claim toast as drawn, each without the blanks at its ends, its fixed spaces as
+// plain ones.
+std::vector<std::string> ToastLines() {
+  for (const Ref<Label>& label : AllShown<Label>(Service<Scene>().Root())) {
+    if (!label->PlainText().starts_with("Claimed:")) continue;
+    std::vector<std::string> lines;
+    for (const TextLine& line : label->Shown().lines) {
+      std::string text;
+      for (const PlacedChar& character : label->Shown().CharsOf(line))
+        utf8::append(character.code == 0xA0 ? U' ' : character.code, std::back_inserter(text));
+      const size_t first = text.find_first_not_of(" \n");
+      const size_t last = text.find_last_not_of(" \n");
+      if (first != std::string::npos) lines.push_back(text.substr(first, last - first + 1));
+    }
+    return lines;
+  }
+  return {};
+}
+
 TEST_F(Mail, ClaimingAMailsGiftsThenDeletingIt) {
   const int64_t gems = PlayerModel::Instance().Gem();
   EXPECT_EQ(Badge(), 3);
@@ -53,8 +80,14 @@ TEST_F(Mail, ClaimingAMailsGiftsThenDeletingIt) {
   player.Click("GameButton_Claim");
   player.Settle();
   EXPECT_EQ(PlayerModel::Instance().Gem(), gems + 200);
-  // The toast names what came in, as the mail listed it; a count stays on the line of its name.
-  EXPECT_TRUE(player.SeesText("Claimed: Gems\u00a0x200, Hero Token\u00a0x3, Isolde Rime"));
+  // The toast names what came in, as the mail listed it, and wraps between the things, never
+  // inside a name or before its count.
+  const std::vector<std::string> lines = ToastLines();
+  std::string said;
+  for (const std::string& line : lines) said += (said.empty() ? "" : " ") + line;
+  EXPECT_EQ(said, "Claimed: Gems x200, Hero Token x3, Isolde Rime");
+  for (size_t i = 0; i + 1 < lines.size(); ++i)
+    EXPECT_TRUE(lines[i].ends_with(',') || lines[i].ends_with(':')) << lines[i];
   EXPECT_EQ(Badge(), 2);  // Reading it counted, and the claim leaves the count alone.
   // Claimed, its row shows an opened mail instead of the gift.
   bool found = false;

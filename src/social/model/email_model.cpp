@@ -237,9 +237,11 @@ std::string EmailModel::ClaimedText(const EmailData& mail) {
                       each->kind == RewardKind::kArtifact;
     const int count = unit ? static_cast<int>(end - each) : each->count;
     if (const auto look = RewardLook::Of(each->kind, each->id)) {
-      names.push_back(
+      const std::string item =
           count > 1 ? Tr("mail_claimed_reward_count", look->name, NumHelper::WholeNumber(count))
-                    : look->name);
+                    : look->name;
+      // A long list wraps between its things, never inside a name or before its count.
+      names.push_back(ReplaceAll(item, " ", "\u00a0"));
     }
     each = end;
   }
