@@ -1591,6 +1591,19 @@ INSTANTIATE_TEST_SUITE_P(
                              "Du hast noch nichts beigetragen.", "Dein Anteil: 27\u00a0%"}),
     [](const auto& info) { return std::string(info.param.code); });
 
+// The empty-team marker stands on a line of its own, between the count-down and the switch that it
+// is about: clear of both above and below, so that no length of the count reaches it.
+TEST_F(AllianceWarTab, TheEmptyTeamMarkerStandsClearOfTheCountDown) {
+  EnterWarAt(player, AllianceWarStage::BattleBefore);
+  OpenWarTab(player);
+  ASSERT_TRUE(player.Sees("Item2/Rect_Empty"));
+  const Rect marker = player.Find("Item2/Rect_Empty")->CanvasRect();
+  const Rect count = player.Find("Item2/Rect_Time")->CanvasRect();
+  const Rect toggle = player.Find("Item2/Participate")->CanvasRect();
+  EXPECT_GT(count.min.y - marker.max.y, 0) << "the count-down";
+  EXPECT_GT(marker.min.y - toggle.max.y, 0) << "the switch";
+}
+
 TEST_F(AllianceWarTab, ADefenceTeamSavedInThePreparationClearsTheMarkerAndTheDot) {
   EnterWarAt(player, AllianceWarStage::BattleBefore);
   OpenWarTab(player);
