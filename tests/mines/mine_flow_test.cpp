@@ -975,12 +975,15 @@ TEST_F(MineRanking, ARivalsRowOpensTheirCard) {
 }
 
 // A name too long for a line of its row at the size that its length gives it takes a second line
-// at that size, never shrunk below it, and stays clear of the alliance beneath it.
+// at that size, never shrunk below it, and stays clear of the alliance beneath it. A name that
+// fills its line, the widest at the largest size, stays clear of the ore before the score.
 TEST_F(MineRanking, ANameTooLongForALineTakesTwoAtItsOwnSize) {
+  constexpr float kClearOfTheOre = 20;
   msg::SCMineRanking ranking;
   ranking.setMyrank(0);
   for (const auto& [place, name] :
-       {std::pair{1, "Edda"}, std::pair{2, "Wolfram Wendelin von Waldwiesen"}}) {
+       {std::pair{1, "Edda"}, std::pair{2, "Wolfram Wendelin von Waldwiesen"},
+        std::pair{3, "Sternwächterin"}}) {
     msg::DRankingInfo& row = *ranking.mutableRankings().Add();
     row.setId(9000 + place);
     row.setName(name);
@@ -993,7 +996,7 @@ TEST_F(MineRanking, ANameTooLongForALineTakesTwoAtItsOwnSize) {
   player.Open(WindowType::Window_MineRank);
   player.WaitFor<msg::SCMineRanking>();
   player.Settle();
-  for (int row = 0; row < 2; ++row) {
+  for (int row = 0; row < 3; ++row) {
     const Ref<Label> name = player.Find<Label>(fmt::format("MineRankItem[{}]/Text_Name", row));
     const std::string written = ranking.getRankings().Get(row).getName();
     EXPECT_EQ(name->FontSize(), MineRankItem::NameSize(written)) << written;
@@ -1003,6 +1006,11 @@ TEST_F(MineRanking, ANameTooLongForALineTakesTwoAtItsOwnSize) {
     const Ref<Label> alliance =
         player.Find<Label>(fmt::format("MineRankItem[{}]/Text_Alliance", row));
     EXPECT_FALSE(DrawnText(*name).Overlaps(DrawnText(*alliance))) << written;
+    // Whatever a name draws lies in its box, and the box ends clear of the ore.
+    const float ore =
+        player.Find(fmt::format("MineRankItem[{}]/Image_Ore", row))->CanvasRect().min.x;
+    EXPECT_LE(DrawnText(*name).max.x, name->GetNode().CanvasRect().max.x + 1) << written;
+    EXPECT_GE(ore - name->GetNode().CanvasRect().max.x, kClearOfTheOre) << written;
   }
 }
 
