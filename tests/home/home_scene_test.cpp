@@ -21,6 +21,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/storage/preferences.h"
 #include "engine/system/desktop.h"
+#include "engine/text/label.h"
 #include "guide/model/guide_manager.h"
 #include "home/model/building_tip_model.h"
 #include "home/model/home_model.h"
@@ -120,6 +121,32 @@ TEST_F(HomeScene, TheOfferColumnTakesPressesOnlyOnItsEntries) {
   // An entry still opens its offer.
   player.Click(entry);
   player.WaitForWindow(gift_windows::WindowOfKind(ConfSell::Get(kNewcomersChest)->type));
+}
+
+// An offer's time under its entry is in the type of the side columns' names, whole, and inside its
+// entry and the screen, in either language: German writes it long ("2 Tage 23 Std.").
+TEST(HomeSceneOffers, AnOffersTimeIsInTheSideNamesTypeInsideTheScreen) {
+  constexpr int kNewcomersChest = 10101;
+  constexpr float kFromTheEdge = 8;
+  InEachLanguageAndShape([&](Driver& player) {
+    HoldOffer(player, kNewcomersChest);
+    player.Wait(2);
+    MessageQueueManager::Instance().ClearAllData();  // The new offer's pop-up.
+    WindowManager::HideAllWindow();
+    player.Settle();
+    const std::string entry = fmt::format("Offer_{}", ConfSell::Get(kNewcomersChest)->type);
+    const auto drawn = [](const Label& label) { return label.FontSize() * label.Shown().scale; };
+    const Ref<Label> time = player.Find<Label>(entry + "/Text_Time");
+    const Ref<Label> name = player.Find<Label>("RightColumn/GameButton_mines/Text_Name");
+    ASSERT_FALSE(time->PlainText().empty());
+    EXPECT_EQ(drawn(*time), drawn(*name)) << time->PlainText();
+    EXPECT_FALSE(time->Shown().truncated);
+    const Rect text = DrawnText(*time);
+    const Rect row = player.Find(entry)->CanvasRect();
+    EXPECT_GE(text.min.y, row.min.y);
+    EXPECT_LE(text.max.y, row.max.y);
+    EXPECT_LE(text.max.x, ScreenSize().x * 0.5F - kFromTheEdge);
+  });
 }
 
 TEST_F(HomeScene, TheNameOfATopBuildingStaysBelowTheResourceBar) {

@@ -10,7 +10,8 @@ local REFRESH_SECONDS = 1
 -- first, and scrolls to the rest.
 local MAP_SCREENS = { [4] = true, [5] = true, [8] = true, [9] = true, [10] = true }
 local ROOM_ON_MAPS = 376
--- As the entry's template lays it out: the icon, then its name and its time where it has them.
+-- As the entry's template lays it out: the icon, then its name and its time where it has them. The
+-- time takes the lines that it needs, one in most languages: an entry not yet made is given one.
 local ICON_HEIGHT, NAME_HEIGHT, TIME_HEIGHT, SPACING = 116, 40, 44, 12
 local SHOWN_ON_MAPS = 2
 -- On the boon's map the right column holds the puzzle's entry as well, one button more (its
@@ -33,10 +34,14 @@ function offers.Build(view)
   local function fillTime(row, kind)
     show(row:Child("Text_Time"), GiftWindows.TimeLeftText(kind))
   end
+  local function timeHeight(kind)
+    local row = list:Find("Offer_" .. kind)
+    return row and row:Child("Text_Time"):PreferredHeight() or TIME_HEIGHT
+  end
   local function entryHeight(kind)
     local height = ICON_HEIGHT
     if GiftWindows.CaptionOf(kind) ~= "" then height = height + NAME_HEIGHT end
-    if GiftWindows.TimeLeftText(kind) ~= "" then height = height + TIME_HEIGHT end
+    if GiftWindows.TimeLeftText(kind) ~= "" then height = height + timeHeight(kind) end
     return height
   end
   -- The leading entries, at most `most` of them, that fit whole in `room`, with the spacing
@@ -68,7 +73,8 @@ function offers.Build(view)
     view:OnClick(row, function() GiftWindows.ShowKind(kind) end)
   end)
 
-  -- The rows are made again only when the kinds change; the times are written every time.
+  -- The rows are made again only when the kinds change; the times are written every time, before
+  -- the column is sized by the entries that they make.
   local function refresh()
     local on_map = MAP_SCREENS[ScreenManager.CurrentScreen()]
     local held = GiftWindows.HeldKinds()
@@ -76,14 +82,17 @@ function offers.Build(view)
     local changed = #held ~= #kinds
     for i, kind in ipairs(held) do changed = changed or kinds[i] ~= kind end
     kinds = held
+    if changed then
+      list:SetCount(#kinds, false)
+    else
+      for _, kind in ipairs(kinds) do
+        local row = list:Find("Offer_" .. kind)
+        if row then fillTime(row, kind) end
+      end
+    end
     local below = on_map and view:Child(PUZZLE_ENTRY):IsActive() and RIGHT_BUTTON or 0
     list:SetPosition({ x = top.x, y = top.y - below })
     list:SetSize({ x = size.x, y = columnHeight(on_map, below) })
-    if changed then return list:SetCount(#kinds, false) end
-    for _, kind in ipairs(kinds) do
-      local row = list:Find("Offer_" .. kind)
-      if row then fillTime(row, kind) end
-    end
   end
   local function tick()
     refresh()

@@ -50,6 +50,8 @@ void ExposePlacement() {
 void ExposeGraphics() {
   ExposeMethod("Text", &Label::Text);
   ExposeMethod("SetText", &Label::SetText);
+  // label:PreferredHeight(): what its text takes, wrapped at its width, at its full size.
+  ExposeMethod("PreferredHeight", &Label::PreferredHeight);
   // container:FitLabelsAlike("Text_Name"): the names under it, drawn at one size.
   ExposeMethod("FitLabelsAlike",
                [](Node& container, std::string_view name) { FitLabelsAlike(container, name); });
