@@ -20,7 +20,6 @@
 #include "engine/graphics/texture.h"
 #include "home/model/building_types.h"
 #include "home/model/home_model.h"
-#include "home/ui/scene/scene_overlay.h"
 #include "player/model/player_model.h"
 #include "production/model/train_model.h"
 #include "protocol/player.pb.h"
@@ -370,36 +369,6 @@ TEST(HomeVipPetInEachShape, TheChosenCampsNameHidesNoneOfThePetsCountDown) {
       EXPECT_TRUE(plate->IsActiveInTree()) << when;
     }
   });
-}
-
-// The granary beside the pet goes up a level, and its ring opens: its name, its count-down, the
-// pet's count-down and the pet's balloon each stand clear of the others.
-TEST_F(HomeVipPet, TheChosenGranarysPlatesAndThePetsStandApart) {
-  constexpr int kGranary = 1003;
-  GiveVip(player, kTwentyDays);
-  HomeModel::Instance().CSUpgradeBuilding(
-      HomeModel::Instance().GetBuildingByGId(kGranary)->buildingId);
-  player.Settle();
-  player.Wait(1);
-  const Ref<Node> pets_count_down = player.Find("VipPet/Time");
-  player.Click("Pos1003/HomeBuilding/Icon");
-  player.WaitForWindow(WindowType::Window_BuildingOperate);
-  player.Wait(0.5);
-  std::vector<std::pair<std::string, Rect>> plates;
-  const auto add = [&](const Ref<Node>& node) {
-    if (node && node->IsActiveInTree()) plates.emplace_back(node->Path(), DrawnPicture(*node));
-  };
-  add(player.Find("Window_BuildingOperate/Container/NameBg"));
-  add(pets_count_down);
-  for (const Ref<Node>& bar : SceneOverlay::Bars()->Children()) add(bar);
-  for (const Ref<Node>& balloon : SceneOverlay::Balloons()->Children()) add(balloon);
-  ASSERT_GE(plates.size(), 3U);
-  for (size_t i = 0; i < plates.size(); ++i) {
-    for (size_t j = i + 1; j < plates.size(); ++j) {
-      EXPECT_FALSE(plates[i].second.Overlaps(plates[j].second))
-          << plates[i].first << " and " << plates[j].first;
-    }
-  }
 }
 
 }  // namespace

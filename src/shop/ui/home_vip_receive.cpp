@@ -144,11 +144,11 @@ void HomeVipReceive::UpdateView() {
   Rect_Time->SetActive(running && next_reward > 0);
   if (running && next_reward > 0) {
     Text_Time->SetText(TimeHelper::ToTimeText4(next_reward));
-    // Where a chosen building's name or its ring's buttons lie over its place under the pet, it
-    // gives way until they are gone: moved off them, it would meet the building's own count-down
-    // or the pet's balloon.
+    // Like the bars over the city, it moves up or down off a chosen building's name and its ring's
+    // buttons, and stands under the pet again once they are gone.
     Rect_Time->SetPosition(time_place_);
-    Rect_Time->SetActive(SceneFollower::ShiftOffWhatAllKeepClearOf(*Rect_Time) == 0);
+    const float shift = SceneFollower::ShiftOffWhatAllKeepClearOf(*Rect_Time);
+    if (shift != 0) Rect_Time->SetCanvasPosition(Rect_Time->CanvasPosition() + Vec2{0, shift});
   }
   const bool titled = m_VipState == VipState::VipInvalid || m_VipState == VipState::VipInvalided;
   Text_Title->GetNode().SetActive(titled);

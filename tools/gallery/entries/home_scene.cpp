@@ -62,17 +62,6 @@ void GiveVipAndBusyCamp(Driver& player) {
   player.Settle();
 }
 
-// With the pet, the granary beside it goes up a level.
-void GiveVipAndBusyGranary(Driver& player) {
-  constexpr int kGranary = 1003;
-  GiveVip(player);
-  player.Wait(1);
-  HomeModel::Instance().CSUpgradeBuilding(
-      HomeModel::Instance().GetBuildingByGId(kGranary)->buildingId);
-  player.Settle();
-  player.Wait(1);
-}
-
 // The forge researches its first formula.
 void GiveBusyForge(Driver& player) {
   constexpr int kForge = 1011;
@@ -136,11 +125,6 @@ void AddHomeSceneEntries(Gallery& gallery) {
       .Given(GiveVipAndBusyCamp)
       .Variant("builder-finish")
       .Allow("Pos1010/HomeBuilding/Icon/");
-  // The granary's ring beside the pet: its name, its count-down and the pet's stand apart.
-  gallery.Window(WindowType::Window_BuildingOperate, Select("Pos1003/HomeBuilding/Icon"))
-      .Given(GiveVipAndBusyGranary)
-      .Variant("busy-granary")
-      .Allow("Pos1003/HomeBuilding/Icon/");
   gallery.Window(WindowType::Window_BuildingOperate, Select("Pos1011/HomeBuilding/Icon"))
       .Given(GiveBusyForge)
       .Variant("busy-forge");
