@@ -10,6 +10,7 @@
 #include "core/language_manager.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
+#include "engine/graphics/screen.h"
 #include "engine/layout/fitters.h"
 #include "engine/text/label.h"
 #include "engine/text/text_mesh.h"
@@ -460,6 +461,40 @@ TEST_F(FirstTutorial, TheHeroesItsListShowedStaySeenAndTheBadgeCountsTheOthers) 
     player.Open(WindowType::WINDOW_HEROLIST);
     EXPECT_FALSE(player.Sees("Rect_New")) << restarted;
     player.Click("gameButton_Close");
+  }
+}
+
+// A tap within the frame round a ball of the bottom bar, beside the ball itself, where the frame
+// takes in its caption and badge, opens what the ball opens.
+TEST_F(FirstTutorial, ATapWithinTheFrameReachesItsTarget) {
+  constexpr int kOpenPortal = 120002;
+  constexpr int kOpenHeroes = 310001;
+  constexpr char kFrame[] = "Window_GuideMask/MaskTarget/BlackM";
+  for (const int framed : {kOpenPortal, kOpenHeroes}) {
+    while (Guide().IsGuide() && Guide().Id() != framed) {
+      Play();
+      if (testing::Test::HasFatalFailure()) return;
+    }
+    ASSERT_EQ(Guide().Id(), framed);
+    player.WaitUntil([] { return static_cast<bool>(Guide().GetGuideTf()); }, "the target");
+    player.Wait(0.5);
+    ASSERT_TRUE(player.Sees(kFrame)) << framed;
+    const Rect frame = player.Find(kFrame)->CanvasRect();
+    const Rect hole = player.Find("Window_GuideMask/MaskTarget")->CanvasRect();
+    // Halfway across the widest strip of the frame beyond the hole.
+    const float below = hole.min.y - frame.min.y;
+    const float above = frame.max.y - hole.max.y;
+    const float left = hole.min.x - frame.min.x;
+    const float right = frame.max.x - hole.max.x;
+    const Vec2 middle = hole.Center();
+    Vec2 point{middle.x, hole.max.y + above / 2};
+    if (below > std::max({above, left, right})) point = {middle.x, hole.min.y - below / 2};
+    if (left > std::max({above, below, right})) point = {hole.min.x - left / 2, middle.y};
+    if (right > std::max({above, below, left})) point = {hole.max.x + right / 2, middle.y};
+    ASSERT_FALSE(hole.Contains(point)) << framed;
+    player.ClickAt(CanvasToScreen(point));
+    player.Wait(1);
+    EXPECT_NE(Guide().Id(), framed) << "a tap within the frame at step " << framed;
   }
 }
 

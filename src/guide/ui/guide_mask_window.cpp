@@ -18,6 +18,8 @@
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/graphic.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/raycast.h"
+#include "engine/graphics/screen.h"
 #include "engine/layout/fitters.h"
 #include "engine/layout/layout.h"
 #include "engine/text/label.h"
@@ -510,6 +512,13 @@ Window_GuideMask::Window_GuideMask(Ref<Node> obj) {
     text2Width = GuideText2->Size().x;
     OnClick(NextBtn, &Window_GuideMask::OnClickNext);
     OnClick("MaskBg", &Window_GuideMask::OnClickMaskBg);
+    // The frame goes round the target's texts and badges, which the player takes for the target:
+    // a tap within it, beside the hole, is the target's.
+    const Ref<UIEventListener> mask = UIEventListener::Get(MaskBg->GetNode());
+    mask->onDownEvent = Handle<void(Ref<Node>, const PointerEvent&)>(
+        [this](Ref<Node>, const PointerEvent& event) { PressInFrame(event); });
+    mask->onUpEvent = Handle<void(Ref<Node>, const PointerEvent&)>(
+        [this](Ref<Node>, const PointerEvent& event) { ReleaseInFrame(event); });
     UIEventListener::Get(Child("GuideText2/NextBtn"))->onDrag =
         Handle<void(Ref<Node>, const PointerEvent&)>(
             [this](Ref<Node>, const PointerEvent&) { OnClickText1(); });
@@ -1054,8 +1063,48 @@ void Window_GuideMask::OnClickNext() {
   guide.Next();
 }
 
+std::optional<PointerEvent> Window_GuideMask::IntoTheHole(const PointerEvent& event) const {
+  HOTFIX_RETURN(this, event);
+  if (!targetRect || !isRayPenetration || !MaskBlackM->IsActiveInTree()) return std::nullopt;
+  const Vec2 at = ScreenToCanvas(event.position);
+  const Rect hole = MaskTarget->CanvasRect();
+  if (!frameBounds.Contains(at) || hole.Contains(at)) return std::nullopt;
+  // The nearest point of the hole, within its edge, where a direct tap would reach the target.
+  const Rect inside = Grown(hole, -1);
+  PointerEvent moved = event;
+  moved.position = CanvasToScreen(glm::clamp(at, inside.min, inside.max));
+  moved.press_position = moved.position;
+  return moved;
+}
+
+void Window_GuideMask::PressInFrame(const PointerEvent& event) {
+  HOTFIX(this, event);
+  framedPress = nullptr;
+  const std::optional<PointerEvent> moved = IntoTheHole(event);
+  if (!moved) return;
+  for (const Ref<Node>& node : RaycastAll(moved->position)) {
+    if (!node || node->IsWithin(*ViewRoot())) continue;
+    framedPress = FindHandler(node, PointerEvent::kDown);
+    break;
+  }
+  if (framedPress) Deliver(framedPress, PointerEvent::kDown, *moved);
+}
+
+void Window_GuideMask::ReleaseInFrame(const PointerEvent& event) {
+  HOTFIX(this, event);
+  if (!framedPress) return;
+  const Ref<Node> pressed = framedPress;
+  const std::optional<PointerEvent> moved = IntoTheHole(event);
+  PointerEvent released = moved.value_or(event);
+  Deliver(pressed, PointerEvent::kUp, released);
+  // The release may have closed what was pressed.
+  if (moved && pressed) Deliver(pressed, PointerEvent::kClick, released);
+}
+
 void Window_GuideMask::OnClickMaskBg() {
   HOTFIX(this);
+  // A tap within the frame went to the target.
+  if (std::exchange(framedPress, nullptr)) return;
   if (std::ranges::count(kMaskTapSteps, GuideManager::Instance().Id()) > 0) {
     GuideManager::Instance().Next();
   }

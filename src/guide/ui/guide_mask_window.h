@@ -3,8 +3,10 @@
 // or a text panel with a next button, and a clear cover that blocks every tap.
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "engine/input/pointer_event.h"
 #include "guide/model/guide_overlays.h"
 #include "ui/framework/view_base.h"
 
@@ -42,6 +44,11 @@ class Window_GuideMask final : public ViewBase, public GuideMaskOverlay {
  private:
   void OnClickNext();
   void OnClickMaskBg();
+  // A press or release within the drawn frame but beside the hole, moved to the nearest point of
+  // the hole; none elsewhere.
+  std::optional<PointerEvent> IntoTheHole(const PointerEvent& event) const;
+  void PressInFrame(const PointerEvent& event);
+  void ReleaseInFrame(const PointerEvent& event);
   void OnClickText1();
   void Place(const Ref<Node>& node, const Ref<Node>& target) const;
   // Moves a shown text off its target and the arrow, and off the words in sight, those of the
@@ -100,4 +107,5 @@ class Window_GuideMask final : public ViewBase, public GuideMaskOverlay {
   mutable std::vector<Rect> marksInSight;
   mutable std::vector<Rect> tappedMarksInSight;  // Those of the target's window.
   int clickVersionTimes = 0;
+  Ref<Node> framedPress;  // What took a press within the frame, beside the hole.
 };
