@@ -271,12 +271,20 @@ inline bool ClearOfTheFrame(const FramedPanel& panel, const Rect& box) {
 }
 
 // The steps whose box lies over a button, cell or icon, where no place within reach of its target
-// leaves them all in sight: the hero list of the level-up, crowded with cards (320001, 320003),
-// and the hero's ascension button under the skill's panel (360002).
-constexpr int kHintsOverMarks[] = {320001, 320003, 360002};
+// leaves them all in sight: the hero lists of the level-up and the team editor, crowded with cards
+// (320001, 320003, 1051009, 1051010, 1051011, 1051012, 2000051), the hero's ascension,
+// break-through and talent buttons under the skill's panel (360002, 1220001, 2000052), the mail's
+// bar over the invite tab (1070003), the bag (1080001), the forge's conversion and the mine war's
+// button beside a building that can grow (1090005, 1120002), the mine's steps and rewards (1120003,
+// 1120004), and the dispatch list and the mission's rewards (1180001, 1180002).
+constexpr int kHintsOverMarks[] = {320001,  320003,  360002,  1051009, 1051010, 1051011,
+                                   1051012, 1070003, 1080001, 1090005, 1120002, 1120003,
+                                   1120004, 1180001, 1180002, 1220001, 2000051, 2000052};
 // The steps whose box covers words, where no place within reach of its target leaves them all to
-// be read: the skill's description above the ascension button (360002).
-constexpr int kHintsOverWords[] = {360002};
+// be read: the skill's description above the ascension and break-through buttons (360002,
+// 1220001), the mail's title above the invite tab (1070003) and the first mission's title or the
+// bar above it (1180001).
+constexpr int kHintsOverWords[] = {360002, 1070003, 1180001, 1220001};
 // The steps whose arrow still crosses a panel's frame, for want of a clear side: the level-up's
 // cost (320006), the finished task's claim, whose arrow also lies on its caption (420003), the
 // mail's header over the invite tab (1070003), the mine's time toggle (1120004), the puzzle,
