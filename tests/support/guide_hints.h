@@ -13,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/animation/skeleton_body.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
@@ -140,11 +139,6 @@ inline std::vector<std::pair<std::string, Rect>> MarksAround(Node& window, const
     }
   };
   collect(window, marks);
-  // And the heroes that the window itself shows, such as the one that greets in a notice.
-  for (const Ref<SkeletonBody>& body : AllShown<SkeletonBody>(window)) {
-    const Rect part = UnclippedPart(body->GetNode());
-    if (!part.IsEmpty()) marks.emplace_back("the hero " + body->GetNode().Name(), part);
-  }
   const std::vector<Rect> panels = PanelsOf(window);
   for (const Ref<Node>& beneath : Beneath(window, every_screen)) {
     std::vector<std::pair<std::string, Rect>> around;

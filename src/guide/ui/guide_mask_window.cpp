@@ -13,7 +13,6 @@
 #include "core/log_collector.h"
 #include "core/log_util.h"
 #include "engine/animation/clip_player.h"
-#include "engine/animation/skeleton_body.h"
 #include "engine/base/log.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/graphic.h"
@@ -212,22 +211,6 @@ void CollectMarks(const Node& node, DrawState state, const Node* target, float s
     CollectMarks(*child, state, target, screenArea, marks);
 }
 
-// The heroes' bodies that a window shows, as pictures a box would hide: where they are seen.
-void CollectBodies(const Node& node, DrawState state, std::vector<Rect>& bodies) {
-  if (!node.IsActiveInTree()) return;
-  for (const auto& component : node.PeekComponents()) {
-    const auto* modifier = dynamic_cast<const DrawModifier*>(component.get());
-    if (modifier && modifier->IsRunning()) modifier->Apply(state);
-  }
-  if (state.alpha < kShownMark) return;
-  if (const auto* body = node.Peek<SkeletonBody>(); body && body->IsRunning()) {
-    const Rect seen = node.CanvasRect().Intersection(state.clip);
-    if (!seen.IsEmpty()) bodies.push_back(seen);
-    return;
-  }
-  for (const auto& child : node.PeekChildren()) CollectBodies(*child, state, bodies);
-}
-
 // How the nodes above draw the node: their fades, clips and sorting order.
 DrawState StateAbove(const Node& node) {
   std::vector<const Node*> above;
@@ -371,8 +354,6 @@ std::vector<Rect> WordsInSight(const Node* tappedIn, std::vector<Rect>& onButton
       std::erase_if(*marks, hidden);
       const Rect screen = LayerManager::GetLayerContainer(LayerType::WindowLayer)->CanvasRect();
       CollectMarks(*shown.node, shown.state, target, screen.Width() * screen.Height(), *marks);
-      // So is a hero shown in the window that the player taps in, such as the one that greets.
-      if (shown.node == tappedIn) CollectBodies(*shown.node, shown.state, *marks);
       if (tappedMarks) {
         std::erase_if(*tappedMarks, hidden);
         if (shown.node == tappedIn)
