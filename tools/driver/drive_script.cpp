@@ -50,7 +50,7 @@ T Number(const std::string& word) {
   return value;
 }
 
-Step ReadStep(Driver& player, const Words& words, std::ostream& out) {
+Step ReadStep(Driver& player, const Words& words, std::ostream& out, std::ostream* diary) {
   const auto is = [&](std::string_view verb, size_t arguments) {
     return words.front() == verb && words.size() == arguments + 1;
   };
@@ -99,16 +99,12 @@ Step ReadStep(Driver& player, const Words& words, std::ostream& out) {
     };
     return expect(reads, fmt::format("{} to read \"{}\"", node, words[2]));
   }
-  if (is("monkey", 2)) {
-    return [&player, seed = Number<unsigned>(words[1]), actions = Number<int>(words[2])] {
-      Monkey(player, seed).Play(actions);
-    };
-  }
-  if (is("monkey", 3)) {
+  if (is("monkey", 2) || is("monkey", 3)) {
     return [&player, seed = Number<unsigned>(words[1]), actions = Number<int>(words[2]),
-            button = words[3]] {
+            button = words.size() > 3 ? words[3] : "", diary] {
       Monkey monkey(player, seed);
-      monkey.PlayFrom(button);
+      if (!button.empty()) monkey.PlayFrom(button);
+      if (diary) monkey.SayAloud(*diary);
       monkey.Play(actions);
     };
   }
@@ -117,7 +113,8 @@ Step ReadStep(Driver& player, const Words& words, std::ostream& out) {
 
 }  // namespace
 
-void PlayScript(Driver& player, std::string_view script, std::string_view name, std::ostream& out) {
+void PlayScript(Driver& player, std::string_view script, std::string_view name, std::ostream& out,
+                std::ostream* diary) {
   int line = 0;
   try {
     std::vector<std::pair<int, Step>> steps;
@@ -127,7 +124,7 @@ void PlayScript(Driver& player, std::string_view script, std::string_view name, 
       if (words.empty()) continue;
       const bool starts_itself = words[0] == "launch" || words[0] == "newcomer";
       if (steps.empty() && !starts_itself) steps.emplace_back(line, [&] { player.LogIn(); });
-      steps.emplace_back(line, ReadStep(player, words, out));
+      steps.emplace_back(line, ReadStep(player, words, out, diary));
     }
     for (const auto& [number, step] : steps) {
       line = number;

@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
   std::string data_folder;
   options.add_option("FILE", file, "The script, or - for standard input")->required();
   options.add_option("--data-dir", data_folder, "Keep the game here; by default it is thrown away");
+  bool diary = false;
+  options.add_flag("--diary", diary, "Print what the monkey does as it does it");
   std::string language = "en";
   options.add_option("--language", language, "Of the device and of new accounts: en or de");
   options.footer(std::string(kDriveScriptHelp));
@@ -31,7 +33,7 @@ int main(int argc, char** argv) {
     AppFolders& folders = Service<AppFolders>();
     folders.SetData(data_folder.empty() ? scratch.Path().string() : data_folder);
     Driver player(folders.Data() / "sandbox.db", language);
-    PlayScript(player, script, file, std::cout);
+    PlayScript(player, script, file, std::cout, diary ? &std::cout : nullptr);
   } catch (const std::exception& error) {
     LogError("{}", error.what());
   }

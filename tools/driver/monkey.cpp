@@ -1,6 +1,7 @@
 #include "tools/driver/monkey.h"
 
 #include <chrono>
+#include <ostream>
 
 #include "engine/engine.h"
 #include "engine/graphics/raycast.h"
@@ -37,6 +38,7 @@ std::vector<Ref<Node>> NodesThatTakePresses() {
 
 void Monkey::Play(int actions) {
   for (int action = 0; action < actions; ++action) {
+    ++actions_;
     if (IsBackInTheCity()) {
       Note("click " + city_button_);
       player_.Click(city_button_);
@@ -153,4 +155,7 @@ Vec2 Monkey::AnyPoint() {
   return {Roll(screen.x), Roll(screen.y)};
 }
 
-void Monkey::Note(std::string_view action) { diary_.append(action).push_back('\n'); }
+void Monkey::Note(std::string_view action) {
+  diary_.append(action).push_back('\n');
+  if (aloud_) *aloud_ << fmt::format("{:>6} {}", actions_, action) << std::endl;
+}

@@ -3,6 +3,7 @@
 // seed plays the same game, and whatever goes wrong shows as an error line.
 #pragma once
 
+#include <iosfwd>
 #include <random>
 #include <set>
 #include <string>
@@ -22,6 +23,9 @@ class Monkey {
 
   // What it did, one action a line.
   const std::string& Diary() const { return diary_; }
+  // Also writes each line of the diary there at once, after the number of its action, so that
+  // the log lines that an action causes follow it.
+  void SayAloud(std::ostream& out) { aloud_ = &out; }
   const std::set<int>& WindowsSeen() const { return windows_seen_; }
 
  private:
@@ -42,5 +46,7 @@ class Monkey {
   std::mt19937 dice_;
   std::string city_button_;
   std::string diary_;
+  std::ostream* aloud_ = nullptr;
+  int actions_ = 0;  // played so far, by every call of Play
   std::set<int> windows_seen_;
 };
