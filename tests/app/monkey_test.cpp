@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include <cstdint>
+#include <sstream>
 #include <string>
 
 #include "engine/base/clock.h"
@@ -67,6 +68,26 @@ TEST_F(MonkeyPlace, GoesBackThereWheneverTheCityIsBare) {
     player.Back();
   }
   EXPECT_EQ(monkey.Diary(), "click GameButton_bag\nclick GameButton_bag\n");
+}
+
+// Aloud, each line of the diary comes as it is played, after the number of its action, so that
+// what an action logs follows it. A tap that asks for typing and its text are one action.
+TEST_F(MonkeyPlace, SaysAloudWhatItDoesAsItDoesIt) {
+  std::ostringstream aloud;
+  Monkey monkey(player, 1);
+  monkey.SayAloud(aloud);
+  monkey.Play(40);
+  std::istringstream lines(aloud.str());
+  std::string diary;
+  int last = 0;
+  for (std::string line; std::getline(lines, line);) {
+    const int number = std::stoi(line.substr(0, 6));
+    EXPECT_TRUE(number >= last && number >= 1 && number <= 40) << line;
+    EXPECT_EQ(line.substr(6, 1), " ");
+    last = number;
+    diary += line.substr(7) + "\n";
+  }
+  EXPECT_EQ(diary, monkey.Diary());
 }
 
 struct Game {
