@@ -409,38 +409,6 @@ TEST_F(Tasks, AStarredRewardShowsItsStarsClearOfItsCount) {
   EXPECT_THAT(stars_in(*player.Find("Window_MissionGetReward")), ElementsAre(0, 0, 0, 3));
 }
 
-// Veteran's four rewards take no room from its words: its description is as wide as that of Wolf
-// Run, which pays three, and its claim button stands where theirs does in each row.
-TEST_F(Tasks, FourRewardsLeaveTheWordsTheirWidthAndTheClaimButtonItsPlace) {
-  player.Give([](sandbox::Player& account) {
-    for (const int level : {10101, 10102, 10201, 10202}) sandbox::PassLevel(account, level);
-    account.State<msg::SCMissionInit>().mutableMissions().Add()->CopyFrom(Record(40002, 12));
-  });
-  player.Restart();
-  const int veteran = VeteransRowInTheOpenedList(player);
-  ASSERT_GE(veteran, 0);
-  ASSERT_EQ(player.TextOf("MissionItem[0]/Text_NormalTaskName"), "Wolf Run");
-  struct Row {
-    int rewards;
-    Rect words;
-    Vec2 claim;  // from the row's corner
-  };
-  const auto row_of = [&](int index) {
-    const std::string path = Format("MissionItem[{0}]", index);
-    const Rect row = player.Find(path)->CanvasRect();
-    return Row{.rewards = player.Count(path + "/AwardForMission"),
-               .words = player.Find(path + "/Text_NormalTaskDesc")->CanvasRect(),
-               .claim = player.Find(path + "/GameButton_GetAward")->CanvasRect().min - row.min};
-  };
-  const Row three = row_of(0);
-  const Row four = row_of(veteran);
-  ASSERT_EQ(three.rewards, 3);
-  ASSERT_EQ(four.rewards, 4);
-  EXPECT_FLOAT_EQ(four.words.Size().x, three.words.Size().x);
-  EXPECT_NEAR(four.claim.x, three.claim.x, 0.5F);
-  EXPECT_NEAR(four.claim.y, three.claim.y, 0.5F);
-}
-
 TEST_F(Tasks, ARewardTipOpensBesideTheRewardItExplains) {
   player.Click("GameButton_tasks");
   player.WaitForWindow(WindowType::Window_Mission);

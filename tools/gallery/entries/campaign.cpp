@@ -225,19 +225,6 @@ void AddCampaignEntries(Gallery& gallery) {
       .Given(PassFirstChapter)
       .Variant("claimed")
       .Once();
-  // Veteran done, whose four rewards take a second line beside the three of Wolf Run.
-  gallery.Window(WindowType::Window_Mission)
-      .Given([](Driver& player) {
-        player.Give([](sandbox::Player& account) {
-          for (const int level : {10101, 10102, 10201, 10202}) sandbox::PassLevel(account, level);
-          msg::DMission& veteran = *account.State<msg::SCMissionInit>().mutableMissions().Add();
-          veteran.setMissionSn(40002);
-          veteran.setProgress(12);
-        });
-        player.Restart();
-        CloseLoginPopUps(player);
-      })
-      .Variant("four-rewards");
   gallery.Window(WindowType::Window_MissionGetReward, [](Driver& player) {
     player.Open(WindowType::Window_MissionGetReward,
                 MissionGetRewardParam{.ReqBaseDatas = DropHelper::GetReqBaseDatas(950)});
