@@ -772,3 +772,25 @@ TEST_F(ShopWindow, TheServerSellsTeamsAndItemsAndRefusesWhatCannotBeBought) {
 }
 
 }  // namespace
+
+// A refill is sold under the name of the building it fills, and the store's sheet names the
+// build-your-own pack as its window does, in every language.
+TEST_F(ShopWindow, ItsGoodsCarryTheNamesOfWhatTheyFill) {
+  struct Case {
+    int entry;
+    const char* building;
+  };
+  const Case cases[] = {{101, "building_name_3"},
+                        {102, "building_name_3"},
+                        {103, "building_name_4"},
+                        {104, "building_name_4"}};
+  for (const char* language : {"en", "de"}) {
+    PlayerModel::Instance().SetLanguageSetting(language);
+    for (const Case& c : cases) {
+      EXPECT_THAT(Tr(ConfShop::Get(c.entry)->shopName), testing::HasSubstr(Tr(c.building)))
+          << language << " " << c.entry;
+    }
+    EXPECT_THAT(Tr("custom_gift_title"), testing::HasSubstr(Tr("custom_gift_name"))) << language;
+  }
+  PlayerModel::Instance().SetLanguageSetting("en");
+}
