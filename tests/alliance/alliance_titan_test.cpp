@@ -510,6 +510,23 @@ TEST_F(TitanHunt, AnAttackIsFoughtDamagesTheTitanAndIsLogged) {
   EXPECT_EQ(Titans().AllianceTitanEventList().front().MemberId, PlayerModel::Instance().ID());
 }
 
+// After a rename the hunt's log and its top attackers name the player as they are called now.
+TEST_F(TitanHunt, ItsLogAndTopAttackersFollowARename) {
+  OpenTitanAttack(player);
+  FightFromTheTeam(player, "GameButton_Win", W::Window_AllianceTitanHuntResult);
+  player.Click("GameButton_AttackAgain");
+  player.WaitForWindow(W::Window_AllianceTitanHunt);
+  const std::string renamed = PlayerModel::Instance().Name() + " Eishand";
+  player.Give([renamed](sandbox::Player& account) {
+    account.Human().setName(renamed);
+    account.Raise("renamed");
+  });
+  player.Settle();
+  EXPECT_THAT(player.TextOf("Rect_Members/Scroll View/Item[0]/Text_Log"),
+              testing::HasSubstr(renamed));
+  EXPECT_EQ(player.TextOf("Rect_TopAttackers/Scroll View/Item[0]/Text_Name"), "1. " + renamed);
+}
+
 // The way to the map after an attack leads to the map that the titan stands on, and to the titan,
 // whichever map the player had entered last.
 TEST_F(TitanHunt, TheWayToTheMapLeadsToTheTitan) {

@@ -135,7 +135,8 @@ bool MayDo(msg::SCLeagueInit& league, int64_t id, std::string_view permission) {
 }
 
 // Brings the summary's counts and leader up to date, with the name, face, trophies and level of
-// each member who is online as they stand now; one away keeps those last seen.
+// each member who is online as they stand now, and their name in the hunt's log; one away keeps
+// those last seen.
 void Recount(World& world, msg::SCLeagueInit& league) {
   msg::DLeagueInfo& info = *league.mutable_leagueinfo();
   info.setMemberAmount(league.getMembers().size());
@@ -153,6 +154,13 @@ void Recount(World& world, msg::SCLeagueInit& league) {
     if (member.getRank() == kLeader) info.setLeaderName(member.getName());
   }
   info.setTotalMedals(trophies);
+  // The hunt's log and its top attackers name each player as they are called now.
+  if (league.getBossInfo()) {
+    for (msg::DLeagueBossEvent& attack : *league.mutable_bossinfo()->mutable_events()) {
+      if (const auto account = world.Find(attack.getHumanId()))
+        attack.setName(account->Human().getName());
+    }
+  }
 }
 
 void AddOnlineMembers(World& world, const msg::SCLeagueInit& league,
