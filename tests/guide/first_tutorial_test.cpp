@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <ranges>
 #include <set>
 
 #include "campaign/model/mission_model.h"
@@ -19,6 +20,8 @@
 #include "heroes/model/hero_model.h"
 #include "heroes/model/hero_selection.h"
 #include "home/model/home_model.h"
+#include "items/model/item_model.h"
+#include "items/model/req_base_data.h"
 #include "player/model/player_model.h"
 #include "protocol/guide.pb.h"
 #include "sandbox/server/world.h"
@@ -286,7 +289,7 @@ TEST_F(FirstTutorial, TheLevelUpResultShowsWhatTheFeedingGave) {
 }
 
 // A step that pays takes what its window shows from what the top bar shows, at once, and the
-// server holds the same once the tutorial is done.
+// server holds the same once the tutorial is done. The ascension's materials leave the bag alike.
 TEST_F(FirstTutorial, WhatAStepChargesIsChargedAndShown) {
   const auto held = [] {
     const PlayerModel& me = PlayerModel::Instance();
@@ -296,6 +299,13 @@ TEST_F(FirstTutorial, WhatAStepChargesIsChargedAndShown) {
     return std::pair{AmountIn(player.TextOf("Rect_Food/Text_Amount")),
                      AmountIn(player.TextOf("Rect_Mineral/Text_Amount"))};
   };
+  // Item sn to the count that the bag should hold once the ascension has taken what it named.
+  std::map<int, int> bag;
+  const auto in_bag = [&] {
+    std::map<int, int> counts;
+    for (const auto& [sn, count] : bag) counts[sn] = ItemModel::Instance().GetNumByID(sn);
+    return counts;
+  };
   int paid = 0;
   for (int i = 0; i < kMostSteps && Guide().IsGuide(); ++i) {
     const int step = Guide().Id();
@@ -303,7 +313,13 @@ TEST_F(FirstTutorial, WhatAStepChargesIsChargedAndShown) {
     if (step == kUpgradeButton) cost.second = AmountIn(player.TextOf("Text_NeedTokNum"));
     if (step == kLevelUpButton) cost.first = AmountIn(player.TextOf("Text_CostNums"));
     if (step == kAscendButton) {
-      cost.first = HeroSelection::Instance().ascension.ReqBaseDatas.at(0).NeedNum;
+      const auto& sheet = HeroSelection::Instance().ascension.ReqBaseDatas;
+      cost.first = sheet.at(0).NeedNum;
+      for (const ReqBaseData& material : sheet | std::views::drop(1)) {
+        EXPECT_GT(material.NeedNum, 0) << material.ListID;
+        bag[material.ListID] = ItemModel::Instance().GetNumByID(material.ListID) - material.NeedNum;
+      }
+      EXPECT_FALSE(bag.empty()) << "the ascension's sheet names no material";
     }
     const auto before = held();
     Play();
@@ -312,12 +328,44 @@ TEST_F(FirstTutorial, WhatAStepChargesIsChargedAndShown) {
     ++paid;
     EXPECT_GT(cost.first + cost.second, 0) << step;
     EXPECT_EQ(held(), std::pair(before.first - cost.first, before.second - cost.second)) << step;
+    EXPECT_EQ(in_bag(), bag) << step;
   }
   EXPECT_EQ(paid, 3);
   const auto end = held();
   player.WaitUntil([&] { return shown() == end; }, "the top bar to show what is held");
+  player.Settle();
+  EXPECT_EQ(in_bag(), bag) << "once the tutorial is done";
   player.Restart();
   EXPECT_EQ(held(), end);
+  EXPECT_EQ(in_bag(), bag) << "after a restart";
+}
+
+// A restart in the middle of the tutorial plays its steps again on the server's bag, which takes
+// the ascension's materials once, as before the restart.
+TEST_F(FirstTutorial, TheAscensionsMaterialsAreTakenOnceOverARestart) {
+  std::map<int, int> bag;
+  while (Guide().IsGuide() && Guide().Id() != kAscendButton) Play();
+  ASSERT_EQ(Guide().Id(), kAscendButton);
+  for (const ReqBaseData& material :
+       HeroSelection::Instance().ascension.ReqBaseDatas | std::views::drop(1)) {
+    bag[material.ListID] = ItemModel::Instance().GetNumByID(material.ListID) - material.NeedNum;
+  }
+  ASSERT_FALSE(bag.empty());
+  Play();
+  const auto in_bag = [&] {
+    std::map<int, int> counts;
+    for (const auto& [sn, count] : bag) counts[sn] = ItemModel::Instance().GetNumByID(sn);
+    return counts;
+  };
+  EXPECT_EQ(in_bag(), bag);
+  // A step or two later, the resume no longer goes back to before the ascension.
+  const int rank = HeroModel::Instance().GetDataByKey(kPupil)->Dhero->getRank();
+  Play();
+  Play();
+  player.Restart();
+  ASSERT_TRUE(Guide().IsGuide());
+  ASSERT_EQ(HeroModel::Instance().GetDataByKey(kPupil)->Dhero->getRank(), rank) << Guide().Id();
+  EXPECT_EQ(in_bag(), bag) << Guide().Id();
 }
 
 // The first chapter battle's result shows what the tutorial pays for it, and no more: once its OK

@@ -11,10 +11,12 @@
 #include "config/tables/conf_drops.h"
 #include "config/tables/conf_guide_client.h"
 #include "config/tables/conf_head_photo.h"
+#include "config/tables/conf_hero.h"
 #include "config/tables/conf_level_info.h"
 #include "config/tables/conf_task.h"
 #include "guide/model/client_set.h"
 #include "guide/offline/guide_offline_manager.h"
+#include "heroes/model/hero_ascension.h"
 #include "player/model/name_rules.h"
 #include "protocol/battle.pb.h"
 #include "protocol/buildings.pb.h"
@@ -140,6 +142,21 @@ void ChangeHero(Player& player, int id, Change change) {
   if (const Ptr<msg::DHero> hero = Heroes::Find(player, id)) change(*hero);
 }
 
+// The client took from the bag what the ascension's sheet named, and so does the end, as far as
+// the bag holds it: the end is never refused. A hero that already holds the rank has paid.
+void TakeAscensionMaterials(Player& player, int id, int rank) {
+  const Ptr<msg::DHero> hero = Heroes::Find(player, id);
+  if (!hero) return;
+  const auto kind = ConfHero::Get(hero->getConfId());
+  if (!kind) return;
+  GoodsList goods;
+  for (const auto& [sn, need] : AscensionMaterials(*kind, hero->getRank(), rank)) {
+    const int64_t amount = std::min<int64_t>(need, player.Count(Kind::kItem, sn));
+    if (amount > 0) goods.push_back(Goods::Item(sn, amount));
+  }
+  player.Charge(goods);
+}
+
 void RemoveHero(Player& player, int id) {
   auto& all = Heroes::All(player);
   const auto found = std::ranges::find(all, id, &msg::DHero::getId);
@@ -188,6 +205,7 @@ void Replay(Player& player, const ConfGuideClient& row) {
     player.Raise("hero levelled", row.heroLevelUpNum);
   }
   if (row.heroAdvanceNum > 0) {
+    TakeAscensionMaterials(player, row.heroAdvance, row.heroAdvanceNum);
     ChangeHero(player, row.heroAdvance, [&](msg::DHero& hero) {
       hero.setRank(row.heroAdvanceNum);
       hero.setSkillLevel(kAscendedSkillLevel);

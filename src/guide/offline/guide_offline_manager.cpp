@@ -13,11 +13,14 @@
 #include "engine/base/log.h"
 #include "engine/storage/preferences.h"
 #include "guide/model/guide_manager.h"
+#include "heroes/model/hero_ascension.h"
 #include "heroes/model/hero_model.h"
 #include "home/model/build_queue_model.h"
 #include "home/model/home_grid_lock_model.h"
 #include "home/model/home_model.h"
 #include "home/model/sc_building_handler.h"
+#include "items/model/item_model.h"
+#include "items/model/sc_item_handler.h"
 #include "net/net.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
@@ -25,6 +28,7 @@
 #include "production/model/craft_model.h"
 #include "production/model/train_model.h"
 #include "protocol/guide.pb.h"
+#include "protocol/items.pb.h"
 #include "script/hot_fix.h"
 #include "summon/model/summon_model.h"
 #include "ui/framework/tip_manager.h"
@@ -62,6 +66,29 @@ void ChangeHero(int heroId, Change change) {
   msg::DHero record = *hero->Dhero;
   change(record);
   hero->InitData(record);
+}
+
+// The ascension takes from the bag the materials that its sheet named; the step rows set the food.
+// A hero that already holds the rank has paid, so a step applied again takes nothing.
+void TakeAscensionMaterials(int heroId, int rank) {
+  const HeroPtr hero = HeroModel::Instance().GetDataByKey(heroId);
+  if (!hero || !hero->Dhero || !hero->ConfHero) return;
+  msg::SCItemChange change;
+  for (const auto& [sn, need] : AscensionMaterials(*hero->ConfHero, hero->Dhero->getRank(), rank)) {
+    const ItemPtr item = ItemModel::Instance().GetDataByKey(sn);
+    if (!item || need <= 0) continue;
+    const int left = std::max(item->Num - need, 0);
+    if (left == 0) {
+      change.addDel(sn);
+      continue;
+    }
+    msg::DItemInfo& info = change.addMod();
+    info.setSn(sn);
+    info.setCount(left);
+    info.setIsNew(item->IsNew);
+    info.setNewAmount(std::min(item->NewAmount, left));
+  }
+  if (!change.getDel().empty() || !change.getMod().empty()) SCItemHandler::OnSCItemChange(change);
 }
 
 // A forge or training camp also gets its production record, with formula 1 researched.
@@ -185,6 +212,7 @@ void GuideOfflineManager::RecoverData(const ConfGuideClient& row) {
     ChangeHero(row.heroLevelUp, [&](msg::DHero& hero) { hero.setLevel(row.heroLevelUpNum); });
   }
   if (row.heroAdvanceNum > 0) {
+    TakeAscensionMaterials(row.heroAdvance, row.heroAdvanceNum);
     ChangeHero(row.heroAdvance, [&](msg::DHero& hero) {
       hero.setRank(row.heroAdvanceNum);
       hero.setSkillLevel(kAscendedSkillLevel);

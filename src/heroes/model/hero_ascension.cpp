@@ -51,6 +51,24 @@ std::vector<ReqBaseData> AscensionCosts(const ConfHeroUpgrade& row, bool* enough
   return costs;
 }
 
+std::vector<std::pair<int, int>> AscensionMaterials(const ConfHero& kind, int from, int to) {
+  std::vector<std::pair<int, int>> materials;
+  for (int rank = from; rank < to; ++rank) {
+    const auto row = HeroUpgradeRow(kind, rank);
+    if (!row) break;
+    const size_t count = std::min(row->material.size(), row->costNum.size());
+    for (size_t i = 0; i < count; ++i) {
+      const auto same = std::ranges::find(materials, row->material[i], &std::pair<int, int>::first);
+      if (same != materials.end()) {
+        same->second += row->costNum[i];
+      } else {
+        materials.emplace_back(row->material[i], row->costNum[i]);
+      }
+    }
+  }
+  return materials;
+}
+
 ItemPtr FirstAscensionItem() {
   for (const ItemPtr& item : ItemModel::Instance().GetAllValues()) {
     if (item && item->ConfItem && item->ConfItem->type == AscensionItem::kType &&

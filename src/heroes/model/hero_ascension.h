@@ -1,6 +1,7 @@
 // What an ascension takes and gives: the hero one rank up, back at level 1, and its price.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/base/ptr.h"
@@ -9,6 +10,7 @@
 #include "items/model/item_data.h"
 #include "items/model/req_base_data.h"
 
+struct ConfHero;
 struct ConfHeroUpgrade;
 struct ConfSkill;
 
@@ -33,6 +35,9 @@ AscensionPreview PreviewAscension(const HeroData& hero);
 // Food first, then the materials in the row's order. `enough` says whether the bag holds every
 // material; food is left out of it, since a shortfall of food can be bought.
 std::vector<ReqBaseData> AscensionCosts(const ConfHeroUpgrade& row, bool* enough = nullptr);
+// The materials, as item sn and count, that take a hero of `kind` from rank `from` up to rank `to`,
+// one rank at a time as the sheet asks for each; food is left out. Nothing when `to` is not above.
+std::vector<std::pair<int, int>> AscensionMaterials(const ConfHero& kind, int from, int to);
 
 // The first ascension item in the bag's order; null when there is none.
 ItemPtr FirstAscensionItem();
