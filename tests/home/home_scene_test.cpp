@@ -95,15 +95,20 @@ TEST_F(HomeScene, ADragPansTheCityAndSelectsNothing) {
   EXPECT_FALSE(player.IsOpen(kRing));
 }
 
-// The gift offers' column takes a press only on its entries: below the last one the city takes it.
-TEST_F(HomeScene, TheOfferColumnTakesPressesOnlyOnItsEntries) {
-  constexpr int kNewcomersChest = 10101;
+// The city with the newcomer's chest held and nothing over it; the name of its entry.
+constexpr int kNewcomersChest = 10101;
+std::string ShowTheNewcomersChestInTheCity(Driver& player) {
   HoldOffer(player, kNewcomersChest);
   player.Wait(2);
   MessageQueueManager::Instance().ClearAllData();  // The new offer's pop-up.
   WindowManager::HideAllWindow();
   player.Settle();
-  const std::string entry = fmt::format("Offer_{}", ConfSell::Get(kNewcomersChest)->type);
+  return fmt::format("Offer_{}", ConfSell::Get(kNewcomersChest)->type);
+}
+
+// The gift offers' column takes a press only on its entries: below the last one the city takes it.
+TEST_F(HomeScene, TheOfferColumnTakesPressesOnlyOnItsEntries) {
+  const std::string entry = ShowTheNewcomersChestInTheCity(player);
   ASSERT_EQ(player.Find<VirtualList>("OfferColumn")->Count(), 1);
 
   // Well below the only entry, in the column's empty part: a drag there pans the city.
@@ -126,15 +131,9 @@ TEST_F(HomeScene, TheOfferColumnTakesPressesOnlyOnItsEntries) {
 // An offer's time under its entry is in the type of the side columns' names, whole, and inside its
 // entry and the screen, in either language: German writes it long ("2 Tage 23 Std.").
 TEST(HomeSceneOffers, AnOffersTimeIsInTheSideNamesTypeInsideTheScreen) {
-  constexpr int kNewcomersChest = 10101;
   constexpr float kFromTheEdge = 8;
   InEachLanguageAndShape([&](Driver& player) {
-    HoldOffer(player, kNewcomersChest);
-    player.Wait(2);
-    MessageQueueManager::Instance().ClearAllData();  // The new offer's pop-up.
-    WindowManager::HideAllWindow();
-    player.Settle();
-    const std::string entry = fmt::format("Offer_{}", ConfSell::Get(kNewcomersChest)->type);
+    const std::string entry = ShowTheNewcomersChestInTheCity(player);
     const auto drawn = [](const Label& label) { return label.FontSize() * label.Shown().scale; };
     const Ref<Label> time = player.Find<Label>(entry + "/Text_Time");
     const Ref<Label> name = player.Find<Label>("RightColumn/GameButton_mines/Text_Name");
