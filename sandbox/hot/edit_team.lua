@@ -139,6 +139,12 @@ function EditTeam:Follow()
   self.view:Listen("ApplicationCMD_REFRESH_EDIT_TEAM", function() self:Refresh() end)
   self.view:Listen("ApplicationCMD_EDITTEAM_CLOSE_UI", function() self:OnSaved() end)
   self.view:Listen("ApplicationCMD_REFRESH_TOKEN", function() self:ShowWhatTheTeamCanDo() end)
+  -- Opened before the session's troops have come, the editor shows none until they do.
+  self.troops_came = self.troops_came or function()
+    self:RebuildList()
+    self:Refresh()
+  end
+  TroopModel.OnLoad.Add(self.troops_came)
   self.rename:OnOpen(function(name) self:Rename(name) end, self.view:Child("Text_TeamName"))
   self:RebuildList()
   -- The window outlives its openings, and each opens its lists at their first rows.
@@ -184,6 +190,7 @@ end
 
 function EditTeam:OnClose()
   if titan_editor == self then titan_editor = nil end
+  TroopModel.OnLoad.Remove(self.troops_came)
   for _, step in ipairs(GUIDE_STEPS) do GuideManager.Remove(step) end
   self.rename:OnClose()
   Teams().CancelEditTeamOperate()

@@ -5,6 +5,7 @@
 #include "core/session_reset.h"
 #include "engine/scene/component_registry.h"
 #include "hotupdate/expose.h"
+#include "hotupdate/expose_event.h"
 #include "hotupdate/expose_store.h"
 #include "troops/model/sc_troop_handler.h"
 #include "troops/model/troop_model.h"
@@ -48,6 +49,7 @@ void RegisterWindows() {
 
 void ExposeToScripts() {
   ExposeStore<TroopModel>("TroopModel");
+  ExposeEvent("TroopModel.OnLoad", []() -> auto& { return TroopModel::Instance().OnLoad; });
   ExposeMethod("setTroopGradeUpAnimation", &Window_TroopAnimationScript::setTroopGradeUpAnimation);
   ExposeMethod("Tokenindex", &Window_TroopAnimationScript::Tokenindex);
   Expose("TroopModel.ClearNewState", &TroopModel::ClearNewState);

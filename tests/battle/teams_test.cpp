@@ -1,7 +1,10 @@
 #include "artifacts/model/artifact_model.h"
 #include "battle/model/edit_team_new_model.h"
+#include "battle/params.h"
 #include "config/tables/conf_human.h"
 #include "config/tables/conf_item.h"
+#include "config/tables/conf_troops.h"
+#include "core/language_manager.h"
 #include "core/notification_manager.h"
 #include "heroes/model/hero_model.h"
 #include "items/model/item_model.h"
@@ -9,8 +12,10 @@
 #include "protocol/player.pb.h"
 #include "protocol/system.pb.h"
 #include "protocol/teams.pb.h"
+#include "protocol/troops.pb.h"
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
+#include "troops/model/troop_model.h"
 #include "ui/framework/window_type.h"
 
 namespace {
@@ -78,6 +83,33 @@ TEST_F(Teams, ATeamSavesAndComesBack) {
             Hero(5101)->FightNum + team->GetTroopData(2)->TeamPower);
   EXPECT_EQ(Model().DefendTeamId(), 3);
   EXPECT_THAT(Model().GetHeroInTeamList(hero, true), ElementsAre(1, 3));
+}
+
+// A session begins with no troops until their list comes, and the list may come late: the teams
+// keep their troops meanwhile, and the editor shows none until they are there.
+TEST_F(Teams, BeforeTheTroopsArriveTeamsKeepThemAndTheEditorWaits) {
+  msg::SCTroopInit init;
+  for (const TroopPtr& troop : TroopModel::Instance().GetAllValues())
+    init.addTroops(*troop->DTroop);
+  const TeamPtr saved = Model().GetTeamData(1);
+  const int hero = saved->heroDict[1];
+  const int troop = saved->troopDict[1];
+  const std::string name = Tr(TroopModel::Instance()[troop]->ConfTroops->name);
+  TroopModel::Instance().Clear();
+
+  EXPECT_EQ(saved->GetTroopData(1), nullptr);
+  Model().CheckTeamInvalidHeroAndTroop(1);
+  Model().SetTeamHeroInfo(1, 1, hero);
+  EXPECT_EQ(saved->troopDict[1], troop);
+  EXPECT_EQ(Model().GetShowTeamData(1)->troopDict[1], troop);
+  player.Open(WindowType::Window_EditTeam, EditTeamParamMain{.teamId = 1});
+  player.Click("Toggle_Troops");
+  EXPECT_EQ(player.Count("Scroll_PickTroops/TroopsItem_New"), 0);
+
+  player.Push(init);
+  EXPECT_EQ(Model().GetShowTeamData(1)->GetTroopData(1)->ID, troop);
+  EXPECT_GT(player.Count("Scroll_PickTroops/TroopsItem_New"), 0);
+  EXPECT_EQ(player.TextOf("HeroAndSoldierItem_New[0]/Text_Name"), name);
 }
 
 TEST_F(Teams, OnlyRealChangesAreSentAndARefusalKeepsThem) {

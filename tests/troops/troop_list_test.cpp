@@ -5,6 +5,7 @@
 #include "core/language_manager.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
+#include "protocol/troops.pb.h"
 #include "sandbox/server/units.h"
 #include "tests/support/played_game.h"
 #include "tests/support/window_spy.h"
@@ -35,6 +36,13 @@ class TroopListWindow : public PlayedGame {
       if (troop->ConfTroops->sn == sn && (level == 0 || troop->Level == level)) return troop->ID;
     }
     return 0;
+  }
+  // The troops as the server lists them after a login.
+  static msg::SCTroopInit StoredTroops() {
+    msg::SCTroopInit init;
+    for (const TroopPtr& troop : TroopModel::Instance().GetAllValues())
+      init.addTroops(*troop->DTroop);
+    return init;
   }
   void GiveTroop(int sn, int level, int count = 1) {
     player.Give([=](sandbox::Player& account) {
@@ -69,6 +77,22 @@ TEST_F(TroopListWindow, ListsAllButTrainersInTeamsFirstAndKeepsTheOrder) {
     const TroopPtr troop = TroopModel::Instance()[id];
     return std::pair(TroopData::TeamSort(*troop), -troop->ConfTroops->relation);
   }));
+}
+
+// A session begins with no troops until their list comes, and the list may come late.
+TEST_F(TroopListWindow, OpenedBeforeTheTroopsArriveItWaitsForThem) {
+  const msg::SCTroopInit init = StoredTroops();
+  TroopModel::Instance().Clear();
+  player.Open(kList, TroopListParam{TroopListFromType::Convert, true});
+  player.Wait(1);  // the conversion's red dot is looked at every 30 frames
+  EXPECT_TRUE(ShownIds().empty());
+  EXPECT_FALSE(player.Sees("RedDotItem"));
+
+  player.Push(init);
+  EXPECT_EQ(ShownIds(), (std::vector{IdOf(4301), IdOf(4401)}));
+  EXPECT_TRUE(player.Sees("RedDotItem"));
+  player.Click("gameButton_LevelUp");
+  EXPECT_EQ(std::ssize(ShownIds()), std::ssize(BarracksTroops()));
 }
 
 TEST_F(TroopListWindow, RecyclesAFewCardsForMany) {

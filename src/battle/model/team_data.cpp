@@ -17,7 +17,9 @@ using Slot = std::pair<int, int>;
 
 int OwnedTroopOrNone(int id) { return id >= TroopData::kFirstOwnedId ? id : 0; }
 
+// No troop at all before the troops have come, not even an element's basic one.
 TroopPtr TroopAt(const TeamData& team, int position, UnitSource units) {
+  if (!units.HasTroops()) return nullptr;
   if (TroopPtr troop = units.Troop(team.troopDict[position])) return troop;
   const HeroPtr hero = units.Hero(team.heroDict[position]);
   return hero && hero->ConfHero ? TroopData::Preview(hero->ConfHero->relation) : nullptr;
@@ -209,7 +211,10 @@ void TeamData::CheckTeamInvalidHeroAndTroop() {
       heroDict.Set(position, 0);
       troopDict.Set(position, 0);
     }
-    if (troopDict[position] > 0 && !owned.Troop(troopDict[position])) troopDict.Set(position, 0);
+    // A troop not yet come is not gone.
+    if (troopDict[position] > 0 && owned.HasTroops() && !owned.Troop(troopDict[position])) {
+      troopDict.Set(position, 0);
+    }
     if (artifactDict[position] > 0 && !owned.Artifact(artifactDict[position])) {
       artifactDict.Set(position, 0);
     }

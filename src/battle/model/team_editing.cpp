@@ -70,9 +70,10 @@ void EditTeamNewModel::RefreshTeamTroopAndArtifact(TeamData& team, int position,
   const int element = hero.ConfHero->relation;
   const int star = hero.ConfHero->star;
 
+  // Before the troops have come the position keeps its troop, which may well be held.
   const TroopPtr troop = units.Troop(team.troopDict[position]);
-  if (!troop || troop->ConfTroops->relation != element ||
-      troop->ConfTroops->star > troopLimitStar) {
+  if (units.HasTroops() && (!troop || troop->ConfTroops->relation != element ||
+                            troop->ConfTroops->star > troopLimitStar)) {
     team.troopDict.Set(position, TroopModel::Instance().GetTeamTroopID(
                                      team.troopDict, element, troopLimitStar, team.teamId));
   }

@@ -27,10 +27,15 @@ HeroPtr UnitSource::Hero(int id) const {
                    : HeroModel::Instance()[id];
 }
 
+bool UnitSource::HasTroops() const {
+  HOTFIX_RETURN(this);
+  return TroopModel::Instance().IsInit();
+}
+
 TroopPtr UnitSource::Troop(int id) const {
   HOTFIX_RETURN(this, id);
   return balanced_ ? Find(BalanceCopies::Instance().BalanceTroopData, id)
-                   : TroopModel::Instance()[id];
+                   : TroopModel::Instance().Find(id);
 }
 
 ArtifactPtr UnitSource::Artifact(int id) const {

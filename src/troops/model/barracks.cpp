@@ -43,7 +43,7 @@ TroopList SortTroops(TroopList troops, TroopListSortType type) {
 }
 
 TroopList BarracksTroops() {
-  TroopList troops = TroopModel::Instance().GetAllValues();
+  TroopList troops = TroopModel::Instance().Troops();
   std::erase_if(troops, [](const TroopPtr& troop) {
     return !troop->ConfTroops || IsTrainerTroop(*troop->ConfTroops);
   });
@@ -59,7 +59,7 @@ TroopList ConvertibleTroops() {
 
 bool HasConvertibleTroop() {
   const int min_level = MinConversionLevel();
-  return std::ranges::any_of(TroopModel::Instance().GetAllValues(), [&](const TroopPtr& troop) {
+  return std::ranges::any_of(TroopModel::Instance().Troops(), [&](const TroopPtr& troop) {
     return IsConvertible(*troop, min_level);
   });
 }

@@ -5,15 +5,25 @@
 #include "config/tables/conf_troops.h"
 #include "script/hot_fix.h"
 
+TroopPtr TroopModel::Find(int id) const {
+  HOTFIX_RETURN(this, id);
+  return IsInit() ? GetDataByKey(id) : nullptr;
+}
+
+TroopList TroopModel::Troops() const {
+  HOTFIX_RETURN(this);
+  return IsInit() ? GetAllValues() : TroopList();
+}
+
 TroopPtr TroopModel::GetHeroCarryTroopData(int troop_id, int relation) const {
   HOTFIX_RETURN(this, troop_id, relation);
-  const TroopPtr owned = GetDataByKey(troop_id);
+  const TroopPtr owned = Find(troop_id);
   return owned ? owned : TroopData::Preview(relation);
 }
 
 TroopList TroopModel::GetSameRelationTroops(int relation) const {
   HOTFIX_RETURN(this, relation);
-  TroopList troops = GetAllValues();
+  TroopList troops = Troops();
   std::erase_if(troops, [&](const TroopPtr& troop) {
     return troop->ConfTroops->relation != relation || IsTrainerTroop(*troop->ConfTroops);
   });
@@ -22,7 +32,7 @@ TroopList TroopModel::GetSameRelationTroops(int relation) const {
 
 bool TroopModel::HasTroopData(int sn) const {
   HOTFIX_RETURN(this, sn);
-  return std::ranges::any_of(GetAllValues(),
+  return std::ranges::any_of(Troops(),
                              [&](const TroopPtr& troop) { return troop->ConfTroops->sn == sn; });
 }
 

@@ -69,7 +69,7 @@ void Window_TroopEvolutionScript::OnOpen() {
 
 void Window_TroopEvolutionScript::setData() {
   HOTFIX(this);
-  troopDatasNoMy = EvolutionCandidates(*param.TroopData, TroopModel::Instance().GetAllValues());
+  troopDatasNoMy = EvolutionCandidates(*param.TroopData, TroopModel::Instance().Troops());
 }
 
 void Window_TroopEvolutionScript::initUI() {

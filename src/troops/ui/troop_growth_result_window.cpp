@@ -140,7 +140,7 @@ void Window_TroopEvolutionResult::closeUI() {
   Close();
   const TroopPtr& grown = param.NewTroopData;
   if (grown->GradeLevel >= grown->ConfTroops->maxEvolveLevel) return ShowTroopList();
-  const TroopPtr stored = TroopModel::Instance()[grown->ID];
+  const TroopPtr stored = TroopModel::Instance().Find(grown->ID);
   WindowManager::ShowWindow(WindowType::Window_TroopEvolution, TroopParam{stored ? stored : grown});
 }
 

@@ -153,7 +153,7 @@ void Window_TroopLevelUpResultScript::closeUI() {
         TroopListParam{TroopListFromType::LevelUp, TroopSelection::Instance().list.IsShowConvert});
   }
   // The stored record, should it have changed since.
-  const TroopPtr stored = TroopModel::Instance()[grown->ID];
+  const TroopPtr stored = TroopModel::Instance().Find(grown->ID);
   WindowManager::ShowWindow(WindowType::Window_TroopLevelUp, TroopParam{stored ? stored : grown});
 }
 

@@ -124,7 +124,7 @@ void Window_TroopLevelUpScript::setData() {
   const TroopData& target = *param.TroopData;
   Selection().IsMax = false;
   troopDatasNoMy.clear();
-  for (const TroopPtr& troop : TroopModel::Instance().GetAllValues()) {
+  for (const TroopPtr& troop : TroopModel::Instance().Troops()) {
     if (troop->ID == target.ID || !troop->ConfTroops) continue;
     if (troop->ConfTroops->relation == target.ConfTroops->relation ||
         IsTrainerTroop(*troop->ConfTroops)) {

@@ -81,6 +81,12 @@ void Window_TroopListScript::OnData() {
   TroopSelection::Instance().list.IsShowConvert = param.IsShowConvert;
   troopListSortType = CommonUtil::GetTroopListSortType();
   On(TroopModel::Instance().OnUpdate, &Window_TroopListScript::refreshUI);
+  // Opened before the troops have come, it lists none until they do.
+  On(TroopModel::Instance().OnLoad, [this](const TroopList&) {
+    ViewType() == TroopListViewType::Convert ? OnToggleTroopConvertClick()
+                                             : OnToggleTroopLevelUpClick();
+    InitRedDotItemActive();
+  });
   initData();
   if (IsOpen()) Layout();
 }
