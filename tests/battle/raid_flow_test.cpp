@@ -653,6 +653,29 @@ TEST_F(RaidFlow, TheOutpostIsTakenThroughItsWindowAndThenHeld) {
   EXPECT_EQ(player.TextOf("Text_RaidEnergy"), "0/5");
 }
 
+// The profile's raid records leave the outposts out: one won is no raid won, and one lost ends
+// no run of raids won.
+TEST_F(RaidFlow, TheProfileCountsNoOutpostAsARaid) {
+  const auto fight_the_outpost = [&](const char* outcome) {
+    OpenTheFirstOutpost(player);
+    player.Click("gameButton_Next");
+    player.WaitForWindow(W::WINDOW_RAIDSREADYTOBATTLE);
+    player.Settle();
+    Fight(player, outcome);
+    player.Click("GameButton_OK");
+    player.Settle();
+  };
+  player.Give([](sandbox::Player& account) { account.Human().setRaidEnergy(5); });
+  player.Open(W::WINDOW_RADIS);
+  WinARaid(player);
+  fight_the_outpost("GameButton_Lose");
+  player.Open(W::WINDOW_RADIS);
+  WinARaid(player);
+  EXPECT_EQ(PlayerModel::Instance().LongestRaidWinStreak(), 2);
+  fight_the_outpost("GameButton_Win");
+  EXPECT_EQ(PlayerModel::Instance().RaidWins(), 2);
+}
+
 TEST_F(RaidFlow, AnOutpostWithoutOpponentLeavesThroughTheNotice) {
   player.Open(W::WINDOW_STAGEPVP, StagePvpParam{.levelInfo = nullptr});
   player.WaitForWindow(W::Window_TwiceNotarize);

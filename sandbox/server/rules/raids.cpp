@@ -374,6 +374,7 @@ msg::DBattleLog& AddLog(Player& player, const msg::DMatchInfo& other) {
 }
 
 // The records that the profile shows: raids won, the longest run of them, the most medals held.
+// Revenges are raids too; an outpost is none, and neither counts nor ends a run.
 void CountRaid(Player& player, bool won) {
   msg::DHumanRecord& record = player.State<msg::DHumanRecord>();
   int64_t& streak = player.Number(kWinStreak);
@@ -424,7 +425,7 @@ void PayRaid(Player& player, const BattleRecord& started, const msg::DBattleResu
   update.addAdds(log);
   player.Send(update);
   player.State<msg::SCPvpMatchResult>(kMatch).Clear();
-  CountRaid(player, reply.getWin());
+  if (type != kOutpostMatch) CountRaid(player, reply.getWin());
 }
 
 // While the player was away, a rival raided them and won.
