@@ -139,12 +139,13 @@ function EditTeam:Follow()
   self.view:Listen("ApplicationCMD_REFRESH_EDIT_TEAM", function() self:Refresh() end)
   self.view:Listen("ApplicationCMD_EDITTEAM_CLOSE_UI", function() self:OnSaved() end)
   self.view:Listen("ApplicationCMD_REFRESH_TOKEN", function() self:ShowWhatTheTeamCanDo() end)
-  -- Opened before the session's troops have come, the editor shows none until they do.
-  self.troops_came = self.troops_came or function()
+  -- Opened before the session's heroes or troops have come, the editor shows none until they do.
+  self.units_came = self.units_came or function()
     self:RebuildList()
     self:Refresh()
   end
-  TroopModel.OnLoad.Add(self.troops_came)
+  HeroModel.OnLoad.Add(self.units_came)
+  TroopModel.OnLoad.Add(self.units_came)
   self.rename:OnOpen(function(name) self:Rename(name) end, self.view:Child("Text_TeamName"))
   self:RebuildList()
   -- The window outlives its openings, and each opens its lists at their first rows.
@@ -190,7 +191,8 @@ end
 
 function EditTeam:OnClose()
   if titan_editor == self then titan_editor = nil end
-  TroopModel.OnLoad.Remove(self.troops_came)
+  HeroModel.OnLoad.Remove(self.units_came)
+  TroopModel.OnLoad.Remove(self.units_came)
   for _, step in ipairs(GUIDE_STEPS) do GuideManager.Remove(step) end
   self.rename:OnClose()
   Teams().CancelEditTeamOperate()
@@ -243,7 +245,7 @@ local function SummonedHero()
     if bonus.type == SUMMONED_HERO then drawn[bonus.amountType] = true end
   end
   local newest = nil
-  for _, hero in ipairs(HeroModel.GetAllValues()) do
+  for _, hero in ipairs(HeroModel.Heroes()) do
     if drawn[hero:ConfHero().sn] and (not newest or hero:ID() > newest:ID()) then newest = hero end
   end
   return newest
@@ -357,7 +359,7 @@ end
 
 -- What the list offers for the operated position.
 function EditTeam:Candidates()
-  if self.mode == SHOW_HERO then return EditTeamSortHeroUtil.sortByPower(HeroModel.GetAllValues()) end
+  if self.mode == SHOW_HERO then return EditTeamSortHeroUtil.sortByPower(HeroModel.Heroes()) end
   if self.mode ~= SHOW_TROOP then return {} end
   local hero = self:Team():GetHeroData(Teams().OperatePosition())
   if not hero then return {} end

@@ -185,6 +185,8 @@ void ExposeToScripts() {
   Expose("Heroes.OpenListToAscend", &OpenListWithItem<OnClickHeroType::ShowAscendedByItem>);
   Expose("HeroActions.OpenRankUpPreview", &OpenRankUpPreview);
   ExposeStore<HeroModel>("HeroModel");
+  ExposeEvent("HeroModel.OnLoad", []() -> auto& { return HeroModel::Instance().OnLoad; });
+  Expose("HeroModel.Heroes", &HeroModel::Heroes);
   Expose("HeroModel.HeroBagIsEnough", &HeroModel::HeroBagIsEnough);
   Expose("HeroModel.GetGuideHero", &HeroModel::GetGuideHero);
   Expose("HeroDataModel.InitHeroData", &HeroDataModel::InitHeroData);

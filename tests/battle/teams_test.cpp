@@ -6,8 +6,10 @@
 #include "config/tables/conf_troops.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
+#include "engine/input/input.h"
 #include "heroes/model/hero_model.h"
 #include "items/model/item_model.h"
+#include "protocol/heroes.pb.h"
 #include "protocol/mines.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/system.pb.h"
@@ -110,6 +112,51 @@ TEST_F(Teams, BeforeTheTroopsArriveTeamsKeepThemAndTheEditorWaits) {
   EXPECT_EQ(Model().GetShowTeamData(1)->GetTroopData(1)->ID, troop);
   EXPECT_GT(player.Count("Scroll_PickTroops/TroopsItem_New"), 0);
   EXPECT_EQ(player.TextOf("HeroAndSoldierItem_New[0]/Text_Name"), name);
+}
+
+// So do the heroes, which the teams keep meanwhile; the editor, opened or refreshed before they
+// come (a rename, an automatic fill), shows and fills no hero until it has them.
+TEST_F(Teams, BeforeTheHeroesArriveTeamsKeepThemAndTheEditorWaits) {
+  msg::SCHeroInit init;
+  for (const HeroPtr& hero : HeroModel::Instance().GetAllValues()) init.addHero(*hero->Dhero);
+  const TeamPtr saved = Model().GetTeamData(1);
+  const std::vector<int> heroes = saved->heroDict.Values();
+  const int first = saved->heroDict[1];
+  HeroModel::Instance().Clear();
+
+  EXPECT_EQ(saved->GetHeroData(1), nullptr);
+  Model().CheckTeamInvalidHeroAndTroop(1);
+  EXPECT_EQ(saved->heroDict.Values(), heroes);
+  player.Open(WindowType::Window_EditTeam, EditTeamParamMain{.teamId = 1});
+  EXPECT_EQ(player.Count("Scroll_Pick/HeroItem_New"), 0);
+  EXPECT_FALSE(player.Sees("Rect_Slots/HeroAndSoldierItem_New[0]/Rect_Hero/HeroItem_New"));
+  player.Click("NameButton");
+  player.Type("InputField_Name", "Vanguard");
+  player.Press(Key::kEnter);
+  player.Click("GameButton_AutoFill");
+  EXPECT_EQ(Model().GetShowTeamData(1)->heroDict.Values(), heroes);
+
+  player.Push(init);
+  EXPECT_GT(player.Count("Scroll_Pick/HeroItem_New"), 0);
+  EXPECT_TRUE(player.Sees("Rect_Slots/HeroAndSoldierItem_New[0]/Rect_Hero/HeroItem_New"));
+  const HeroPtr hero = HeroModel::Instance().Find(first);
+  ASSERT_TRUE(hero);
+  EXPECT_EQ(Model().GetShowTeamData(1)->GetHeroData(1), hero);
+  EXPECT_EQ(player.TextOf("Text_TeamName"), "Vanguard");
+}
+
+// The session lost while a new name is being typed: the editor, hidden with the rest after the
+// stores are emptied, takes the name and shows the team again from no heroes and no troops.
+TEST_F(Teams, ARenameEndedByALostSessionReadsNoStoreBeforeItIsFilled) {
+  player.Open(WindowType::Window_EditTeam, EditTeamParamMain{.teamId = 1});
+  player.Click("NameButton");
+  player.Type("InputField_Name", "Vanguard");
+  player.Server().ForgetSessions();
+  player.Server().Game().Cut();
+  player.Server().Chat().Cut();
+  player.WaitForWindow(WindowType::WINDOW_LOGIN);
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_EditTeam));
+  EXPECT_FALSE(HeroModel::Instance().IsInit());
 }
 
 TEST_F(Teams, OnlyRealChangesAreSentAndARefusalKeepsThem) {

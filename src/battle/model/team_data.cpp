@@ -207,11 +207,11 @@ void TeamData::CheckTeamInvalidHeroAndTroop() {
   HOTFIX(this);
   const UnitSource owned = UnitSource::Owned();
   for (int position = 1; position <= kPositions; ++position) {
-    if (heroDict[position] > 0 && !owned.Hero(heroDict[position])) {
+    // A hero or a troop not yet come is not gone.
+    if (heroDict[position] > 0 && owned.HasHeroes() && !owned.Hero(heroDict[position])) {
       heroDict.Set(position, 0);
       troopDict.Set(position, 0);
     }
-    // A troop not yet come is not gone.
     if (troopDict[position] > 0 && owned.HasTroops() && !owned.Troop(troopDict[position])) {
       troopDict.Set(position, 0);
     }

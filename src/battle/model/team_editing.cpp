@@ -162,11 +162,13 @@ int EditTeamNewModel::GetFillItemId(const std::vector<ItemPtr>& candidates,
 
 TeamPtr EditTeamNewModel::AutoFillHeroAndTroop(int teamId) {
   HOTFIX_RETURN(this, teamId);
-  HeroList candidates = HeroModel::Instance().GetAllValues();
+  HeroList candidates = HeroModel::Instance().Heroes();
   std::erase_if(candidates, &HeroModel::IsTrainerCard);
   std::ranges::stable_sort(candidates, std::greater(), &HeroData::FightNum);
 
   const TeamPtr team = GetEditTeamData(teamId);
+  // Before the heroes have come no position can be told empty, and none is filled.
+  if (!UnitSource::Owned().HasHeroes()) return team;
   for (int position = 1; position <= TeamData::kPositions; ++position) {
     if (const HeroPtr hero = team->GetHeroData(position)) {
       RefreshTeamTroopAndArtifact(*team, position, *hero, kAnyStar);

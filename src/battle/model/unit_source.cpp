@@ -24,7 +24,12 @@ UnitSource UnitSource::OfTeam(int team_id) {
 HeroPtr UnitSource::Hero(int id) const {
   HOTFIX_RETURN(this, id);
   return balanced_ ? Find(BalanceCopies::Instance().BalanceHeroData, id)
-                   : HeroModel::Instance()[id];
+                   : HeroModel::Instance().Find(id);
+}
+
+bool UnitSource::HasHeroes() const {
+  HOTFIX_RETURN(this);
+  return HeroModel::Instance().IsInit();
 }
 
 bool UnitSource::HasTroops() const {

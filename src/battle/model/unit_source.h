@@ -9,8 +9,9 @@ class UnitSource {
   static UnitSource Balanced();
   static UnitSource OfTeam(int team_id);
 
-  // False until the session's troops have come, and their copies with them: until then no troop
-  // id can be told held or not.
+  // False until the session's heroes, or troops, have come, and their copies with them: until then
+  // no such id can be told held or not.
+  bool HasHeroes() const;
   bool HasTroops() const;
   // Null for an id that is not held.
   HeroPtr Hero(int id) const;

@@ -17,6 +17,16 @@ constexpr std::string_view kElementColours[] = {"red", "green", "blue", "purple"
 
 }  // namespace
 
+HeroPtr HeroModel::Find(int id) const {
+  HOTFIX_RETURN(this, id);
+  return IsInit() ? GetDataByKey(id) : nullptr;
+}
+
+HeroList HeroModel::Heroes() const {
+  HOTFIX_RETURN(this);
+  return IsInit() ? GetAllValues() : HeroList();
+}
+
 bool HeroModel::HeroBagIsEnough() const {
   HOTFIX_RETURN(this);
   return Length() >= PlayerModel::Instance().MaxHeroBagNum();

@@ -1,5 +1,7 @@
 // The roster: the heroes that the player owns, keyed by id. It also holds what the evolution window
-// shares with the hero cards while materials are being picked.
+// shares with the hero cards while materials are being picked. A session has no heroes until their
+// first list comes, and reading the store before that is logged as an error: readers that may come
+// first ask `Find` and `Heroes`, which have nothing yet, and wait for `OnLoad`.
 #pragma once
 
 #include <set>
@@ -12,6 +14,10 @@
 
 class HeroModel final : public DataDictionary<int, HeroPtr>, public SimpleSingleton<HeroModel> {
  public:
+  // Null for an id that is not owned, or before the heroes have come.
+  HeroPtr Find(int id) const;
+  // In roster order; none before the heroes have come.
+  HeroList Heroes() const;
   // True when the roster is full.
   bool HeroBagIsEnough() const;
   void RefreshHeroData();
