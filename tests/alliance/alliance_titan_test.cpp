@@ -419,12 +419,13 @@ namespace {
 // room for it now; one still on the map is kept for the titan's whole stay.
 TEST_F(AllianceTitans, ATitanDrawnWhereTheMapNoLongerHasAPlaceIsDrawnAgain) {
   Preferences& preferences = Service<Preferences>();
-  for (const auto& [x, y, kept] : {std::tuple{540, 1180, false}, std::tuple{0, 1455, true}}) {
+  for (const auto& [x, y, kept] :
+       {std::tuple{540, 1180, false}, std::tuple{0, 1455, false}, std::tuple{0, 1472, true}}) {
     preferences.SetInt("SetAllianceTitanData", std::numeric_limits<int>::max());
     preferences.SetInt("SetAllianceTitanDataX", x);
     preferences.SetInt("SetAllianceTitanDataY", y);
     Push(player, kTitanActive, {});
-    EXPECT_EQ(Titans().CurTitanPos(), Vec2(0, 1455)) << x << ", " << y;
+    EXPECT_EQ(Titans().CurTitanPos(), Vec2(0, 1472)) << x << ", " << y;
     EXPECT_EQ(preferences.GetInt("SetAllianceTitanData") == std::numeric_limits<int>::max(), kept);
   }
 }

@@ -12,6 +12,8 @@
 #include "campaign/reward_box.h"
 #include "campaign/ui/level/level_window.h"
 #include "campaign/ui/map/chapter_markers.h"
+#include "config/tables/conf_alliance_boss_index.h"
+#include "config/tables/conf_alliance_boss_pos.h"
 #include "config/tables/conf_chapter_list.h"
 #include "config/tables/conf_level_info.h"
 #include "core/notification_manager.h"
@@ -29,6 +31,7 @@
 #include "protocol/common.pb.h"
 #include "protocol/player.pb.h"
 #include "sandbox/server/player.h"
+#include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/rules/campaign.h"
 #include "tests/campaign/pressed_wherever_tapped.h"
 #include "tests/support/played_game.h"
@@ -598,6 +601,44 @@ TEST_F(CampaignMap, TheLastLevelOffersTheChestOnceThePlayerHasWonIt) {
   player.Click("GameButton_Ok");
   // The claim redraws the markers, and the chest is gone.
   EXPECT_FALSE(player.Sees("Item[5]/Rect_Box"));
+}
+
+// Wherever the alliance's titan may stand, for whichever chapter the player is at, neither the
+// titan nor the clock until the next lies over a chapter's chest, its coins or its flag.
+TEST_F(CampaignMap, TheTitanLiesOverNoChaptersChestCoinsOrFlag) {
+  player.Give([](sandbox::Player& account) { sandbox::FoundSampleAlliance(account); });
+  WinTheChaptersUpTo(player, 24);
+  ShowTheWholeMap(player, ScreenType::SELECT_GATE);
+  std::vector<Ref<Node>> marks;
+  for (int slot = 1; slot <= 24; ++slot) {
+    for (const char* part : {"Rect_Box", "Rect_Coin", "Rect_IdleLeft1", "Rect_LevelPlate"}) {
+      const Ref<Node> mark = player.Find(fmt::format("ChapterItem{}/{}", slot, part));
+      ASSERT_TRUE(mark->IsActiveInTree()) << "chapter " << slot << " " << part;
+      marks.push_back(mark);
+    }
+  }
+  Node& titan = *player.Find("Rect_MapList/BossItem");
+  titan.Find("Rect_Root")->SetActive(true);
+  for (const ConfAllianceBossIndex& chapter : ConfAllianceBossIndex::array()) {
+    for (const int sn : chapter.posGroup) {
+      const auto place = ConfAllianceBossPos::Get(sn);
+      ASSERT_TRUE(place) << "chapter " << chapter.sn << ", place " << sn;
+      titan.SetLocalPosition({static_cast<float>(place->posX), static_cast<float>(place->posY)});
+      for (const bool next : {false, true}) {
+        titan.Find("Rect_Titan")->SetActive(!next);
+        titan.Find("Rect_Next")->SetActive(next);
+        player.Step();
+        for (const Ref<Graphic>& part : AllShown<Graphic>(titan)) {
+          for (const Ref<Node>& mark : marks) {
+            EXPECT_FALSE(part->GetNode().CanvasRect().Overlaps(mark->CanvasRect()))
+                << "chapter " << chapter.sn << ", place " << sn
+                << (next ? ", the clock's " : ", the titan's ") << part->GetNode().Name()
+                << " over " << mark->Parent()->Parent()->Parent()->Name() << "/" << mark->Name();
+          }
+        }
+      }
+    }
+  }
 }
 
 // Wherever a map first stands, each chapter on the screen lies wholly between the side buttons, and

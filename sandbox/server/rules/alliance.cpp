@@ -1310,4 +1310,14 @@ void AddAllianceRules(Rules& rules) {
   });
 }
 
+void BeatSampleTitan(Player& player) {
+  World& world = player.GetWorld();
+  const int64_t id = player.Number(kMyLeague);
+  msg::DLeagueBoss& boss = *LeagueOf(world, id).mutable_bossinfo();
+  boss.setHp(0);
+  boss.setStatus(kFelled);
+  boss.setNextTime(world.Now() + kTitanPause);
+  Broadcast(world, id);
+}
+
 }  // namespace sandbox

@@ -48,6 +48,8 @@ int64_t FoundSampleAlliance(Player& player, int rank = 1);
 void AddSampleApplication(Player& player, const std::string& name, int trophies);
 // Puts that titan of the table in the place of the alliance's, at full strength.
 void SetSampleTitan(Player& player, int sn);
+// The alliance's titan felled, and the next one still to come.
+void BeatSampleTitan(Player& player);
 // An attack of the alliance's titan by a stand-in of that name.
 void AddSampleTitanAttack(Player& player, const std::string& name, int damage);
 

@@ -143,6 +143,24 @@ void AddCampaignEntries(Gallery& gallery) {
             player.Wait(1);
           })
       .Variant("titan");
+  // Over the first map's last chapters, won with their chests to claim: the titan, and after it
+  // was beaten the clock until the next.
+  for (const bool beaten : {false, true}) {
+    gallery
+        .Screen(ScreenType::SELECT_GATE,
+                [beaten](Driver& player) {
+                  player.Give([beaten](sandbox::Player& account) {
+                    sandbox::FoundSampleAlliance(account);
+                    if (beaten) sandbox::BeatSampleTitan(account);
+                  });
+                  player.OpenScreen(ScreenType::SELECT_GATE,
+                                    WorldMapParam{.WorldMapState = WorldMapState::WorldMap});
+                  Notify(ApplicationCMD::WorldMapMoveToTitan);
+                  player.Wait(1);
+                })
+        .Given(PassTheFirstMap)
+        .Variant(beaten ? "titan-next" : "titan-last-chapters");
+  }
   // The first map done: the way to the second, and on the second the way back, under the gift
   // offers' column, full.
   for (const int season : {ScreenType::SELECT_GATE, ScreenType::SELECT_GATE_S2}) {
