@@ -14,6 +14,7 @@
 #include <span>
 
 #include "campaign/map_params.h"
+#include "common/jump_manager.h"
 #include "config/global_constants.h"
 #include "config/tables/conf_hero.h"
 #include "core/language_manager.h"
@@ -449,6 +450,32 @@ TEST_F(Layouts, TheCitysSignsShowClearOfItsSideButtons) {
     }
   }
   EXPECT_GE(signs, 2);
+}
+
+// The video tent and its balloon show clear of the main menu's buttons where the city opens and
+// where a jump to the eastern mist brings it, with the activities' row full, as a building does.
+TEST_F(Layouts, TheVideoTentShowsClearOfTheMenusButtons) {
+  constexpr int kEasternMist = 1022;
+  for (const bool east : {false, true}) {
+    Show("screen-3-activities");
+    if (east) {
+      JumpManager::Instance().Jump(eJumpType::HomeGrid, {kEasternMist, false});
+      player.WaitForScreen(ScreenType::HOME_SCREEN);
+    }
+    player.Wait(1);
+    ASSERT_TRUE(player.Find("Pos2001/Balloon")->IsActiveInTree());
+    int near = 0;
+    for (const char* part : {"Pos2001", "Pos2001/Balloon"}) {
+      const Rect drawn = Picture(part);
+      for (const Node* button : Buttons("Windows_MainUI")) {
+        const float gap = Gap(drawn, DrawnPicture(*button));
+        EXPECT_GT(gap, 0) << (east ? "east: " : "") << part << " and " << button->Path();
+        if (gap < 200) ++near;
+      }
+    }
+    if (east) EXPECT_GE(near, 1);
+    player.Quit();
+  }
 }
 
 // Wherever the view stands, as where it has brought a chosen building in, a building's balloon
@@ -945,17 +972,22 @@ TEST_F(Layouts, LongGermanWordsKeepMostOfTheirSize) {
   }
 }
 
-// A long English caption keeps most of its size too: the hero's fourth button breaks its one word
-// over two lines rather than shrinking it to small print beside "Talents" and "Evolve".
-TEST_F(Layouts, LongEnglishWordsKeepMostOfTheirSize) {
-  constexpr float kLeastScale = 0.85F;
-  Driver in_english{{}, "en"};
-  ShowEntry("1204-max", in_english);
-  const auto drawn = [&](const char* button) {
-    const Ref<Label> label = in_english.Find(button)->GetInChildren<Label>();
-    return label->FontSize() * label->Shown().scale;
-  };
-  EXPECT_GE(drawn("GameButton_BreakThrough"), kLeastScale * drawn("GameButton_Talent"));
+// The hero's buttons write their captions at their one size, in either language: the fourth
+// breaks its one word over two lines rather than shrinking, and with it the others fitted alike,
+// beside "Talents" and "Evolve".
+TEST(LayoutsOfTheHero, TheButtonsCaptionsKeepTheirSize) {
+  for (const char* language : {"en", "de"}) {
+    Driver player{{}, language};
+    ShowEntry("1204-max", player);
+    for (const char* button : {"GameButton_Talent", "GameButton_LevelUp", "GameButton_Evolution",
+                               "GameButton_BreakThrough"}) {
+      const Ref<Label> label = player.Find(button)->GetInChildren<Label>();
+      const AlikeSize* alike = label->GetNode().Peek<AlikeSize>();
+      const float own = alike ? alike->own : label->FontSize();
+      EXPECT_FALSE(label->Shown().truncated) << language << " " << button;
+      EXPECT_EQ(label->FontSize() * label->Shown().scale, own) << language << " " << button;
+    }
+  }
 }
 
 // The names drawn, each with the size it is drawn at, stand within 4 % of one size.
