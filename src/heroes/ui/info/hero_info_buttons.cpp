@@ -39,7 +39,7 @@ struct ButtonRow {
 // For two, three and four buttons. Ascension and break-through never show together.
 constexpr size_t kFewestButtons = 2;
 constexpr std::array<ButtonRow, 3> kButtonRows{
-    {{350, {-275, 275}}, {270, {-323, 0, 323}}, {230, {-410, -137, 136, 410}}}};
+    {{350, {-275, 275}}, {270, {-323, 0, 323}}, {248, {-410, -137, 136, 410}}}};
 
 }  // namespace
 
