@@ -1,10 +1,12 @@
 #include "guide/offline/guide_offline_manager.h"
 
 #include "campaign/model/mission_model.h"
+#include "config/lookups/hero_rows.h"
 #include "config/tables/conf_building.h"
 #include "config/tables/conf_drops.h"
 #include "config/tables/conf_guide_client.h"
 #include "config/tables/conf_hero.h"
+#include "config/tables/conf_hero_upgrade.h"
 #include "config/tables/conf_task.h"
 #include "config/tables/conf_trainning_formula.h"
 #include "core/session_reset.h"
@@ -24,6 +26,8 @@
 #include "protocol/msg_def.h"
 #include "protocol/session.pb.h"
 #include "protocol/system.pb.h"
+#include "sandbox/server/goods.h"
+#include "sandbox/server/player.h"
 #include "sandbox/server/rules/player_record.h"
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
@@ -449,7 +453,7 @@ TEST_F(Newcomer, AnAbandonedTutorialDoesNotStart) {
   EXPECT_FALSE(Guide().IsGuide());
 }
 
-TEST_F(Newcomer, TheOnlineTutorialSavesEachStepAndItsAscensionIsFree) {
+TEST_F(Newcomer, TheOnlineTutorialSavesEachStepAndPaysForItsAscension) {
   sandbox::World& world = player.Server().GetWorld();
   world.Transact([&] {
     msg::DGameSwitch& online = *world.State<msg::SCGameSwitchList>().add_switchs();
@@ -470,16 +474,34 @@ TEST_F(Newcomer, TheOnlineTutorialSavesEachStepAndItsAscensionIsFree) {
   ASSERT_EQ(saves.size(), 2);
   EXPECT_THAT(saves.back().getSettings(), testing::HasSubstr("10001"));
 
-  // Below its level, once, and for nothing.
-  const int hero = HeroModel::Instance().GetAllValues().front()->ID;
+  // Below its level, once, and for the food and the materials that its sheet names, as any
+  // ascension is paid for.
+  const HeroPtr pupil = HeroModel::Instance().GetAllValues().front();
+  const auto row = HeroUpgradeRow(*pupil->ConfHero, pupil->Dhero->getRank());
+  ASSERT_TRUE(row);
+  sandbox::GoodsList price = sandbox::Zip(sandbox::Kind::kItem, row->material, row->costNum);
+  price.push_back(sandbox::Goods::Food(row->upgradeFood));
+  ASSERT_GE(price.size(), 2u);
+  const auto held = [&] {
+    std::vector<int64_t> counts;
+    player.Give([&](sandbox::Player& account) {
+      for (const sandbox::Goods& goods : price)
+        counts.push_back(account.Count(goods.kind, goods.sn));
+    });
+    return counts;
+  };
+  player.Give([&](sandbox::Player& account) { account.Grant(price); });
+  std::vector<int64_t> expected = held();
+  for (size_t i = 0; i < price.size(); ++i) expected[i] -= price[i].amount;
   msg::CSSetGuide milestone;
   milestone.setGuideId(1401);
   Net::Send(milestone, false);
   msg::CSHeroUpgradeRank ascend;
-  ascend.setTargetId(hero);
+  ascend.setTargetId(pupil->ID);
   for (const bool granted : {true, false}) {
     Net::Send(ascend, true);
     EXPECT_EQ(player.WaitFor<msg::SCHeroUpgradeRank>().getResult(), granted);
+    EXPECT_EQ(held(), expected) << (granted ? "paid for" : "refused");
   }
 
   Relaunch();

@@ -7,8 +7,8 @@ class Player;
 
 // The player plays the first tutorial online, and has saved a step of it.
 bool InFirstTutorial(Player& player);
-// The tutorial's one ascension, below the level and for free, right after its milestone. True
-// once; a refused rule gives it back.
+// The tutorial's one ascension, below the level, right after its milestone. True once; a refused
+// rule gives it back.
 bool TakeTutorialAscension(Player& player);
 // The player has looked at the hero list: while the first tutorial runs on the client, its heroes
 // are not new when its end brings them here.

@@ -48,12 +48,22 @@ void Apply(Player& player, const Ascension& ascension) {
   Heroes::Push(player, hero);
 }
 
+// The food and the materials that the ascension's sheet names.
+void PayFor(Player& player, const Ascension& ascension, Shortfall shortfall) {
+  const ConfHeroUpgrade& row = ascension.row;
+  Pay(player, kFood, row.upgradeFood, shortfall);
+  player.Charge(Zip(Kind::kItem, row.material, row.costNum));
+}
+
 void UpgradeRank(Player& player, const msg::CSHeroUpgradeRank& request) {
   msg::SCHeroUpgradeRank refusal;
   refusal.setResult(false);
   player.IfRefused(refusal);
+  // The tutorial's comes before the level, and is paid for as any other.
   if (request.getType() != kAscensionPaidWithItem && TakeTutorialAscension(player)) {
-    return Apply(player, Check(player, request.getTargetId(), true));
+    const Ascension ascension = Check(player, request.getTargetId(), true);
+    PayFor(player, ascension, Shortfall::kRefuse);
+    return Apply(player, ascension);
   }
   if (request.getType() != kAscensionPaidWithItem) {
     return AscendHero(player, request.getTargetId(), Shortfall::kRefuse);
@@ -70,9 +80,7 @@ void UpgradeRank(Player& player, const msg::CSHeroUpgradeRank& request) {
 
 void AscendHero(Player& player, int hero_id, Shortfall shortfall) {
   const Ascension ascension = Check(player, hero_id);
-  const ConfHeroUpgrade& row = ascension.row;
-  Pay(player, kFood, row.upgradeFood, shortfall);
-  player.Charge(Zip(Kind::kItem, row.material, row.costNum));
+  PayFor(player, ascension, shortfall);
   Apply(player, ascension);
 }
 
