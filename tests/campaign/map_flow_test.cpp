@@ -628,7 +628,9 @@ TEST_F(CampaignMap, TheTitanLiesOverNoChaptersChestCoinsOrFlag) {
         titan.Find("Rect_Titan")->SetActive(!next);
         titan.Find("Rect_Next")->SetActive(next);
         player.Step();
-        for (const Ref<Graphic>& part : AllShown<Graphic>(titan)) {
+        const std::vector<Ref<Graphic>> parts = AllShown<Graphic>(titan);
+        EXPECT_GE(parts.size(), 2u) << "chapter " << chapter.sn << ", place " << sn;
+        for (const Ref<Graphic>& part : parts) {
           for (const Ref<Node>& mark : marks) {
             EXPECT_FALSE(part->GetNode().CanvasRect().Overlaps(mark->CanvasRect()))
                 << "chapter " << chapter.sn << ", place " << sn
