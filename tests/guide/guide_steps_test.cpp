@@ -145,14 +145,22 @@ TEST_F(GuideSteps, TheArrowStandsAtTheEdgeItComesFrom) {
   target->SetPivot({0.5F, 0.25F});
   Guide().Mask()->SetMask(target, true, 1, true, eGuideBattleOperate::None);
   const Ref<Node> arrow = Overlay("GuideArrow/Arrow");
-  for (const auto [rotate, distance] : {std::pair{0.0F, 75.0F},
-                                        {45.0F, 75.0F},
-                                        {90.0F, 100.0F},
-                                        {180.0F, 25.0F},
-                                        {-90.0F, 75.0F}}) {
+  const Rect bounds = target->CanvasRect();
+  const Vec2 middle = bounds.Center();
+  // Where its tip stands, whatever the target's pivot; one from a corner stands off the target.
+  for (const auto [rotate, tip] : {std::pair{0.0F, std::optional{Vec2{middle.x, bounds.max.y}}},
+                                   {45.0F, std::nullopt},
+                                   {90.0F, Vec2{bounds.min.x, middle.y}},
+                                   {180.0F, Vec2{middle.x, bounds.min.y}},
+                                   {-90.0F, Vec2{bounds.max.x, middle.y}}}) {
     Guide().Mask()->SetArrow(target, rotate);
-    EXPECT_FLOAT_EQ(arrow->LocalPosition().y, distance) << rotate;
     EXPECT_FLOAT_EQ(Overlay("GuideArrow")->Rotation(), rotate);
+    if (tip) {
+      EXPECT_NEAR(arrow->CanvasPosition().x, tip->x, 0.01F) << rotate;
+      EXPECT_NEAR(arrow->CanvasPosition().y, tip->y, 0.01F) << rotate;
+    }
+    const Rect image = Overlay("GuideArrow/Arrow/Image")->CanvasRect();
+    EXPECT_FALSE(image.Overlaps({bounds.min + Vec2(1), bounds.max - Vec2(1)})) << rotate;
   }
   Guide().Mask()->Clear();
   EXPECT_FALSE(Overlay("GuideArrow")->IsActiveInTree());
@@ -161,10 +169,10 @@ TEST_F(GuideSteps, TheArrowStandsAtTheEdgeItComesFrom) {
 }
 
 // Where a button stands on the side that the step's arrow comes from, such as the next card of a
-// list, the arrow comes from a clear side, the opposite first; with buttons all round, it lies on
-// the target, pointing down at it; on a target too small to hold it, it comes from its step's side,
-// smaller, to fit between the target and the neighbour there, as between the buttons of two rows.
-TEST_F(GuideSteps, TheArrowComesFromAClearSideOrLiesOnItsTarget) {
+// list, the arrow comes from a clear side, the opposite first; with buttons all round, it still
+// stands off its target; on a target too small to hold it, it comes from its step's side, smaller,
+// to fit between the target and the neighbour there, as between the buttons of two rows.
+TEST_F(GuideSteps, TheArrowComesFromAClearSideOrStaysOffItsTarget) {
   HideTheCity();
   const Ref<Node> window = LayerManager::GetLayerContainer(LayerType::WindowLayer);
   const Ref<Node> target = Node::Create("Target", window);
@@ -192,14 +200,14 @@ TEST_F(GuideSteps, TheArrowComesFromAClearSideOrLiesOnItsTarget) {
     Guide().Mask()->SetArrow(target, c.rotate);
     player.Step();
     const Rect swept = Overlay("GuideArrow/Arrow/Sweep")->CanvasRect();
-    for (int i = 0; i < c.neighbours; ++i)
-      EXPECT_FALSE(swept.Overlaps(window->Child(sides[i].first)->CanvasRect()))
-          << c.neighbours << " the arrow lies over the button " << sides[i].first;
-    EXPECT_EQ(Overlay("GuideArrow")->Scale().x < 1, c.smaller) << c.neighbours;
+    const Rect bounds = target->CanvasRect();
+    EXPECT_FALSE(swept.Overlaps({bounds.min + Vec2(1), bounds.max - Vec2(1)})) << c.neighbours;
     if (c.from) {
+      for (int i = 0; i < c.neighbours; ++i)
+        EXPECT_FALSE(swept.Overlaps(window->Child(sides[i].first)->CanvasRect()))
+            << c.neighbours << " the arrow lies over the button " << sides[i].first;
+      EXPECT_EQ(Overlay("GuideArrow")->Scale().x < 1, c.smaller) << c.neighbours;
       EXPECT_FLOAT_EQ(Overlay("GuideArrow")->Rotation(), *c.from) << c.neighbours;
-    } else {
-      EXPECT_EQ(target->CanvasRect().Intersection(swept), swept) << c.neighbours;
     }
     Guide().Mask()->Clear();
     for (int i = 0; i < c.neighbours; ++i) window->Child(sides[i].first)->Destroy();
@@ -209,33 +217,25 @@ TEST_F(GuideSteps, TheArrowComesFromAClearSideOrLiesOnItsTarget) {
   HideTheCity(false);
 }
 
-// A hint stays where its step puts it; only where it would hide the target or a word in sight does
-// it move, first along its row, where that has room, and else up or down, not far. What it draws,
-// a box that fits its words, is what must keep off.
-TEST_F(GuideSteps, AHintMovesOffItsTargetAndTheWordsAlongItsRowFirst) {
+// A hint stands beside its target, within half its height of it, wherever its step puts it, and
+// off the target and the words in sight. What it draws, a box that fits its words, is what counts.
+TEST_F(GuideSteps, AHintStandsBesideItsTargetOffTheWords) {
   OfferCloseButton(0);
-  const Ref<Node> field = player.Find("Input_Field_CDKey");
   FirstHint first;
   auto& [mask, hint, box] = first;
-  mask.SetMask(field, true, 1, true, eGuideBattleOperate::None);
   const Ref<Node> text = player.Find("Text_Des");
-  const float over_text = first.RowOver(*text);
-  mask.SetText1("guide_next", over_text);
-  EXPECT_NE(hint->Position().y, over_text);
-  EXPECT_FALSE(box->CanvasRect().Overlaps(guide_hints::LettersOf(*text->Get<Label>())));
-  EXPECT_LT(std::abs(hint->Position().y - over_text),
-            text->CanvasRect().Height() + box->CanvasRect().Height());
-
-  mask.SetMask(text, true, 1, true, eGuideBattleOperate::None);
-  const float over_picture = first.RowOver(*player.Find("Image_Gift"));
-  mask.SetText1("guide_next", over_picture);
-  EXPECT_FLOAT_EQ(hint->Position().y, over_picture);
-
-  mask.SetMask(field, true, 1, true, eGuideBattleOperate::None);
-  const float over_target = first.RowOver(*field);
-  mask.SetText1("guide_next", over_target);
-  EXPECT_NE(hint->Position().y, over_target);
-  EXPECT_FALSE(box->CanvasRect().Overlaps(field->CanvasRect()));
+  for (const char* target : {"Input_Field_CDKey", "Text_Des"}) {
+    const Ref<Node> node = player.Find(target);
+    mask.SetMask(node, true, 1, true, eGuideBattleOperate::None);
+    for (const char* asked : {"Text_Des", "Image_Gift", "Input_Field_CDKey"}) {
+      mask.SetText1("guide_next", first.RowOver(*player.Find(asked)));
+      const Rect at = box->CanvasRect();
+      EXPECT_FALSE(at.Overlaps(node->CanvasRect())) << target << " " << asked;
+      EXPECT_FALSE(at.Overlaps(guide_hints::LettersOf(*text->Get<Label>()))) << target << asked;
+      EXPECT_LE(guide_hints::GapBetween(at, node->CanvasRect()), at.Height() / 2)
+          << target << " " << asked;
+    }
+  }
 }
 
 // The hint of a button on a dialog stays within the dialog's frame or wholly off the dialog, and
@@ -278,7 +278,7 @@ TEST_F(GuideSteps, AHintOfABoardMoveKeepsClearOfTheBoard) {
   mask.SetMask(stone, true, 1, true, eGuideBattleOperate::L_R);
   mask.SetHand(stone, eGuideBattleOperate::L_R);
   mask.SetText1("guide_show_move", -160);
-  const Ref<Node> hint = Overlay("GuideText1");
+  const Ref<Node> hint = Overlay("GuideText1/Image");
   EXPECT_FALSE(hint->CanvasRect().Overlaps(board->CanvasRect()));
   EXPECT_TRUE(player.Sees("GuideText1"));
 }

@@ -25,6 +25,11 @@
 namespace guide_hints {
 
 inline constexpr char kArrow[] = "Window_GuideMask/GuideArrow/Arrow/Image";
+inline constexpr char kHintText[] = "Window_GuideMask/GuideText1/Image/Text1";
+// A hint stands at most this share of its height from what it names.
+inline constexpr float kTouching = 0.5F;
+// A hint as wide as the screen but for this much on each side may take more than two lines.
+inline constexpr float kWidestMargin = 40;
 // The hint's box, which fits its words, and the panel with its button.
 inline constexpr const char* kBoxes[] = {"Window_GuideMask/GuideText1/Image",
                                          "Window_GuideMask/GuideText2"};
@@ -264,8 +269,8 @@ inline bool ClearOfTheFrame(const FramedPanel& panel, const Rect& box) {
          std::ranges::none_of(panel.ornaments, [&](const Rect& o) { return o.Overlaps(box); });
 }
 
-// The steps whose box lies over a button, cell or icon, where no place within reach of its target
-// leaves them all in sight: the hero lists of the level-up and the team editor, crowded with cards
+// The steps whose box lies over a button, cell or icon, where no place beside its target leaves
+// them all in sight: the hero lists of the level-up and the team editor, crowded with cards
 // (320001, 320003, 1051009, 1051010, 1051011, 1051012, 2000051), the hero's ascension,
 // break-through and talent buttons under the skill's panel (360002, 1220001, 2000052), the mail's
 // bar over the invite tab (1070003), the bag (1080001), the forge's conversion and the mine war's
@@ -274,10 +279,10 @@ inline bool ClearOfTheFrame(const FramedPanel& panel, const Rect& box) {
 constexpr int kHintsOverMarks[] = {320001,  320003,  360002,  1051009, 1051010, 1051011,
                                    1051012, 1070003, 1080001, 1090005, 1120002, 1120003,
                                    1120004, 1180001, 1180002, 1220001, 2000051, 2000052};
-// The steps whose box covers words, where no place within reach of its target leaves them all to
-// be read: the skill's description above the ascension and break-through buttons (360002,
-// 1220001), the mail's title above the invite tab (1070003) and the first mission's title or the
-// bar above it (1180001).
+// The steps whose box covers words, where no place beside its target leaves them all to be read:
+// the skill's description above the ascension and break-through buttons (360002, 1220001), the
+// mail's title above the invite tab (1070003) and the first mission's title or the bar above it
+// (1180001).
 constexpr int kHintsOverWords[] = {360002, 1070003, 1180001, 1220001};
 // The steps whose arrow still crosses a panel's frame, for want of a clear side: the level-up's
 // cost (320006), the finished task's claim, whose arrow also lies on its caption (420003), the
@@ -289,8 +294,10 @@ constexpr int kArrowsOverFrames[] = {320006, 420003, 1070003, 1120004, 1210001, 
 // bar and its bottom band as much as its middle, and so the words beneath it where they show
 // around the window; so does the arrow, swept over its bob as `arrow`, which points at the target
 // from the edge of its box and of the words that it carries beyond it, such as a round button's
-// caption below it. Both leave the window's buttons, cells, map nodes, badges and icons beside
-// its numbers uncovered as well, and the arrow stays on the screen and off the panel's frame.
+// caption below it, and stands outside the target. Both leave the window's buttons, cells, map
+// nodes, badges and icons beside its numbers uncovered as well, and the arrow stays on the screen
+// and off the panel's frame. The box stands beside its target, within half its height, and the
+// hint's words run over two lines at most.
 // Without `boxes`, only the arrow is looked at.
 inline void ExpectWordsInSight(Driver& player, int step, const Node& target, const Rect& arrow,
                                bool boxes = true) {
@@ -316,10 +323,6 @@ inline void ExpectWordsInSight(Driver& player, int step, const Node& target, con
       EXPECT_FALSE(cover.Overlaps(part)) << what << " covers " << mark << " at step " << step;
   };
   const auto framed = FramedPanelUnder(player, target);
-  // A place is clear only of what shows of every screen beneath too, as a season map's names.
-  std::vector<Ref<Label>> all_labels = AllShown<Label>(window);
-  std::ranges::copy(WordsAround(window, true), std::back_inserter(all_labels));
-  const auto all_marks = MarksAround(window, target, true);
   for (const char* box : kBoxes) {
     if (!boxes || !player.Sees(box)) continue;
     const Rect at = player.Find(box)->CanvasRect();
@@ -329,63 +332,34 @@ inline void ExpectWordsInSight(Driver& player, int step, const Node& target, con
       EXPECT_TRUE(ClearOfTheFrame(*framed, at))
           << "the hint crosses the frame of " << framed->name << " at step " << step;
     }
-    // The hint stands by what it names: within 1.75 times its height of the target, the texts
-    // that the target carries and the arrow that points at it.
-    {
-      Rect named = pointed_at;
-      if (!arrow.IsEmpty())
-        named = {glm::min(named.min, arrow.min), glm::max(named.max, arrow.max)};
-      for (const Ref<Label>& label : AllShown<Label>(const_cast<Node&>(target))) {
-        if (label->Text().empty()) continue;
-        const Rect letters = LettersOf(*label);
-        named = {glm::min(named.min, letters.min), glm::max(named.max, letters.max)};
-      }
-      EXPECT_LE(GapBetween(at, named), 1.75F * at.Height())
-          << "the hint stands " << GapBetween(at, named) << " from what it names at step " << step;
-    }
-    if (std::ranges::count(kHintsOverMarks, step) > 0) continue;
-    // Where a place clear of all that stands much nearer the target, the hint stands there.
-    constexpr float kGap = 16;
-    constexpr float kStep = 16;
-    constexpr float kFarther = 240;
-    Rect kept = pointed_at;
-    if (!arrow.IsEmpty()) {
-      kept = {glm::min(kept.min, arrow.min), glm::max(kept.max, arrow.max)};
-    }
-    // A clear place stands a gap off the words, and off the texts that the target carries.
-    std::vector<Rect> covers;
-    for (const Ref<Label>& label : all_labels) {
+    // The hint stands beside what it names, at touching distance: within half its height of the
+    // target and the texts that the target carries.
+    Rect named = pointed_at;
+    for (const Ref<Label>& label : AllShown<Label>(const_cast<Node&>(target))) {
       if (label->Text().empty()) continue;
       const Rect letters = LettersOf(*label);
-      covers.push_back({letters.min - Vec2(kGap), letters.max + Vec2(kGap)});
-      if (label->GetNode().IsWithin(target))
-        kept = {glm::min(kept.min, letters.min), glm::max(kept.max, letters.max)};
+      named = {glm::min(named.min, letters.min), glm::max(named.max, letters.max)};
     }
-    const float gap = GapBetween(at, kept);
-    if (gap <= kFarther) continue;
-    for (const auto& [mark, part] : all_marks) covers.push_back(part);
+    EXPECT_LE(GapBetween(at, named), kTouching * at.Height())
+        << "the hint stands " << GapBetween(at, named) << " from what it names, "
+        << GapBetween(at, named) / at.Height() << " of its heights, at step " << step;
+  }
+  // The hint's words run over two lines at most, where the screen is wide enough for that.
+  if (boxes && player.Sees(kHintText)) {
+    const Ref<Label> hint = player.Find<Label>(kHintText);
     const Rect screen = player.Find("Window_GuideMask")->CanvasRect();
-    const Rect guarded{kept.min - Vec2(kGap), kept.max + Vec2(kGap)};
-    std::optional<float> nearest;
-    for (float y = screen.min.y; y + at.Height() <= screen.max.y; y += kStep) {
-      for (float x = screen.min.x; x + at.Width() <= screen.max.x; x += kStep) {
-        const Rect place{Vec2(x, y), Vec2(x, y) + at.Size()};
-        const float near = GapBetween(place, kept);
-        if ((nearest && near >= *nearest) || place.Overlaps(guarded)) continue;
-        if (framed && !ClearOfTheFrame(*framed, place)) continue;
-        if (std::ranges::any_of(covers, [&](const Rect& c) { return c.Overlaps(place); })) continue;
-        nearest = near;
-      }
-    }
-    if (nearest) {
-      EXPECT_LE(gap, *nearest + kFarther)
-          << "the hint stands " << gap << " from its target at step " << step
-          << ", where a clear place stands " << *nearest << " from it";
+    const Rect box = player.Find(kBoxes[0])->CanvasRect();
+    if (box.Width() < screen.Width() - 2 * kWidestMargin) {
+      EXPECT_LE(hint->Shown().lines.size(), 2U)
+          << "the hint breaks into " << hint->Shown().lines.size() << " lines at step " << step;
     }
   }
   if (!arrow.IsEmpty()) {
     expect_clear(arrow, "the arrow", true);
     expect_uncovered(arrow, "the arrow", {});
+    // It stands outside its target, which the frame shows, and points at it.
+    const Rect inside{pointed_at.min + Vec2(2), pointed_at.max - Vec2(2)};
+    EXPECT_FALSE(arrow.Overlaps(inside)) << "the arrow lies on its target at step " << step;
     ExpectArrowOnOneSideOfItsPanel(player, step, target, arrow);
     for (const FramedPanel& panel :
          held_back ? std::vector<FramedPanel>{} : FramedPanelsOf(player, window)) {

@@ -1,7 +1,9 @@
 #include "guide/ui/guide_mask_window.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -53,8 +55,8 @@ constexpr float kArrowShrinkStep = 0.05F;
 // past the panel's edge by as much as it reaches over it and this much more, in steps of this.
 constexpr float kPastPanelEdge = 8;
 constexpr float kPushStep = 2;
-// Where the arrow points at a target whose pivot is its top left corner.
-constexpr Vec2 kTopLeftArrowShift = Vec2{0.4F, -0.65F} * kCanvasUnitsPerWorldUnit;
+// The arrow's picture is this much wider on each side than what its sweep holds.
+constexpr float kArrowEdge = 6;
 // The steps that a tap on the mask itself completes.
 constexpr int kMaskTapSteps[] = {1060004, 1060005};
 
@@ -63,24 +65,27 @@ struct GestureHole {
   Vec2 shift;
 };
 
-// Searched in steps of this, along the whole height of the screen, and in steps of the coarser
-// over all of it.
+// Searched in steps of this, beside the target and over the whole screen.
 constexpr float kPlaceStep = 8;
 constexpr float kFreeStep = 16;
-// In covered square units of text, what moving a tip one unit from its step's place is worth.
-constexpr float kCostPerUnitMoved = 20;
-// The widths that a hint tries along its step's row: its own, then shares of its width at one
-// line, over more lines.
-constexpr float kRowWidths[] = {1, 0.75F, 0.5F};
-// A box farther than this from its target than the nearest place that is clear of all goes to that
-// place; one that stands as near as this to its target stays.
-constexpr float kNearEnough = 120;
-// A box stands within this many of its heights of what it names: the target, the texts and badges
-// that it carries and its arrow. The player taps only the target while the mask darkens the rest,
-// so a box near it matters more than what the mask darkens around it.
-constexpr float kReach = 1.75F;
-// What standing at the end of its reach is worth, in shares of the box covered.
-constexpr float kFartherCost = 0.5F;
+// A box stands beside what it names, at most this share of its height from it: at touching
+// distance, so that the player reads it as the words of what the frame goes round.
+constexpr float kTouching = 0.5F;
+// Where no place beside the target leaves the words in sight and the frame of the target's panel
+// whole, such as when the arrow, the screen's edges and a crowded window take every side, the box
+// stands farther off, by this share of its height more each time, until it finds such a place or
+// has walked the whole screen. The walk farther off is coarser.
+constexpr float kFartherStep = 0.5F;
+// A clear place in the bands as far as this, of which the first is the one beside the target, is
+// taken before a nearer one that covers words of other windows than the target's.
+constexpr std::size_t kClearBands = 3;
+// A hint's lines wrap at its template's width; where that leaves more than this many lines, it
+// grows wider, in steps of the next, as far as the screen's sides leave room.
+constexpr std::size_t kMostLines = 2;
+// The shares of its template's width that the panel with its button may narrow to.
+constexpr float kPanelWidths[] = {0.85F, 0.7F};
+constexpr float kWidenStep = 40;
+constexpr float kScreenSideGap = 24;
 // What the frame of a panel draws over its edge, such as a dialog's corner diamonds, is at most
 // this large on each side.
 constexpr float kOrnamentSide = 100;
@@ -262,11 +267,23 @@ struct FramedPanel {
   std::vector<Rect> ornaments;
 };
 
+// How much of the frame's line and ornaments a box that lies across them hides: none for a box
+// wholly off the panel or within its line.
+float FrameCovered(const FramedPanel& panel, const Rect& box);
+
 // A box stands wholly off the panel and its ornaments, or within the frame's line clear of them.
 bool LeftClear(const FramedPanel& panel, const Rect& box) {
   if (!panel.whole.Overlaps(box)) return true;
   return panel.inside.Intersection(box) == box &&
          std::ranges::none_of(panel.ornaments, [&](const Rect& at) { return at.Overlaps(box); });
+}
+
+float FrameCovered(const FramedPanel& panel, const Rect& box) {
+  if (LeftClear(panel, box)) return 0;
+  const auto area = [](const Rect& rect) {
+    return rect.IsEmpty() ? 0 : rect.Width() * rect.Height();
+  };
+  return area(panel.whole.Intersection(box)) - area(panel.inside.Intersection(box));
 }
 
 std::optional<FramedPanel> FramedPanelUnder(const Node& target, const Rect& screen) {
@@ -320,8 +337,7 @@ std::vector<FramedPanel> FramedPanelsOf(const Node& window, const Rect& screen) 
 // screen switches off what it covers, so it is not in sight. The captions of the buttons of
 // `tappedIn`, the window that the player taps in, go into `onButtons` as well.
 std::vector<Rect> WordsInSight(const Node* tappedIn, std::vector<Rect>& onButtons,
-                               std::vector<Rect>* marks = nullptr, const Node* target = nullptr,
-                               std::vector<Rect>* tappedMarks = nullptr) {
+                               std::vector<Rect>* marks = nullptr, const Node* target = nullptr) {
   struct Window {
     const Node* node;
     DrawState state;
@@ -354,12 +370,6 @@ std::vector<Rect> WordsInSight(const Node* tappedIn, std::vector<Rect>& onButton
       std::erase_if(*marks, hidden);
       const Rect screen = LayerManager::GetLayerContainer(LayerType::WindowLayer)->CanvasRect();
       CollectMarks(*shown.node, shown.state, target, screen.Width() * screen.Height(), *marks);
-      if (tappedMarks) {
-        std::erase_if(*tappedMarks, hidden);
-        if (shown.node == tappedIn)
-          CollectMarks(*shown.node, shown.state, target, screen.Width() * screen.Height(),
-                       *tappedMarks);
-      }
     }
   }
   return words;
@@ -374,8 +384,8 @@ std::vector<Rect> WordsInSight() {
 // such as a round button's caption below it and its price above.
 std::vector<Rect> OwnTexts(const Node& target) {
   std::vector<Rect> texts;
-  const Rect everywhere{Vec2{-kUnbounded, -kUnbounded}, Vec2{kUnbounded, kUnbounded}};
-  CollectTexts(target, DrawState{.clip = everywhere}, texts);
+  // Inside the clips that hold them: the rows of a list that it scrolls out of sight are none.
+  CollectTexts(target, DrawState{.clip = StateAbove(target).clip}, texts);
   return texts;
 }
 
@@ -443,18 +453,20 @@ GestureHole HoleFor(eGuideBattleOperate gesture, Vec2 size) {
   return {size, {0, 0}};
 }
 
-// How far from the target's pivot the arrow stands, by the side it comes from: at the edge of the
+// How far from the target's middle the arrow stands, by the side it comes from: at the edge of the
 // target and of the texts that it carries beyond it, such as a round button's caption below it,
-// which the arrow leaves to be read.
-float ArrowDistance(float rotate, const Node& target) {
+// which the arrow leaves to be read. From the middle, whatever the target's pivot, the arrow stands
+// outside the target on every side.
+float ArrowDistance(float turn, const Node& target) {
+  // A turn below nought or past a whole one comes from the side that it points from.
+  const float rotate = std::fmod(std::fmod(turn, 360.0F) + 360.0F, 360.0F);
   const Rect bounds = target.CanvasRect();
   const Rect carried = WithOwnTexts(target);
-  const Vec2 size = bounds.Size();
-  const Vec2 pivot = target.Pivot();
+  const Vec2 half = bounds.Size() * 0.5F;
   if ((rotate > 45 && rotate < 135) || (rotate > 225 && rotate < 315))
-    return size.x * 0.5F + std::max(bounds.min.x - carried.min.x, carried.max.x - bounds.max.x);
-  if (rotate < 90 || rotate > 270) return size.y * (1 - pivot.y) + carried.max.y - bounds.max.y;
-  return size.y * pivot.y + bounds.min.y - carried.min.y;
+    return half.x + std::max(bounds.min.x - carried.min.x, carried.max.x - bounds.max.x);
+  if (rotate < 90 || rotate > 270) return half.y + carried.max.y - bounds.max.y;
+  return half.y + bounds.min.y - carried.min.y;
 }
 
 }  // namespace
@@ -556,24 +568,28 @@ void Window_GuideMask::SetArrow(Ref<Node> target, float rotate) {
   GuideArrowRect->SetRotation(arrowRotate);
   GuideArrowRect->SetScale(1);
   GuideArrow->Play();
-  const Vec2 pivot = target->Pivot();
-  const Vec2 shift = pivot == Vec2{0, 1} ? kTopLeftArrowShift : Vec2{0, 0};
+  const Rect bounds = target->CanvasRect();
+  const auto swept = [&] { return ArrowTf->Find("Sweep")->CanvasRect(); };
+  // The arrow stands outside the target, which it points at: the frame shows what to tap. It
+  // stands back until all that it draws is off the target, as one from a corner has to.
+  const Rect inside = Grown(bounds, -1);
   const auto point_from = [&](float side, float scale = 1) {
     GuideArrowRect->SetRotation(side);
     GuideArrowRect->SetScale(scale);
-    GuideArrowRect->SetCanvasPosition(targetPosition + shift);
-    ArrowTf->SetLocalPosition({0, ArrowDistance(side, *target) / scale});
+    GuideArrowRect->SetCanvasPosition(bounds.Center());
+    const float distance = ArrowDistance(side, *target) / scale;
+    ArrowTf->SetLocalPosition({0, distance});
+    for (float back = kPushStep; Grown(swept(), kArrowEdge).Overlaps(inside) &&
+                                 back <= std::max(bounds.Width(), bounds.Height()) / scale;
+         back += kPushStep)
+      ArrowTf->SetLocalPosition({0, distance + back});
   };
   point_from(arrowRotate);
   // Where the step's side has a neighbour of the target under the arrow, such as the next card of
-  // a list, the arrow comes from another side that is clear of the neighbours and of the words;
-  // where none is, such a side on the screen, it lies on the target itself, pointing down at its
-  // picture and not at its words, if the target holds all of its bob there.
+  // a list, the arrow comes from another side that is clear of the neighbours and of the words.
   std::vector<Rect> onButtons;
   std::vector<Rect> marks;
   std::vector<Rect> words = WordsInSight(nullptr, onButtons, &marks, target.Get());
-  const Rect bounds = target->CanvasRect();
-  const auto swept = [&] { return ArrowTf->Find("Sweep")->CanvasRect(); };
   const Rect screen = ViewRoot()->CanvasRect();
   // In all of its bob the arrow stays on the screen, and wholly on each framed panel of the
   // target's window, within its frame's line, or wholly off it and its ornaments: across it, it
@@ -597,7 +613,7 @@ void Window_GuideMask::SetArrow(Ref<Node> target, float rotate) {
                                [&](const FramedPanel& frame) { return LeftClear(frame, sweep); });
   };
   const auto placed_well = [&](const Rect& sweep) {
-    return screen.Intersection(sweep) == sweep &&
+    return screen.Intersection(sweep) == sweep && !inside.Overlaps(sweep) &&
            (!panel || on_panel(sweep) || !panel->Overlaps(sweep)) && clear_of_frames(sweep);
   };
   const auto clear_of_marks = [&](const Rect& sweep) {
@@ -630,59 +646,48 @@ void Window_GuideMask::SetArrow(Ref<Node> target, float rotate) {
   for (const float turn : kOtherArrowSides) {
     if (clear_from(std::fmod(arrowRotate + turn, 360.0F), 1)) return KeepTextsClear();
   }
-  // On the target, the place nearest its middle where the arrow hides none of its words, nor the
-  // frame of a panel within it, such as a card's picture beside its description or a round
-  // button's icon above its caption.
-  const std::vector<Rect> ownWords = OwnTexts(*target);
-  const auto on_target = [&](float scale) {
-    point_from(0, scale);
-    GuideArrowRect->SetCanvasPosition(bounds.Center());
-    ArrowTf->SetLocalPosition({0, 0});
-    const Rect centred = swept();
-    const Vec2 middle = bounds.Center() - centred.Center();
-    std::optional<Vec2> nearest;
-    for (float y = bounds.min.y - centred.min.y; y <= bounds.max.y - centred.max.y;
-         y += kPlaceStep) {
-      for (float x = bounds.min.x - centred.min.x; x <= bounds.max.x - centred.max.x;
-           x += kPlaceStep) {
-        const Vec2 by{x, y};
-        if (nearest && glm::length(by - middle) >= glm::length(*nearest - middle)) continue;
-        const Rect moved = Moved(centred, by);
-        if (CoveredArea(moved, ownWords) == 0 && clear_of_frames(moved) &&
-            screen.Intersection(moved) == moved)
-          nearest = by;
-      }
-    }
-    if (!nearest) return false;
-    GuideArrowRect->SetCanvasPosition(bounds.Center() + *nearest);
-    return true;
-  };
-  if (on_target(1)) return KeepTextsClear();
   // Else a smaller arrow, as large as fits, between the target and its neighbours, such as in the
-  // gap between a row's button and the next row's, the step's side first, or on the target.
+  // gap between a row's button and the next row's, the step's side first. The arrow never lies on
+  // the target, whose frame shows what to tap.
   for (float scale = 1 - kArrowShrinkStep; scale >= kSmallestArrow - 0.001F;
        scale -= kArrowShrinkStep) {
     if (clear_from(arrowRotate, scale)) return KeepTextsClear();
     for (const float turn : kOtherArrowSides) {
       if (clear_from(std::fmod(arrowRotate + turn, 360.0F), scale)) return KeepTextsClear();
     }
-    if (on_target(scale)) return KeepTextsClear();
   }
-  // Where no place leaves every frame whole, the arrow still stays on the screen, wholly on its
-  // target's panel or off it, and off the words: from the first side and size that does.
-  const auto on_screen = [&](const Rect& sweep) {
-    return screen.Intersection(sweep) == sweep &&
-           (!panel || on_panel(sweep) || !panel->Overlaps(sweep));
+  // Where no place leaves all of them whole, the arrow still stays on the screen and off its
+  // target: from the side and size that covers no word, else the least of the words, then of the
+  // buttons and icons and of the frames that it crosses, the larger first.
+  struct Cost {
+    bool coversWords;
+    float covered;
+    float smaller;
+    int turn;
+    auto operator<=>(const Cost&) const = default;
   };
+  std::optional<Cost> best;
+  float bestSide = arrowRotate;
+  float bestScale = 1;
   for (float scale = 1; scale >= kSmallestArrow - 0.001F; scale -= kArrowShrinkStep) {
-    point_from(arrowRotate, scale);
-    if (on_screen(swept()) && clear_of_words(swept())) return KeepTextsClear();
-    for (const float turn : kOtherArrowSides) {
-      point_from(std::fmod(arrowRotate + turn, 360.0F), scale);
-      if (on_screen(swept()) && clear_of_words(swept())) return KeepTextsClear();
+    for (int turn = 0; turn <= static_cast<int>(std::size(kOtherArrowSides)); ++turn) {
+      const float side =
+          turn == 0 ? arrowRotate : std::fmod(arrowRotate + kOtherArrowSides[turn - 1], 360.0F);
+      point_from(side, scale);
+      const Rect sweep = swept();
+      if (screen.Intersection(sweep) != sweep || inside.Overlaps(sweep)) continue;
+      const float hidden = CoveredArea(sweep, on_panel(sweep) ? wordsOnPanel : words);
+      float covered = hidden + CoveredArea(sweep, on_panel(sweep) ? marksOnPanel : marks);
+      for (const FramedPanel& frame : frames) covered += FrameCovered(frame, sweep);
+      const Cost cost{hidden > 0, covered, 1 - scale, turn};
+      if (!best || cost < *best) {
+        best = cost;
+        bestSide = side;
+        bestScale = scale;
+      }
     }
   }
-  point_from(arrowRotate);
+  point_from(bestSide, bestScale);
   KeepTextsClear();
 }
 
@@ -720,252 +725,253 @@ void Window_GuideMask::SetText2(const std::string& msg, float posY, bool black) 
 
 void Window_GuideMask::KeepTextsClear() const {
   HOTFIX(this);
-  buttonWordsInSight.clear();
-  const Node* window = targetRect ? &LayerManager::WindowOf(*targetRect) : nullptr;
+  std::vector<Rect> onButtons;
   marksInSight.clear();
-  tappedMarksInSight.clear();
-  wordsInSight = WordsInSight(window, buttonWordsInSight, &marksInSight, targetRect.Get(),
-                              &tappedMarksInSight);
+  wordsInSight = WordsInSight(nullptr, onButtons, &marksInSight, targetRect.Get());
+  windowWordsInSight.clear();
+  if (targetRect && targetRect->IsActiveInTree()) {
+    const Node& window = LayerManager::WindowOf(*targetRect);
+    CollectTexts(window, StateAbove(window), windowWordsInSight);
+  }
   if (GuideText1->IsActive()) KeepTextClear(*GuideText1, {text1X, text1Y});
   if (GuideText2->IsActive()) KeepTextClear(*GuideText2, {text2X, text2Y});
 }
 
 void Window_GuideMask::KeepTextClear(Node& text, Vec2 place) const {
   HOTFIX(this, text, place);
-  // At the step's place, and as wide as the template lets its lines run.
+  // At the step's place, and as wide as its lines need.
   text.SetPosition(place);
-  Narrow(text, 1);
+  FitWidth(text);
   // A text that points at nothing tells of the window beneath it, whose words it leaves in sight.
   if (!targetRect || !targetRect->IsActiveInTree()) {
-    PlaceClearOf(text, {});
+    PlaceAmongWords(text);
     return;
   }
-  Rect kept = WithOwnTexts(*targetRect);
-  for (const Rect& badge : BadgesOver(*targetRect)) kept = Union(kept, badge);
-  if (GuideArrowRect->IsActive()) {
-    kept = Union(kept, Grown(GuideArrow->GetNode().Find("Image")->CanvasRect(), kArrowBob));
-  }
+  Rect named = WithOwnTexts(*targetRect);
+  for (const Rect& badge : BadgesOver(*targetRect)) named = Union(named, badge);
+  std::vector<Rect> kept{named};
+  if (GuideArrowRect->IsActive())
+    kept.push_back(Grown(GuideArrow->GetNode().Find("Image")->CanvasRect(), kArrowBob));
   // A move on the board is read against the whole board: the text keeps clear of all of it where
-  // the screen leaves room, else of the target alone.
+  // the screen leaves a clear place, else of the target alone.
   const Ref<Node> board = targetRect->Parent();
   if (handType != eGuideBattleOperate::None && board) {
-    const Rect whole = board->CanvasRect();
-    if (PlaceClearOf(text, {glm::min(kept.min, whole.min), glm::max(kept.max, whole.max)})) return;
-    text.SetPosition(place);
+    std::vector<Rect> all = kept;
+    all.front() = Union(named, board->CanvasRect());
+    if (PlaceBeside(text, all.front(), all, true)) return;
   }
-  PlaceClearOf(text, kept);
+  PlaceBeside(text, named, kept, false);
 }
 
-bool Window_GuideMask::Narrow(Node& text, float share) const {
-  HOTFIX_RETURN(this, text, share);
+std::vector<float> Window_GuideMask::FitWidth(Node& text) const {
+  HOTFIX_RETURN(this, text);
   if (&text == GuideText2.Get()) {
-    GuideText2->SetWidth(text2Width * share);
-  } else if (&text == GuideText1.Get() && text1Wrap) {
-    const float one_line =
-        std::min(text1Widest, text1Wrap->GetNode().Get<Label>()->PreferredWidth());
-    text1Wrap->SetMaxWidth(share < 1 ? one_line * share : text1Widest);
-  } else {
-    return false;
+    // The panel as wide as its template, or narrower where its words keep as many lines, to fit
+    // between what lies beside its target and the frame of a dialog.
+    const auto lines_at = [&](float width) {
+      GuideText2->SetWidth(width);
+      RebuildLayoutNow(text);
+      return Text2->Shown().lines.size();
+    };
+    const std::size_t lines = std::max(lines_at(text2Width), kMostLines);
+    std::vector<float> widths{text2Width};
+    for (const float share : kPanelWidths) {
+      if (lines_at(text2Width * share) <= lines) widths.push_back(text2Width * share);
+    }
+    lines_at(text2Width);
+    return widths;
   }
-  RebuildLayoutNow(text);
+  if (&text != GuideText1.Get() || !text1Wrap) return {};
+  const auto wrap_at = [&](float width) {
+    text1Wrap->SetMaxWidth(width);
+    RebuildLayoutNow(text);
+    return Text1->Shown().lines.size();
+  };
+  // The template's width; wider where that leaves more than two lines and the screen has room.
+  const Rect screen = ViewRoot()->CanvasRect();
+  wrap_at(text1Widest);
+  const float frame =
+      DrawnPart(text).value_or(text.CanvasRect()).Width() - Text1->GetNode().CanvasRect().Width();
+  float widest = text1Widest;
+  while (Text1->Shown().lines.size() > kMostLines &&
+         widest + kWidenStep + frame <= screen.Width() - 2 * kScreenSideGap) {
+    widest += kWidenStep;
+    wrap_at(widest);
+  }
+  // It may also stand as two even lines, narrower, where that fits beside its target better;
+  // never more lines than that.
+  std::vector<float> widths{widest};
+  if (Text1->Shown().lines.size() <= kMostLines) {
+    float even = Text1->PreferredWidth() / 2;
+    while (even < widest && wrap_at(even) > kMostLines) even += kWidenStep;
+    if (even < widest) widths.push_back(even);
+  }
+  wrap_at(widest);
+  return widths;
+}
+
+bool Window_GuideMask::PlaceBeside(Node& text, Rect named, const std::vector<Rect>& kept,
+                                   bool clearOnly) const {
+  HOTFIX_RETURN(this, text, named, kept, clearOnly);
+  const Rect screen = ViewRoot()->CanvasRect();
+  std::vector<float> widths = FitWidth(text);
+  if (widths.empty()) widths.push_back(0);
+  // Frames that a box lies across, of the target's panel and of the cards around it, count with
+  // what of their line the box hides; the target's panel's own is left whole where a place does.
+  const Node& window = LayerManager::WindowOf(*targetRect);
+  std::vector<FramedPanel> frames = FramedPanelsOf(window, screen);
+  const std::optional<FramedPanel> under = FramedPanelUnder(*targetRect, screen);
+  if (under) frames.push_back(*under);
+  // How well a place does: one that leaves every word in sight and the target's panel's frame
+  // whole, one that leaves at least the words of the target's own window, or neither.
+  enum Kind : std::uint8_t { kClear, kWindowWordsClear, kCovering, kKinds };
+  // Alike places are taken by what they cover, then the nearest, then by side: below, above,
+  // left, right; the wider box before the narrower.
+  struct Cost {
+    float covered;
+    float gap;
+    int side;
+    std::size_t width;
+    float off;
+    auto operator<=>(const Cost&) const = default;
+  };
+  struct Found {
+    Cost cost;
+    Vec2 by;
+  };
+  using Best = std::array<std::optional<Found>, kKinds>;
+  const auto set_width = [&](float at) {
+    if (at <= 0) return;
+    if (&text == GuideText2.Get()) {
+      GuideText2->SetWidth(at);
+    } else {
+      text1Wrap->SetMaxWidth(at);
+    }
+    RebuildLayoutNow(text);
+  };
+  std::vector<Rect> guarded;
+  Rect box;
+  Vec2 size;
+  std::size_t width = 0;
+  Best* band = nullptr;
+  const auto consider = [&](Vec2 at, int side, float off) {
+    const Rect place{at, at + size};
+    if (screen.Intersection(place) != place ||
+        std::ranges::any_of(guarded, [&](const Rect& at) { return at.Overlaps(place); }))
+      return;
+    const bool words = CoveredArea(place, wordsInSight) > 0;
+    const Kind kind = !words && (!under || LeftClear(*under, place)) ? kClear
+                      : CoveredArea(place, windowWordsInSight) == 0  ? kWindowWordsClear
+                                                                     : kCovering;
+    float covered =
+        CoveredArea(Grown(place, kTextGap / 2), wordsInSight) + CoveredArea(place, marksInSight);
+    for (const FramedPanel& frame : frames) covered += FrameCovered(frame, place);
+    const Cost cost{covered, GapBetween(place, named), side, width, off};
+    std::optional<Found>& best = (*band)[kind];
+    if (!best || cost < best->cost) best = Found{cost, at - box.min};
+  };
+  // Along a side, from flush with one end of what it names to flush with the other, and the
+  // places between, at the gaps over `from` and up to `to` of the box's heights; farther off, with
+  // `round`, past the ends by as much as the gap, so that the bands go round it. Each place is the
+  // box's lower left corner.
+  const auto walk = [&](float from, float to, float step, bool round) {
+    for (width = 0; width < widths.size(); ++width) {
+      set_width(widths[width]);
+      box = DrawnPart(text).value_or(text.CanvasRect());
+      size = box.Size();
+      const float centreX = named.Center().x - size.x / 2;
+      const float centreY = named.Center().y - size.y / 2;
+      for (float gap = from > 0 ? from * size.y + step : kTextGap; gap <= to * size.y + 0.001F;
+           gap += step) {
+        const auto across = [&](float x) {
+          consider({x, named.min.y - gap - size.y}, 0, std::abs(x - centreX));
+          consider({x, named.max.y + gap}, 1, std::abs(x - centreX));
+        };
+        const auto along = [&](float y) {
+          consider({named.min.x - gap - size.x, y}, 2, std::abs(y - centreY));
+          consider({named.max.x + gap, y}, 3, std::abs(y - centreY));
+        };
+        const float past = round ? gap : 0;
+        for (float x = named.min.x - size.x - past; x <= named.max.x + past; x += step) across(x);
+        for (const float x : {named.min.x, centreX, named.max.x - size.x}) across(x);
+        for (float y = named.min.y - size.y - past; y <= named.max.y + past; y += step) along(y);
+        for (const float y : {named.min.y, centreY, named.max.y - size.y}) along(y);
+      }
+    }
+  };
+  // Beside it first, then in bands farther off, until a band holds a clear place or the bands
+  // pass every edge of the screen.
+  const auto bands_round = [&] {
+    std::vector<Best> bands(1);
+    band = &bands.back();
+    walk(0, kTouching, kPlaceStep, false);
+    if (bands.back()[kClear]) return bands;
+    const float across = glm::length(screen.Size()) / std::max(size.y, 1.0F);
+    for (float reach = kTouching; reach < across; reach += kFartherStep) {
+      bands.emplace_back();
+      band = &bands.back();
+      walk(reach, reach + kFartherStep, kFreeStep, true);
+      if (bands.back()[kClear]) break;
+    }
+    return bands;
+  };
+  guarded.clear();
+  for (const Rect& rect : kept) guarded.push_back(Grown(rect, kTextGap));
+  std::vector<Best> bands = bands_round();
+  // Where the arrow and the target together leave no place on the screen, the box keeps clear of
+  // the target alone.
+  const auto none = [](const std::vector<Best>& all) {
+    return std::ranges::none_of(all, [](const Best& best) {
+      return std::ranges::any_of(best, [](const auto& found) { return found.has_value(); });
+    });
+  };
+  if (none(bands) && kept.size() > 1 && !clearOnly) {
+    guarded = {Grown(kept.front(), kTextGap)};
+    bands = bands_round();
+  }
+  // The nearest band with a clear place, not far off; else the nearest that leaves the target's
+  // window's words, or any clear place; else, beside the target, the place that covers the least,
+  // or the nearest place at all.
+  std::optional<Found> chosen;
+  const auto nearest = [&](Kind kind, std::size_t within) {
+    for (std::size_t at = 0; at < std::min(within, bands.size()) && !chosen; ++at)
+      chosen = bands[at][kind];
+  };
+  nearest(kClear, clearOnly ? bands.size() : kClearBands);
+  if (!clearOnly) {
+    for (std::size_t at = 0; at < bands.size() && !chosen; ++at)
+      chosen = bands[at][kWindowWordsClear] ? bands[at][kWindowWordsClear] : bands[at][kClear];
+    for (const Kind kind : {kCovering, kWindowWordsClear, kClear}) nearest(kind, bands.size());
+  }
+  set_width(widths[chosen ? chosen->cost.width : 0]);
+  if (!chosen) return false;
+  text.SetCanvasPosition(text.CanvasPosition() + chosen->by);
   return true;
 }
 
-bool Window_GuideMask::PlaceClearOf(Node& text, Rect kept) const {
-  HOTFIX_RETURN(this, text, kept);
-  // What the box names, which it stands within reach of: the target, the texts and badges that it
-  // carries and all that its arrow passes over in its bob.
-  Rect named = kept;
-  if (!kept.IsEmpty() && targetRect && targetRect->IsActiveInTree()) {
-    named = WithOwnTexts(*targetRect);
-    for (const Rect& badge : BadgesOver(*targetRect)) named = Union(named, badge);
-    if (GuideArrowRect->IsActive()) named = Union(named, ArrowTf->Find("Sweep")->CanvasRect());
-  }
-  if (!kept.IsEmpty()) kept = Grown(kept, kTextGap);
+void Window_GuideMask::PlaceAmongWords(Node& text) const {
+  HOTFIX(this, text);
+  // At the step's place where it covers no word; else the place nearest it that covers the least.
   const Rect screen = ViewRoot()->CanvasRect();
   const Rect asked = DrawnPart(text).value_or(text.CanvasRect());
-  const auto move_by = [&](Vec2 by) {
-    text.SetCanvasPosition(text.CanvasPosition() + by);
-    return true;
-  };
-  // A box over a dialog stays off its frame and the ornaments at its corners.
-  const std::optional<FramedPanel> framed = targetRect && targetRect->IsActiveInTree()
-                                                ? FramedPanelUnder(*targetRect, screen)
-                                                : std::nullopt;
-  const auto in_reach = [&](const Rect& at) {
-    return GapBetween(at, named) <= kReach * at.Height();
-  };
-  // A place first has to leave in sight what the player taps or reads a number by as well as the
-  // words, standing a gap off those: buttons, cells, map nodes, badges and icons. Where no place
-  // does, the words alone. With `nearOnly`, a place also stands within reach of what the box names.
-  std::optional<float> best;
-  const auto clear_place = [&](bool spareMarks, bool nearOnly) {
-    const auto wordsUnder = [&](const Rect& at) {
-      return CoveredArea(spareMarks ? Grown(at, kTextGap) : at, wordsInSight);
-    };
-    const auto clear = [&](const Rect& at) {
-      return !at.Overlaps(kept) && (!nearOnly || in_reach(at)) && wordsUnder(at) == 0 &&
-             (!spareMarks ||
-              (CoveredArea(at, marksInSight) == 0 && (!framed || LeftClear(*framed, at))));
-    };
-    // Where the place taken stands far from the target, and a clear one much nearer, the box goes
-    // to the nearest, such as from the middle of the city down to the button of its bar.
-    const auto keep_near = [&] {
-      if (kept.IsEmpty()) return true;
-      const Rect box = DrawnPart(text).value_or(text.CanvasRect());
-      const float gap = GapBetween(box, kept);
-      if (gap <= kNearEnough) return true;
-      std::optional<Vec2> nearest;
-      float nearestGap = 0;
-      for (float y = screen.min.y - box.min.y; y <= screen.max.y - box.max.y; y += kFreeStep) {
-        for (float x = screen.min.x - box.min.x; x <= screen.max.x - box.max.x; x += kFreeStep) {
-          const Vec2 by{x, y};
-          const Rect moved = Moved(box, by);
-          const float near = GapBetween(moved, kept);
-          if (nearest && (near > nearestGap ||
-                          (near == nearestGap && glm::length(by) >= glm::length(*nearest))))
-            continue;
-          if (!clear(moved)) continue;
-          nearest = by;
-          nearestGap = near;
-        }
-      }
-      if (nearest && nearestGap + kNearEnough < gap) move_by(*nearest);
-      return true;
-    };
-    // Where it covers neither the target nor a word, it stays at its step's place.
-    if (clear(asked)) return keep_near();
-    // Else it keeps its step's height and goes along that row, at its width and then narrower,
-    // over more lines, to the place nearest the step's that covers neither.
-    for (const float share : kRowWidths) {
-      if (share < 1 && (&text != GuideText1.Get() || !Narrow(text, share))) break;
-      const Rect box = DrawnPart(text).value_or(text.CanvasRect());
-      const Vec2 centred = asked.Center() - box.Center();
-      std::optional<float> nearest;
-      for (float x = screen.min.x - box.min.x; x <= screen.max.x - box.max.x; x += kPlaceStep) {
-        if (!clear(Moved(box, {x, centred.y}))) continue;
-        if (!nearest || std::abs(x - centred.x) < std::abs(*nearest - centred.x)) nearest = x;
-      }
-      if (nearest) return move_by({*nearest, centred.y}) && keep_near();
+  std::optional<std::pair<float, float>> best;
+  Vec2 bestBy{0, 0};
+  const auto consider = [&](Vec2 by) {
+    const Rect place = Moved(asked, by);
+    if (screen.Intersection(place) != place) return;
+    const std::pair cost{CoveredArea(Grown(place, kTextGap), wordsInSight), glm::length(by)};
+    if (!best || cost < *best) {
+      best = cost;
+      bestBy = by;
     }
-    Narrow(text, 1);
-    // Else, above or below, the nearest place that covers neither; where there is none, the place
-    // that hides least of the words without touching the target or its arrow, a place further
-    // from the step's having to hide clearly less to be taken. Such a place hides no caption of a
-    // button of the target's window, which may be what the player taps next, unless every place
-    // does.
-    best.reset();
-    std::pair<bool, float> bestCost;
-    bool spareButtons = true;
-    const auto consider = [&](float shift) {
-      const Rect moved = Moved(asked, {0, shift});
-      if (moved.Overlaps(kept) || (nearOnly && !in_reach(moved))) return;
-      if (spareButtons && CoveredArea(moved, buttonWordsInSight) > 0) return;
-      if (spareMarks && CoveredArea(moved, marksInSight) > 0) return;
-      if (spareMarks && framed && !LeftClear(*framed, moved)) return;
-      const float hidden = wordsUnder(moved);
-      const std::pair cost{hidden > 0, std::abs(shift) * kCostPerUnitMoved + hidden};
-      if (!best || cost < bestCost) {
-        best = shift;
-        bestCost = cost;
-      }
-    };
-    for (const bool spare : {true, false}) {
-      spareButtons = spare;
-      consider(0);
-      for (float shift = kPlaceStep;
-           asked.min.y - shift >= screen.min.y || asked.max.y + shift <= screen.max.y;
-           shift += kPlaceStep) {
-        if (asked.min.y - shift >= screen.min.y) consider(-shift);
-        if (asked.max.y + shift <= screen.max.y) consider(shift);
-      }
-      if (best) break;
-    }
-    if (best && !bestCost.first) return move_by({0, *best}) && keep_near();
-    // Else, where the screen is crowded, the place anywhere on it nearest the step's that covers
-    // none of them, at its width and then narrower, over more lines: between the side buttons
-    // over the city, or over the pictures of a window.
-    for (const float share : kRowWidths) {
-      if (share < 1 && !Narrow(text, share)) break;
-      const Rect box = DrawnPart(text).value_or(text.CanvasRect());
-      const Vec2 centred = asked.Center() - box.Center();
-      std::optional<Vec2> nearest;
-      for (float y = screen.min.y - box.min.y; y <= screen.max.y - box.max.y; y += kFreeStep) {
-        for (float x = screen.min.x - box.min.x; x <= screen.max.x - box.max.x; x += kFreeStep) {
-          const Vec2 by{x, y};
-          if (nearest && glm::length(by - centred) >= glm::length(*nearest - centred)) continue;
-          if (clear(Moved(box, by))) nearest = by;
-        }
-      }
-      if (nearest) return move_by(*nearest) && keep_near();
-    }
-    Narrow(text, 1);
-    return false;
   };
-  // Where no place within reach covers nothing, the one within reach that covers the least: with
-  // `spareWords`, of the cards and icons, leaving every word and the target's panel's frame, and
-  // with `spareTapped` those of the target's window, which the player may tap next; else of the
-  // words, and with `spareButtons` none of the buttons' captions. A place farther from the target
-  // has to cover clearly less to be taken: going the whole reach is worth half the box. At its
-  // width and then narrower, over more lines; the nearest the step's of places alike.
-  const auto least_covered = [&](bool spareWords, bool spareButtons, bool spareTapped = false) {
-    std::optional<std::pair<float, float>> bestCost;
-    float bestShare = 1;
-    Vec2 bestBy;
-    for (const float share : kRowWidths) {
-      if (share < 1 && !Narrow(text, share)) break;
-      const Rect box = DrawnPart(text).value_or(text.CanvasRect());
-      const Vec2 centred = asked.Center() - box.Center();
-      const float area = box.Width() * box.Height();
-      const float reach = kReach * box.Height();
-      // The steps of the walk, and the places flush against what the box keeps clear of, which a
-      // step may pass over where the room beside the target is barely the box's size.
-      const auto steps = [&](float first, float last, float before, float after) {
-        std::vector<float> at;
-        for (float by = first; by <= last; by += kFreeStep) at.push_back(by);
-        for (const float flush : {before, after})
-          if (flush >= first && flush <= last) at.push_back(flush);
-        return at;
-      };
-      const std::vector<float> ys = steps(screen.min.y - box.min.y, screen.max.y - box.max.y,
-                                          kept.min.y - box.max.y, kept.max.y - box.min.y);
-      const std::vector<float> xs = steps(screen.min.x - box.min.x, screen.max.x - box.max.x,
-                                          kept.min.x - box.max.x, kept.max.x - box.min.x);
-      for (const float y : ys) {
-        for (const float x : xs) {
-          const Vec2 by{x, y};
-          const Rect moved = Moved(box, by);
-          if (!in_reach(moved) || moved.Overlaps(kept)) continue;
-          if (spareButtons && CoveredArea(moved, buttonWordsInSight) > 0) continue;
-          float covered = CoveredArea(moved, wordsInSight);
-          if (spareWords) {
-            if (covered > 0 || (framed && !LeftClear(*framed, moved))) continue;
-            if (spareTapped && CoveredArea(moved, tappedMarksInSight) > 0) continue;
-            covered = CoveredArea(moved, marksInSight);
-          }
-          const std::pair cost{covered / area + kFartherCost * GapBetween(moved, named) / reach,
-                               glm::length(by - centred)};
-          if (!bestCost || cost < *bestCost) {
-            bestCost = cost;
-            bestShare = share;
-            bestBy = by;
-          }
-        }
-      }
-    }
-    Narrow(text, bestShare);
-    return bestCost && move_by(bestBy);
-  };
-  if (!kept.IsEmpty() &&
-      (clear_place(true, true) || least_covered(true, true, true) || least_covered(true, true) ||
-       least_covered(false, true) || least_covered(false, false)))
-    return true;
-  // Only where the screen leaves no room within reach does the box go further, to the nearest
-  // place that covers nothing.
-  if (clear_place(true, false) || clear_place(false, false)) return true;
-  // No place is clear of the target: the step's own place stays.
-  if (!best) return false;
-  return move_by({0, *best});
+  consider({0, 0});
+  if (best && best->first == 0) return;
+  for (float y = screen.min.y - asked.min.y; y <= screen.max.y - asked.max.y; y += kFreeStep) {
+    for (float x = screen.min.x - asked.min.x; x <= screen.max.x - asked.max.x; x += kFreeStep)
+      consider({x, y});
+  }
+  if (best) text.SetCanvasPosition(text.CanvasPosition() + bestBy);
 }
 
 void Window_GuideMask::TransparentCover() {

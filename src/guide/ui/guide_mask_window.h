@@ -51,19 +51,26 @@ class Window_GuideMask final : public ViewBase, public GuideMaskOverlay {
   void ReleaseInFrame(const PointerEvent& event);
   void OnClickText1();
   void Place(const Ref<Node>& node, const Ref<Node>& target) const;
-  // Moves a shown text off its target and the arrow, and off the words in sight, those of the
-  // windows and of the city or battle beneath them, near its target.
+  // Places a shown text beside its target, clear of the target and its arrow, or among the words
+  // in sight where it points at nothing.
   void KeepTextClear(Node& text, Vec2 place) const;
-  // Moves the text off `kept`, within reach of the target that it names: to the place nearest the
-  // step's that covers nothing, aside in its row, or narrower there, else up or down, else
-  // narrower anywhere within reach; else to the place within reach that covers no word and the
-  // least of the cards and icons, else the least of the words. Only where the screen leaves no
-  // room within reach, the nearest such place further off. False, leaving it, when no place is
-  // clear of `kept`. An empty `kept` keeps the text clear of the words alone, anywhere.
-  bool PlaceClearOf(Node& text, Rect kept) const;
-  // Gives the text `share` of its widest lines, over as many lines as it needs; false for a text
-  // that cannot narrow.
-  bool Narrow(Node& text, float share) const;
+  // Stands the text beside `named`, clear of each of `kept`: below, above, left or right of it at
+  // touching distance, along that side where it covers no word, else where it covers the least of
+  // the words, the buttons, cells and icons and the frames of panels. Where no place beside it
+  // leaves the words and the frame of the target's panel whole, it stands farther off, in bands
+  // round it, in the nearest that has such a place; where none has, in the nearest that leaves the
+  // words of the target's window, else beside it. Where the arrow and the target leave no place
+  // on the screen, it keeps clear of the first of `kept` alone. With `clearOnly`, only a clear
+  // place will do, however far. False, leaving it, where no place would.
+  bool PlaceBeside(Node& text, Rect named, const std::vector<Rect>& kept, bool clearOnly) const;
+  // Leaves a text that points at nothing at its step's place, or moves it to the nearest place
+  // that covers the fewest words.
+  void PlaceAmongWords(Node& text) const;
+  // Gives the text its template's width, or more where that would break it into more than two
+  // lines and the screen has room; returns the widths at which the hint's lines may wrap, that
+  // one first and, for a hint of two lines at most, that of two even lines. The panel's widths
+  // are its template's and the narrower ones that keep its words on as many lines.
+  std::vector<float> FitWidth(Node& text) const;
   void KeepTextsClear() const;
 
   Ref<Node> MaskTarget;
@@ -95,17 +102,15 @@ class Window_GuideMask final : public ViewBase, public GuideMaskOverlay {
   float text2Y = 0;
   float text1X = 0;  // Where the template puts each text across.
   float text2X = 0;
-  // The floating hint's lines wrap at a width that it narrows where its row asks it to; the
-  // panel narrows as a whole, where nothing else leaves it room.
+  // The widths at which the floating hint's lines wrap and the panel's, as the template has them.
   Ref<LayoutElement> text1Wrap;
   float text1Widest = 0;
   float text2Width = 0;
   mutable std::vector<Rect> wordsInSight;        // Among which the texts were placed last.
-  mutable std::vector<Rect> buttonWordsInSight;  // The captions of the target's window's buttons.
+  mutable std::vector<Rect> windowWordsInSight;  // Those of the target's window.
   // What the player taps or reads a number by, in sight beside the words: buttons, cells, map
   // nodes, badges and icons.
   mutable std::vector<Rect> marksInSight;
-  mutable std::vector<Rect> tappedMarksInSight;  // Those of the target's window.
   int clickVersionTimes = 0;
   Ref<Node> framedPress;  // What took a press within the frame, beside the hole.
 };
