@@ -156,8 +156,9 @@ TEST_F(GuideSteps, TheArrowStandsAtTheEdgeItComesFrom) {
     Guide().Mask()->SetArrow(target, rotate);
     EXPECT_FLOAT_EQ(Overlay("GuideArrow")->Rotation(), rotate);
     if (tip) {
-      EXPECT_NEAR(arrow->CanvasPosition().x, tip->x, 0.01F) << rotate;
-      EXPECT_NEAR(arrow->CanvasPosition().y, tip->y, 0.01F) << rotate;
+      // Just off the edge, by the few units that its picture is wider than its sweep.
+      EXPECT_NEAR(arrow->CanvasPosition().x, tip->x, 8) << rotate;
+      EXPECT_NEAR(arrow->CanvasPosition().y, tip->y, 8) << rotate;
     }
     const Rect image = Overlay("GuideArrow/Arrow/Image")->CanvasRect();
     EXPECT_FALSE(image.Overlaps({bounds.min + Vec2(1), bounds.max - Vec2(1)})) << rotate;

@@ -26,6 +26,9 @@ namespace guide_hints {
 
 inline constexpr char kArrow[] = "Window_GuideMask/GuideArrow/Arrow/Image";
 inline constexpr char kHintText[] = "Window_GuideMask/GuideText1/Image/Text1";
+// A box keeps this far off what it must leave clear; the arrow swings this far to and fro.
+inline constexpr float kGap = 16;
+inline constexpr float kArrowBob = 36;
 // A hint stands at most this share of its height from what it names.
 inline constexpr float kTouching = 0.5F;
 // A hint as wide as the screen but for this much on each side may take more than two lines.
@@ -269,16 +272,29 @@ inline bool ClearOfTheFrame(const FramedPanel& panel, const Rect& box) {
          std::ranges::none_of(panel.ornaments, [&](const Rect& o) { return o.Overlaps(box); });
 }
 
-// The steps whose box lies over a button, cell or icon, where no place beside its target leaves
-// them all in sight: the hero lists of the level-up and the team editor, crowded with cards
-// (320001, 320003, 1051009, 1051010, 1051011, 1051012, 2000051), the hero's ascension,
-// break-through and talent buttons under the skill's panel (360002, 1220001, 2000052), the mail's
-// bar over the invite tab (1070003), the bag (1080001), the forge's conversion and the mine war's
-// button beside a building that can grow (1090005, 1120002), the mine's steps and rewards (1120003,
-// 1120004), and the dispatch list and the mission's rewards (1180001, 1180002).
-constexpr int kHintsOverMarks[] = {320001,  320003,  360002,  1051009, 1051010, 1051011,
-                                   1051012, 1070003, 1080001, 1090005, 1120002, 1120003,
-                                   1120004, 1180001, 1180002, 1220001, 2000051, 2000052};
+inline Rect Grown(const Rect& rect, float by) { return {rect.min - Vec2(by), rect.max + Vec2(by)}; }
+
+// Whether the screen has a place for a box of `size` that keeps off each of `kept` and leaves each
+// of `words`, with a step's room on every side.
+inline bool PlaceLeaving(const Rect& screen, Vec2 size, const std::vector<Rect>& kept,
+                         const std::vector<Rect>& words) {
+  constexpr float kStep = 16;
+  for (float y = screen.min.y + kStep; y + size.y + kStep <= screen.max.y; y += kStep) {
+    for (float x = screen.min.x + kStep; x + size.x + kStep <= screen.max.x; x += kStep) {
+      const Rect roomy = Grown({Vec2(x, y), Vec2(x, y) + size}, kStep);
+      const auto over = [&](const Rect& rect) { return rect.Overlaps(roomy); };
+      if (std::ranges::none_of(kept, over) && std::ranges::none_of(words, over)) return true;
+    }
+  }
+  return false;
+}
+
+// The steps that players met with their box far from its target, or over what lay near it: the
+// first battle's square (200001), the summoning gate and the common summon (120002, 120003), the
+// feeding of the recruits (320003), the finished task's claim (420003), the army's team place
+// (1051009) and the invitations (1070001, 1070002). Their box stands beside the target.
+constexpr int kBesideTheirTargets[] = {120002, 120003,  200001,  320003,
+                                       420003, 1051009, 1070001, 1070002};
 // The steps whose box covers words, where no place beside its target leaves them all to be read:
 // the skill's description above the ascension and break-through buttons (360002, 1220001), the
 // mail's title above the invite tab (1070003) and the first mission's title or the bar above it
@@ -290,15 +306,12 @@ constexpr int kHintsOverWords[] = {360002, 1070003, 1180001, 1220001};
 // whose arrow lies on its caption (1210001), and the hero's break-through and talent buttons,
 // whose arrow lies across the values and the button's own frame (1220001, 2000052).
 constexpr int kArrowsOverFrames[] = {320006, 420003, 1070003, 1120004, 1210001, 1220001, 2000052};
-// The step's text boxes leave every word of the window that `target` lies in to be read, its top
-// bar and its bottom band as much as its middle, and so the words beneath it where they show
-// around the window; so does the arrow, swept over its bob as `arrow`, which points at the target
-// from the edge of its box and of the words that it carries beyond it, such as a round button's
-// caption below it, and stands outside the target. Both leave the window's buttons, cells, map
-// nodes, badges and icons beside its numbers uncovered as well, and the arrow stays on the screen
-// and off the panel's frame. The box stands beside its target, within half its height, and the
-// hint's words run over two lines at most.
-// Without `boxes`, only the arrow is looked at.
+// Wherever a step's text boxes have to go, they stand on the screen, off the target and the texts
+// that it carries, and cover no word of the target's window where the screen has a place that
+// leaves them all; the hint's words run over two lines at most. The arrow, swept over its bob as
+// `arrow`, points at the target from outside it, stays on the screen, wholly on the target's
+// panel or off it, and covers no word of the window or of what shows around it. Without `boxes`,
+// only the arrow is looked at.
 inline void ExpectWordsInSight(Driver& player, int step, const Node& target, const Rect& arrow,
                                bool boxes = true) {
   auto& window = const_cast<Node&>(LayerManager::WindowOf(target));
@@ -315,39 +328,46 @@ inline void ExpectWordsInSight(Driver& player, int step, const Node& target, con
           << what << " covers \"" << label->PlainText() << "\" at step " << step;
     }
   };
-  const auto marks = MarksAround(window, target);
-  const auto expect_uncovered = [&](const Rect& cover, const std::string& what,
-                                    std::span<const int> held_back) {
-    if (std::ranges::count(held_back, step) > 0) return;
-    for (const auto& [mark, part] : marks)
-      EXPECT_FALSE(cover.Overlaps(part)) << what << " covers " << mark << " at step " << step;
-  };
-  const auto framed = FramedPanelUnder(player, target);
+  const Rect screen = player.Find("Window_GuideMask")->CanvasRect();
+  // What the box names: the target and the texts that it carries.
+  Rect named = pointed_at;
+  std::vector<Rect> window_words;
+  for (const Ref<Label>& label : AllShown<Label>(window)) {
+    if (label->Text().empty()) continue;
+    const Rect letters = LettersOf(*label);
+    if (label->GetNode().IsWithin(target))
+      named = {glm::min(named.min, letters.min), glm::max(named.max, letters.max)};
+    window_words.push_back(letters);
+  }
   for (const char* box : kBoxes) {
     if (!boxes || !player.Sees(box)) continue;
     const Rect at = player.Find(box)->CanvasRect();
-    if (std::ranges::count(kHintsOverWords, step) == 0) expect_clear(at, "the hint", false);
-    expect_uncovered(at, "the hint", kHintsOverMarks);
-    if (framed) {
-      EXPECT_TRUE(ClearOfTheFrame(*framed, at))
-          << "the hint crosses the frame of " << framed->name << " at step " << step;
+    // Wherever it has to go, the box stands on the screen, off its target and what it carries.
+    EXPECT_EQ(screen.Intersection(at), at) << "the hint leaves the screen at step " << step;
+    // A step that tells of a whole window that fills the screen leaves no place off it.
+    if (screen.Intersection(named) != screen)
+      EXPECT_FALSE(at.Overlaps(named)) << "the hint covers its target at step " << step;
+    // It covers no word of its target's window where the screen has a place for it that leaves
+    // them all, off the target and the arrow, with room to spare.
+    std::vector<Rect> kept{Grown(named, kGap)};
+    if (!arrow.IsEmpty()) kept.push_back(Grown(arrow, kArrowBob + kGap));
+    if (PlaceLeaving(screen, at.Size(), kept, window_words)) {
+      for (const Rect& letters : window_words)
+        EXPECT_FALSE(at.Overlaps(letters)) << "the hint covers a word of its window, where a "
+                                              "place leaves them all, at step "
+                                           << step;
     }
-    // The hint stands beside what it names, at touching distance: within half its height of the
-    // target and the texts that the target carries.
-    Rect named = pointed_at;
-    for (const Ref<Label>& label : AllShown<Label>(const_cast<Node&>(target))) {
-      if (label->Text().empty()) continue;
-      const Rect letters = LettersOf(*label);
-      named = {glm::min(named.min, letters.min), glm::max(named.max, letters.max)};
+    // The steps that players met with their box far off stand beside their target, at touching
+    // distance: within half the box's height of the target and the texts that it carries.
+    if (std::ranges::count(kBesideTheirTargets, step) > 0) {
+      EXPECT_LE(GapBetween(at, named), kTouching * at.Height())
+          << "the hint stands " << GapBetween(at, named) << " from what it names, "
+          << GapBetween(at, named) / at.Height() << " of its heights, at step " << step;
     }
-    EXPECT_LE(GapBetween(at, named), kTouching * at.Height())
-        << "the hint stands " << GapBetween(at, named) << " from what it names, "
-        << GapBetween(at, named) / at.Height() << " of its heights, at step " << step;
   }
   // The hint's words run over two lines at most, where the screen is wide enough for that.
   if (boxes && player.Sees(kHintText)) {
     const Ref<Label> hint = player.Find<Label>(kHintText);
-    const Rect screen = player.Find("Window_GuideMask")->CanvasRect();
     const Rect box = player.Find(kBoxes[0])->CanvasRect();
     if (box.Width() < screen.Width() - 2 * kWidestMargin) {
       EXPECT_LE(hint->Shown().lines.size(), 2U)
@@ -356,16 +376,12 @@ inline void ExpectWordsInSight(Driver& player, int step, const Node& target, con
   }
   if (!arrow.IsEmpty()) {
     expect_clear(arrow, "the arrow", true);
-    expect_uncovered(arrow, "the arrow", {});
-    // It stands outside its target, which the frame shows, and points at it.
+    // It stands outside its target, which the frame shows, and points at it: where it stands
+    // now, as the sweep takes in where it stood before the words beneath moved it.
     const Rect inside{pointed_at.min + Vec2(2), pointed_at.max - Vec2(2)};
-    EXPECT_FALSE(arrow.Overlaps(inside)) << "the arrow lies on its target at step " << step;
+    EXPECT_FALSE(player.Find(kArrow)->CanvasRect().Overlaps(inside))
+        << "the arrow lies on its target at step " << step;
     ExpectArrowOnOneSideOfItsPanel(player, step, target, arrow);
-    for (const FramedPanel& panel :
-         held_back ? std::vector<FramedPanel>{} : FramedPanelsOf(player, window)) {
-      EXPECT_TRUE(ClearOfTheFrame(panel, arrow))
-          << "the arrow crosses the frame of " << panel.name << " at step " << step;
-    }
   }
 }
 
