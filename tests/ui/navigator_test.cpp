@@ -183,6 +183,43 @@ TEST_F(Navigator, ACloseDuringLoadingIsHonouredAndSoIsAReopening) {
   EXPECT_TRUE(WindowManager::IsOpen(kPopUp));
 }
 
+// A window asked for in a closing one's stead may still be loading when the player opens another.
+// The one that the player asked for since stays open, above it, and takes the next tap and the
+// back key; the late one is seen once it closes.
+TEST_F(Navigator, AWindowThatEndsItsLoadingLateLeavesOneAskedForSinceOpenAndAboveIt) {
+  struct Case {
+    int late;
+    int since;
+  };
+  const Case cases[] = {
+      {kOtherPage, kPage},  // Of one level, which would have replaced it.
+      {kDialog, kPopUp},    // The same, with a blocker that belongs beneath the later one.
+      {kStubborn, kPage},   // Of a lower level, which it would have covered.
+  };
+  for (const auto& [late, since] : cases) {
+    const std::string what = fmt::format("{} late, {} since", late, since);
+    Open(since);
+    WindowManager::HideWindow(since);
+    Settle();
+    WindowManager::ShowWindow(late);
+    ASSERT_TRUE(WindowManager::Navigator().IsLoading(late)) << what;
+    WindowManager::ShowWindow(since);
+    ASSERT_TRUE(WindowManager::IsOpen(since)) << what;
+    Settle();
+    EXPECT_TRUE(WindowManager::IsOpen(late)) << what;
+    EXPECT_TRUE(WindowManager::IsOpen(since)) << what;
+    EXPECT_GT(Window(since)->ViewRoot()->SiblingIndex(), Window(late)->ViewRoot()->SiblingIndex())
+        << what;
+    if (WindowManager::GetWindowData(since)->HasModal) EXPECT_TRUE(IsDimmed(since)) << what;
+    Tap(kOnButton);
+    EXPECT_THAT(Stack(), ElementsAre(late)) << what;
+    EXPECT_TRUE(WindowManager::HidePopWindow()) << what;
+    EXPECT_THAT(Stack(), IsEmpty()) << what;
+    WindowManager::DisposeWindow(late);
+    Settle();
+  }
+}
+
 TEST_F(Navigator, AWindowThatCannotOpenGoesBackToClosedAndClosesNoOther) {
   Open(kPage);
   AllowErrors();

@@ -1,6 +1,7 @@
 #include "ui/framework/window_navigator.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/guide_facts.h"
 #include "engine/base/clock.h"
@@ -346,17 +347,46 @@ void WindowNavigator::Present(const Entry& entry) {
                Later(entry, [this](const Entry& entry) { OnWindowClose(*entry); }));
   // Closed before it was fully open, perhaps by its own OnData or OnOpen.
   if (!IsWanted(entry->Id) && window->IsOpen()) window->Hide(false);
+  if (IsWanted(entry->Id) && window->IsOpen()) KeepBeneathLaterOnes(*entry);
+}
+
+std::vector<int> WindowNavigator::AskedForAfter(int id) const {
+  // One screen at a time: a screen that ends its loading late still replaces the one shown.
+  if (layer_ == LayerType::ScreenLayer) return {};
+  const auto opening = std::ranges::find(active_, id);
+  if (opening == active_.end()) return {};
+  return {std::next(opening), active_.end()};
 }
 
 void WindowNavigator::HideCurrentOpen(const WindowData& opening) {
   if (opening.OverOthers) return;
+  const std::vector<int> later = AskedForAfter(opening.Id);
   for (const int id : std::vector(active_.rbegin(), active_.rend())) {
     const Entry other = Find(id);
     if (other && other->IsOpen() && other->Level >= opening.Level &&
-        other->LevelGroup == opening.LevelGroup && !other->ManualCloseOnly) {
+        other->LevelGroup == opening.LevelGroup && !other->ManualCloseOnly &&
+        !Contains(later, id)) {
       HideWindow(id);
     }
   }
+}
+
+// A window that ends its loading late, such as the one that a closing window asks for in its
+// stead, finds the player at a window asked for since. That one keeps the next tap: the late one
+// lies beneath it and is seen once it closes.
+void WindowNavigator::KeepBeneathLaterOnes(const WindowData& entry) {
+  const Ref<Node> root = entry.Content->ViewRoot();
+  if (!root) return;
+  std::optional<int> lowest;
+  for (const int id : AskedForAfter(entry.Id)) {
+    const Entry later = Find(id);
+    const Ref<Node> above = later && later->IsOpen() ? later->Content->ViewRoot() : nullptr;
+    if (!above || above->Parent() != root->Parent()) continue;
+    lowest = std::min(lowest.value_or(above->SiblingIndex()), above->SiblingIndex());
+  }
+  if (!lowest || *lowest > root->SiblingIndex()) return;
+  root->SetSiblingIndex(*lowest);
+  CheckWindowModal();
 }
 
 void WindowNavigator::Abandon(WindowData& entry) {

@@ -117,7 +117,10 @@ class WindowNavigator : public Object {
   void OnLoaded(const Entry& entry);
   void OnPrepared(const Entry& entry, bool allowed);
   void Present(const Entry& entry);
+  // The windows that were asked for after `id`, on a layer where several stand at once.
+  std::vector<int> AskedForAfter(int id) const;
   void HideCurrentOpen(const WindowData& opening);
+  void KeepBeneathLaterOnes(const WindowData& entry);
   void Abandon(WindowData& entry);
   void OnWindowOpen(WindowData& entry);
   void OnWindowClose(WindowData& entry);
