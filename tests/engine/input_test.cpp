@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/controls/button.h"
 #include "engine/graphics/raycast.h"
 #include "engine/input/event_router.h"
@@ -106,6 +108,32 @@ TEST_F(InputTest, APressThatAGuardRefusesReachesNothing) {
   guard.reset();
   Tap({0, 0});
   EXPECT_EQ(TakeNotes(), "inner:down inner:up inner:click");
+}
+
+// A refused press that a pass lets through goes on to what lies beneath the node it hit, where the
+// guard is asked again: through a cover over the inner pane, it presses, drags and clicks that
+// pane; refused there too, it reaches nothing.
+TEST_F(InputTest, APressPassedOnGoesToWhatLiesBeneath) {
+  Watch<Presses>(inner_, "inner:");
+  Watch<Drags>(outer_, "outer:");
+  const Ref<Node> cover = Pane(nullptr, "Cover", {800, 800});
+  Watch<Presses>(cover, "cover:");
+  auto guard = std::make_unique<Object>();
+  bool inner_too = false;
+  const auto covered = [&](const PointerEvent& press) {
+    return press.hit &&
+           (press.hit->IsWithin(*cover) || (inner_too && press.hit->IsWithin(*inner_)));
+  };
+  Service<EventRouter>().AddPressGuard({guard.get(), covered});
+  Service<EventRouter>().AddPressPass({guard.get(), covered});
+  Tap({0, 0});
+  EXPECT_EQ(TakeNotes(), "inner:down inner:up inner:click");
+  Fling({0, 0}, {300, 0});
+  EXPECT_THAT(TakeNotes(), testing::AllOf(testing::StartsWith("inner:down outer:begin inner:up"),
+                                          testing::EndsWith("outer:drag outer:end")));
+  inner_too = true;
+  Tap({0, 0});
+  EXPECT_EQ(TakeNotes(), "");
 }
 
 TEST_F(InputTest, DraggingAnAncestorCancelsTheClickButDraggingTheSameNodeDoesNot) {

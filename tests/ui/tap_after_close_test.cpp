@@ -372,6 +372,40 @@ TEST_F(TapsAfterAClose, CountOnAPopUpThatFollowsAClose) {
   EXPECT_FALSE(player.IsOpen(W::Window_Rate));
 }
 
+// The bag left by Back with a pop-up waiting, which comes as the bag closes, and the bar's Summon
+// tapped in the frames after the Back, before the pop-up could be seen: in quick frames, and in a
+// frame that a load holds up. The summon hub opens, and the next tap and the back key reach it.
+class TapsOnTheBarWhileAPopUpComes : public TapsAfterAClose,
+                                     public testing::WithParamInterface<double> {};
+
+TEST_P(TapsOnTheBarWhileAPopUpComes, Count) {
+  const double frame = GetParam();
+  CloseEverything();
+  SummonModel::Instance().SetMetSummonFirst(true);
+  for (const int frames : {0, 1, 2, 3}) {
+    const std::string what = fmt::format("{} frames of {}", frames, frame);
+    player.Settle();
+    const Vec2 summon = ScreenCentreOf(*player.Find("GameButton_summon"));
+    player.Click("GameButton_bag");
+    player.WaitForWindow(W::WINDOW_BAG);
+    MessageQueueManager::Instance().AddMessage(MessageQueueType::Rate, false);
+    BackAtOnce();
+    for (int step = 0; step < frames; ++step) player.Step();
+    Service<Input>().Feed(PointerInput{PointerInput::kDown, summon});
+    player.Step(frame);
+    Service<Input>().Feed(PointerInput{PointerInput::kUp, summon});
+    player.Step();
+    player.Wait(1);
+    EXPECT_TRUE(player.IsOpen(W::Window_Summon)) << what;
+    EXPECT_EQ(WindowManager::CurrentWindow(), W::Window_Summon) << what;
+    EXPECT_TRUE(player.CanClick("Window_Summon/Rect_Top/GameButton_Close")) << what;
+    CloseEverything();
+    WindowManager::Navigator().DisposeWindow(W::Window_Rate);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, TapsOnTheBarWhileAPopUpComes, testing::Values(1.0 / 60, 0.3));
+
 // An offer that comes as the player closes a window may be put away by the next tap, but a tap
 // meant for the city that lands on its buy button at once buys nothing; a moment later it does.
 TEST_F(TapsAfterAClose, BuyNothingOnAnOfferThatFollowsAClose) {

@@ -57,8 +57,9 @@ class UnaskedWindows : public PlayedGame {
 };
 
 // A pop-up comes up by itself: while the player is idle, or as a window or the pop-up before it
-// closes. A tap on its buy, close or choice button in the frame after it shows does nothing; the
-// same tap once the moment has passed does what it says.
+// closes. A tap on its buy, close or choice button a frame after it shows does nothing; the same
+// tap once the moment has passed does what it says. (One taken in the very next frame was made
+// before the pop-up could be seen, and goes on to what lies beneath it.)
 TEST_F(UnaskedWindows, TakeNoTapAtOnceAndTheNextAfterAMoment) {
   MessageQueueManager& queue = MessageQueueManager::Instance();
   const auto offer_when_idle = [&] { queue.AddMessage(MessageQueueType::Diamond1Gift, true); };
@@ -101,6 +102,7 @@ TEST_F(UnaskedWindows, TakeNoTapAtOnceAndTheNextAfterAMoment) {
     const std::size_t ratings = Ratings();
     each.bring();
     player.WaitUntil([&] { return player.IsOpen(each.window) && player.Sees(each.tap); });
+    player.Step();
     TapAtOnce(each.tap);
     player.Wait(0.2);
     EXPECT_TRUE(player.IsOpen(each.window)) << what;

@@ -61,17 +61,47 @@ bool EventRouter::WantsText() const {
          });
 }
 
-void EventRouter::AddPressGuard(PressGuard guard) {
-  std::erase_if(press_guards_, [](const PressGuard& each) { return !each; });
-  if (!guard || (guard.Key() && std::ranges::any_of(press_guards_, [&](const PressGuard& each) {
+namespace {
+
+void AddOnce(std::vector<EventRouter::PressGuard>& guards, EventRouter::PressGuard guard) {
+  std::erase_if(guards, [](const EventRouter::PressGuard& each) { return !each; });
+  if (!guard || (guard.Key() && std::ranges::any_of(guards, [&](const auto& each) {
                    return each.Key() == guard.Key();
                  })))
     return;
-  press_guards_.push_back(std::move(guard));
+  guards.push_back(std::move(guard));
 }
 
+bool AnySays(const std::vector<EventRouter::PressGuard>& guards, const PointerEvent& press) {
+  return std::ranges::any_of(guards,
+                             [&](const EventRouter::PressGuard& each) { return each(press); });
+}
+
+}  // namespace
+
+void EventRouter::AddPressGuard(PressGuard guard) { AddOnce(press_guards_, std::move(guard)); }
+
+void EventRouter::AddPressPass(PressGuard pass) { AddOnce(press_passes_, std::move(pass)); }
+
 bool EventRouter::RefusesPress(const PointerEvent& press) const {
-  return std::ranges::any_of(press_guards_, [&](const PressGuard& guard) { return guard(press); });
+  return AnySays(press_guards_, press);
+}
+
+bool EventRouter::Admits(PointerEvent& press) const {
+  if (!RefusesPress(press)) return true;
+  if (!AnySays(press_passes_, press)) return false;
+  bool beneath = false;
+  for (const Ref<Node>& hit : RaycastAll(press.position)) {
+    if (!std::exchange(beneath, beneath || hit == press.hit)) continue;
+    PointerEvent there = press;
+    there.hit = hit;
+    if (!RefusesPress(there)) {
+      press.hit = hit;
+      return true;
+    }
+    if (!AnySays(press_passes_, there)) return false;
+  }
+  return false;
 }
 
 void EventRouter::Press(Pointer& pointer, PointerButton button) {
@@ -79,7 +109,7 @@ void EventRouter::Press(Pointer& pointer, PointerButton button) {
   event.button = button;
   event.press_position = event.position;
   pointer.down = true;
-  if (RefusesPress(event)) return;
+  if (!Admits(event)) return;
 
   // First, because the end of an edit may enable the very button that is being pressed.
   SetFocus(NearestWithHandler<FocusHandler>(event.hit));

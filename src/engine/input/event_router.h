@@ -37,6 +37,9 @@ class EventRouter {
   using PressGuard = Callback<bool(const PointerEvent&)>;
   void AddPressGuard(PressGuard guard);
   bool RefusesPress(const PointerEvent& press) const;
+  // Asked of a press that a guard refuses: true passes it on to what lies beneath the node that it
+  // hit, where the guards are asked again, as if that node were not there. Added like a guard.
+  void AddPressPass(PressGuard pass);
 
   Ref<Node> Focused() const { return focused_; }
   void SetFocus(Ref<Node> node);
@@ -52,6 +55,8 @@ class EventRouter {
   };
 
   void Press(Pointer& pointer, PointerButton button);
+  // Whether the press may be delivered; a press that is passed on gets the hit beneath.
+  bool Admits(PointerEvent& press) const;
   void Drag(Pointer& pointer);
   void Release(Pointer& pointer, bool may_click);
   void DeliverDrag(Pointer& pointer, PointerEvent::Kind kind);
@@ -62,4 +67,5 @@ class EventRouter {
   int drag_threshold_ = 10;
   Ref<Node> drag_taker_;
   std::vector<PressGuard> press_guards_;
+  std::vector<PressGuard> press_passes_;
 };

@@ -1,6 +1,7 @@
 // What a navigator knows of one window id.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,8 @@ struct WindowData : WindowRegistration {
   bool Unasked = false;
   // The game time from which the window, shown unasked, takes presses; 0 for at once.
   double TakesPressesFrom = 0;
+  // The frame in which it was shown so.
+  std::int64_t ShownUnaskedInFrame = 0;
   // The group's enabled members, in the order of FullList.
   std::vector<int> OpenList;
 };

@@ -339,7 +339,9 @@ void WindowNavigator::Present(const Entry& entry) {
   entry->TakesPressesFrom =
       std::exchange(entry->Unasked, false) ? Clock::Time() + kUnaskedTapGuardSeconds : 0;
   if (entry->TakesPressesFrom > 0) {
+    entry->ShownUnaskedInFrame = Clock::Frame();
     Service<EventRouter>().AddPressGuard({this, &WindowNavigator::RefusesPress});
+    Service<EventRouter>().AddPressPass({this, &WindowNavigator::PassesBeneath});
   }
   const std::shared_ptr<UIWindow> window = entry->Content;
   window->Show(TakeParent(*entry), entry->Data,
@@ -446,16 +448,27 @@ void WindowNavigator::OnModalClick() {
 // before the window showed is not asked about: it went to what lay there, and the event router
 // hands its release to what it pressed.
 bool WindowNavigator::RefusesPress(const PointerEvent& press) {
-  if (!press.hit) return false;
+  return static_cast<bool>(GuardedUnder(press));
+}
+
+// A press taken in the frame after the one that showed the window was made before the window could
+// be seen, even in a frame that a load held up: it goes on to what it landed on, beneath.
+bool WindowNavigator::PassesBeneath(const PointerEvent& press) {
+  const Entry entry = GuardedUnder(press);
+  return entry && Clock::Frame() <= entry->ShownUnaskedInFrame + 1;
+}
+
+WindowNavigator::Entry WindowNavigator::GuardedUnder(const PointerEvent& press) const {
+  if (!press.hit) return nullptr;
   const double now = Clock::Time();
   const ModalBlocker& shared = Service<ModalBlocker>();
   for (const int id : active_) {
     const Entry entry = Find(id);
     if (!entry || entry->TakesPressesFrom <= now || !entry->Content) continue;
     const Ref<Node> root = entry->Content->ViewRoot();
-    if (root && press.hit->IsWithin(*root)) return true;
-    const bool its_blocker = id == modal_id_ && shared.owner == Ref<WindowNavigator>(this);
-    if (its_blocker && shared.node && press.hit->IsWithin(*shared.node)) return true;
+    if (root && press.hit->IsWithin(*root)) return entry;
+    const bool its_blocker = id == modal_id_ && shared.owner.Get() == this;
+    if (its_blocker && shared.node && press.hit->IsWithin(*shared.node)) return entry;
   }
-  return false;
+  return nullptr;
 }

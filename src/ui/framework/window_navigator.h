@@ -25,7 +25,8 @@ class WindowNavigator : public Object {
   // what lay there. For this long after it shows it takes no press, on itself or on its blocker,
   // so that such a tap neither buys, chooses nor closes anything. It is about the time from seeing
   // a change to holding back a tap already on its way, and short enough that a player who reads
-  // the window before tapping never meets it.
+  // the window before tapping never meets it. A press in the frame after the one that showed it was
+  // made before it could be seen, and goes on to what lies beneath it.
   static constexpr double kUnaskedTapGuardSeconds = 0.4;
 
   // While one lives, the windows that are asked to open come unasked. One that was open already,
@@ -127,6 +128,10 @@ class WindowNavigator : public Object {
   void OnModalClick();
   void OnPressBeside(const PointerEvent& press);
   bool RefusesPress(const PointerEvent& press);
+  bool PassesBeneath(const PointerEvent& press);
+  // The window that came unasked and takes no press yet, which the press landed on or on whose
+  // blocker.
+  Entry GuardedUnder(const PointerEvent& press) const;
 
   // A step of an opening, which is dropped if the registration is replaced meanwhile.
   template <class... Args>
