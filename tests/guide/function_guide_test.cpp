@@ -912,6 +912,30 @@ TEST_P(InviteGuide, LeadsFromTheNoticeThroughTheMailToTheInviteTabOnce) {
   ExpectNothingBegun();
 }
 
+// A window that comes over the notice while the guide points at its button, as a battle's result
+// may as the city comes to rest, puts the notice away: the guide would frame a place that no tap
+// can pass. After a moment it is put away too, and the player can go on with the window.
+TEST_P(InviteGuide, IsPutAwayWhenAWindowItDidNotLeadToTakesItsNoticesPlace) {
+  constexpr char kFrame[] = "Window_GuideMask/MaskTarget/BlackM";
+  player.Give([](sandbox::Player& account) { account.Human().setLevel(10); });
+  ComeBackFromTheMap();
+  player.WaitForWindow(WindowType::Window_Friend);
+  ExpectPointedAt(kInviteGuide, player.Find("Window_Friend/GameButton_Ok"));
+
+  player.Open(WindowType::Window_GameSetting);
+  player.WaitForWindow(WindowType::Window_GameSetting);
+  // For a moment the guide waits, as it does for a window that its step opens.
+  player.Wait(1);
+  EXPECT_TRUE(Guide().IsGuide());
+  player.Wait(2.5);
+  EXPECT_FALSE(Guide().IsGuide());
+  EXPECT_FALSE(player.Sees(kFrame));
+  ASSERT_TRUE(player.CanClick("Window_GameSetting/GameButton_Close"));
+  player.Click("Window_GameSetting/GameButton_Close");
+  player.WaitUntil([] { return !WindowManager::IsOpen(WindowType::Window_GameSetting); },
+                   "the settings to close");
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, InviteGuide, testing::Values("en", "de"));
 
 class TroopConversionGuide : public PlayedGame {

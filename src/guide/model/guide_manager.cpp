@@ -13,6 +13,7 @@
 #include "core/event_helper.h"
 #include "core/notification_manager.h"
 #include "core/timer_manager.h"
+#include "engine/base/clock.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/storage/preferences.h"
@@ -84,6 +85,11 @@ constexpr int kTeamUpStep = 290003;
 constexpr int kTeamedUpStep = 290006;
 constexpr int kBattleItemStep = 1020002;
 
+// A function guide whose target has gone since it was shown, for this long, is put away: its window
+// was closed by one that the guide did not lead to (a battle's result that comes up as the city
+// comes to rest, say), and no tap could pass the step.
+constexpr double kTargetGoneSeconds = 3;
+
 void Report(const std::vector<int>& points) {
   for (const int point : points) GuideManager::SendGuideEvent(point);
 }
@@ -138,7 +144,8 @@ void GuideManager::Update() {
 
 void GuideManager::CheckGuide() {
   HOTFIX(this);
-  if (!IsGuide() || (nowData && nowData->sn == nowId)) return;
+  if (!IsGuide()) return;
+  if (nowData && nowData->sn == nowId) return CheckTargetStillThere();
   nowData = ConfGuideClient::Get(nowId);
   if (!nowData) {
     // A chain that leads nowhere would block the player at every login.
@@ -164,6 +171,22 @@ void GuideManager::CheckGuide() {
     Present(*row);
   }
   if (nowData) Report(row->dataDotStart);
+}
+
+void GuideManager::CheckTargetStillThere() {
+  HOTFIX(this);
+  // The first tutorial leads through windows of its own and waits for them.
+  if (KindOf(*nowData) != eGuideType::ButtonClick || !IsAccwiz()) return;
+  if (GetGuideTf()) {
+    targetGoneSince = -1;
+    return;
+  }
+  const double now = Clock::Time();
+  if (targetGoneSince < 0) targetGoneSince = now;
+  if (now - targetGoneSince < kTargetGoneSeconds) return;
+  LogInfo("Guide step {} lost its target {} s ago; the guide is put away", nowId,
+          kTargetGoneSeconds);
+  RemoveGuide();
 }
 
 void GuideManager::Present(const ConfGuideClient& row) {
@@ -404,6 +427,7 @@ void GuideManager::Next() {
 void GuideManager::Enter(int step) {
   HOTFIX(this, step);
   nowId = step;
+  targetGoneSince = -1;
   if (step == kAfterLocalBattlesStep) RemoveBeforLoadGuideBattle();
   if (std::ranges::count(kHomecomingSteps, step) > 0) {
     JumpManager::Instance().EnterHomeScreen(false, true);

@@ -120,6 +120,9 @@ class GuideManager final : public SimpleSingleton<GuideManager> {
   int GetGuideId(int id);
   void CheckGuide();
   void Present(const ConfGuideClient& row);
+  // A function guide whose shown step has lost its target is given a moment for it to come back,
+  // and else put away.
+  void CheckTargetStillThere();
   void PresentGesture(const ConfGuideClient& row);
   void ShowMessage(const ConfGuideClient& row);
   void StartCoverClock(float seconds);
@@ -144,5 +147,6 @@ class GuideManager final : public SimpleSingleton<GuideManager> {
   std::optional<ClientSet> clientSet;
   Action accwizeCallback;
   std::optional<GuideBattleData> guideBattleData;
-  Scope coverClock;  // The listener of the cover's clock, for one step.
+  Scope coverClock;             // The listener of the cover's clock, for one step.
+  double targetGoneSince = -1;  // Game time since which the shown step has had no target.
 };
