@@ -223,6 +223,60 @@ TEST_F(ForgeWindow, FinishedItemsAreCollectedFromTheOutputPanel) {
   EXPECT_FALSE(player.Sees("Image_Satistics_Bg"));
 }
 
+// Whichever way a production ends and its items are collected, the output panel shows only what
+// is left: it is lit only while items wait and more are still being made, and its collect button
+// then collects them.
+TEST_F(ForgeWindow, TheOutputPanelShowsOnlyWhatIsLeftToCollect) {
+  const auto panel = [&] {
+    return player.Sees("Image_Satistics_Bg") ? player.TextOf("Image_Satistics_Bg/Text")
+                                             : std::string("hidden");
+  };
+  struct Case {
+    const char* name;
+    int queued;
+    bool with_gems;        // Finished at once with gems, else after the time of one item.
+    std::string finished;  // The panel once an item is finished...
+    const char* collect;   // ...the button that collects it...
+    int gained;            // ...the draughts it brings...
+    std::string after;     // ...and the panel after that.
+  };
+  const Case cases[] = {
+      {"one of two made", 2, false, Tr("train_collect_txt", 1, 2), "Button_Satistics", 1, "hidden"},
+      {"the last one made", 1, false, "hidden", "Item[0]/GameButton_CraftDone", 1, "hidden"},
+      {"finished with gems", 1, true, "hidden", "Item[0]/GameButton_CraftDone", 1, "hidden"},
+  };
+  ResearchDraught();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    player.Click("Item[0]/GameButton_Craft");
+    player.Click("Window_BuildCraftConsume/GameButton_Confirm");
+    for (int i = 1; i < c.queued; ++i) player.Click("Item[0]/GameButton_CraftingAdd");
+    player.Wait(c.with_gems ? 8 : 31);
+    if (c.with_gems) {
+      player.Click("Item[0]/GameButton_Crafting");
+      player.Click("Window_TwiceTokenConfirm/GameButton_Confirm");
+      player.WaitFor<msg::SCCraftAddItem>();
+    }
+    player.Settle();
+    EXPECT_EQ(panel(), c.finished);
+    const int draughts = ItemModel::Instance().GetNumByID(601);
+    player.Click(c.collect);
+    player.WaitForWindow(W::Window_BuildCraftDone);
+    player.Click("Window_BuildCraftDone/GameButton_Confirm");
+    player.Settle();
+    EXPECT_EQ(ItemModel::Instance().GetNumByID(601), draughts + c.gained);
+    EXPECT_EQ(panel(), c.after);
+    if (!player.Sees("Item[0]/GameButton_Craft")) {  // What is still made is collected too.
+      player.Wait(31);
+      player.Click("Item[0]/GameButton_CraftDone");
+      player.WaitForWindow(W::Window_BuildCraftDone);
+      player.Click("Window_BuildCraftDone/GameButton_Confirm");
+      player.Settle();
+      EXPECT_EQ(panel(), "hidden");
+    }
+  }
+}
+
 TEST_F(ForgeWindow, FinishingWithGemsAsksFirst) {
   StartDraughts();
   const int price = CraftModel::Instance().GetBuildingSkipCost(ForgeId());

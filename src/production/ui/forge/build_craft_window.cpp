@@ -107,8 +107,11 @@ void Forge::OnOpen() {
   });
   Listen<Payload>(ApplicationCMD::CRAFT_DRAW_RESEARCH,
                   [this](const Payload&) { RefreshAllShownItem(); });
-  Listen<Payload>(ApplicationCMD::CRAFT_DRAW_ITEM,
-                  [this](const Payload&) { RefreshAllShownItem(); });
+  // However they were collected, the panel shows what is left.
+  Listen<Payload>(ApplicationCMD::CRAFT_DRAW_ITEM, [this](const Payload&) {
+    ShowOutputInfo(_craftData);
+    RefreshAllShownItem();
+  });
   Listen<Payload>(ApplicationCMD::TRAIN_BUILDING_TIMER, [this](const Payload&) {
     if (m_IsCraftingClick) return;
     ShowSatisticsInfo();
@@ -191,6 +194,8 @@ void Forge::ShowSatisticsInfo() {
       return ShowOutputInfo(_craftData);
     }
   }
+  // The ended production's view must not light the panel again when its items arrive.
+  _craftData = std::make_shared<CraftData>();
   HideOutput();
 }
 
