@@ -31,6 +31,7 @@
 #include "player/model/player_model.h"
 #include "protocol/mines.pb.h"
 #include "sandbox/server/player.h"
+#include "sandbox/server/rules/alliance.h"
 #include "tests/mines/mine_list_slots.h"
 #include "tests/support/english_numbers.h"
 #include "tests/support/log_check.h"
@@ -948,6 +949,35 @@ TEST_F(MineRanking, TheReadyWindowLeadsToTheRankingAndBack) {
   EXPECT_NE(rows.Get(1).getLevel(), 12);
   player.Click("GameButton_Close");
   player.WaitForWindow(WindowType::Window_MineWarReady);
+}
+
+// The player's own row names their alliance beneath their name as the rivals' rows do, and none
+// while they are in none.
+TEST_F(MineRanking, ThePlayersOwnRowNamesTheirAlliance) {
+  const auto own_row = [&]() -> std::string {
+    player.Open(WindowType::Window_MineRank);
+    player.WaitFor<msg::SCMineRanking>();
+    player.Settle();
+    const auto& rows = RankModel::Instance().mineRanking->getRankings();
+    const auto mine =
+        std::ranges::find(rows, PlayerModel::Instance().ID(), &msg::DRankingInfo::getId);
+    EXPECT_NE(mine, rows.end());
+    const std::string row = fmt::format("MineRankItem[{}]", mine - rows.begin());
+    EXPECT_EQ(player.TextOf(row + "/Text_Name"), PlayerModel::Instance().Name());
+    const std::string alliance = row + "/Text_Alliance";
+    const std::string shown = player.Sees(alliance) ? player.TextOf(alliance) : "none";
+    WindowManager::HideWindow(WindowType::Window_MineRank);
+    player.Settle();
+    return shown;
+  };
+  EXPECT_EQ(own_row(), "none");
+  std::string alliance;
+  player.Give([&alliance](sandbox::Player& account) {
+    sandbox::FoundSampleAlliance(account);
+    alliance = sandbox::AllianceNameOf(account);
+  });
+  ASSERT_FALSE(alliance.empty());
+  EXPECT_EQ(own_row(), alliance);
 }
 
 TEST_F(MineRanking, ARivalsRowOpensTheirCard) {

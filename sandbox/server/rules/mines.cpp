@@ -33,6 +33,7 @@
 #include "protocol/troops.pb.h"
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/ads.h"
+#include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/rules/battle.h"
 #include "sandbox/server/rules/home.h"
 #include "sandbox/server/rules/raids.h"
@@ -756,8 +757,8 @@ msg::SCMineRanking Ranking(Player& player, const msg::CSMineRanking&) {
   int place = 1;
   bool placed = false;
   const auto add = [&](int64_t id, const std::string& name, int level, int score,
-                       const char* league, int head) {
-    msg::DRankingInfo row;
+                       const char* league, int head) -> msg::DRankingInfo& {
+    msg::DRankingInfo& row = *reply.mutableRankings().Add();
     row.setId(id);
     row.setName(name);
     row.setLevel(level);
@@ -765,24 +766,28 @@ msg::SCMineRanking Ranking(Player& player, const msg::CSMineRanking&) {
     row.setScore(score);
     row.setRanking(place++);
     if (league) row.setLeagueName(league);
-    reply.addRankings(row);
+    return row;
+  };
+  // The player's own row names their alliance, as the rivals' rows name theirs.
+  const auto add_own = [&] {
+    reply.setMyrank(place);
+    msg::DRankingInfo& row = add(player.Id(), player.Human().getName(), player.Human().getLevel(),
+                                 ore, nullptr, player.Human().getImageId());
+    if (const int64_t alliance = AllianceOf(player); alliance != 0) {
+      row.setLeagueId(alliance);
+      row.setLeagueName(AllianceNameOf(player));
+    }
   };
   for (size_t rival = 0; rival < kMineRivals.size(); ++rival) {
     const MineRival& each = kMineRivals.at(rival);
     if (!placed && ore >= each.ore) {
-      reply.setMyrank(place);
-      add(player.Id(), player.Human().getName(), player.Human().getLevel(), ore, nullptr,
-          player.Human().getImageId());
+      add_own();
       placed = true;
     }
     add(MineRivalId(rival), NameOf(player.GetWorld(), each), each.level, each.ore,
         RivalLeagueName(player.GetWorld(), each), HeadOf(each));
   }
-  if (!placed) {
-    reply.setMyrank(place);
-    add(player.Id(), player.Human().getName(), player.Human().getLevel(), ore, nullptr,
-        player.Human().getImageId());
-  }
+  if (!placed) add_own();
   reply.setNextRefreshTime(player.Now() + 60 * kMinute);
   msg::SCMyMineRankingCollect collected;
   collected.setCollectAmount(ore);
