@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "activities/params.h"
@@ -33,6 +34,7 @@
 #include "tests/support/store_lists.h"
 #include "tests/support/window_shapes.h"
 #include "tools/driver/target.h"
+#include "tools/gallery/checks.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/animation/u_tweens.h"
@@ -98,6 +100,28 @@ void ClaimLoginQuest(Driver& player) {
   player.Click("ListView/Item2/Quests/Quest1/GameButton_Complete");
   player.WaitFor<msg::SCActivityBattlepassGainQuestReward>();
   player.Settle();
+}
+
+// A quest's words stand the same clear gap under its bar whether they take one line or two, in
+// either language and window shape.
+TEST(SeasonPassCells, AQuestsWordsKeepTheirGapUnderTheBarOnOneLineOrTwo) {
+  constexpr float kGap = 20;  // From the bar's foot to the top of the first line's letters.
+  InEachLanguageAndShape([&](Driver& player) {
+    player.Open(W::Window_BattlePass);
+    ClaimLoginQuest(player);  // Its words then show, on one line.
+    std::set<int> lines;
+    for (int quest = 1; quest <= 3; ++quest) {
+      const std::string cell = fmt::format("ListView/Item2/Quests/Quest{}", quest);
+      const Ref<Label> desc = player.Find<Label>(cell + "/Text_Desc");
+      ASSERT_TRUE(desc->GetNode().IsActiveInTree()) << quest;
+      lines.insert(desc->LineCount());
+      const float gap = player.Find(cell + "/UIImageSlider_Progress")->CanvasRect().min.y -
+                        DrawnText(*desc).max.y;
+      EXPECT_NEAR(gap, kGap, 3) << desc->Text() << " on " << desc->LineCount() << " lines";
+      EXPECT_EQ(desc->Shown().scale, 1.0F) << desc->Text();
+    }
+    EXPECT_EQ(lines, (std::set<int>{1, 2}));
+  });
 }
 
 TEST_F(SeasonPassWindow, ASeasonsLeftExperienceWaitsInTheNextAndLevelsAreClaimedAndBought) {
