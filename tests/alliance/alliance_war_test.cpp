@@ -14,6 +14,7 @@
 
 #include "alliance/model/alliance_model.h"
 #include "alliance/params.h"
+#include "alliance/ui/alliance_tips.h"
 #include "alliance/war/model/alliance_war_data.h"
 #include "alliance/war/ui/war_rows.h"
 #include "battle/model/edit_team_new_model.h"
@@ -50,6 +51,7 @@
 #include "tests/support/chat_lines.h"
 #include "tests/support/played_game.h"
 #include "tests/support/war_heroes.h"
+#include "tests/support/window_shapes.h"
 #include "tools/gallery/checks.h"
 #include "troops/params.h"
 #include "ui/framework/tip_manager.h"
@@ -2243,6 +2245,33 @@ TEST_F(AllianceWarMapBack, TheWindowsOverTheCityCloseWithoutAWarning) {
     EXPECT_EQ(player.Screen(), ScreenType::HOME_SCREEN) << what;
     EXPECT_FALSE(player.SeesText("Press back again")) << what;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The chest's tip stands 1.8 below the chest's button, whose place is the chest's picture at the
+// tab's left, and as far towards that side as a tip may stand from the middle; its pivot is its
+// top's middle. So it comes beside the chest, not in the middle of the war's box.
+TEST(AllianceWarChestTip, StandsBelowTheChestOnItsSide) {
+  InEachWindowShape([](Driver& player, const std::string& shape) {
+    player.Give([](sandbox::Player& account) { sandbox::FoundSampleWarAlliance(account, true); });
+    player.Open(WindowType::Window_Alliance, AllianceMenuParam{AllianceMenuType::War});
+    player.Click("Rect_Chest/Image_Chest");
+    player.Settle();
+    const Rect chest = player.Find("Rect_Chest/Image_Chest")->CanvasRect();
+    const Vec2 button = player.Find("Rect_Chest/Rect_Progress")->CanvasPosition();
+    EXPECT_GE(button.x, chest.min.x) << shape;
+    EXPECT_LE(button.x, chest.max.x) << shape;
+    EXPECT_NEAR(button.y, (chest.min.y + chest.max.y) / 2, 1) << shape;
+
+    const Ref<Node> tip = player.Find("AllianceTips");
+    const Rect shown = tip->CanvasRect();
+    EXPECT_NEAR(shown.max.y, button.y - 1.8F * kCanvasUnitsPerWorldUnit, 1) << shape;
+    EXPECT_NEAR(tip->Position().x, -AllianceTipsScript::kMostAside, 1) << shape;
+    EXPECT_NEAR((shown.min.x + shown.max.x) / 2, -AllianceTipsScript::kMostAside, 1) << shape;
+  });
 }
 
 }  // namespace
