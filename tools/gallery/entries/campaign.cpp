@@ -54,18 +54,6 @@ void GiveTheTutorialsTasks(Driver& player) {
   CloseLoginPopUps(player);
 }
 
-// The first task of victories claimed: the next one, with four rewards, in its place.
-void GiveTheVeteransTask(Driver& player) {
-  constexpr int kBattleTested = 40001, kVeteran = 40002;
-  player.Give([](sandbox::Player& account) {
-    for (msg::DMission& mission : account.State<msg::SCMissionInit>().mutableMissions()) {
-      if (mission.getMissionSn() == kBattleTested) mission.setMissionSn(kVeteran);
-    }
-  });
-  player.Restart();
-  CloseLoginPopUps(player);
-}
-
 // The first four stages won: the fifth, an outpost, is the one to play.
 void PassFourStages(Driver& player) {
   player.Give([](sandbox::Player& account) {
@@ -242,7 +230,6 @@ void AddCampaignEntries(Gallery& gallery) {
   gallery.Window(WindowType::Window_Mission).Given(PassTwoChapters).Variant("later");
   gallery.Window(WindowType::Window_Mission).Given(PassTheFirstMap).Variant("second-map");
   gallery.Window(WindowType::Window_Mission).Given(GiveTheTutorialsTasks).Variant("tutorial");
-  gallery.Window(WindowType::Window_Mission).Given(GiveTheVeteransTask).Variant("veteran");
   // Just after a claim: its toast names what it brought, clear of the cards' words.
   gallery
       .Window(WindowType::Window_Mission,
