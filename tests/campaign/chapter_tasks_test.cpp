@@ -21,6 +21,7 @@
 #include "engine/input/input.h"
 #include "net/net.h"
 #include "player/model/player_model.h"
+#include "player/params.h"
 #include "protocol/campaign.pb.h"
 #include "protocol/heroes.pb.h"
 #include "sandbox/server/rules/campaign.h"
@@ -288,9 +289,15 @@ TEST_F(ChapterTasks, ARowThatJustCameUnderTheFingerTakesNoTap) {
     ExpectAQuickTapTakesNothing(player, first, claims);
   }
 
-  player.Click(claim);
+  // Seen a while since, the row takes a tap at once after a window that came over it later closes.
+  const size_t before = claims();
+  WindowManager::ShowWindow(W::Window_PlayerLevelUp, PlayerLevelUpParam{}, nullptr,
+                            WindowNavigator::kOverOthers);
+  player.WaitForWindow(W::Window_PlayerLevelUp);
+  WindowManager::HideWindow(W::Window_PlayerLevelUp);
+  TapAtOnce(player, first);
   player.WaitFor<msg::SCSyncChapterInfo>();
-  EXPECT_EQ(claims(), 3U);
+  EXPECT_EQ(claims(), before + 1);
 }
 
 // The chapter that a player stands at, with every task of it claimed, or the chapter's reward too.

@@ -72,6 +72,8 @@ struct WindowData : WindowRegistration {
   double TakesPressesFrom = 0;
   // The frame in which it was shown so.
   std::int64_t ShownUnaskedInFrame = 0;
+  // When it last closed, in real time; -1 before it ever did.
+  double ClosedAt = -1;
   // The group's enabled members, in the order of FullList.
   std::vector<int> OpenList;
 };

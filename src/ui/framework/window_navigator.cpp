@@ -155,6 +155,7 @@ void WindowNavigator::HideWindow(int id, bool dispose) {
       entry->Content->Hide(dispose);
       previous_ = id;
       closed_at_ = Clock::RealTime();
+      entry->ClosedAt = closed_at_;
       break;
   }
   if (dispose) std::erase(inactive_, id);
