@@ -1,9 +1,11 @@
 #include "config/tables/conf_building.h"
 #include "core/language_manager.h"
+#include "engine/graphics/screen.h"
 #include "engine/input/input.h"
 #include "engine/text/label.h"
 #include "home/model/home_model.h"
 #include "home/params.h"
+#include "home/ui/scene/home_screen_element.h"
 #include "items/model/item_model.h"
 #include "player/model/player_model.h"
 #include "protocol/buildings.pb.h"
@@ -159,6 +161,51 @@ TEST_F(CityWindows, TheSecondTapOfADoubleTapOnUpgradeStaysOffTheCity) {
 
   player.Click("Pos1005/HomeBuilding/Icon");
   player.WaitForWindow(W::Window_BuildingOperate);
+}
+
+// A building's dialog put away by Back or its X leaves the city taking the next tap at once; one
+// put away by a tap on the city beside it keeps the second tap of that double tap off the city.
+TEST_F(CityWindows, TheCityTakesATapRightAfterADialogIsPutAwayUnlessByATapBesideIt) {
+  HomeScreenElement::IgnorePressesFor(0);  // Forget what an earlier game's dialog asked for.
+  const auto tap = [&](Vec2 at) {
+    Service<Input>().Feed(PointerInput{PointerInput::kDown, at});
+    player.Step();
+    Service<Input>().Feed(PointerInput{PointerInput::kUp, at});
+    player.Step();
+  };
+  struct Case {
+    const char* how;
+    std::function<void()> put_away;
+    bool reaches_the_city;
+  };
+  const Case cases[] = {
+      {"Back",
+       [&] {
+         Service<Input>().Feed(KeyInput{Key::kBack});
+         player.Step();
+       },
+       true},
+      {"its X", [&] { tap(ScreenCentreOf(*player.Find("GameButton_Close"))); }, true},
+      {"a tap beside it", [&] { tap(ScreenSize() * Vec2(0.5F, 0.85F)); }, false},
+  };
+  for (const int window : {W::Window_BuildingInfo, W::Window_BuildingUpGrade}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << window << ", " << c.how);
+      player.Settle();
+      const Vec2 farm = ScreenCentreOf(*player.Find("Pos1005/HomeBuilding/Icon"));
+      OpenFor(window, kBigFarmSlot);
+      player.Settle();
+      c.put_away();
+      ASSERT_FALSE(WindowManager::IsOpen(window));
+      player.Wait(0.1);  // Well within a double tap.
+      tap(farm);
+      player.Wait(1);
+      EXPECT_EQ(player.IsOpen(W::Window_BuildingOperate), c.reaches_the_city);
+      WindowManager::HideWindow(W::Window_BuildingOperate);
+      player.Wait(1);
+    }
+  }
+  HomeScreenElement::IgnorePressesFor(0);  // Nor leave one to a later game.
 }
 
 TEST_F(CityWindows, NoBuildingOutgrowsTheStronghold) {

@@ -1,5 +1,7 @@
 #include "home/ui/windows/building_windows.h"
 
+#include <utility>
+
 #include "assets/icons/icon_dictionaries.h"
 #include "common/jump_manager.h"
 #include "config/tables/conf_building.h"
@@ -111,14 +113,29 @@ void Window_BuildingUpGradeScript::OnData() {
 
 void BuildingDialog::OnClose() {
   HOTFIX(this);
-  HomeScreenElement::IgnorePressesFor(kDoubleTapGap);
+  LetTheCityTakeTaps();
   DialogWindow::OnClose();
+}
+
+void BuildingDialog::OnBlockerClick() {
+  HOTFIX(this);
+  KeepTheNextTapOffTheCity();
+}
+
+void BuildingDialog::KeepTheNextTapOffTheCity() {
+  HOTFIX(this);
+  next_tap_off_city_ = true;
+}
+
+void BuildingDialog::LetTheCityTakeTaps() {
+  HOTFIX(this);
+  if (std::exchange(next_tap_off_city_, false)) HomeScreenElement::IgnorePressesFor(kDoubleTapGap);
 }
 
 void Window_BuildingUpGradeScript::OnClose() {
   HOTFIX(this);
   GuideFacts::Instance().Remove(kUpgradeGuideStep);
-  HomeScreenElement::IgnorePressesFor(kDoubleTapGap);
+  LetTheCityTakeTaps();
 }
 
 void Window_BuildingUpGradeScript::ShowPrice() {
@@ -137,6 +154,7 @@ bool Window_BuildingUpGradeScript::mainCityLevelEnough() const {
 void Window_BuildingUpGradeScript::onHandleClickUpGrade() {
   HOTFIX(this);
   if (mainCityLevelEnough()) {
+    KeepTheNextTapOffTheCity();
     return HomeModel::Instance().CSUpgradeBuilding(DataAs<Param>().BuildingID);
   }
   WindowManager::ShowWindow(

@@ -19,12 +19,19 @@ class BuildingDialog : public DialogWindow {
   const ConfBuilding& Row() const { return *DataAs<Param>().ConfBuilding; }
   // The picture, and below it the stats or the summary. A kind needs one of the two.
   void ShowBuilding(std::span<const BuildingStat> stats, const std::string& summary);
-  // The second tap of a double tap on a button that closes the dialog must not reach the city.
+  // A tap on the city beside the dialog closes it, and the second tap of that double tap must not
+  // reach the city; nor that of a double tap on a button whose reply closes it. After Back, or the
+  // dialog's own close button, the city takes the next tap at once.
+  void OnBlockerClick() override;
+  void KeepTheNextTapOffTheCity();
   void OnClose() override;
+  // What OnClose does for the city.
+  void LetTheCityTakeTaps();
 
  private:
   // The window is kept between buildings: its rows are made afresh, from templates loaded once.
   HeldTemplates stat_rows_;
+  bool next_tap_off_city_ = false;
 };
 
 class Window_BuildingInfoScript final : public BuildingDialog {
