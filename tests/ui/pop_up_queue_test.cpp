@@ -36,10 +36,9 @@ class PopUpQueue : public PlayedGame {
     Queue().CheckMessageQueue();
     player.Wait(0.2);
   }
-  // The next comes once the player has rested after the tap.
   void Dismiss() {
     player.Click("GameButton_Yes");
-    player.Wait(MessageQueueManager::kRestSeconds + 0.2);
+    player.Wait(0.2);
   }
 
   std::vector<int> shown_;
@@ -64,7 +63,6 @@ TEST_F(PopUpQueue, WaitsUntilThePlayerIsIdleAtHome) {
   ShowNotice("Title", "Text");
   Check();
   player.Click("GameButton_OK");
-  player.Wait(MessageQueueManager::kRestSeconds);
   ScreenManager::HideAllScreen();
   Check();
   EXPECT_THAT(shown_, ElementsAre());

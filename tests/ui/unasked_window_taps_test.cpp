@@ -149,42 +149,6 @@ TEST_F(UnaskedWindows, NoPopUpOfAStartTakesATapAsItShows) {
   EXPECT_GE(shown.size(), 2U) << testing::PrintToString(shown);
 }
 
-// A pop-up that waited behind a window does not come up on the return to the city while the player
-// goes on tapping: their next tap reaches the city's button, and the pop-up comes once they rest.
-TEST_F(UnaskedWindows, WaitForThePlayerToRestAfterAReturn) {
-  MessageQueueManager& queue = MessageQueueManager::Instance();
-  const auto back_from_the_bag_with_an_offer_waiting = [&] {
-    player.Click("GameButton_bag");
-    player.WaitForWindow(W::WINDOW_BAG);
-    queue.AddMessage(MessageQueueType::Diamond1Gift, false);
-    BackAtOnce();
-  };
-  for (const double after_back : {0.2, 0.8, 1.2}) {
-    SCOPED_TRACE(after_back);
-    back_from_the_bag_with_an_offer_waiting();
-    player.Wait(after_back);
-    ASSERT_FALSE(player.IsOpen(W::Window_Diamond1Gift));
-    TapAtOnce("GameButton_mail");
-    player.Wait(MessageQueueManager::kRestSeconds + 0.5);
-    EXPECT_TRUE(player.IsOpen(W::Window_Email));
-    EXPECT_FALSE(player.IsOpen(W::Window_Diamond1Gift));
-    CloseEverything();
-  }
-  // Left alone after the return, or after closing the window that the tap opened.
-  back_from_the_bag_with_an_offer_waiting();
-  player.Wait(MessageQueueManager::kRestSeconds - 0.3);
-  EXPECT_FALSE(player.IsOpen(W::Window_Diamond1Gift));
-  WaitForTheOffer();
-  CloseEverything();
-  back_from_the_bag_with_an_offer_waiting();
-  TapAtOnce("GameButton_mail");
-  player.WaitForWindow(W::Window_Email);
-  TapAtOnce("Window_Email/GameButton_Close");
-  player.Wait(MessageQueueManager::kRestSeconds - 0.3);
-  EXPECT_FALSE(player.IsOpen(W::Window_Diamond1Gift));
-  WaitForTheOffer();
-}
-
 // Windows that the player opened, by a tap on the city or on an offer, take a tap at once.
 TEST_F(UnaskedWindows, ThoseThePlayerOpenedTakeATapAtOnce) {
   struct Case {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/base/clock.h"
 #include "engine/base/service.h"
 #include "engine/input/event_router.h"
 
@@ -43,7 +42,6 @@ bool Input::MustWait(const InputEvent& event) const {
 
 void Input::Take(const PointerInput& input) {
   if (input.action != PointerInput::kMove) switched_.push_back(input.pointer);
-  if (input.action == PointerInput::kDown) pressed_at_ = Clock::RealTime();
   if (input.pointer != kMousePointer) TrackFinger(input);
   TrackPrimary(input);
   Service<EventRouter>().Route(input);
@@ -55,10 +53,7 @@ void Input::Take(const WheelInput& input) {
 }
 
 void Input::Take(const KeyInput& input) {
-  if (input.key == Key::kBack) {
-    back_pressed_ = true;
-    pressed_at_ = Clock::RealTime();
-  }
+  back_pressed_ |= input.key == Key::kBack;
   Service<EventRouter>().Route(input);
 }
 

@@ -4,9 +4,6 @@
 
 #include "core/guide_facts.h"
 #include "core/log_util.h"
-#include "engine/base/clock.h"
-#include "engine/base/service.h"
-#include "engine/input/input.h"
 #include "script/hot_fix.h"
 #include "ui/framework/ui_host.h"
 #include "ui/framework/window_manager.h"
@@ -25,14 +22,6 @@ bool IsRegressionGift(int type) {
 bool PlayerIsIdleAtHome() {
   return !IsGuideRunning() && ScreenManager::IsOpen(ScreenType::HOME_SCREEN) &&
          WindowManager::CurrentWindow() == WindowNavigator::kNone;
-}
-
-// How long, in real seconds, until the player has rested; 0 or less when they have.
-double RestLeft() {
-  const double pressed_at = Service<Input>().LastPressAt();
-  if (pressed_at < 0) return 0;
-  const double still_since = std::max(pressed_at, WindowManager::Navigator().LastClosedAt());
-  return still_since + MessageQueueManager::kRestSeconds - Clock::RealTime();
 }
 
 }  // namespace
@@ -92,12 +81,6 @@ void MessageQueueManager::CheckMessageQueue(int exitWindow) {
 void MessageQueueManager::ShowNext() {
   HOTFIX(this);
   if (!PlayerIsIdleAtHome()) return;
-  if (const double rest_left = RestLeft(); rest_left > 0) {
-    after_rest_.Stop();
-    after_rest_ = EngineUtil::SetTimeOut(static_cast<float>(rest_left),
-                                         {this, &MessageQueueManager::ShowNext});
-    return;
-  }
   // Over a copy, because the presenter may change the queue.
   for (const int type : std::vector(messageList)) {
     if (!IsContainKey(type)) continue;

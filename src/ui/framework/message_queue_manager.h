@@ -13,7 +13,6 @@
 
 #include "core/singleton.h"
 #include "engine/base/payload.h"
-#include "engine/scene/routine.h"
 #include "ui/framework/message_queue_type.h"
 
 // A named type, or any other number.
@@ -34,11 +33,6 @@ class MessageQueueManager final : public Singleton<MessageQueueManager> {
   void RemoveMessage(PopUpType type);
   bool IsContainKey(PopUpType type) const;
 
-  // A player who pressed nothing, and saw no window close, for this long is idle. One who goes on
-  // tapping at once after a return to the city reaches what they tapped, and the pop-up waits
-  // until they rest. Before the first press of a run the player is idle at once.
-  static constexpr double kRestSeconds = 1.5;
-
   // Two frames from now, shows the first pop-up that can be shown, if the player is idle then.
   void CheckMessageQueue(int exitWindow = 0);
   // Shows a type that was queued with data at once, wherever the player is.
@@ -47,9 +41,8 @@ class MessageQueueManager final : public Singleton<MessageQueueManager> {
   // The order of the queue: below 0 when `t1` comes first, 0 for the same place.
   static int SortMessage(int t1, int t2);
 
-  // Shows the first pop-up that can be shown, if the player is idle now: at home with nothing open
-  // and at rest. One at home who has not rested yet is asked again once the rest is over. The
-  // script layer may follow it with what an idle city begins when no pop-up is left.
+  // Shows the first pop-up that can be shown, if the player is idle now. The script layer may
+  // follow it with what an idle city begins when no pop-up is left.
   void ShowNext();
 
   // --- The presenter ---
@@ -69,5 +62,4 @@ class MessageQueueManager final : public Singleton<MessageQueueManager> {
   std::vector<int> messageList;  // In the order of showing.
   std::map<int, Payload::List> messageDataDict;
   std::set<int> delayList;
-  RoutineHandle after_rest_;
 };
