@@ -152,24 +152,21 @@ void AddSummonEntries(Gallery& gallery) {
               })
       .Variant("vip");
   gallery.Window(WindowType::Window_SummonZuvevuvInfo, OpenPool(8001));
-  // The box tip, which says what a full box holds.
-  const auto box_tip = [](int sn) {
-    return [sn](Driver& player) {
+  // The pool's window with one of its buttons tapped and what it opens come in.
+  const auto tapped = [](int sn, std::string button) {
+    return [sn, button = std::move(button)](Driver& player) {
       OpenPool(sn)(player);
-      player.Click("Rect_Box/DropBoxDesc");
+      player.Click(button);
       player.Wait(0.5);
     };
   };
+  // The box tip, which says what a full box holds.
+  const auto box_tip = [&tapped](int sn) { return tapped(sn, "Rect_Box/DropBoxDesc"); };
   gallery.Window(WindowType::Window_SummonZuvevuvInfo, box_tip(8001)).Variant("box-tip");
   gallery.Window(WindowType::Window_SummonS4, box_tip(11001)).Variant("box-tip");
   gallery.Window(WindowType::Window_SummonSuperElement, box_tip(15001)).Variant("box-tip");
   gallery
-      .Window(WindowType::Window_SummonSuperElement,
-              [](Driver& player) {
-                OpenPool(15001)(player);
-                player.Click("Rect_Top/GameButton_Details");
-                player.Wait(0.5);
-              })
+      .Window(WindowType::Window_SummonSuperElement, tapped(15001, "Rect_Top/GameButton_Details"))
       .Variant("details");
   gallery.Window(WindowType::Window_SummonS5, box_tip(13001)).Variant("box-tip");
   gallery.Window(WindowType::Window_SummonAtlanInfo, box_tip(5001)).Variant("box-tip");
@@ -231,13 +228,7 @@ void AddSummonEntries(Gallery& gallery) {
               })
       .Variant("tokens");
   // The rate tip, opened from its button at the top right.
-  gallery
-      .Window(WindowType::Window_SummonAtlanInfo,
-              [](Driver& player) {
-                OpenPool(5001)(player);
-                player.Click("Rect_Top/DropTipBtn");
-                player.Wait(0.5);
-              })
+  gallery.Window(WindowType::Window_SummonAtlanInfo, tapped(5001, "Rect_Top/DropTipBtn"))
       .Variant("rate-tip")
       .Once();
   gallery.Window(WindowType::Window_SummonArtifactInfo, OpenPool(6001));
