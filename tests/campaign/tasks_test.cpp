@@ -14,6 +14,7 @@
 #include "protocol/missions.pb.h"
 #include "sandbox/server/goods.h"
 #include "sandbox/server/rules/campaign.h"
+#include "tests/support/gallery_entry.h"
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
 #include "tests/support/window_shapes.h"
@@ -212,6 +213,22 @@ void OpenTheListWithTwoDoneTasks(Driver& player) {
   player.WaitForWindow(WindowType::Window_Mission);
   ASSERT_EQ(player.TextOf("MissionItem[0]/Text_NormalTaskName"), "Wolf Run");
   ASSERT_EQ(player.TextOf("MissionItem[1]/Text_NormalTaskName"), "The Old Mill");
+}
+
+// A done task's goal lies beside its claim, below its rewards: one that fits before the claim reads
+// on one line rather than breaking after its first word beside four rewards, in either language.
+TEST(TaskRows, AGoalBesideFourRewardsKeepsToOneLine) {
+  for (const char* language : {"en", "de"}) {
+    Driver player{{}, language};
+    ShowEntry("1128-veteran", player);
+    int rows = 0;
+    for (const Ref<Label>& goal : AllShown<Label>(*player.Find("Scroll_Task"))) {
+      if (goal->GetNode().Name() != "Text_NormalTaskDesc") continue;
+      ++rows;
+      EXPECT_EQ(goal->Shown().lines.size(), 1u) << language << ": " << goal->PlainText();
+    }
+    EXPECT_GE(rows, 3) << language;
+  }
 }
 
 // The claim's toast keeps clear of the words on the cards of the list, all its way, where the

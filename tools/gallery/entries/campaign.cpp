@@ -54,6 +54,20 @@ void GiveTheTutorialsTasks(Driver& player) {
   CloseLoginPopUps(player);
 }
 
+// The first task of victories claimed: the next one, with four rewards, in its place and done.
+void GiveTheVeteransTask(Driver& player) {
+  constexpr int kBattleTested = 40001, kVeteran = 40002, kVictories = 12;
+  player.Give([](sandbox::Player& account) {
+    for (msg::DMission& mission : account.State<msg::SCMissionInit>().mutableMissions()) {
+      if (mission.getMissionSn() != kBattleTested) continue;
+      mission.setMissionSn(kVeteran);
+      mission.setProgress(kVictories);
+    }
+  });
+  player.Restart();
+  CloseLoginPopUps(player);
+}
+
 // The first four stages won: the fifth, an outpost, is the one to play.
 void PassFourStages(Driver& player) {
   player.Give([](sandbox::Player& account) {
@@ -230,6 +244,7 @@ void AddCampaignEntries(Gallery& gallery) {
   gallery.Window(WindowType::Window_Mission).Given(PassTwoChapters).Variant("later");
   gallery.Window(WindowType::Window_Mission).Given(PassTheFirstMap).Variant("second-map");
   gallery.Window(WindowType::Window_Mission).Given(GiveTheTutorialsTasks).Variant("tutorial");
+  gallery.Window(WindowType::Window_Mission).Given(GiveTheVeteransTask).Variant("veteran");
   // Just after a claim: its toast names what it brought, clear of the cards' words.
   gallery
       .Window(WindowType::Window_Mission,

@@ -280,6 +280,24 @@ void MissionItemScript::InitUI(MissionPtr missionData) {
   }
   if (task.sn == kClaimGuideTask)
     GuideFacts::Instance().Add(kClaimStep, GameButton_GetAward->GetNode());
+  ReachUnderTheRewards(done);
+}
+
+void MissionItemScript::ReachUnderTheRewards(bool beside_the_claim) {
+  HOTFIX(this, beside_the_claim);
+  Node& desc = Text_NormalTaskDesc->GetNode();
+  desc.SetOffsets({}, {});
+  if (!beside_the_claim) return;
+  RebuildLayoutNow(GetNode());
+  const Rect goal = desc.CanvasRect();
+  const Rect rewards = Rect_Reward->CanvasRect();
+  const Rect claim = GameButton_GetAward->GetNode().CanvasRect();
+  // Canvas space has y up: the rewards stand above the goal's box, the claim beside it.
+  if (rewards.min.y < goal.max.y - 1 || goal.Width() <= 0) return;
+  const float gap = rewards.min.x - goal.max.x;
+  const float reach = claim.min.x - gap - goal.max.x;
+  if (reach <= 0) return;
+  desc.SetOffsets({}, {reach * desc.LocalRect().Width() / goal.Width(), 0});
 }
 
 void MissionItemScript::OnGo() {

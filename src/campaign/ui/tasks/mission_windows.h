@@ -79,6 +79,8 @@ class MissionItemScript final : public Component {
   void OnGetAward();
   static void Claim(int sn);
   bool TakesTap();
+  // The goal's label takes the room under the rewards that the claim leaves beside it.
+  void ReachUnderTheRewards(bool beside_the_claim);
 
   MissionPtr MissionData;
   MovedRowTaps taps_;
