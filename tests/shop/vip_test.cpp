@@ -113,8 +113,9 @@ TEST_F(VipAndVouchers, TheStoreSheetNamesTheKindOfVipBought) {
   player.Click("Button_StoreCancel");
 }
 
-// The confirmation says what was bought: the kind's days and each of its benefits, in the
-// player's language, for a first purchase and a renewal alike.
+// The confirmation says what was bought, as the kind's cell sold it: its days, its steed, its gems
+// in all and each of its benefits, in the player's language, for a first purchase and a renewal
+// alike.
 TEST_F(VipAndVouchers, TheConfirmationNamesTheDaysAndBenefitsBought) {
   struct Case {
     const char* language;
@@ -125,13 +126,14 @@ TEST_F(VipAndVouchers, TheConfirmationNamesTheDaysAndBenefitsBought) {
   const Case cases[] = {
       {"en",
        0,
-       {"Your VIP pass is active for 30 days:", "Gems every day", "One free summon a day",
-        "An extra builder"},
+       {"Your VIP pass is active for 30 days:", "Your steed Skywing", "3,000 gems in all",
+        "Gems every day", "One free summon a day", "An extra builder"},
        "Faster production"},
       {"de",
        1,
-       {"Dein VIP-Pass wurde um 90\u00a0Tage verlängert:", "Jeden Tag Edelsteine",
-        "Täglich gratis beschwören", "Ein zusätzlicher Baumeister", "Schnellere Produktion"},
+       {"Dein VIP-Pass wurde um 90\u00a0Tage verlängert:", "Dein Reittier Sturmmähne",
+        "9.000\u00a0Edelsteine insgesamt", "Jeden Tag Edelsteine", "Täglich gratis beschwören",
+        "Ein zusätzlicher Baumeister", "Schnellere Produktion"},
        "Willkommen"},
   };
   player.Open(kShop, ShopParam{OpenShopType::Gems});

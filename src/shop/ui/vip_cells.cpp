@@ -77,11 +77,13 @@ void ShowOk(std::string title, std::string info) {
                                                .OpenType = OpenTwiceNotarizeType::OneOK});
 }
 
-// What a purchase brought: the kind's days, then its benefits one a line. Without a kind sent to
-// the store from here, only that VIP runs.
+// What a purchase brought, as its cell sold it: the kind's days, its steed and its gems in all,
+// then its benefits, one a line. Without a kind sent to the store from here, only that VIP runs.
 std::string BoughtText(bool renewal, const Ptr<const ConfVIP>& kind) {
   if (!kind) return Tr(renewal ? "buy_vip_success_desc_txt_2" : "buy_vip_success_desc_txt");
   std::string text = Tr(renewal ? "buy_vip_bought_txt_2" : "buy_vip_bought_txt", kind->days);
+  if (!kind->petName.empty()) text += "\n• " + Tr("buy_vip_bought_pet", Tr(kind->petName));
+  if (kind->totalDiamond > 0) text += "\n• " + Tr("buy_vip_bought_gems", kind->totalDiamond);
   for (const auto& benefit : kind->rewardDesc) text += "\n• " + Tr(benefit);
   return text;
 }
