@@ -1,6 +1,6 @@
 // Every package that pays a list of rewards, bought as a player buys it: the reward window that
-// comes up names each thing the server paid, with its count, and the bag and the counters rise by
-// exactly that.
+// comes up is titled by what was bought and names each thing the server paid, with its count, and
+// the bag and the counters rise by exactly that.
 #include <gmock/gmock.h>
 
 #include <map>
@@ -9,9 +9,11 @@
 #include "assets/update/game_resource_id.h"
 #include "campaign/reward_box.h"
 #include "config/tables/conf_game_resource.h"
+#include "config/tables/conf_gift_bag.h"
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_item.h"
 #include "config/tables/conf_troops.h"
+#include "core/language_manager.h"
 #include "engine/base/numeric.h"
 #include "engine/text/label.h"
 #include "heroes/model/hero_model.h"
@@ -46,11 +48,21 @@ namespace {
 using PaidRewards = PlayedGame;
 using W = WindowType;
 
-// What the server paid for a purchase, and the gems that the purchase itself cost.
+// What the server paid for a purchase, the gems that the purchase itself cost, and the name that
+// it was sold by.
 struct Paid {
   msg::DDropInfo drop;
   int64_t gems_spent = 0;
+  std::string name;
 };
+
+// The name of a package as its offer sells it; a pack of the player's own making is the custom
+// pack.
+std::string NameOf(int sn) {
+  const ShopPackage package = ShopModel::Instance().GetShopGemsItem(sn);
+  if (!package) return fmt::format("no package {}", sn);
+  return package->type == ShopGemsItem::kCustom ? "Build Your Pack" : package->GoodsName();
+}
 
 // One package: where it is sold, and the taps that buy it there.
 struct Package {
@@ -63,7 +75,8 @@ struct Package {
 Paid Pay(Driver& player) {
   if (player.Sees("Button_StoreBuy")) {
     player.Click("Button_StoreBuy");
-    return {player.WaitFor<msg::SCRechargeSuccessVipAndGift>().dropinfo()};
+    const auto push = player.WaitFor<msg::SCRechargeSuccessVipAndGift>();
+    return {push.dropinfo(), 0, NameOf(push.getProductSn())};
   }
   if (player.IsOpen(W::Window_TwiceTokenConfirm))
     player.Click("Window_TwiceTokenConfirm/GameButton_Confirm");
@@ -71,7 +84,8 @@ Paid Pay(Driver& player) {
   EXPECT_TRUE(reply.getResult());
   // Free, or the gems of its price.
   const ShopPackage package = ShopModel::Instance().GetShopGemsItem(reply.getSn());
-  return {reply.dropinfo(), package ? ParseNumber<int64_t>(package->showPrice).value_or(0) : 0};
+  return {reply.dropinfo(), package ? ParseNumber<int64_t>(package->showPrice).value_or(0) : 0,
+          NameOf(reply.getSn())};
 }
 
 Paid Tap(Driver& player, const std::string& button) {
@@ -228,7 +242,8 @@ std::vector<Package> NamedPackages() {
        [](Driver& player) {
          const int64_t gems = std::stoll(player.TextOf("GameButton_Buy/RectRoot/Num"));
          player.Click("Window_BuyGiftBag/GameButton_Buy");
-         return Paid{player.WaitFor<msg::SCBuyDiamondGiftbag>().dropinfo(), gems};
+         const auto reply = player.WaitFor<msg::SCBuyDiamondGiftbag>();
+         return Paid{reply.dropinfo(), gems, Tr(ConfGiftBag::Get(reply.getSn())->name)};
        }},
       {"the shop's feature gift",
        [](Driver& player) {
@@ -318,6 +333,7 @@ TEST_F(PaidRewards, EveryRewardPaidIsNamedInTheRewardWindowAndCounted) {
     std::erase_if(paid_out, [](const auto& each) { return each.second == 0; });
     player.WaitForWindow(W::Window_SummonBoxGetReward);
     player.WaitUntil([&] { return !player.Sees("GameButton_EffectBg"); }, "the reveal's end");
+    EXPECT_EQ(player.TextOf("Window_SummonBoxGetReward/Text_Title"), paid.name);
     EXPECT_THAT(CellsShown(player), testing::UnorderedElementsAreArray(expected));
     player.Click("GameButton_Ok");
     EXPECT_EQ(Rise(before, Held()), paid_out);

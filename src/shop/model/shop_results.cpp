@@ -42,12 +42,23 @@ const char* RefusalKey(int code) {
   }
 }
 
+// What the player bought, as the offer was named: a custom pack is the player's own make.
+std::string BoughtName(const ShopGemsItem& package) {
+  return package.type == ShopGemsItem::kCustom ? Tr("custom_gift_name") : package.GoodsName();
+}
+
 void ReportPayment(const ShopGemsItem& package, const std::string& transaction) {
-  const bool is_custom = package.type == ShopGemsItem::kCustom;
   LogInfo("sdk--------SCRechargeSuccess---payAmount---{}", package.showPrice);
-  SDKManager::Instance().SubmitData(
-      SDKConstants::EVENT_PAY, package.showPrice, package.currenctCode,
-      is_custom ? Tr("custom_gift_name") : package.GoodsName(), transaction);
+  SDKManager::Instance().SubmitData(SDKConstants::EVENT_PAY, package.showPrice,
+                                    package.currenctCode, BoughtName(package), transaction);
+}
+
+// The reward window of a package bought, titled by its name, as offers for gems are.
+RewardBoxParam BoughtBox(int sn, const msg::DDropInfo& drop) {
+  const ShopPackage package = ShopModel::Instance().GetShopGemsItem(sn);
+  return {.FromType = FromType::FROM_GIFT,
+          .TitleText = package ? BoughtName(*package) : std::string(),
+          .DDropInfo = drop};
 }
 
 // The shop shows a count at once, unless it is showing one; elsewhere it waits its turn as a
@@ -204,7 +215,7 @@ void ShopModel::ShowSoldGift(int sn, const msg::DDropInfo& drop) {
   // its purchase is confirmed by name and picture, where a reward window would list nothing.
   if (DropLines(drop).empty() && drop.getMine() <= 0) return Instance().ShowBoughtPackage(sn);
   // Over the offer it was bought in, which then shows its new stock or the next offer.
-  ShowRewardBox({.FromType = FromType::FROM_GIFT, .DDropInfo = drop}, WindowNavigator::kOverOthers);
+  ShowRewardBox(BoughtBox(sn, drop), WindowNavigator::kOverOthers);
 }
 
 void ShopModel::ShowBoughtPackage(int sn) {
@@ -241,7 +252,7 @@ void ShopModel::SCBuy4Voucher(const msg::SCBuy4Voucher& reply) const {
   }
   if (reply.getDropInfo()) {
     LogInfo("SCBuy4Voucher ====== Sn:{}", reply.getSn());
-    return ShowRewardBox({.FromType = FromType::FROM_GIFT, .DDropInfo = reply.dropinfo()});
+    return ShowRewardBox(BoughtBox(reply.getSn(), reply.dropinfo()));
   }
   if (!reply.getDiamondInfo()) return;
   const ShopPackage package = GetShopGemsItem(reply.getDiamondInfo()->getSn());

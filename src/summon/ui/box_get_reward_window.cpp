@@ -15,7 +15,8 @@ namespace {
 std::string Title(const RewardBoxParam& box) {
   using enum FromType;
   switch (box.FromType) {
-    case FROM_GIFT:
+    // A package bought is titled by its name.
+    case FROM_GIFT: return box.TitleText.empty() ? Tr("common_rewards_title_txt") : box.TitleText;
     case FROM_TAROT: return Tr("common_rewards_title_txt");
     case FROM_DIAMOND_GIFT_BAG:
     case FROM_ALLIANCEWAR:

@@ -130,6 +130,19 @@ void AddGiftsEntries(Gallery& gallery) {
               })
       .Given(RunCalendarsNextDay)
       .Variant("alliance-calendar");
+  // The starter chest bought: its rewards, titled by its name.
+  gallery
+      .Window(W::Window_SummonBoxGetReward,
+              [](Driver& player) {
+                Present(W::Window_NewbieGift)(player);
+                player.Click("Offer/GameButton_Confirm");
+                player.Click("Button_StoreBuy");
+                player.WaitForWindow(W::Window_SummonBoxGetReward);
+              })
+      .Given(OpenSampleOffers)
+      .Variant("starter-chest-bought")
+      .ShotAfter(3)
+      .Once();  // A second showing finds the chest bought.
   gallery.Screen(ScreenType::HOME_SCREEN).Given(OpenSampleOffers).Variant("offers");
   gallery.Screen(ScreenType::HOME_SCREEN).Given(EarnFirstPay).Variant("first-pay-earned");
 }

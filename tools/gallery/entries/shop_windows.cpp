@@ -119,6 +119,23 @@ void AddShopWindowsEntries(Gallery& gallery) {
   gallery.Window(WindowType::Window_Shop, OpenShopOn(OpenShopType::Gems))
       .Given(OfferThePass)
       .Variant("pass");
+  // The Valor Pass bought from the gems tab: its rewards, titled by its name.
+  gallery
+      .Window(WindowType::Window_SummonBoxGetReward,
+              [](Driver& player) {
+                OpenShopOn(OpenShopType::Gems)(player);
+                player.Click("scrollViewLoop_ShopList/Item1/GameButton_Get");
+                player.WaitForWindow(WindowType::Window_BattlePassGift);
+                player.Click("GameButton_Confirm");
+                player.Click("Button_StoreBuy");
+                player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
+              })
+      .Given(OfferThePass)
+      .Variant("valor-pass-bought")
+      // The pass's window stays beneath, as an offer bought in stays for its next stock.
+      .Allow("close buttons Window_BattlePassGift/Image_Bg/GameButton_Close")
+      .ShotAfter(3)
+      .Once();  // A second showing finds the pass bought.
   gallery.Window(WindowType::Window_BuyGiftBag, OpenFeaturedGiftBag);
   // The chances of a bag that gives one of its rewards, as its help shows them.
   gallery
