@@ -51,14 +51,14 @@ TEST_F(RaidRewards, AChestRowPairsItsListsAndNeverKeepsAnotherRanksName) {
                                                  "MatetialItem", "TroopItem"));
   EXPECT_EQ(Hidden(*node), 1) << "the unknown hero";
   EXPECT_EQ(node->Find("levelText")->Require<Label>()->Text(), "Legend");
-  EXPECT_FALSE(node->Find("goldBg")->IsActive()) << "a new player is a recruit";
+  EXPECT_FALSE(node->Find("goldBg")->IsActive()) << "a new player is a rookie";
 
   // A rank without a drop still gets its own name and mark, and no cells.
   ConfRaidRank recruit = ConfRaidRank::array().at(0);
   recruit.rewardId = 0;
   row->SetItemData(&recruit, static_cast<int>(ConfRaidRank::array().size()) - 1);
   EXPECT_TRUE(Shown(*node).empty());
-  EXPECT_EQ(node->Find("levelText")->Require<Label>()->Text(), "Recruit");
+  EXPECT_EQ(node->Find("levelText")->Require<Label>()->Text(), "Rookie");
   EXPECT_TRUE(node->Find("goldBg")->IsActive());
   node->Destroy();
 }

@@ -503,6 +503,35 @@ TEST_F(SampleTables, TheForgesGoodsHaveOneGermanName) {
   EXPECT_GT(speaking, 1);
 }
 
+// Recruits are the town's people, who arrive in its houses: no raid league and no line of the
+// tutorial calls anything else by their word, in either language, such as the heroes that it
+// feeds to another.
+TEST_F(SampleTables, OnlyTheTownsPeopleAreCalledRecruits) {
+  const auto people = ConfKey::Get("resource_name_4");
+  ASSERT_TRUE(people);
+  struct Case {
+    TableText ConfKey::* language;
+    std::string word;
+  };
+  const Case cases[] = {{&ConfKey::English, "recruit"}, {&ConfKey::German, "rekrut"}};
+  for (const auto& [language, word] : cases) {
+    ASSERT_THAT(AsciiToLower(((*people).*language).view()), testing::HasSubstr(word));
+    std::vector<std::string> keys;
+    for (const ConfRaidRank& rank : ConfRaidRank::array()) keys.emplace_back(rank.name.view());
+    for (const ConfKey& text : ConfKey::array()) {
+      if (text.sn.view().starts_with("guide_msg_")) keys.emplace_back(text.sn.view());
+    }
+    for (const std::string& key : keys) {
+      const auto text = ConfKey::Get(key);
+      if (text) {
+        EXPECT_THAT(AsciiToLower(((*text).*language).view()),
+                    testing::Not(testing::HasSubstr(word)))
+            << key;
+      }
+    }
+  }
+}
+
 // A chest looks like its tier: a tournament tier named as a raid rank is ("Bronze", "Silver",
 // "Gold") shows that rank's chest, and no two tiers show the same chest.
 TEST_F(SampleTables, ATournamentTierShowsTheChestOfTheRankOfItsName) {
