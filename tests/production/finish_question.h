@@ -13,14 +13,15 @@
 #include "tools/driver/driver.h"
 
 // With the question open: it reads "Finish {job} {thing} now for {price} gems?", and again with the
-// fallen price `wait` seconds later. A research is named in quotes, as a title; a thing made or
-// trained as it stands.
+// fallen price `wait` seconds later. A research is named in quotes, as a title, and so is an item
+// crafted at the forge; a thing forged at the furnace or trained as it stands.
 inline void ExpectTheFinishQuestionFollowsThePrice(Driver& player, std::string_view job,
                                                    std::string_view thing,
                                                    const std::function<int()>& price,
                                                    float wait = 30) {
   constexpr char kQuestion[] = "Window_TwiceTokenConfirm/Image_Bg/Text_Info";
-  const std::string named = job == "researching" ? fmt::format("“{}”", thing) : std::string(thing);
+  const bool quoted = job == "researching" || job == "crafting";
+  const std::string named = quoted ? fmt::format("“{}”", thing) : std::string(thing);
   const int first = price();
   EXPECT_EQ(player.TextOf(kQuestion),
             fmt::format("Finish {} {} now for {} gems?", job, named, first));

@@ -360,6 +360,20 @@ void AddProductionEntries(Gallery& gallery) {
     player.Click("Window_HeroInfo/GameButton_OK_All");
   });
 
+  // The question before gems finish the draughts, which quotes them.
+  gallery
+      .Window(W::Window_TwiceTokenConfirm,
+              [](Driver& player) {
+                OpenForge(player);
+                player.Click("Item[0]/GameButton_Crafting");
+                player.WaitForWindow(W::Window_TwiceTokenConfirm);
+              })
+      .Given([](Driver& player) {
+        ResearchFirst(player);
+        CraftModel::CSCraftBuildItem(TheForge()->buildingId, kBrewed);
+        player.Settle();
+      })
+      .Variant("forge-finish");
   gallery.Window(W::Window_BuildFurnace, OpenFurnace).Given(MakeThreeCharms);
   // The question before gems finish the charms, which names them.
   gallery
