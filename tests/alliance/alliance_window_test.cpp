@@ -102,6 +102,43 @@ TEST_F(AllianceWindows, FoundsAnAllianceFromTheHomeScreenForGems) {
   EXPECT_TRUE(player.SeesText("Your alliance is founded."));
 }
 
+// The founding question ends no line inside the name it quotes, at a hyphen as between words, in
+// either language.
+TEST_F(AllianceWindows, TheFoundingQuestionKeepsTheNameOnOneLine) {
+  const auto lines = [](const Label& label) {
+    std::vector<std::string> shown;
+    for (const TextLine& line : label.Shown().lines) {
+      std::string text;
+      // A hyphen reads as one, whichever kind it is; other letters beyond ASCII as '#'.
+      for (const PlacedChar& each : label.Shown().CharsOf(line))
+        text += each.code == 0x2011 ? '-' : each.code < 0x80 ? char(each.code) : '#';
+      shown.push_back(text);
+    }
+    return shown;
+  };
+  for (const char* language : {"en", "de"}) {
+    PlayerModel::Instance().SetLanguageSetting(language);
+    player.Open(W::Window_AllianceCreated);
+    player.Click("Rect_Menu/Toggle_Create");
+    player.Type("Rect_Create/Rect_Name/Input_Name", "Nordlicht-W\u00e4chter");
+    player.Click("Rect_Create/Footer/GameButton_Create");
+    player.WaitForWindow(W::Window_TwiceTokenConfirm);
+    const std::vector<std::string> shown =
+        lines(*player.Find<Label>("Window_TwiceTokenConfirm/Image_Bg/Text_Info"));
+    EXPECT_GT(shown.size(), 1u) << language;
+    EXPECT_EQ(std::ranges::count_if(shown,
+                                    [](const std::string& line) {
+                                      return line.find("Nordlicht-W#chter") != line.npos;
+                                    }),
+              1)
+        << language << ": " << testing::PrintToString(shown);
+    player.Click("Window_TwiceTokenConfirm/Rect_Top/GameButton_Close");
+    WindowManager::HideAllWindow();
+    player.Settle();
+  }
+  PlayerModel::Instance().SetLanguageSetting("en");
+}
+
 // Closing the recommendation without joining lets the pop-ups waiting behind it come.
 TEST_F(AllianceWindows, ClosingTheRecommendationLetsTheNextPopUpShow) {
   std::vector<int> shown;

@@ -170,13 +170,12 @@ void Window_AllianceCreatedScript::OnCreatedClick() {
   if (PlayerModel::Instance().Gem() < cost) {
     return ShowNotEnoughGems(ReopenWindow(WindowType::Window_AllianceCreated));
   }
-  ConfirmGemCost(cost,
-                 {Owner::Forever(), [settings] { AllianceModel::CSCreateLeague(settings, {}); }},
-                 nullptr, [name = TextUtil::FilterFontSizeTag(settings.name)](int price) {
-                   // The name is read as one: it ends no line between its words.
-                   return Tr("alliance_create_gem_question", ReplaceAll(name, " ", "\u00a0"),
-                             NumHelper::WholeNumber(price));
-                 });
+  ConfirmGemCost(
+      cost, {Owner::Forever(), [settings] { AllianceModel::CSCreateLeague(settings, {}); }},
+      nullptr, [name = TextUtil::FilterFontSizeTag(settings.name)](int price) {
+        // The name is read as one: it ends no line between its words.
+        return Tr("alliance_create_gem_question", KeptWhole(name), NumHelper::WholeNumber(price));
+      });
 }
 
 void Window_AllianceCreatedScript::OnCreated() {

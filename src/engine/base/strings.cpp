@@ -83,3 +83,7 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return ToLower(a
 std::string AsciiToLower(std::string_view text) { return ShiftAscii(text, 'A', 'a'); }
 
 std::string AsciiToUpper(std::string_view text) { return ShiftAscii(text, 'a', 'A'); }
+
+std::string KeptWhole(std::string_view text) {
+  return ReplaceAll(ReplaceAll(text, " ", "\u00a0"), "-", "\u2011");
+}

@@ -14,6 +14,10 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
+// The text read as one, as a name in a sentence: no line ends inside it, neither between its words
+// nor at its hyphens.
+std::string KeptWhole(std::string_view text);
+
 // ASCII letters and the accented letters of Latin-1, for texts a player reads and names compared
 // ignoring case.
 std::string ToLower(std::string_view text);

@@ -241,7 +241,7 @@ std::string EmailModel::ClaimedText(const EmailData& mail) {
           count > 1 ? Tr("mail_claimed_reward_count", look->name, NumHelper::WholeNumber(count))
                     : look->name;
       // A long list wraps between its things, never inside a name or before its count.
-      names.push_back(ReplaceAll(item, " ", "\u00a0"));
+      names.push_back(KeptWhole(item));
     }
     each = end;
   }

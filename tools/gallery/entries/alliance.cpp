@@ -218,13 +218,13 @@ void AddAllianceEntries(Gallery& gallery) {
                 player.Click("Rect_Menu/Toggle_Create");
               })
       .Variant("create");
-  // The price asked, by the name typed.
+  // The price asked, by the name typed, which the question keeps whole.
   gallery
       .Window(W::Window_AllianceCreated,
               [](Driver& player) {
                 player.Open(W::Window_AllianceCreated);
                 player.Click("Rect_Menu/Toggle_Create");
-                player.Type("Rect_Create/Rect_Name/Input_Name", "Aldmere Vael");
+                player.Type("Rect_Create/Rect_Name/Input_Name", "Nordlicht-W\u00e4chter");
                 player.Click("Rect_Create/Footer/GameButton_Create");
                 player.WaitForWindow(W::Window_TwiceTokenConfirm);
               })

@@ -239,12 +239,11 @@ void Window_ChangeNameScript::AskToPay() {
   HOTFIX(this);
   const auto name = AcceptName();
   if (name && CheckGems(tokenNum, ReopenWindow(Id(), Data()))) {
-    ConfirmGemCost(tokenNum, {this, &Window_ChangeNameScript::Rename}, nullptr,
-                   [name = *name](int price) {
-                     // The new name is read as one: it ends no line between its words.
-                     return Tr("change_name_gem_question", ReplaceAll(name, " ", "\u00a0"),
-                               NumHelper::WholeNumber(price));
-                   });
+    ConfirmGemCost(
+        tokenNum, {this, &Window_ChangeNameScript::Rename}, nullptr, [name = *name](int price) {
+          // The new name is read as one: it ends no line between its words.
+          return Tr("change_name_gem_question", KeptWhole(name), NumHelper::WholeNumber(price));
+        });
   }
 }
 
