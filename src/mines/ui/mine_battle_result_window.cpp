@@ -225,7 +225,7 @@ void Window_MineWarRecoverEnergy::OnOpen() {
   WatchWhileOpen();
   PlayWhileOpen();
   Listen(ApplicationCMD::MINE_WAR_RECOVER_ENERGY_AD, [this] { OnCloseClick(); });
-  Child<Label>("content/num")->SetText(Tr("tower_add_number_txt_001", 1));
+  Child<Label>("content/Energy/Line/num")->SetText(Tr("tower_add_number_txt_001", 1));
 }
 
 void Window_MineWarRecoverEnergy::OnCloseClick() {

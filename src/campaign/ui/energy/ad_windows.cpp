@@ -289,7 +289,7 @@ void Window_PveGiveUpAd::OnOpen() {
       energy -= ParseNumber<int>(bonus->value).value_or(0);
     }
   }
-  Child<Label>("content/num")->SetText(Tr("tower_add_number_txt_001", energy));
+  Child<Label>("content/Energy/Line/num")->SetText(Tr("tower_add_number_txt_001", energy));
 }
 
 void Window_PveGiveUpAd::OnClose() {
