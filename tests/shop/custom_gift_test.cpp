@@ -139,6 +139,16 @@ TEST_F(CustomPackages, TheHeroPackButtonOpensItsOwnListUnderItsOwnTitle) {
   EXPECT_NE(Tr("custom_gift_title"), button);
 }
 
+// Both list windows fill the screen and go back from their top left corner, as other full
+// screens do, besides their close button.
+TEST_F(CustomPackages, TheBackArrowLeavesEitherList) {
+  for (const int list : {kList, WindowType::WINDOW_NEWCUSTOMGIFT}) {
+    player.Open(list);
+    player.Click("GameButton_Back");
+    EXPECT_FALSE(player.IsOpen(list)) << list;
+  }
+}
+
 TEST_F(CustomPackages, ConfirmingNothingIsRefusedAndCancellingDropsTheEdits) {
   player.Open(kList);
   player.Click("Scroll View/gift -- 611/GameButton_GO");

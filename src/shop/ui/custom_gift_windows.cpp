@@ -312,6 +312,7 @@ void CustomGiftListWindow::OnInit() {
   Bind(loopList, "Root/Scroll View");
   Bind(txtTime, family_.timePath);
   OnClick(family_.closePath, [this] { WindowManager::HideWindow(Id()); });
+  OnClick("GameButton_Back", [this] { WindowManager::HideWindow(Id()); });
 }
 
 void CustomGiftListWindow::OnOpen() {
