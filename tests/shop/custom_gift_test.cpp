@@ -149,6 +149,26 @@ TEST_F(CustomPackages, TheBackArrowLeavesEitherList) {
   }
 }
 
+// The hero pack's fixed rewards are gems in one package and an item in the other: one above the
+// other, they are drawn at one size and their counts on one line of their cells.
+TEST_F(CustomPackages, TheFixedRewardsOfThePackagesAreDrawnAlike) {
+  player.Open(WindowType::WINDOW_NEWCUSTOMGIFT);
+  ASSERT_EQ(player.Count("Scroll View/ItemGem"), 2);
+  const auto place = [&](int row, std::string_view part) {
+    const Rect cell = player.Find(fmt::format("Scroll View/ItemGem[{}]", row))->CanvasRect();
+    const Rect rect =
+        player.Find(fmt::format("Scroll View/ItemGem[{}]/{}", row, part))->CanvasRect();
+    return Rect{rect.min - cell.min, rect.max - cell.min};
+  };
+  for (const std::string_view part : {"MainItem/Content/GameButton_Item", "Text_Num"}) {
+    EXPECT_NEAR(place(0, part).min.y, place(1, part).min.y, 1) << part;
+    EXPECT_NEAR(place(0, part).max.y, place(1, part).max.y, 1) << part;
+    EXPECT_NEAR(place(0, part).max.x - place(0, part).min.x,
+                place(1, part).max.x - place(1, part).min.x, 1)
+        << part;
+  }
+}
+
 TEST_F(CustomPackages, ConfirmingNothingIsRefusedAndCancellingDropsTheEdits) {
   player.Open(kList);
   player.Click("Scroll View/gift -- 611/GameButton_GO");

@@ -42,6 +42,7 @@ namespace {
 constexpr int kCandidatesPerRow = CustomGiftRowItem::kCells;
 constexpr int kReceivedPriority = 1;
 constexpr float kCheckFade = 0.2F;
+constexpr float kFixedRewardScale = 1.2F;
 
 std::shared_ptr<CustomActivityData> ActivityOf(const CustomGiftFamily& family) {
   return CustomGiftModel::Instance().GetCustomActivityData(family.kind);
@@ -138,6 +139,9 @@ std::string CustomGiftItem::SoldText() const {
 void CustomGiftItem::FillAward() {
   HOTFIX(this);
   AwardItemHelper::SingleDropToSingleItem(gift->FixedDropId, itemFixed);
+  // A drop draws its gems larger than other rewards; the fixed rewards of the packages, one
+  // above the other, are drawn alike, at the size of the gems.
+  itemFixed->SetItemScale(kFixedRewardScale);
   for (int i = 0; i < CustomGift::kSlots && i < std::ssize(customGiftItemPos); ++i) {
     customGiftItemPos[i]->SetData(DropOf(gift->sells[i]),
                                   {this, [this, i] { OnClickPoolItem(i); }});
