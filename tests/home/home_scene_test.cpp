@@ -450,6 +450,27 @@ TEST(HomeSceneInEachShape, TheRingHidesNoNeighboursCountDown) {
   });
 }
 
+// Each workshop shows its level on a sign beside the plate that invites to its work, on one line
+// with it and clear of its words: the furnace as the camp and the forge.
+TEST_F(HomeScene, AWorkshopsLevelStandsBesideItsInvitation) {
+  constexpr int kFreeTownSlot = 1015;
+  constexpr int kFurnaceRow = 1201;
+  player.Give([](sandbox::Player& account) {
+    sandbox::PlaceBuilding(account, kFreeTownSlot, kFurnaceRow);
+  });
+  player.Wait(1);
+  for (const eBuildingType type :
+       {eBuildingType::TrainingCamp, eBuildingType::Forge, eBuildingType::ArtifactFurnace}) {
+    const int slot = Home().GetBuildings(type).at(0)->gridId;
+    const Ref<Node> mark = player.Find(fmt::format("Pos{}/HomeBuilding/Icon/Mark", slot));
+    const Rect sign = mark->Child("LevelImage")->CanvasRect();
+    const Rect plate = mark->Child("FunctionBg")->CanvasRect();
+    EXPECT_LE(sign.max.x, plate.min.x + 1) << slot;
+    EXPECT_LT(plate.min.y, sign.Center().y) << slot;
+    EXPECT_GT(plate.max.y, sign.Center().y) << slot;
+  }
+}
+
 // The dragon and the birds fly over the buildings, but beneath their level badges and the plates
 // that name their work: those stay to be read as anything crosses them.
 TEST_F(HomeScene, WhatFliesOverTheCityPassesBeneathTheBadges) {

@@ -5,6 +5,7 @@
 #include "production/model/train_model.h"
 #include "protocol/player.pb.h"
 #include "sandbox/server/player.h"
+#include "sandbox/server/rules/home.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/window_type.h"
 
@@ -25,6 +26,18 @@ void BuildAFarm(Driver& player) {
 void LookEast(Driver& player) {
   constexpr int kLockedSlot = 1022;
   JumpManager::Instance().Jump(eJumpType::HomeGrid, {kLockedSlot, false});
+  player.WaitForScreen(ScreenType::HOME_SCREEN);
+}
+
+// An artifact furnace in a town slot that the sample city leaves free, and the city looking at it:
+// its level badge beside its invitation, as the camp's and the forge's are.
+void LookAtAFurnace(Driver& player) {
+  constexpr int kTownSlot = 1015;
+  constexpr int kFurnaceRow = 1201;
+  player.Give(
+      [](sandbox::Player& account) { sandbox::PlaceBuilding(account, kTownSlot, kFurnaceRow); });
+  player.Wait(1);
+  JumpManager::Instance().Jump(eJumpType::HomeGrid, {kTownSlot, false});
   player.WaitForScreen(ScreenType::HOME_SCREEN);
 }
 
@@ -97,6 +110,7 @@ GalleryEntry::Steps Select(const char* building) {
 void AddHomeSceneEntries(Gallery& gallery) {
   gallery.Screen(ScreenType::HOME_SCREEN);
   gallery.Screen(ScreenType::HOME_SCREEN, LookEast).Variant("east");
+  gallery.Screen(ScreenType::HOME_SCREEN, LookAtAFurnace).Variant("furnace");
   gallery.Screen(ScreenType::HOME_SCREEN).Given(BuildAFarm).Variant("building").Allow(kScaffolding);
   gallery.Screen(ScreenType::HOME_SCREEN).Given(GiveVip).Variant("vip");
   gallery.Screen(ScreenType::HOME_SCREEN).Given(GiveEndingVip).Variant("vip-ending");

@@ -54,7 +54,8 @@ void SetMarkInfo(const Node& building, const HomeBuildingData& data) {
   SetIcon(sign, IconType::BuildingFunction,
           advanced ? "Ui_building_level_sign_bg_2" : "Ui_building_level_sign_bg");
   if (data.buildingType == Stronghold) sign->GetNode().SetPosition({-105, 40});
-  if (data.buildingType == ArtifactFurnace) sign->GetNode().SetPosition({-10, 5});
+  // The furnace's sign keeps the template's place, beside its invitation as the camp's and the
+  // forge's stand: a place of its own nearer its middle would lie over the invitation's words.
   if (data.buildingType == Watchtower) sign->GetNode().SetPosition({-126, 49});
 }
 
