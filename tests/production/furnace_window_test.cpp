@@ -1,6 +1,8 @@
 #include "artifacts/model/artifact_model.h"
 #include "config/tables/conf_artifact_formula.h"
+#include "config/tables/conf_artifacts.h"
 #include "core/language_manager.h"
+#include "engine/graphics/image.h"
 #include "home/model/home_model.h"
 #include "player/model/player_model.h"
 #include "production/model/furnace_model.h"
@@ -84,6 +86,35 @@ TEST_F(FurnaceWindow, AResearchIsPaidTimedAndCollected) {
   EXPECT_EQ(player.TextOf("Rect_Artifact/Title/Num"), "Tinder Charm");
   player.Click("Window_BuildFurnaceResearchDone/GameButton_Confirm");
   EXPECT_TRUE(player.Sees("Item[0]/GameButton_Craft"));
+}
+
+// What a formula makes lies in the slot of the artifact's star grade with its stars along the
+// foot, alike in the list, on the sheet and in the result of its research.
+TEST_F(FurnaceWindow, EachArtifactShowsItsOwnGradeAndStars) {
+  const auto shows = [&](const std::string& frame, const std::string& stars, int formula) {
+    const int star = ConfArtifacts::Get(ConfArtifactFormula::Get(formula)->getArtifact)->star;
+    ASSERT_GT(star, 0);
+    EXPECT_EQ(player.Find<Image>(frame)->GetSprite()->name, fmt::format("reward_slot_{}", star))
+        << frame;
+    const Ref<Node> row = player.Find(stars);
+    EXPECT_TRUE(row->IsActiveInTree()) << stars;
+    EXPECT_EQ(
+        std::ranges::count_if(row->Children(), [](const Ref<Node>& it) { return it->IsActive(); }),
+        star)
+        << stars;
+  };
+  OpenFurnace();
+  for (const int row : {0, 3}) {
+    shows(fmt::format("Item[{}]/Picture/Frame", row),
+          fmt::format("Item[{}]/Picture/Rect_Stars", row), row + 1);
+  }
+  player.Click("Item[0]/GameButton_Research");
+  shows("Window_BuildFurnaceConsume/Rect_Artifact/Item/Frame",
+        "Window_BuildFurnaceConsume/Rect_Artifact/Item/Rect_Stars", kCharm);
+  player.Back();
+  player.Open(W::Window_BuildFurnaceResearchDone, kCharm);
+  shows("Window_BuildFurnaceResearchDone/Rect_Artifact/Item/Frame",
+        "Window_BuildFurnaceResearchDone/Rect_Artifact/Item/Rect_Stars", kCharm);
 }
 
 // The question before gems finish a job names the job and the price, and follows the price as it

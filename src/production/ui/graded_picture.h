@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 
 class Image;
+struct ConfArtifactFormula;
 struct ConfItem;
 struct ConfTrainningFormula;
 
@@ -14,3 +15,6 @@ void ShowItemGrade(const Ref<Image>& slot, const Ref<Node>& stars, const ConfIte
 // The hero that a formula of the training camp trains.
 void ShowFormulaGrade(const Ref<Image>& slot, const Ref<Node>& stars,
                       const ConfTrainningFormula& formula);
+// The artifact that a formula of the artifact furnace makes.
+void ShowFormulaGrade(const Ref<Image>& slot, const Ref<Node>& stars,
+                      const ConfArtifactFormula& formula);

@@ -5,6 +5,7 @@
 #include "production/model/craft_model.h"
 #include "production/model/furnace_model.h"
 #include "production/ui/formula_row.inl"
+#include "production/ui/graded_picture.h"
 #include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 
@@ -44,6 +45,11 @@ void FurnaceRowSpec::Bind(Data& data, std::shared_ptr<Snapshot> snapshot, int le
 CraftState FurnaceRowSpec::StateOf(const Data& data) {
   HOTFIX_RETURN(nullptr, data);
   return static_cast<CraftState>(data.FurnaceState());
+}
+
+void FurnaceRowSpec::ShowFrame(Node& row, const Formula& formula) {
+  HOTFIX(nullptr, row, formula);
+  ShowFormulaGrade(row.Child<Image>("Picture/Frame"), row.Child("Picture/Rect_Stars"), formula);
 }
 
 void FurnaceRowSpec::Change(Data& data, int units) {

@@ -27,6 +27,7 @@ struct FurnaceRowSpec {
   static void Bind(Data& data, std::shared_ptr<Snapshot> snapshot, int level,
                    Ptr<const Formula> formula);
   static CraftState StateOf(const Data& data);
+  static void ShowFrame(Node& row, const Formula& formula);
   static void Change(Data& data, int units);
   static void OpenConsume(bool research, const std::shared_ptr<Snapshot>& snapshot,
                           const Ptr<const Formula>& formula);

@@ -26,6 +26,7 @@
 #include "production/model/train_model.h"
 #include "production/ui/collected_pages.inl"
 #include "production/ui/cost_item.h"
+#include "production/ui/graded_picture.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/production.pb.h"
 #include "script/hot_fix.h"
@@ -73,6 +74,8 @@ void Consume::UpdateView() {
   const ConfArtifactFormula& formula = *m_ConfArtifactFormula;
   Child<Label>("Rect_Top/Text_Title")->SetText(ToUpper(Tr(formula.trainningName)));
   SetIcon(Child<Image>("Rect_Artifact/Item/Icon"), IconType::TrainIcon, formula.trainningIcon);
+  ShowFormulaGrade(Child<Image>("Rect_Artifact/Item/Frame"), Child("Rect_Artifact/Item/Rect_Stars"),
+                   formula);
   Child<Label>("Rect_Artifact/Image_DescBg/Text")->SetText(Tr(formula.trainningDesc));
   const Ref<Label> time = Child<Label>("Rect_Artifact/Rect_Time/Text");
   const Ref<Label> confirm = Child<Label>("GameButton_Confirm/Text");
@@ -180,6 +183,8 @@ void Window_BuildFurnaceResearchDone::OnData() {
   const auto formula = ConfArtifactFormula::Get(DataAs<int>());
   if (!formula) return;
   ShowResult(IconType::TrainIcon, formula->trainningIcon, Tr(formula->trainningName));
+  ShowFormulaGrade(Child<Image>("Rect_Artifact/Item/Frame"), Child("Rect_Artifact/Item/Rect_Stars"),
+                   *formula);
 }
 
 // ---- The cost tip
