@@ -1337,12 +1337,16 @@ TEST_F(AllianceWarTab, TakingPartOnceTheWarHasBegunHoldsFromTheNextWar) {
   });
   OpenWarTab(player);
   EXPECT_TRUE(player.Sees("Item2/Rect_Participate"));
+  EXPECT_EQ(player.TextOf("Item2/Rect_Participate/Text"), "Watching");
   player.Click("Item2/GameButton_ParticipateInWars");
   EXPECT_TRUE(player.WaitFor<msg::SCSetJoinWar>().getResult());
   player.Settle();
   const int64_t me = PlayerModel::Instance().ID();
   EXPECT_TRUE(War().JoinWar);
   EXPECT_TRUE(War().Spectator);
+  // The card says when the choice takes effect, where it said that the player watches.
+  EXPECT_TRUE(player.Sees("Item2/Rect_Participate"));
+  EXPECT_EQ(player.TextOf("Item2/Rect_Participate/Text"), "From the next war");
   EXPECT_FALSE(War().MyWarButtleInfo.GetWarMemberInfo(me));
 
   // Watching pays nothing; the next war has the player on its side.

@@ -97,6 +97,22 @@ void AddAllianceWarEntries(Gallery& gallery) {
   gallery.Window(W::Window_Alliance, OpenWarTab())
       .Given(WarIn(AllianceWarStage::BattleEnd))
       .Variant("war-over");
+  // A watcher of the war under way who has switched on taking part: it holds from the next war.
+  gallery
+      .Window(W::Window_Alliance,
+              [](Driver& player) {
+                OpenWarTab()(player);
+                player.Click("Item2/GameButton_ParticipateInWars");
+                player.WaitFor<msg::SCSetJoinWar>();
+              })
+      .Given([](Driver& player) {
+        player.Give([](sandbox::Player& account) {
+          sandbox::FoundSampleWarAlliance(account, false);
+          sandbox::SetSampleWarStage(account, static_cast<int>(AllianceWarStage::BattleBegan));
+        });
+      })
+      .Variant("war-watched-opted-in")
+      .Once();
   const auto openMap = [](Driver& player) {
     player.OpenScreen(ScreenType::SCREEN_ALLIANCE_WAR, AllianceWarMapParam{.ScreenId = 3});
   };

@@ -226,6 +226,10 @@ void AllianceWarItemScript2::UpdateView() {
     }
     Rect_Time->SetActive(IsBattleStage(stage));
     Rect_Participate->SetActive(IsBattleStage(stage) && war->Spectator);
+    // A watcher of this war who opts in takes part from the next one: the server keeps them a
+    // watcher until this war is over.
+    Rect_Participate->Child<Label>("Text")->SetText(
+        Tr(war->JoinWar ? "alliance_war_joins_next_war" : "alliance_war_spectator"));
   }
   contest_->SetSides(mine, theirs);
 }
