@@ -29,6 +29,7 @@
 #include "protocol/battle_result.pb.h"
 #include "protocol/campaign.pb.h"
 #include "protocol/common.pb.h"
+#include "protocol/league.pb.h"
 #include "protocol/player.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/alliance.h"
@@ -638,6 +639,57 @@ TEST_F(CampaignMap, TheTitanLiesOverNoChaptersChestCoinsOrFlag) {
                 << " over " << mark->Parent()->Parent()->Parent()->Name() << "/" << mark->Name();
           }
         }
+      }
+    }
+  }
+}
+
+// Inside any chapter of the titan's map, the titan gives way to the chapter's stages: nothing of it
+// lies over a stage's medal or plate, also when news of the alliance redraws it.
+TEST_F(CampaignMap, TheTitanLiesOverNoChaptersStages) {
+  player.Give([](sandbox::Player& account) { sandbox::FoundSampleAlliance(account); });
+  WinTheChaptersUpTo(player, 24);
+  player.Give([](sandbox::Player& account) { sandbox::FoundSampleAlliance(account); });
+  // The pop-ups of the months gone by.
+  player.Wait(3);
+  while (WindowManager::CurrentWindow() > 0) {
+    WindowManager::HideWindow(WindowManager::CurrentWindow());
+    player.Wait(1);
+  }
+  msg::SCLeagueUpdate news;
+  news.mutableUpdateInfo().setHasLeague(true);
+  const auto drawn = [](Node& root) {
+    std::vector<Rect> rects;
+    for (const Ref<Graphic>& part : root.GetAllInChildren<Graphic>()) {
+      if (part->GetNode().IsActiveInTree()) rects.push_back(part->GetNode().CanvasRect());
+    }
+    return rects;
+  };
+  for (int chapter = 1; chapter <= 24; ++chapter) {
+    // From the city, as a chapter is entered from elsewhere.
+    player.OpenScreen(ScreenType::HOME_SCREEN);
+    player.WaitForScreen(ScreenType::HOME_SCREEN);
+    player.OpenScreen(
+        ScreenType::SELECT_GATE,
+        WorldMapParam{.WorldMapState = WorldMapState::ChapterLevel, .ChapterId = chapter});
+    player.WaitForWindow(W::Window_ChapterInfo);
+    player.Wait(1);
+    player.Push(news);
+    player.Wait(1);
+    const int stages = player.Count("Window_ChapterInfo/Item");
+    ASSERT_GE(stages, 1) << "chapter " << chapter;
+    std::vector<Rect> marks;
+    for (int stage = 0; stage < stages; ++stage) {
+      for (const char* part : {"Rect_State", "Rect_Points"}) {
+        const Ref<Node> mark =
+            player.Find(fmt::format("Window_ChapterInfo/Item[{}]/{}", stage, part));
+        for (const Rect& rect : drawn(*mark)) marks.push_back(rect);
+      }
+    }
+    ASSERT_GE(marks.size(), static_cast<size_t>(stages)) << "chapter " << chapter;
+    for (const Rect& titan : drawn(*player.Find("Rect_MapList/BossItem"))) {
+      for (const Rect& mark : marks) {
+        EXPECT_FALSE(titan.Overlaps(mark)) << "chapter " << chapter;
       }
     }
   }

@@ -64,10 +64,12 @@ void AllianceTitanBossItemScript::Close() {
 }
 
 // The map's fade brings back only a titan that there is: one of a player without an alliance, or of
-// an alliance without a titan, stays hidden.
+// an alliance without a titan, stays hidden. Faded with the chapters, as while a chapter's stages
+// are shown, it stays hidden too when the alliance's news redraws it.
 void AllianceTitanBossItemScript::CrossFadeAlpha(float value, bool, float) {
   HOTFIX(this, value, nullptr, nullptr);
-  Rect_Root->SetActive(value == 1 && has_titan_);
+  faded_ = value != 1;
+  Rect_Root->SetActive(!faded_ && has_titan_);
 }
 
 void AllianceTitanBossItemScript::Hide() {
@@ -109,7 +111,7 @@ void AllianceTitanBossItemScript::UpdateView() {
   }
   SetEndTime();
   has_titan_ = true;
-  Rect_Root->SetActive(true);
+  Rect_Root->SetActive(!faded_);
 }
 
 void AllianceTitanBossItemScript::SetEndTime() {

@@ -38,6 +38,8 @@ class AllianceTitanBossItemScript final : public Component {
   bool m_IsShow = true;
   // Whether the marker shows a titan or the time until the next, rather than nothing.
   bool has_titan_ = false;
+  // Whether the map has faded it out with its chapters.
+  bool faded_ = false;
   float since_ = 0;
   Scope listening_;
   RecordUnloadAssetsTable need_unload_;

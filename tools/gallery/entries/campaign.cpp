@@ -10,6 +10,7 @@
 #include "core/notification_manager.h"
 #include "items/model/drop_helper.h"
 #include "protocol/campaign.pb.h"
+#include "protocol/league.pb.h"
 #include "protocol/missions.pb.h"
 #include "protocol/player.pb.h"
 #include "sandbox/server/player.h"
@@ -175,6 +176,25 @@ void AddCampaignEntries(Gallery& gallery) {
         .Given(PassTheFirstMap)
         .Variant(beaten ? "titan-next" : "titan-last-chapters");
   }
+  // The last chapter of the first map opened, under the alliance's titan, which gives way to its
+  // stages also when the alliance's news redraws it.
+  gallery
+      .Screen(
+          ScreenType::SELECT_GATE,
+          [](Driver& player) {
+            player.Give([](sandbox::Player& account) { sandbox::FoundSampleAlliance(account); });
+            player.OpenScreen(
+                ScreenType::SELECT_GATE,
+                WorldMapParam{.WorldMapState = WorldMapState::ChapterLevel, .ChapterId = 24});
+            player.Wait(1);
+            // News of the alliance, which redraws the titan, while the stages are shown.
+            msg::SCLeagueUpdate news;
+            news.mutableUpdateInfo().setHasLeague(true);
+            player.Push(news);
+            player.Wait(1);
+          })
+      .Given(PassTheFirstMap)
+      .Variant("titan-over-chapter");
   // The first map done: the way to the second, and on the second the way back, under the gift
   // offers' column, full.
   for (const int season : {ScreenType::SELECT_GATE, ScreenType::SELECT_GATE_S2}) {
