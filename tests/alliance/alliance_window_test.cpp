@@ -149,7 +149,7 @@ TEST_F(AllianceWindows, ClosingTheRecommendationLetsTheNextPopUpShow) {
   player.Open(W::Window_AllianceRecommend);
   MessageQueueManager::Instance().AddMessage(MessageQueueType::Rate);
   player.Click("Window_AllianceRecommend/GameButton_Close");
-  player.Wait(0.5);
+  player.Wait(MessageQueueManager::kRestSeconds + 0.5);
   EXPECT_FALSE(player.IsOpen(W::Window_AllianceRecommend));
   EXPECT_THAT(shown, testing::ElementsAre(static_cast<int>(MessageQueueType::Rate)));
 }

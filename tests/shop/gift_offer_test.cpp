@@ -208,6 +208,11 @@ TEST_F(GiftOffers, ANewPlayerMeetsTheOffersOneAtATimeAndSpacedOut) {
   };
   while (played() < 30 * kMinute) {
     player.Wait(kLooksFor);
+    // A window still on its way is not seen yet, and a Back would take it away unseen.
+    player.WaitUntil([] {
+      const int id = WindowManager::CurrentWindow();
+      return id == WindowNavigator::kNone || WindowManager::IsOpen(id);
+    });
     if (!OpenOfferWindows().empty()) {
       const int id = OpenOfferWindows().front();
       if (std::ranges::find(bought, id) == bought.end()) buy(id);

@@ -32,13 +32,16 @@ class PopUpQueue : public PlayedGame {
     return true;
   }
 
+  // Long enough for a player who has just tapped to be at rest, when the next pop-up comes.
+  static constexpr double kRested = MessageQueueManager::kRestSeconds + 0.2;
+
   void Check() {
     Queue().CheckMessageQueue();
-    player.Wait(0.2);
+    player.Wait(kRested);
   }
   void Dismiss() {
     player.Click("GameButton_Yes");
-    player.Wait(0.2);
+    player.Wait(kRested);
   }
 
   std::vector<int> shown_;

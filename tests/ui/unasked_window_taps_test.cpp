@@ -1,6 +1,7 @@
 // A window that comes up without the player asking for it takes no press for a moment, so that a
 // tap meant for what lay there neither buys nor chooses anything on it. One that the player opened
 // takes the first tap.
+#include "engine/base/clock.h"
 #include "engine/controls/button.h"
 #include "engine/input/input.h"
 #include "protocol/player_services.pb.h"
@@ -50,6 +51,14 @@ class UnaskedWindows : public PlayedGame {
   }
   void WaitForTheOffer() {
     player.WaitUntil([&] { return player.IsOpen(W::Window_Diamond1Gift) && player.Sees(kBuy); });
+  }
+  // Back in the city from the bag, by the back key, with an offer waiting for the player to be idle
+  // there.
+  void BackFromTheBagWithAnOfferWaiting() {
+    player.Click("GameButton_bag");
+    player.WaitForWindow(W::WINDOW_BAG);
+    MessageQueueManager::Instance().AddMessage(MessageQueueType::Diamond1Gift, false);
+    BackAtOnce();
   }
   bool StoreSheetShows() { return player.Sees("Button_StoreBuy"); }
   std::size_t Orders() { return player.Server().Requests<msg::CSRequestOrderId>().size(); }
@@ -147,6 +156,88 @@ TEST_F(UnaskedWindows, NoPopUpOfAStartTakesATapAsItShows) {
     WindowManager::HideWindow(id);
   }
   EXPECT_GE(shown.size(), 2U) << testing::PrintToString(shown);
+}
+
+// A pop-up that waited behind a window does not come up on the return to the city while the player
+// goes on tapping: a tap on the city's bar up to a moment after Back reaches its button, and no
+// pop-up stands over what it opened.
+TEST_F(UnaskedWindows, WaitForThePlayerToRestAfterAReturn) {
+  struct Case {
+    double after_back;
+    const char* tap;
+    std::function<bool()> reached;
+  };
+  const Case cases[] = {
+      {0.2, "GameButton_summon", [&] { return player.IsOpen(W::Window_Summon); }},
+      {0.8, "GameButton_heroes", [&] { return player.IsOpen(W::WINDOW_HEROLIST); }},
+      {1.2, "GameButton_map", [&] { return player.Screen() == ScreenType::SELECT_GATE; }},
+  };
+  for (const Case& each : cases) {
+    const std::string what = fmt::format("{} {} s after Back", each.tap, each.after_back);
+    BackFromTheBagWithAnOfferWaiting();
+    player.Wait(each.after_back);
+    ASSERT_FALSE(player.IsOpen(W::Window_Diamond1Gift)) << what;
+    TapAtOnce(each.tap);
+    player.Wait(MessageQueueManager::kRestSeconds + 0.5);
+    EXPECT_TRUE(each.reached()) << what;
+    EXPECT_FALSE(player.IsOpen(W::Window_Diamond1Gift)) << what;
+    while (player.Screen() != ScreenType::HOME_SCREEN) player.Back();
+    CloseEverything();
+  }
+}
+
+// The pop-up comes once the player has rested: after the return, after closing the window that
+// their next tap opened, or, for an offer released while they tap, after their last tap.
+TEST_F(UnaskedWindows, ComeOnceThePlayerHasRested) {
+  MessageQueueManager& queue = MessageQueueManager::Instance();
+  const auto mail_opened_and_closed = [&] {
+    TapAtOnce("GameButton_mail");
+    player.WaitForWindow(W::Window_Email);
+    TapAtOnce("Window_Email/GameButton_Close");
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> bring;
+  };
+  const Case cases[] = {
+      {"after the return", [&] { BackFromTheBagWithAnOfferWaiting(); }},
+      {"after the window that the next tap opened",
+       [&] {
+         BackFromTheBagWithAnOfferWaiting();
+         mail_opened_and_closed();
+       }},
+      {"released while the player taps",
+       [&] {
+         mail_opened_and_closed();
+         player.Step();
+         queue.AddMessage(MessageQueueType::Diamond1Gift, true);
+       }},
+  };
+  for (const Case& each : cases) {
+    each.bring();
+    player.Wait(MessageQueueManager::kRestSeconds - 0.3);
+    EXPECT_FALSE(player.IsOpen(W::Window_Diamond1Gift)) << each.what;
+    WaitForTheOffer();
+    CloseEverything();
+  }
+}
+
+// The pop-ups of a start come at once, as the player has pressed nothing yet; the next, after one
+// that the player closed, once they have rested.
+TEST_F(UnaskedWindows, ThoseOfAStartComeAtOnceAndTheNextOnceThePlayerRests) {
+  player.Restart();
+  const double logged_in = Clock::RealTime();
+  const auto shown = [] { return WindowManager::IsOpen(WindowManager::CurrentWindow()); };
+  player.WaitUntil(shown);
+  EXPECT_LT(Clock::RealTime() - logged_in, 0.5);
+  MessageQueueManager::Instance().AddMessage(MessageQueueType::Rate);
+  player.Wait(kGuard);
+  const int first = WindowManager::CurrentWindow();
+  BackAtOnce();
+  player.Wait(MessageQueueManager::kRestSeconds - 0.3);
+  EXPECT_FALSE(player.IsOpen(WindowManager::CurrentWindow()));
+  player.WaitUntil(shown);
+  EXPECT_NE(WindowManager::CurrentWindow(), first);
 }
 
 // Windows that the player opened, by a tap on the city or on an offer, take a tap at once.

@@ -145,7 +145,8 @@ void DismissPopUps(Driver& player, int most) {
   player.Wait(kArrivalSeconds);
   for (int shown = 0;; ++shown) {
     MessageQueueManager::Instance().CheckMessageQueue();
-    player.Wait(kClosingSeconds);
+    // The next comes once the player has rested after the last one closed.
+    player.Wait(MessageQueueManager::kRestSeconds + kClosingSeconds);
     if (WindowManager::CurrentWindow() == WindowNavigator::kNone) return;
     if (shown == most) player.Fail("the pop-ups do not end");
     WindowManager::HideAllWindow();

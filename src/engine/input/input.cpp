@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/clock.h"
 #include "engine/base/service.h"
 #include "engine/input/event_router.h"
 
@@ -42,6 +43,7 @@ bool Input::MustWait(const InputEvent& event) const {
 
 void Input::Take(const PointerInput& input) {
   if (input.action != PointerInput::kMove) switched_.push_back(input.pointer);
+  if (input.action == PointerInput::kDown) pressed_at_ = Clock::RealTime();
   if (input.pointer != kMousePointer) TrackFinger(input);
   TrackPrimary(input);
   Service<EventRouter>().Route(input);
@@ -53,7 +55,10 @@ void Input::Take(const WheelInput& input) {
 }
 
 void Input::Take(const KeyInput& input) {
-  back_pressed_ |= input.key == Key::kBack;
+  if (input.key == Key::kBack) {
+    back_pressed_ = true;
+    pressed_at_ = Clock::RealTime();
+  }
   Service<EventRouter>().Route(input);
 }
 

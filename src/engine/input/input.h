@@ -43,6 +43,8 @@ class Input {
 
   Vec2 WheelNotches() const { return wheel_; }
   bool BackPressed() const { return back_pressed_; }
+  // When a pointer last went down or the Back key was last pressed, in real time; -1 before any.
+  double LastPressAt() const { return pressed_at_; }
 
   // Whether a text field has the keyboard.
   bool WantsText() const;
@@ -67,4 +69,5 @@ class Input {
   bool went_down_ = false;
   bool went_up_ = false;
   bool back_pressed_ = false;
+  double pressed_at_ = -1;
 };

@@ -4,6 +4,9 @@
 
 #include "core/guide_facts.h"
 #include "core/log_util.h"
+#include "engine/base/clock.h"
+#include "engine/base/service.h"
+#include "engine/input/input.h"
 #include "script/hot_fix.h"
 #include "ui/framework/ui_host.h"
 #include "ui/framework/window_manager.h"
@@ -25,6 +28,14 @@ bool PlayerIsIdleAtHome() {
 }
 
 }  // namespace
+
+bool MessageQueueManager::PlayerIsAtRest() {
+  HOTFIX_RETURN(nullptr);
+  const double pressed_at = Service<Input>().LastPressAt();
+  if (pressed_at < 0) return true;
+  const double still_since = std::max(pressed_at, WindowManager::Navigator().LastClosedAt());
+  return Clock::RealTime() - still_since >= kRestSeconds;
+}
 
 void MessageQueueManager::AddMessage(PopUpType type, bool isCheck,
                                      std::optional<Payload::List> data) {
@@ -75,7 +86,17 @@ void MessageQueueManager::CheckMessageQueue(int exitWindow) {
   for (const int type : std::exchange(delayList, {})) {
     if (!IsContainKey(type)) Enqueue(type);
   }
-  EngineUtil::SetFrameOut(kFramesBeforeShowing, {this, &MessageQueueManager::ShowNext});
+  EngineUtil::SetFrameOut(kFramesBeforeShowing, {this, &MessageQueueManager::ShowAtRest});
+}
+
+void MessageQueueManager::ShowAtRest() {
+  HOTFIX(this);
+  if (!PlayerIsIdleAtHome() || PlayerIsAtRest()) return ShowNext();
+  if (resting_.IsRunning()) return;
+  resting_ = StartRoutine(this, [this]() -> Routine {
+    co_await Until([] { return !PlayerIsIdleAtHome() || PlayerIsAtRest(); });
+    ShowNext();
+  });
 }
 
 void MessageQueueManager::ShowNext() {

@@ -1,4 +1,5 @@
-// Pop-ups wait here until the player is idle on the home screen, and then show one at a time:
+// Pop-ups wait here until the player is idle on the home screen, and at rest there, and then show
+// one at a time:
 //
 //   MessageQueueManager::Instance().AddMessage(MessageQueueType::Rate, true);
 //
@@ -13,6 +14,7 @@
 
 #include "core/singleton.h"
 #include "engine/base/payload.h"
+#include "engine/scene/routine.h"
 #include "ui/framework/message_queue_type.h"
 
 // A named type, or any other number.
@@ -33,7 +35,17 @@ class MessageQueueManager final : public Singleton<MessageQueueManager> {
   void RemoveMessage(PopUpType type);
   bool IsContainKey(PopUpType type) const;
 
-  // Two frames from now, shows the first pop-up that can be shown, if the player is idle then.
+  // A player who has pressed nothing, and seen no window close, for this long is at rest. A pop-up
+  // waits for it, so that one who goes on tapping at once after a return to the city, or after
+  // closing the pop-up before, reaches what they tapped; it comes once they rest. Until the first
+  // press of a run the player is at rest, so the pop-ups of a start come at once.
+  static constexpr double kRestSeconds = 1.5;
+  // Whether the player is at rest: other windows that come by themselves wait for it too.
+  static bool PlayerIsAtRest();
+
+  // Two frames from now, shows the first pop-up that can be shown, if the player is idle then. One
+  // who is at home with nothing open but has not rested yet is looked at again each frame until
+  // they have, or until they leave.
   void CheckMessageQueue(int exitWindow = 0);
   // Shows a type that was queued with data at once, wherever the player is.
   void CheckMessageQueue(MessageQueueType msgType);
@@ -58,8 +70,11 @@ class MessageQueueManager final : public Singleton<MessageQueueManager> {
 
  private:
   void Enqueue(int type);
+  void ShowAtRest();
 
   std::vector<int> messageList;  // In the order of showing.
   std::map<int, Payload::List> messageDataDict;
   std::set<int> delayList;
+  // The one wait for rest, which serves every check made meanwhile.
+  RoutineHandle resting_;
 };
