@@ -208,11 +208,16 @@ TEST_F(GiftOffers, ANewPlayerMeetsTheOffersOneAtATimeAndSpacedOut) {
   };
   while (played() < 30 * kMinute) {
     player.Wait(kLooksFor);
-    // A window still on its way is not seen yet, and a Back would take it away unseen.
-    player.WaitUntil([] {
-      const int id = WindowManager::CurrentWindow();
-      return id == WindowNavigator::kNone || WindowManager::IsOpen(id);
-    });
+    // A window still on its way is not seen yet, and a Back would take it away unseen: the player
+    // waits for it, and looks at it a moment before tapping.
+    if (!WindowManager::IsOpen(WindowManager::CurrentWindow()) &&
+        WindowManager::CurrentWindow() != WindowNavigator::kNone) {
+      player.WaitUntil([] {
+        const int id = WindowManager::CurrentWindow();
+        return id == WindowNavigator::kNone || WindowManager::IsOpen(id);
+      });
+      player.Wait(1);
+    }
     if (!OpenOfferWindows().empty()) {
       const int id = OpenOfferWindows().front();
       if (std::ranges::find(bought, id) == bought.end()) buy(id);
