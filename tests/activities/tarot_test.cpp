@@ -30,6 +30,7 @@
 #include "tests/support/log_check.h"
 #include "tests/support/played_game.h"
 #include "tools/driver/target.h"
+#include "ui/framework/message_queue_manager.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -817,6 +818,61 @@ TEST_F(Tarot, TheRewardWindowNamesWhatTheStorageTookAndWhatWasLost) {
     player.Back();
     player.Click("Rect_Top/GameButton_Close");
   }
+}
+
+// The gems' notice comes by itself as the deal ends. A player who taps while the cards shuffle
+// meets it only once they rest; and as it comes, it takes no tap for a moment, so that one meant
+// for the cards collects nothing.
+TEST_F(Tarot, TheGemsNoticeWaitsForTheTapsToRestAndTakesNoneAsItComes) {
+  PassFirstChapter(player);
+  player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Gems(300)}); });
+  ChooseSix(player);
+  player.Click("GameButton_Start");
+  player.WaitFor<msg::SCActivityTarotStart>();
+  player.WaitUntil([&] { return player.Sees("Lock"); }, "the shuffle");
+  const Vec2 lock = ScreenCentreOf(*player.Find("Lock"));
+  while (player.Sees("Lock")) {
+    ::TapAtOnce(player, lock);
+    player.Wait(0.5);
+  }
+  EXPECT_FALSE(player.IsOpen(W::Window_TarotGainDiamond));
+  player.Wait(MessageQueueManager::kRestSeconds - 0.6);
+  EXPECT_FALSE(player.IsOpen(W::Window_TarotGainDiamond));
+  player.WaitUntil([&] { return player.Sees("Window_TarotGainDiamond/GameButton_OK"); },
+                   "the notice");
+  player.Step();
+  ::TapAtOnce(player, ScreenCentreOf(*player.Find("Window_TarotGainDiamond/GameButton_OK")));
+  player.Wait(0.2);
+  EXPECT_TRUE(player.Sees("Window_TarotGainDiamond/GameButton_OK")) << "the tap collected";
+  player.Wait(WindowNavigator::kUnaskedTapGuardSeconds);
+  ::TapAtOnce(player, ScreenCentreOf(*player.Find("Window_TarotGainDiamond/GameButton_OK")));
+  player.Wait(0.2);
+  EXPECT_FALSE(player.Sees("Window_TarotGainDiamond/GameButton_OK"));
+}
+
+// For a moment after each video the next one cannot be had: the button is grey then, and a tap on
+// it says that no video is ready. It lights again once one is.
+TEST_F(Tarot, TheVideoButtonIsGreyWhileTheNextVideoIsNotReady) {
+  PassFirstChapter(player);
+  ChooseSix(player);
+  StartTheDraw(player);
+  const auto lit = [&] { return player.Find<GameButton>("GameButton_Play")->IsButtonEnable; };
+  player.WaitUntil([] { return AdManager::Instance().IsReady(); }, "a video");
+  player.Wait(0.5);
+  EXPECT_TRUE(lit());
+  player.Click("GameButton_Play");
+  player.WaitUntil([&] { return player.Sees("Text_Earned"); }, "the end of the video");
+  player.Click("Button_CloseAd");
+  player.WaitFor<msg::SCWatchAdverReward>();
+  player.Wait(0.5);
+  ASSERT_FALSE(AdManager::Instance().IsReady());
+  EXPECT_FALSE(lit());
+  player.Click("GameButton_Play");
+  EXPECT_TRUE(player.SeesText("No video is ready. Please try again later."));
+  EXPECT_FALSE(player.Sees("Button_CloseAd"));
+  player.WaitUntil(lit, "the next video", 6);
+  player.Click("GameButton_Play");
+  player.WaitUntil([&] { return player.Sees("Button_CloseAd"); }, "the next video");
 }
 
 }  // namespace

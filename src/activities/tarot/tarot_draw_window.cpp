@@ -33,6 +33,7 @@
 #include "platform/ads/ad_net_manager.h"
 #include "player/model/player_info_model.h"
 #include "script/hot_fix.h"
+#include "ui/framework/message_queue_manager.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -306,12 +307,9 @@ void Window_TarotDrawCard::SetInfo(bool checkGainDiamond) {
   ShowOf(GameButton_Play, !Done());
   ShowOf(GameButton_Flop, !Done());
   if (VideosLeft()) {
-    GameButton_Play->SetButtonEnable(true);
     Text_PlayCount->SetText(
         "x" + NumHelper::WholeNumber(tarot.sumPlayAdvertCount - tarot.currentPlayAdvertCount));
-    const bool ready = VideoReady();
-    ShowOf(Text_PlayCount, ready);
-    ShowNode(SceneObject_PlayRotator, !ready);
+    UpdateADStatus();
   } else {
     GameButton_Play->SetButtonEnable(false);
     ShowOf(Text_PlayCount, false);
@@ -334,13 +332,31 @@ void Window_TarotDrawCard::SetDiamondTasks(bool checkGainDiamond) {
   diamonShowResetTime = doneNow >= static_cast<int>(Activities().diamondTaskList.size());
   if (diamonShowResetTime) SetEndTime();
   if (last < day && seen.needDiamond >= 1 && checkGainDiamond) {
-    WindowManager::ShowWindow(WindowType::Window_TarotGainDiamond,
-                              Window_TarotGainDiamond::Param{
-                                  .dayGainDiamond = day,
-                                  .lastDiamond = shown,
-                                  .targetPos = diamondTargetTf->WorldPosition(),
-                                  .action = {this, &Window_TarotDrawCard::GainDiamondCallback}});
+    ShowGainedGems(Window_TarotGainDiamond::Param{
+        .dayGainDiamond = day,
+        .lastDiamond = shown,
+        .targetPos = diamondTargetTf->WorldPosition(),
+        .action = {this, &Window_TarotDrawCard::GainDiamondCallback}});
   }
+}
+
+// The gems' notice comes by itself, as the cards are dealt, turned or paid by a video: it waits
+// over the cards until the player has rested, so that it never comes up under a tap meant for one
+// of their buttons, and takes no press in its first moment.
+void Window_TarotDrawCard::ShowGainedGems(const Window_TarotGainDiamond::Param& param) {
+  HOTFIX(this, param);
+  gainedGems = param;
+  if (showingGainedGems.IsRunning()) return;
+  showingGainedGems = StartRoutine(WhileOpen(), [this]() -> Routine {
+    co_await Until([this] {
+      return WindowManager::CurrentWindow() == Id() && MessageQueueManager::PlayerIsAtRest();
+    });
+    const Window_TarotGainDiamond::Param due = *std::exchange(gainedGems, {});
+    // The gems of a notice that was already seen have flown meanwhile.
+    if (Activities().GetLastPlayAnimDiamond() >= due.dayGainDiamond) co_return;
+    const WindowNavigator::Unasked unasked;
+    WindowManager::ShowWindow(WindowType::Window_TarotGainDiamond, due);
+  });
 }
 
 // Each task passed on the way sends a key to the turn button.
@@ -639,9 +655,11 @@ void Window_TarotDrawCard::OnClickPlay() {
   AdNetManager::Instance().WatchAdverRewardStart(AdType::Tarot);
 }
 
+// Grey, the button says why no video starts; one that came ready meanwhile starts.
 void Window_TarotDrawCard::OnClickUnEnablePlay() {
   HOTFIX(this);
-  TipManager::ShowErrorTip("ad_video_error_001");
+  if (!VideosLeft()) return TipManager::ShowErrorTip("ad_video_error_001");
+  OnClickPlay();
 }
 
 void Window_TarotDrawCard::AdPlayFinish() {
@@ -702,7 +720,9 @@ void Window_TarotDrawCard::UpdateADStatus() {
     ShowOf(Text_PlayCount, false);
     return;
   }
+  // Grey while the next video loads, as it does for a moment after each one: a tap says so.
   const bool ready = VideoReady();
+  GameButton_Play->SetButtonEnable(ready);
   ShowOf(Text_PlayCount, ready);
   ShowNode(SceneObject_PlayRotator, !ready);
 }

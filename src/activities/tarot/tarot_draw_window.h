@@ -9,6 +9,7 @@
 
 #include "activities/tarot/tarot_select_window.h"
 #include "engine/animation/tween.h"
+#include "engine/scene/routine.h"
 #include "protocol/common.pb.h"
 #include "ui/framework/ui_window.h"
 
@@ -70,6 +71,7 @@ class Window_TarotDrawCard final : public UIWindow {
   void SetDiamondTasks(bool checkGainDiamond);
   // How long the count-up from `lastDiamond` lasts, and where it ends.
   float GetDiamondTaskTweenDuration(int lastDiamond, int dayGainDiamond, int& targetGainDiamond);
+  void ShowGainedGems(const Window_TarotGainDiamond::Param& param);
   void GainDiamondCallback(const Window_TarotGainDiamond::Param& param);
   void SetDiamondTaskInfo(float value);
   void SetFlopKeyInfo(int finishTaskNum);
@@ -129,4 +131,7 @@ class Window_TarotDrawCard final : public UIWindow {
   bool diamonShowResetTime = false;
   int lastFinishTaskNum = 0;
   int remainFlopKeyCount = 0;
+  // The gems' notice that waits for the player to rest.
+  std::optional<Window_TarotGainDiamond::Param> gainedGems;
+  RoutineHandle showingGainedGems;
 };
