@@ -28,6 +28,7 @@
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
 #include "tests/support/window_spy.h"
+#include "ui/framework/message_queue_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/badges/red_dot.h"
 #include "ui/widgets/badges/red_dot_type.h"
@@ -240,8 +241,8 @@ TEST_F(ChapterTasks, ClaimingEveryTaskThenTheChapterOpensTheNextChapter) {
     EXPECT_EQ(reward.Param<RewardBoxParam>().TitleText, "Task Rewards");
     reward.Param<RewardBoxParam>().Ok();
     WindowManager::HideWindow(W::Window_SummonBoxGetReward);
-    player.Settle();
-    // A level reached waits for the first reward to be seen.
+    player.Wait(MessageQueueManager::kRestSeconds + 0.3);
+    // A level reached waits for the first reward to be seen, and for the player to rest.
     if (player.IsOpen(W::Window_PlayerLevelUp)) {
       player.Click("Window_PlayerLevelUp/GameButton_Next");
       levels_shown++;
@@ -406,6 +407,7 @@ TEST_F(ChapterTasks, TheNewChapterCardLetsTheInputThatBroughtItGoByAndThenShowsA
   EXPECT_TRUE(player.IsOpen(W::Window_NewChapterOpen));
   player.Click("AniObj/GameButton_Close");
   EXPECT_FALSE(player.IsOpen(W::Window_NewChapterOpen));
+  player.Wait(MessageQueueManager::kRestSeconds + 0.3);
   EXPECT_TRUE(player.IsOpen(W::Window_PlayerLevelUp));
   EXPECT_FALSE(PlayerModel::Instance().IsLevelUp());
 }

@@ -19,6 +19,7 @@
 #include "tests/support/played_game.h"
 #include "tools/driver/target.h"
 #include "tools/gallery/entries/pop_ups.h"
+#include "ui/framework/message_queue_manager.h"
 #include "ui/framework/window_manager.h"
 
 namespace {
@@ -68,6 +69,21 @@ TEST_F(CampaignChests, AChestsExperienceCelebratesTheLevelAsTheChestCloses) {
   EXPECT_FALSE(PlayerModel::Instance().IsLevelUp());
   player.Click("Window_PlayerLevelUp/GameButton_Next");
   EXPECT_FALSE(player.IsOpen(W::Window_PlayerLevelUp));
+}
+
+// A tap that follows the chest's OK at once reaches what lay beneath, the chapter's way back to the
+// map; the celebration comes once the player has rested.
+TEST_F(CampaignChests, TheLevelsCelebrationWaitsForATapThatFollowsTheChestsOk) {
+  WinTheFirstChapter(player, 10);
+  OpenTheChest(player);
+  TapAtOnce(player, ScreenCentreOf(*player.Find("GameButton_Ok")));
+  player.Step();
+  TapAtOnce(player, ScreenCentreOf(*player.Find("Window_ChapterInfo/GameButton_BackMap")));
+  player.Wait(MessageQueueManager::kRestSeconds - 0.3);
+  EXPECT_FALSE(player.IsOpen(W::Window_ChapterInfo));
+  EXPECT_FALSE(player.IsOpen(W::Window_PlayerLevelUp));
+  player.WaitForWindow(W::Window_PlayerLevelUp);
+  EXPECT_FALSE(PlayerModel::Instance().IsLevelUp());
 }
 
 // So does a task's reward: the task of five wins, done by the chapter, pays experience enough.
@@ -129,7 +145,7 @@ TEST_F(CampaignChests, AChapterTasksExperienceCelebratesTheLevelAsItsRewardClose
     player.Settle();
     ASSERT_EQ(PlayerModel::Instance().Level(), level + 1);
     ways[way].close(player);
-    player.Settle();
+    player.Wait(MessageQueueManager::kRestSeconds + 0.3);  // The celebration waits for a rest.
     EXPECT_FALSE(player.IsOpen(W::Window_SummonBoxGetReward));
     EXPECT_TRUE(player.IsOpen(W::Window_ChapterMission));
     EXPECT_TRUE(player.IsOpen(W::Window_PlayerLevelUp));
