@@ -16,6 +16,7 @@
 #include "tests/support/english_numbers.h"
 #include "tests/support/played_game.h"
 #include "tests/support/template_references.h"
+#include "tools/gallery/entries/pop_ups.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -166,7 +167,6 @@ TEST_F(CityWindows, TheSecondTapOfADoubleTapOnUpgradeStaysOffTheCity) {
 // A building's dialog put away by Back or its X leaves the city taking the next tap at once; one
 // put away by a tap on the city beside it keeps the second tap of that double tap off the city.
 TEST_F(CityWindows, TheCityTakesATapRightAfterADialogIsPutAwayUnlessByATapBesideIt) {
-  HomeScreenElement::IgnorePressesFor(0);  // Forget what an earlier game's dialog asked for.
   const auto tap = [&](Vec2 at) {
     Service<Input>().Feed(PointerInput{PointerInput::kDown, at});
     player.Step();
@@ -205,7 +205,21 @@ TEST_F(CityWindows, TheCityTakesATapRightAfterADialogIsPutAwayUnlessByATapBeside
       player.Wait(1);
     }
   }
-  HomeScreenElement::IgnorePressesFor(0);  // Nor leave one to a later game.
+}
+
+// What a dialog asked of the city ends with its game: a game started anew takes its first tap on
+// the city, however long the last one asked the city to keep still.
+TEST_F(CityWindows, AGameStartedAnewKeepsNoQuietOfTheLastOne) {
+  HomeScreenElement::IgnorePressesFor(3600);
+  player.Restart();
+  CloseLoginPopUps(player);
+  const Vec2 farm = ScreenCentreOf(*player.Find("Pos1005/HomeBuilding/Icon"));
+  Service<Input>().Feed(PointerInput{PointerInput::kDown, farm});
+  player.Step();
+  Service<Input>().Feed(PointerInput{PointerInput::kUp, farm});
+  player.Step();
+  player.Wait(1);
+  EXPECT_TRUE(player.IsOpen(W::Window_BuildingOperate));
 }
 
 TEST_F(CityWindows, NoBuildingOutgrowsTheStronghold) {

@@ -3,6 +3,7 @@
 #include "core/guide_facts.h"
 #include "core/notification_manager.h"
 #include "engine/base/clock.h"
+#include "engine/base/service.h"
 #include "script/hot_fix.h"
 #include "ui/framework/screen_move_ctl.h"
 #include "ui/framework/window_manager.h"
@@ -12,10 +13,12 @@ namespace {
 constexpr float kClickDistance = 10;
 constexpr float kMoveDistance = 2;
 
-// In real time, from when a dialog closed until a press counts again. A clock that starts anew,
-// with a new engine, is past it.
-double quiet_from = 0;
-double quiet_until = 0;
+// In real time, from when a dialog closed until a press counts again. It goes with the services,
+// so that a game started anew in the same process, whose clock starts again, has none.
+struct QuietPresses {
+  double from = 0;
+  double until = 0;
+};
 
 float Travel(const PointerEvent& event) {
   return glm::distance(event.position, event.press_position);
@@ -25,13 +28,15 @@ float Travel(const PointerEvent& event) {
 
 void HomeScreenElement::IgnorePressesFor(double seconds) {
   HOTFIX(nullptr, seconds);
-  quiet_from = Clock::RealTime();
-  quiet_until = quiet_from + seconds;
+  QuietPresses& quiet = Service<QuietPresses>();
+  quiet.from = Clock::RealTime();
+  quiet.until = quiet.from + seconds;
 }
 
 void HomeScreenElement::OnPointerDown(const PointerEvent& event) {
   HOTFIX(this, event);
-  if (const double now = Clock::RealTime(); now >= quiet_from && now < quiet_until) {
+  const QuietPresses& quiet = Service<QuietPresses>();
+  if (const double now = Clock::RealTime(); now >= quiet.from && now < quiet.until) {
     pressed_ = false;
     return;
   }
