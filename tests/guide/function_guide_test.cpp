@@ -1096,6 +1096,10 @@ class ChoicePoolGuide : public NewcomerGuides, public testing::WithParamInterfac
     const auto list = player.Find<ScrollViewLoop>("scrollViewLoop_HeroLoopList");
     ASSERT_TRUE(list);
     ExpectPointedAt(step + 1, list->Content());
+    // The box of the list keeps off the button that confirms the pick, which a later step names.
+    const Rect box = player.Find(guide_hints::kBoxes[0])->CanvasRect();
+    EXPECT_FALSE(box.Overlaps(player.Find("Rect_Top/GameButton_Confirm")->CanvasRect()))
+        << "the box of the heroes lies on the confirming button at step " << step + 1;
     player.Click("text=" + Tr(ConfHero::Get(hero)->name));
     ExpectPointedAt(step + 2, player.Find("Rect_Top/GameButton_Confirm"));
     player.Click("Rect_Top/GameButton_Confirm");

@@ -295,6 +295,14 @@ inline bool PlaceLeaving(const Rect& screen, Vec2 size, const std::vector<Rect>&
 // (1051009) and the invitations (1070001, 1070002). Their box stands beside the target.
 constexpr int kBesideTheirTargets[] = {120002, 120003,  200001,  320003,
                                        420003, 1051009, 1070001, 1070002};
+// The steps whose box stands farther off, where every place beside its target covers words of the
+// window or lies on one of its buttons, and the most of the box's heights that it stands from it:
+// the ascension and the break-through beside the hero sheet's skill (360002, 1220001), the invite
+// tab above the mail's rows (1070003), the army's new hero in a full grid (1051010) and the choice
+// pool's heroes, whose box keeps off the button that confirms the pick (1200002, 1200005).
+constexpr std::pair<int, float> kFarFromTheirTargets[] = {{360002, 3.5F},  {1051010, 1.5F},
+                                                          {1070003, 5.2F}, {1200002, 1.5F},
+                                                          {1200005, 1.5F}, {1220001, 4.0F}};
 // The steps whose box covers words, where no place beside its target leaves them all to be read:
 // the skill's description above the ascension and break-through buttons (360002, 1220001), the
 // mail's title above the invite tab (1070003) and the first mission's title or the bar above it
@@ -359,11 +367,15 @@ inline void ExpectWordsInSight(Driver& player, int step, const Node& target, con
     }
     // The steps that players met with their box far off stand beside their target, at touching
     // distance: within half the box's height of the target and the texts that it carries.
-    if (std::ranges::count(kBesideTheirTargets, step) > 0) {
-      EXPECT_LE(GapBetween(at, named), kTouching * at.Height())
-          << "the hint stands " << GapBetween(at, named) << " from what it names, "
-          << GapBetween(at, named) / at.Height() << " of its heights, at step " << step;
+    // Those that must stand farther off stand no farther than their table says.
+    float most = std::numeric_limits<float>::infinity();
+    if (std::ranges::count(kBesideTheirTargets, step) > 0) most = kTouching;
+    for (const auto& [far, heights] : kFarFromTheirTargets) {
+      if (far == step) most = heights;
     }
+    EXPECT_LE(GapBetween(at, named), most * at.Height())
+        << "the hint stands " << GapBetween(at, named) << " from what it names, "
+        << GapBetween(at, named) / at.Height() << " of its heights, at step " << step;
   }
   // The hint's words run over two lines at most, where the screen is wide enough for that.
   if (boxes && player.Sees(kHintText)) {

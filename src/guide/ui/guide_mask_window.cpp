@@ -230,6 +230,41 @@ DrawState StateAbove(const Node& node) {
   return state;
 }
 
+// Where the buttons below the node stand, inside their clips, each with its size: not the target
+// nor what holds it.
+void CollectButtons(const Node& node, DrawState state, const Node* target, float screenArea,
+                    std::vector<std::pair<Vec2, Rect>>& buttons) {
+  if (!node.IsActiveInTree() || &node == target) return;
+  for (const auto& component : node.PeekComponents()) {
+    const auto* modifier = dynamic_cast<const DrawModifier*>(component.get());
+    if (modifier && modifier->IsRunning()) modifier->Apply(state);
+  }
+  if (state.alpha < kShownMark) return;
+  if (node.Peek<GameButton>() && !(target && target->IsWithin(node))) {
+    if (const std::optional<Rect> drawn = DrawnPart(node)) {
+      const Rect seen = drawn->Intersection(state.clip);
+      if (!seen.IsEmpty() && seen.Width() * seen.Height() < kMarkScreenShare * screenArea)
+        buttons.emplace_back(node.Size(), seen);
+    }
+    return;
+  }
+  for (const auto& child : node.PeekChildren())
+    CollectButtons(*child, state, target, screenArea, buttons);
+}
+
+// Where the buttons of the window stand that stand alone: not a cell of a list or a grid, nor one
+// of a row of tabs, whose like, as large, stands beside it. A box that tells of a target keeps off
+// these where it can, as a player would take it for what they do.
+std::vector<Rect> LoneButtons(const Node& window, const Node* target, float screenArea) {
+  std::vector<std::pair<Vec2, Rect>> buttons;
+  CollectButtons(window, StateAbove(window), target, screenArea, buttons);
+  std::vector<Rect> lone;
+  for (const auto& [size, seen] : buttons) {
+    if (std::ranges::count(buttons, size, &std::pair<Vec2, Rect>::first) == 1) lone.push_back(seen);
+  }
+  return lone;
+}
+
 // The panel that the target lies on: the largest picture of its window that holds the target and
 // hides what lies beneath, such as a dialog's framed body. A light laid over the target, such as
 // the rays that turn behind a box, holds none of it; a target on no picture has none.
@@ -729,9 +764,12 @@ void Window_GuideMask::KeepTextsClear() const {
   marksInSight.clear();
   wordsInSight = WordsInSight(nullptr, onButtons, &marksInSight, targetRect.Get());
   windowWordsInSight.clear();
+  loneButtonsInSight.clear();
   if (targetRect && targetRect->IsActiveInTree()) {
     const Node& window = LayerManager::WindowOf(*targetRect);
     CollectTexts(window, StateAbove(window), windowWordsInSight);
+    const Rect screen = ViewRoot()->CanvasRect();
+    loneButtonsInSight = LoneButtons(window, targetRect.Get(), screen.Width() * screen.Height());
   }
   if (GuideText1->IsActive()) KeepTextClear(*GuideText1, {text1X, text1Y});
   if (GuideText2->IsActive()) KeepTextClear(*GuideText2, {text2X, text2Y});
@@ -822,9 +860,10 @@ bool Window_GuideMask::PlaceBeside(Node& text, Rect named, const std::vector<Rec
   std::vector<FramedPanel> frames = FramedPanelsOf(window, screen);
   const std::optional<FramedPanel> under = FramedPanelUnder(*targetRect, screen);
   if (under) frames.push_back(*under);
-  // How well a place does: one that leaves every word in sight and the target's panel's frame
-  // whole, one that leaves at least the words of the target's own window, or neither.
-  enum Kind : std::uint8_t { kClear, kWindowWordsClear, kCovering, kKinds };
+  // How well a place does: one that leaves every word in sight, the target's panel's frame and
+  // the buttons of its window whole, one that lies only on such a button, one that leaves at least
+  // the words of the target's own window, or none of them.
+  enum Kind : std::uint8_t { kClear, kOnButton, kWindowWordsClear, kCovering, kKinds };
   // Alike places are taken by what they cover, then the nearest, then by side: below, above,
   // left, right; the wider box before the narrower.
   struct Cost {
@@ -860,9 +899,11 @@ bool Window_GuideMask::PlaceBeside(Node& text, Rect named, const std::vector<Rec
         std::ranges::any_of(guarded, [&](const Rect& at) { return at.Overlaps(place); }))
       return;
     const bool words = CoveredArea(place, wordsInSight) > 0;
-    const Kind kind = !words && (!under || LeftClear(*under, place)) ? kClear
-                      : CoveredArea(place, windowWordsInSight) == 0  ? kWindowWordsClear
-                                                                     : kCovering;
+    const bool onButton = CoveredArea(place, loneButtonsInSight) > 0;
+    const Kind kind = !words && (!under || LeftClear(*under, place))
+                          ? (onButton ? kOnButton : kClear)
+                      : CoveredArea(place, windowWordsInSight) == 0 ? kWindowWordsClear
+                                                                    : kCovering;
     float covered =
         CoveredArea(Grown(place, kTextGap / 2), wordsInSight) + CoveredArea(place, marksInSight);
     for (const FramedPanel& frame : frames) covered += FrameCovered(frame, place);
@@ -907,7 +948,14 @@ bool Window_GuideMask::PlaceBeside(Node& text, Rect named, const std::vector<Rec
     walk(0, kTouching, kPlaceStep, false);
     if (bands.back()[kClear]) return bands;
     const float across = glm::length(screen.Size()) / std::max(size.y, 1.0F);
+    // A place that lies on a button is taken only where no clear one is near, so the walk goes
+    // on past it that far.
+    const auto onButton = [&] {
+      return std::ranges::any_of(bands,
+                                 [](const Best& best) { return best[kOnButton].has_value(); });
+    };
     for (float reach = kTouching; reach < across; reach += kFartherStep) {
+      if (bands.size() >= kClearBands && onButton()) break;
       bands.emplace_back();
       band = &bands.back();
       walk(reach, reach + kFartherStep, kFreeStep, true);
@@ -938,10 +986,14 @@ bool Window_GuideMask::PlaceBeside(Node& text, Rect named, const std::vector<Rec
       chosen = bands[at][kind];
   };
   nearest(kClear, clearOnly ? bands.size() : kClearBands);
+  nearest(kOnButton, clearOnly ? bands.size() : kClearBands);
   if (!clearOnly) {
-    for (std::size_t at = 0; at < bands.size() && !chosen; ++at)
-      chosen = bands[at][kWindowWordsClear] ? bands[at][kWindowWordsClear] : bands[at][kClear];
-    for (const Kind kind : {kCovering, kWindowWordsClear, kClear}) nearest(kind, bands.size());
+    for (std::size_t at = 0; at < bands.size() && !chosen; ++at) {
+      for (const Kind kind : {kWindowWordsClear, kClear, kOnButton})
+        if (!chosen) chosen = bands[at][kind];
+    }
+    for (const Kind kind : {kCovering, kWindowWordsClear, kClear, kOnButton})
+      nearest(kind, bands.size());
   }
   set_width(widths[chosen ? chosen->cost.width : 0]);
   if (!chosen) return false;

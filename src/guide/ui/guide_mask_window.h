@@ -56,12 +56,13 @@ class Window_GuideMask final : public ViewBase, public GuideMaskOverlay {
   void KeepTextClear(Node& text, Vec2 place) const;
   // Stands the text beside `named`, clear of each of `kept`: below, above, left or right of it at
   // touching distance, along that side where it covers no word, else where it covers the least of
-  // the words, the buttons, cells and icons and the frames of panels. Where no place beside it
-  // leaves the words and the frame of the target's panel whole, it stands farther off, in bands
-  // round it, in the nearest that has such a place; where none has, in the nearest that leaves the
-  // words of the target's window, else beside it. Where the arrow and the target leave no place
-  // on the screen, it keeps clear of the first of `kept` alone. With `clearOnly`, only a clear
-  // place will do, however far. False, leaving it, where no place would.
+  // the words, the buttons, cells and icons and the frames of panels. It keeps off a button of the
+  // target's window that stands alone where a clear place is a little farther off. Where no place
+  // beside it leaves the words and the frame of the target's panel whole, it stands farther off, in
+  // bands round it, in the nearest that has such a place; where none has, in the nearest that
+  // leaves the words of the target's window, else beside it. Where the arrow and the target leave
+  // no place on the screen, it keeps clear of the first of `kept` alone. With `clearOnly`, only a
+  // clear place will do, however far. False, leaving it, where no place would.
   bool PlaceBeside(Node& text, Rect named, const std::vector<Rect>& kept, bool clearOnly) const;
   // Leaves a text that points at nothing at its step's place, or moves it to the nearest place
   // that covers the fewest words.
@@ -111,6 +112,8 @@ class Window_GuideMask final : public ViewBase, public GuideMaskOverlay {
   // What the player taps or reads a number by, in sight beside the words: buttons, cells, map
   // nodes, badges and icons.
   mutable std::vector<Rect> marksInSight;
+  // The buttons of the target's window that stand alone, which a box keeps off where it can.
+  mutable std::vector<Rect> loneButtonsInSight;
   int clickVersionTimes = 0;
   Ref<Node> framedPress;  // What took a press within the frame, beside the hole.
 };
