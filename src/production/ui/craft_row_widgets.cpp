@@ -52,6 +52,7 @@ void CraftRowWidgets::DescribeWidgets(Fields& fields) {
   fields("Text_CraftingGemNum", Text_CraftingGemNum);
   fields("AdaptiveCostButton1_Crafting", AdaptiveCostButton1_Crafting);
   fields("Rect_CraftDone", Rect_CraftDone);
+  fields("Text_CraftDoneDesc", Text_CraftDoneDesc);
   fields("GameButton_CraftDone", GameButton_CraftDone);
 }
 

@@ -56,5 +56,6 @@ struct CraftRowWidgets {
   Ref<Label> Text_CraftingGemNum;
   Ref<AdaptiveCostButton1> AdaptiveCostButton1_Crafting;
   Ref<Node> Rect_CraftDone;
+  Ref<Label> Text_CraftDoneDesc;
   Ref<GameButton> GameButton_CraftDone;
 };

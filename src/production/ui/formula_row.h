@@ -4,7 +4,7 @@
 //
 //   struct Spec {
 //     using Data = TrainData; using Formula = ConfTrainningFormula; using Snapshot = ...;
-//     using Model = TrainModel;
+//     using Model = TrainModel; using Buildings = TrainBuildings;  // its snapshot's outputs
 //     static const Names kNames;       // The row's nodes, in the order of FormulaRowNames
 //     static CraftState StateOf(const Data&);
 //     static void ShowFrame(Node& row, const Formula&);  // Optional: frames the unit's picture

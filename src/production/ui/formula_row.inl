@@ -3,6 +3,7 @@
 
 #include "assets/icons/icon_dictionaries.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/base/clock.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
@@ -167,6 +168,10 @@ void FormulaRow<Spec>::ShowState() {
   produce_->SetActive(state_ == Craft);
   producing_->SetActive(state_ == Crafting);
   produced_->SetActive(state_ == CraftDone);
+  if (state_ == CraftDone) {
+    produced_desc_->SetText(
+        TrCount(Spec::kDoneKey, static_cast<int64_t>(Spec::Buildings::Outputs(*snapshot_).size())));
+  }
   GuideFacts& guide = GuideFacts::Instance();
   if (state_ == Crafting) {
     finish_->GetNode().SetActive(!guide.IsGuide());

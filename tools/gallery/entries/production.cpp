@@ -58,6 +58,14 @@ void ResearchAndCollect(Driver& player, int building, int formula) {
 
 void ResearchFirst(Driver& player) { ResearchAndCollect(player, TheForge()->buildingId, kBrewed); }
 
+// One draught made and waiting, which the row tells of in the singular.
+void BrewOne(Driver& player) {
+  ResearchFirst(player);
+  CraftModel::CSCraftBuildItem(TheForge()->buildingId, kBrewed);
+  player.Settle();
+  player.Wait(ConfCraftFormula::Get(kBrewed)->produceCostTime + 1);
+}
+
 void BrewThree(Driver& player) {
   ResearchFirst(player);
   const int forge = TheForge()->buildingId;
@@ -129,6 +137,13 @@ void ResearchRecruit(Driver& player) {
   player.Settle();
   WindowManager::HideWindow(W::Window_BuildTrainResearchDone);
   player.Settle();
+}
+
+void TrainOne(Driver& player) {
+  ResearchRecruit(player);
+  TrainModel::CSTrainTrainHero(TheGround()->buildingId, kRecruit);
+  player.Settle();
+  player.Wait(ConfTrainningFormula::Get(kRecruit)->produceCostTime + 1);
 }
 
 void TrainThree(Driver& player) {
@@ -296,6 +311,7 @@ void TapAWaitingResearch(Driver& player) {
 
 void AddProductionEntries(Gallery& gallery) {
   gallery.Window(W::Window_BuildCraft, OpenForge).Given(BrewThree);
+  gallery.Window(W::Window_BuildCraft, OpenForge).Given(BrewOne).Variant("one-ready");
   gallery.Window(W::Window_BuildCraft, OpenForge).Given(StartResearch).Variant("researching");
   gallery.Window(W::Window_BuildCraft, OpenLodge).Given(ResearchAHarpoon).Variant("hunter-lodge");
   gallery.Window(W::Window_BuildCraft, TapAWaitingResearch)
@@ -327,6 +343,7 @@ void AddProductionEntries(Gallery& gallery) {
   });
 
   gallery.Window(W::Window_BuildTrain, OpenGround).Given(TrainThree);
+  gallery.Window(W::Window_BuildTrain, OpenGround).Given(TrainOne).Variant("one-ready");
   gallery.Window(W::Window_BuildTrain, OpenGround)
       .Given([](Driver& player) {
         TrainModel::CSTrainResearch(TheGround()->buildingId, 2);

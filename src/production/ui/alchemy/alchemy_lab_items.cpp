@@ -217,6 +217,9 @@ void Row::SetCraftState() {
   Rect_Craft->SetActive(m_CraftState == Craft);
   Rect_Crafting->SetActive(m_CraftState == Crafting);
   Rect_CraftDone->SetActive(m_CraftState == CraftDone);
+  if (m_CraftState == CraftDone) {
+    Text_CraftDoneDesc->SetText(TrCount("blacksmith_craft_panel_desc_012", _CraftFinishNum));
+  }
   GameButton_CraftDone->GetNode().SetActive(m_CraftState == Crafting || m_CraftState == CraftDone);
   if (m_CraftState >= Craft) GameButton_CraftDone->SetButtonEnable(_CraftFinishNum > 0);
   if (m_CraftState == Lock) {

@@ -9,6 +9,7 @@
 #include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/base/clock.h"
 #include "engine/base/strings.h"
 #include "engine/graphics/image.h"
@@ -150,6 +151,10 @@ void Row::SetCraftState() {
   ProductionRows::ShowStartButton(*GameButton_Craft, m_SCBuildingCraft->getBuildId(), m_CraftId);
   Rect_Crafting->SetActive(m_CraftState == Crafting);
   Rect_CraftDone->SetActive(m_CraftState == CraftDone);
+  if (m_CraftState == CraftDone) {
+    Text_CraftDoneDesc->SetText(
+        TrCount("blacksmith_craft_panel_desc_012", m_SCBuildingCraft->getItemCnt()));
+  }
   GuideFacts& guide = GuideFacts::Instance();
   if (m_CraftState == Lock) {
     Image_LockBg->SetActive(true);

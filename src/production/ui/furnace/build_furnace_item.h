@@ -7,6 +7,7 @@
 #include "production/ui/formula_row.h"
 
 struct ConfArtifactFormula;
+struct FurnaceBuildings;
 class FurnaceModel;
 
 struct FurnaceRowSpec {
@@ -14,9 +15,11 @@ struct FurnaceRowSpec {
   using Formula = ConfArtifactFormula;
   using Snapshot = msg::SCBuildingFurnace;
   using Model = FurnaceModel;
+  using Buildings = FurnaceBuildings;
 
   static const FormulaRowNames kNames;
   static constexpr char kProducingKey[] = "artifact_craft_panel_desc_001";
+  static constexpr char kDoneKey[] = "artifact_craft_done";
   static constexpr char kStopTitle[] = "stop_training_artifact_title_001";
   static constexpr char kStopDesc[] = "stop_training_artifact_desc_001";
   static constexpr char kKeepLabel[] = "UI_Artifact_Window_BagScript_07";

@@ -7,6 +7,7 @@
 #include "production/ui/formula_row.h"
 
 struct ConfTrainningFormula;
+struct TrainBuildings;
 class TrainModel;
 
 struct TrainRowSpec {
@@ -14,9 +15,11 @@ struct TrainRowSpec {
   using Formula = ConfTrainningFormula;
   using Snapshot = msg::SCBuildingTrain;
   using Model = TrainModel;
+  using Buildings = TrainBuildings;
 
   static const FormulaRowNames kNames;
   static constexpr char kProducingKey[] = "training_ground_train_panel_desc_001";
+  static constexpr char kDoneKey[] = "training_ground_train_done";
   static constexpr char kStopTitle[] = "stop_training_title_001";
   static constexpr char kStopDesc[] = "stop_training_desc_001";
   static constexpr char kKeepLabel[] = "Btn_Name_Train";
