@@ -1360,6 +1360,41 @@ TEST_F(AllianceWarTab, TakingPartOnceTheWarHasBegunHoldsFromTheNextWar) {
   EXPECT_TRUE(War().JoinWar);
 }
 
+// The battlefield's grey way to an opponent tells a watcher what the war card tells: how to fight
+// in the next war, or, once taking part is switched on, that the player fights in it.
+TEST_F(AllianceWarTab, TheBattlefieldTellsAWatcherWhenTheyFightNext) {
+  player.Give([](sandbox::Player& account) {
+    sandbox::FoundSampleWarAlliance(account, false);
+    sandbox::SetSampleWarStage(account, static_cast<int>(AllianceWarStage::BattleBegan));
+  });
+  struct Case {
+    bool opted_in;
+    const char* says;
+  };
+  const Case cases[] = {
+      {false, "You are only watching this war. Take part to fight in the next one."},
+      {true, "You are only watching this war. You fight in the next one."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.opted_in ? "opted in" : "not opted in");
+    if (c.opted_in) {
+      OpenWarTab(player);
+      player.Click("Item2/GameButton_ParticipateInWars");
+      ASSERT_TRUE(player.WaitFor<msg::SCSetJoinWar>().getResult());
+      player.Settle();
+      player.Back();
+    }
+    player.OpenScreen(ScreenType::SCREEN_ALLIANCE_WAR, AllianceWarMapParam{.ScreenId = 3});
+    player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+    ASSERT_TRUE(War().Spectator);
+    ASSERT_EQ(War().JoinWar, c.opted_in);
+    player.Click("GameButton_Find");
+    EXPECT_TRUE(player.SeesText(c.says));
+    EXPECT_FALSE(player.IsOpen(WindowType::Window_EditTeam));
+    player.Wait(5);  // The tip fades.
+  }
+}
+
 // The rule of the war stands as an icon beside the countdown, and a tap on it explains the rule.
 TEST_F(AllianceWarTab, TheWarsRuleIconExplainsTheRule) {
   JoinAlliance(player, "Silver Ravens");

@@ -135,6 +135,26 @@ void AddAllianceWarEntries(Gallery& gallery) {
   gallery.Screen(ScreenType::SCREEN_ALLIANCE_WAR, openMap)
       .Given(WarIn(AllianceWarStage::BattleBegan))
       .Variant("war-time");
+  // A watcher of the war who has switched on taking part taps the grey way to an opponent: the tip
+  // says that the player fights in the next war.
+  gallery
+      .Screen(ScreenType::SCREEN_ALLIANCE_WAR,
+              [openMap](Driver& player) {
+                openMap(player);
+                player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+                player.Click("GameButton_Find");
+              })
+      .Given([](Driver& player) {
+        player.Give([](sandbox::Player& account) {
+          sandbox::FoundSampleWarAlliance(account, false);
+          sandbox::SetSampleWarStage(account, static_cast<int>(AllianceWarStage::BattleBegan));
+        });
+        OpenWarTab()(player);
+        player.Click("Item2/GameButton_ParticipateInWars");
+        player.WaitFor<msg::SCSetJoinWar>();
+        player.Back();
+      })
+      .Variant("watched-opted-in");
   // The player's own card under a long name, which keeps clear of the card's frame.
   gallery.Screen(ScreenType::SCREEN_ALLIANCE_WAR, openMap)
       .Given([](Driver& player) {

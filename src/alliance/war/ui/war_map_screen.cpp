@@ -901,8 +901,12 @@ void Screen_AllianceWarMap::OnFindLocked() {
   HOTFIX(this);
   const AllianceWarInfo* war = m_AllianceWarInfo;
   if (!war) return;
-  // One who did not take part only watches this war.
-  if (war->Spectator) return TipManager::ShowErrorTip("alliance_war_spectator_tips");
+  // One who did not take part only watches this war; one who has since switched on taking part
+  // is told that it begins with the next war, as the war card says.
+  if (war->Spectator) {
+    return TipManager::ShowErrorTip(war->JoinWar ? "alliance_war_spectator_joined_tips"
+                                                 : "alliance_war_spectator_tips");
+  }
   if (war->WarStage == Stage::BattleEnd ||
       (war->WarStage == Stage::BattleBegan && war->IsEndTime())) {
     TipManager::ShowErrorTip("alliance_war_finish_tips", kOpeningTipHeight, true);
