@@ -25,6 +25,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/text/label.h"
 #include "player/model/player_model.h"
+#include "protocol/common.pb.h"
 #include "protocol/league.pb.h"
 #include "protocol/league_boss.pb.h"
 #include "protocol/player.pb.h"
@@ -609,6 +610,7 @@ TEST_F(TitanHunt, TheAttackThatFellsTheTitanEndsItsHunt) {
   player.Give(
       [](sandbox::Player& account) { sandbox::AddSampleTitanAttack(account, "Brenna", 59'900); });
   const int64_t hunts = AllianceModel::Instance().MyAllianceInfo().TitanScore;
+  const int64_t gems = PlayerModel::Instance().Gem();
   FightFromTheTeam(player, "GameButton_Lose", W::Window_AllianceTitanHuntResult);
   // The alliance's titan hunts count what the fallen titan earned it.
   EXPECT_GT(AllianceModel::Instance().MyAllianceInfo().TitanScore, hunts);
@@ -617,9 +619,16 @@ TEST_F(TitanHunt, TheAttackThatFellsTheTitanEndsItsHunt) {
   EXPECT_EQ(Titans().GetCurAllianceTitanInfo()->CurHp, 0);
   EXPECT_FALSE(player.Sees("GameButton_AttackAgain"));
   EXPECT_EQ(player.TextOf("Rect_Results/TopPlayer"), "Top attacker: Brenna");
-  // A fallen titan escapes no more: the line says it fell, and where its hunt pays.
-  EXPECT_EQ(player.TextOf("Rect_Results/TimeLeft"),
-            "The titan is defeated! Its rewards wait for you with the hunt's result in the city.");
+  // A fallen titan escapes no more: the line says it fell, that its hunt has paid, as the gems
+  // already show, and where the hunt's result is to be seen.
+  const std::shared_ptr<msg::DDropInfo> paid = Titans().TitanResult().DropInfo;
+  ASSERT_TRUE(paid && paid->getDiamond() > 0);
+  EXPECT_EQ(PlayerModel::Instance().Gem(), gems + paid->getDiamond());
+  EXPECT_FALSE(player.IsOpen(W::Window_AllianceTitanHuntResults));
+  EXPECT_EQ(
+      player.TextOf("Rect_Results/TimeLeft"),
+      "The titan is defeated! Its rewards are yours already, and the hunt's result awaits you "
+      "in the city.");
 }
 
 // The player fells the titan, goes to the map and there leaves the alliance before coming home.

@@ -417,7 +417,8 @@ void Window_AllianceTitanHuntResultScript::UpdateView() {
       ->SetText(Tr("titan_battle_result_desc_002") + NumHelper::WholeNumber(result.Damge));
   const int left =
       static_cast<int>(result.FinishTime / 1000) - PlayerInfoModel::Instance().CurrentTimestamp();
-  // A titan that has fallen escapes no more: the line says so, and where its hunt pays.
+  // A titan that has fallen escapes no more: the line says so, and, once its hunt has paid, that
+  // the rewards are in (the hunt pays as it ends) and where its result is shown.
   const AllianceTitanResult& hunt = Titans().TitanResult();
   const bool paid = hunt.TitanId == result.TitanId && hunt.State == kTitanDefeated;
   Child<Label>("Rect_Results/TimeLeft")
