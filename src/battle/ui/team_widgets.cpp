@@ -155,6 +155,7 @@ Ref<ItemForEditTeam_New> ItemForEditTeam_New::GetItemForEdit(const Ref<Node>& pa
 void ItemForEditTeam_New::Describe(Fields& fields) {
   HOTFIX(this, fields);
   fields("Image_Bg", Image_Bg);
+  fields("Image_Empty", Image_Empty);
   fields("Slot", Slot);
   fields("Image_Icon", Image_Icon);
   fields("Text_Nums", Text_Nums);
@@ -166,7 +167,6 @@ void ItemForEditTeam_New::Describe(Fields& fields) {
 void ItemForEditTeam_New::OnCreate() {
   HOTFIX(this);
   Image_Bg->on_click.Add({this, &ItemForEditTeam_New::onHandleClick});
-  empty_slot_ = Slot->GetSprite();
 }
 
 void ItemForEditTeam_New::InitUI(int index, ItemPtr data, Action ac) {
@@ -175,8 +175,10 @@ void ItemForEditTeam_New::InitUI(int index, ItemPtr data, Action ac) {
   action = std::move(ac);
   const bool held = data && data->ConfItem;
   Image_Add->SetActive(!held);
+  Image_Empty->SetActive(!held);
+  Slot->GetNode().SetActive(held);
   Rect_Info->SetActive(held);
-  if (!held) return Slot->SetSprite(empty_slot_);
+  if (!held) return;
   ShowSlot(Slot, RewardKind::kItem, data->ConfItem->sn, &m_needUnload);
   SetIcon(Image_Icon, IconType::Item, data->ConfItem->icon, &m_needUnload);
   Text_Nums->SetText(FormatShown("x {0}", data->CanFittingNum));

@@ -14,7 +14,6 @@
 class EditBox;
 class GameButton;
 class Image;
-struct Sprite;
 class Label;
 class ValidateInput;
 
@@ -84,9 +83,8 @@ class ItemForEditTeam_New final : public Component {
   void OnDisable() override;
 
   Ref<GameButton> Image_Bg;
+  Ref<Node> Image_Empty;
   Ref<Image> Slot;
-  // The template's slot, under the empty place.
-  std::shared_ptr<Sprite> empty_slot_;
   Ref<Image> Image_Icon;
   Ref<Label> Text_Nums;
   std::vector<Ref<Node>> Rect_Stars;

@@ -235,6 +235,15 @@ void AddBattleEntries(Gallery& gallery) {
                 player.Click("Rect_ItemPlaces/ItemForEditTeam_New[0]/Image_Bg");
               })
       .Variant("items");
+  // A team that carries no items yet: every place empty, waiting for one.
+  gallery
+      .Window(WindowType::Window_EditTeam,
+              [](Driver& player) {
+                player.Open(WindowType::Window_EditTeam,
+                            EditTeamParamMain{.CombatLevelsID = kFirstLevel, .teamId = 1});
+                player.Click("Toggle_Items");
+              })
+      .Variant("no-items");
   // Every team that can be bought, a tab each, with a bought one shown under its own name.
   gallery
       .Window(WindowType::Window_EditTeam,
