@@ -335,7 +335,7 @@ TEST_F(Rewards, OneCellShowsEachKindInTurnAndKeepsNothingOfTheLast) {
     std::string count;
   } cases[] = {
       {{Kind::kHero, 5101, 2}, 1, 5, "x2"},       {{Kind::kTroop, 4301, 2}, 1, 4, ""},
-      {{Kind::kToken, 2, 123456}, 1, 0, "x123K"}, {{Kind::kItem, 2003, 1}, 1, 0, "x1"},
+      {{Kind::kToken, 2, 123456}, 1, 0, "x123K"}, {{Kind::kItem, 2003, 1}, 1, 3, "x1"},
       {{Kind::kItem, 2003, 0}, 2, 3, ""},         {{Kind::kAvatar, 208, 1}, 1, 0, ""},
       {{Kind::kItem, 4101, 3}, 10, 4, "x3"},      {{Kind::kItem, 4201, 3}, 10, 0, "x3"},
       {{Kind::kArtifact, 3101, 1}, 4, 0, ""},     {{Kind::kExp, 0, 40}, 99, 0, "x40"},
@@ -360,6 +360,46 @@ TEST_F(Rewards, OneCellShowsEachKindInTurnAndKeepsNothingOfTheLast) {
   cell->SetItemData(Kind::kHero, 5101, 1);
   player.Click("GameButton_Item");
   EXPECT_EQ(info.Param<HeroInfoParam>().HeroData->HeroLevel, ConfHero::Get(5101)->titleLv.back());
+}
+
+// A thing looks alike in an offer's cell and in the box that pays it: the same slot or frame, the
+// same stars.
+TEST_F(Rewards, AnOffersCellAndTheBoxShowAThingAlike) {
+  const auto stars_of = [](const std::vector<Ref<Node>>& marks) {
+    return std::ranges::count_if(marks, [](auto& star) { return star->IsActiveInTree(); });
+  };
+  const auto sprite_of = [](const Node& node) {
+    const auto& sprite = node.Get<Image>()->GetSprite();
+    return node.IsActiveInTree() && sprite ? sprite->name : "";
+  };
+  const struct {
+    Goods goods;
+    RewardEntry reward;
+  } cases[] = {
+      {Goods::Item(601, 5), {Kind::kItem, 601, 5}},
+      {Goods::Item(605, 2), {Kind::kItem, 605, 2}},
+      {Goods::Item(2003, 3), {Kind::kItem, 2003, 3}},
+      {Goods::Hero(5101), {Kind::kHero, 5101, 1}},
+  };
+  const auto cell = NewCell();
+  for (const auto& [goods, reward] : cases) {
+    SCOPED_TRACE(reward.id);
+    cell->SetItemData(reward.type, reward.id, reward.num);
+    player.Settle();
+    OpenBox(FromType::FROM_GIFT, {goods});
+    player.WaitUntil([&] { return Icons() == 1 && !player.Sees("GameButton_EffectBg"); });
+    player.Settle();
+    const Ref<Node> icon = player.Find("Rect_Rewards/Content")->Children().at(0);
+    EXPECT_EQ(stars_of(icon->Find("Image_Stars")->Children()),
+              stars_of(cell->GetNode().Child("Rect_Star")->Children()));
+    const int star = reward.type == Kind::kItem ? ConfItem::Get(reward.id)->star
+                                                : ConfHero::Get(reward.id)->star;
+    EXPECT_EQ(stars_of(icon->Find("Image_Stars")->Children()), star);
+    for (const char* layer : {"Image_Bg", "Image_Frame"}) {
+      EXPECT_EQ(sprite_of(*icon->Find(layer)), sprite_of(*cell->GetNode().Find(layer))) << layer;
+    }
+    player.Click("GameButton_Ok");
+  }
 }
 
 // Shrunk, a cell keeps its stars larger than its picture, but a row of five within the icon's

@@ -241,8 +241,6 @@ void AllianceCalendarGiftItem::ShowRewards(Ref<Node> holder, int sellSn) {
     const Ref<AwardItemScript1> cell =
         InstantiateUI("Items/AwardItem", holder)->Require<AwardItemScript1>();
     cell->SetItemData(line.type, line.amountType, line.amount);
-    // A graded item shows its stars here, as in the reward box once the gift is taken.
-    cell->ShowGradeStars();
   }
 }
 

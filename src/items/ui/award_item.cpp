@@ -245,6 +245,11 @@ void AwardItemScript1::SetState(int type, int showType) {
   const Layout layout = LayoutOf(type, reward_.id, showType);
   layout.stars.ApplyTo(*Rect_Star);
   layout.count.ApplyTo(*Rect_Num);
+  // An item's grade is as much a part of its look as a hero's: in the layout of most windows, a
+  // graded item shows its stars beside a hero's, as the reward box and the bag show them.
+  if (showType == kDefaultLayout && type == RewardKind::kItem && star_ > 0) {
+    Rect_Star->SetActive(true);
+  }
   if (showType == kEnlargedLayout) Rect_Item->SetScale(kEnlargedLayoutScale);
 }
 
@@ -296,11 +301,6 @@ void AwardItemScript1::SetItemStars(int star) {
   HOTFIX(this, star);
   star_ = star;
   ShowStars(Rect_Stars, star);
-}
-
-void AwardItemScript1::ShowGradeStars() {
-  HOTFIX(this);
-  if (star_ > 0) Rect_Star->SetActive(true);
 }
 
 void AwardItemScript1::ShowItemTip() const {

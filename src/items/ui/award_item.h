@@ -49,9 +49,6 @@ class AwardItemScript1 final : public Component {
   static std::string CountText(int type, int num, bool isSpecialToken = false);
   void SetItemNum(int num, bool isSpecialToken);
   void SetItemStars(int star);
-  // Shows the stars of a graded item too, which a layout may hide: for a row where an item's cell
-  // stands beside a hero's, which shows its own. Call it after SetItemData.
-  void ShowGradeStars();
 
   // As a tap does. A tap shows a hero or troop at its best unless the owner says otherwise.
   void ShowItemTip() const;

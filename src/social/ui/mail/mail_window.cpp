@@ -169,8 +169,6 @@ void InviteRewardItem::SetItemData(const ConfInviteReward& row, int index, bool 
     copy->SetActive(true);
     const Ref<AwardItemScript1> reward = copy->Require<AwardItemScript1>();
     reward->SetItemData(each.kind, each.id, each.count);
-    // An item's stars stand on its lower edge, as a hero's in the same row do.
-    reward->ShowGradeStars();
     reward->SetTap(kInviteRewardTap);
   }
   if (level) level->SetText(Tr("Mail.Sub.title.friendsNum" + std::to_string(row.inviteNum)));
