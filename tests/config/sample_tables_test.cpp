@@ -394,6 +394,21 @@ TEST_F(SampleTables, NoStageBearsTheNameOfAChapter) {
   }
 }
 
+// Each offer is introduced by a line of its own, in either language: two offers of different names
+// under one subtitle read as the same offer.
+TEST_F(SampleTables, OffersOfDifferentNamesHaveSubtitlesOfTheirOwn) {
+  for (const auto language : {&ConfKey::English, &ConfKey::German}) {
+    std::map<std::string, std::string> offer_of_subtitle;
+    for (const ConfSell& sell : ConfSell::array()) {
+      const auto desc = ConfKey::Get(sell.desc.view());
+      if (!desc) continue;
+      const auto [it, added] =
+          offer_of_subtitle.emplace((*desc).*language, std::string(sell.name.view()));
+      EXPECT_TRUE(added || it->second == sell.name.view()) << sell.sn << " and " << it->second;
+    }
+  }
+}
+
 TEST_F(SampleTables, PriceListsRiseStrictly) {
   const auto expect_rising = [](const auto& points) {
     PricePointRow last;

@@ -386,7 +386,7 @@ TEST_F(OfferWindows, NewYearTiersHoldOneCellMoreEachAndReadTheirDiscountAsAPerce
 TEST_F(OfferWindows, TheFreeAnniversaryTierReportsItsClaimAndAStorePurchaseDoesNot) {
   OpenSampleOffers(player);
   Open(player, W::Window_OneYearGift);
-  EXPECT_EQ(player.TextOf("HeaderDesc"), Tr("gift_offer_desc"));
+  EXPECT_EQ(player.TextOf("HeaderDesc"), Tr("gift_offer_603_desc"));
   EXPECT_FLOAT_EQ(CellWidth(player, "Slot2/Rect_Reward/Group3"), 150 * 0.6F);
   player.Click("Slot1/GameButton_Confirm");
   player.WaitFor<msg::SCBuyNoRechargeGift>();
