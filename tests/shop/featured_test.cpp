@@ -7,6 +7,7 @@
 #include "core/language_manager.h"
 #include "hotupdate/script_layer.h"
 #include "items/model/item_model.h"
+#include "items/ui/award_item.h"
 #include "player/model/player_avatar_model.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
@@ -101,6 +102,31 @@ TEST_F(Featured, TheLayerAsksForTheOffer) {
   ShopGiftModel::CSUserShopInfo();
   player.Settle();
   EXPECT_EQ(asked(), before + 1);
+}
+
+// A bag of many rewards shows them at the size that its neighbours of few show theirs, in more
+// rows: the chest of nine beside the bags of three and four.
+TEST_F(Featured, ABagOfNineRewardsShowsThemAsLargeAsItsNeighbours) {
+  player.Open(kShop);
+  player.WaitFor<msg::SCUserShopInfo>();
+  player.Settle();
+  const auto smallest_cell = [&](const std::string& bag) {
+    float side = 1e9F;
+    int cells = 0;
+    for (const Ref<AwardItemScript1>& cell :
+         player.Find(bag + "/Image_Award")->GetAllInChildren<AwardItemScript1>()) {
+      if (!cell->GetNode().IsActiveInTree()) continue;
+      side = std::min(side, cell->GetNode().Find("GameButton_Item")->CanvasRect().Size().x);
+      ++cells;
+    }
+    return std::pair{cells, side};
+  };
+  const auto [three, three_side] = smallest_cell("Item2[0]");
+  const auto [nine, nine_side] = smallest_cell("Item2[1]");
+  const auto [four, four_side] = smallest_cell("Item2[2]");
+  ASSERT_EQ(std::tuple(three, nine, four), std::tuple(3, 9, 4));
+  EXPECT_GE(nine_side, four_side - 0.5F);
+  EXPECT_GE(nine_side, three_side * 0.85F);
 }
 
 TEST_F(Featured, TooFewGemsForABagLeadToTheGemsAndNothingIsSent) {

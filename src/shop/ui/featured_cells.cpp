@@ -10,6 +10,7 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/graphics/image.h"
+#include "engine/layout/layout_group.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "items/ui/award_item.h"
@@ -30,6 +31,12 @@ namespace {
 constexpr int kCountDownFrames = 10;
 constexpr int kDefaultWeight = 1000;
 constexpr int kAwardLayout = 1;
+constexpr int kRewardsInTwoRows = 10;
+constexpr Vec2 kRowOfFiveCell{105, 140};
+constexpr float kRowOfFiveSpacing = 12;
+constexpr int kCrowdedColumns = 7;
+constexpr Vec2 kCrowdedCell{75, 100};
+constexpr float kCrowdedSpacing = 6;
 
 int Now() { return PlayerInfoModel::Instance().CurrentTimestamp(); }
 
@@ -183,7 +190,16 @@ void ShopGiftItemScript::SetAwardItems() {
   float scale = 0.8F;
   if (n >= 4 && n <= 5) std::tie(container, scale) = std::pair{Rect_FiveContent, 0.7F};
   if (n == 6) std::tie(container, scale) = std::pair{Rect_SixContent, 0.55F};
-  if (n >= 7) std::tie(container, scale) = std::pair{Rect_EightContent, n >= 9 ? 0.45F : 0.5F};
+  // Up to ten rewards stand in two rows of five, at the size of the cards of five beside them;
+  // only more than that are drawn smaller, in rows of seven, for the count to stay readable.
+  if (n >= 7) {
+    const bool crowded = n > kRewardsInTwoRows;
+    std::tie(container, scale) = std::pair{Rect_EightContent, crowded ? 0.45F : 0.7F};
+    const Ref<Grid> grid = Rect_EightContent->Require<Grid>();
+    grid->SetColumns(crowded ? kCrowdedColumns : kRewardsInTwoRows / 2);
+    grid->SetCellSize(crowded ? kCrowdedCell : kRowOfFiveCell);
+    grid->SetSpacing(Vec2(crowded ? kCrowdedSpacing : kRowOfFiveSpacing));
+  }
   container->DestroyChildren();
   for (std::size_t i = 0; i < n; ++i) {
     const Ref<AwardItemScript1> cell =
