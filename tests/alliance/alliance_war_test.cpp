@@ -2012,6 +2012,53 @@ TEST_F(AllianceWarFights, OneCardIsChosenAtATime) {
   EXPECT_TRUE(found[0].ends_with("(4 of 4)")) << found[0];
 }
 
+// A card refreshed while its magnifier is held, as when its member's attack is logged and the
+// scores move, keeps the tap: the release opens the member's sheet. A card that shows another
+// member by the release, its own having left the war, takes the tap for nobody.
+TEST_F(AllianceWarMap, ACardRefreshedUnderTheFingerKeepsItsTap) {
+  ReadyToAttack(player);
+  const std::string card = "Rect_Down/Item2/AllianceWarMemberItem";
+  const auto shown = [&] {
+    return player.Find<AllianceWarMemberItemScript>(card)->WarMemberInfo();
+  };
+  const WarMemberPtr member = shown();
+  ASSERT_TRUE(member && !member->IsMySelf());
+  const int64_t enemy = FirstEnemy();
+  msg::SCDeleteWarGrid left;
+  left.addHumanId(member->Id);
+  struct Case {
+    const char* what;
+    std::function<void()> refresh;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"an attack of its member is logged",
+       [&] {
+         player.Give([&](sandbox::Player& account) {
+           sandbox::WinSampleWarAttack(account, member->Id, enemy);
+         });
+       },
+       true},
+      {"its member has left the war", [&] { player.Push(left); }, false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    LookAt(player, card);
+    ASSERT_TRUE(player.Sees(card + "/GameButton_Info"));
+    player.HoldWhile(card + "/GameButton_Info", [&] {
+      each.refresh();
+      player.Settle();
+    });
+    EXPECT_EQ(player.IsOpen(WindowType::Window_AllianceWarPlayerInfo), each.opens);
+    if (each.opens) {
+      EXPECT_EQ(player.TextOf("Rect_Player/PlayerName"), member->Name());
+      player.Click("Rect_Top/GameButton_Close");
+      player.Settle();
+    }
+  }
+  EXPECT_NE(shown()->Id, member->Id);
+}
+
 // A beaten member's revival means nothing once the war is over, whether its time ran out on the
 // map or the war moved on to its result.
 void EndTheWarWhileTheFirstEnemyRevives(Driver& player, bool toResult) {

@@ -551,6 +551,11 @@ void Screen_AllianceWarMap::PlaceSide(bool own) {
                      LookPlayItem(ref);
                    }},
                   std::move(attack));
+    // Placed again where it stood, the member looked at stays chosen, its buttons under the
+    // player's finger: a refresh as another's attack is logged takes no tap from them.
+    if (slot == target_slot_ && member->Id == target_id_) {
+      slot->SetSelectState(WarTeamItemState::Select);
+    }
     if (member->IsMySelf()) {
       my_slot_ = slot;
       ShowDefenceWarning(*member);
