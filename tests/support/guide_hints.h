@@ -33,9 +33,14 @@ inline constexpr float kArrowBob = 36;
 inline constexpr float kTouching = 0.5F;
 // A hint as wide as the screen but for this much on each side may take more than two lines.
 inline constexpr float kWidestMargin = 40;
-// The hint's box, which fits its words, and the panel with its button.
+// The hint's box, which fits its words, and the panel with its button, with their words.
 inline constexpr const char* kBoxes[] = {"Window_GuideMask/GuideText1/Image",
                                          "Window_GuideMask/GuideText2"};
+inline constexpr const char* kBoxTexts[] = {"Window_GuideMask/GuideText1/Image/Text1",
+                                            "Window_GuideMask/GuideText2/Image/Text2"};
+// A box that must step aside for a button, a cell or an icon finds its place within this many of
+// its heights of what it names.
+inline constexpr float kReachPastMarks = 1.5F;
 
 // Where a label's letters stand on the canvas, inside what its clips leave of it: a title over a
 // whole bar holds only its middle.
@@ -125,6 +130,27 @@ inline std::vector<std::pair<std::string, Rect>> MarksAround(Node& window, const
     return &node == &target || node.IsWithin(target) || target.IsWithin(node);
   };
   const auto collect = [&](Node& root, std::vector<std::pair<std::string, Rect>>& marks) {
+    // Small things that take taps on an area of their own without being buttons, such as a
+    // building's bubble; not the birds that fly across the city.
+    constexpr float kBubbleSide = 150;
+    root.Walk([&](Node& node) {
+      if (spare(node) || !IsShown(node) || ShownAlpha(node) < 0.5F || node.Peek<GameButton>())
+        return;
+      const bool takes_taps = std::ranges::any_of(node.PeekComponents(), [](const auto& part) {
+        const auto* handler = dynamic_cast<const PressHandler*>(part.get());
+        return handler && handler->TakesPresses();
+      });
+      if (!takes_taps || (AllShown<HitArea>(node).empty() && AllShown<RoundHitArea>(node).empty()))
+        return;
+      std::optional<Rect> drawn;
+      for (const Ref<Image>& image : AllShown<Image>(node)) {
+        const Rect part = UnclippedPart(image->GetNode());
+        drawn = drawn ? Rect{glm::min(drawn->min, part.min), glm::max(drawn->max, part.max)} : part;
+      }
+      if (drawn && !drawn->IsEmpty() && drawn->Width() <= kBubbleSide &&
+          drawn->Height() <= kBubbleSide)
+        marks.emplace_back("the tapped " + node.Name(), *drawn);
+    });
     for (const Ref<GameButton>& button : AllShown<GameButton>(root)) {
       const Node& node = button->GetNode();
       if (spare(node) || ShownAlpha(node) < 0.5F) continue;
@@ -275,12 +301,14 @@ inline bool ClearOfTheFrame(const FramedPanel& panel, const Rect& box) {
 inline Rect Grown(const Rect& rect, float by) { return {rect.min - Vec2(by), rect.max + Vec2(by)}; }
 
 // Whether the screen has a place for a box of `size` that keeps off each of `kept` and leaves each
-// of `words`, with a step's room on every side.
+// of `words`, with a step's room on every side; with `near`, within `reach` of it.
 inline bool PlaceLeaving(const Rect& screen, Vec2 size, const std::vector<Rect>& kept,
-                         const std::vector<Rect>& words) {
+                         const std::vector<Rect>& words, std::optional<Rect> near = std::nullopt,
+                         float reach = 0) {
   constexpr float kStep = 16;
   for (float y = screen.min.y + kStep; y + size.y + kStep <= screen.max.y; y += kStep) {
     for (float x = screen.min.x + kStep; x + size.x + kStep <= screen.max.x; x += kStep) {
+      if (near && GapBetween({Vec2(x, y), Vec2(x, y) + size}, *near) > reach) continue;
       const Rect roomy = Grown({Vec2(x, y), Vec2(x, y) + size}, kStep);
       const auto over = [&](const Rect& rect) { return rect.Overlaps(roomy); };
       if (std::ranges::none_of(kept, over) && std::ranges::none_of(words, over)) return true;
@@ -291,18 +319,25 @@ inline bool PlaceLeaving(const Rect& screen, Vec2 size, const std::vector<Rect>&
 
 // The steps that players met with their box far from its target, or over what lay near it: the
 // first battle's square (200001), the summoning gate and the common summon (120002, 120003), the
-// feeding of the recruits (320003), the finished task's claim (420003), the army's team place
-// (1051009) and the invitations (1070001, 1070002). Their box stands beside the target.
-constexpr int kBesideTheirTargets[] = {120002, 120003,  200001,  320003,
-                                       420003, 1051009, 1070001, 1070002};
+// feeding of the recruits (320003), the army's team place (1051009) and the invitations' notice
+// (1070001). Their box stands beside the target.
+constexpr int kBesideTheirTargets[] = {120002, 120003, 200001, 320003, 1051009, 1070001};
 // The steps whose box stands farther off, where every place beside its target covers words of the
 // window or lies on one of its buttons, and the most of the box's heights that it stands from it:
-// the ascension and the break-through beside the hero sheet's skill (360002, 1220001), the invite
-// tab above the mail's rows (1070003), the army's new hero in a full grid (1051010) and the choice
-// pool's heroes, whose box keeps off the button that confirms the pick (1200002, 1200005).
-constexpr std::pair<int, float> kFarFromTheirTargets[] = {{360002, 3.5F},  {1051010, 1.5F},
-                                                          {1070003, 5.2F}, {1200002, 1.5F},
-                                                          {1200005, 1.5F}, {1220001, 4.0F}};
+// the ascension and the break-through beside the hero sheet's skill (360002, 1220001), the
+// finished task's claim, whose box keeps off the task's reward cells and the rows' words, in the
+// header above (420003), the mail's button, whose box keeps off the bubble of the watchtower
+// beside it (1070002), the invite tab above the mail's rows (1070003), the army's new hero in a
+// full grid (1051010) and the choice pool's heroes, whose box keeps off the button that confirms
+// the pick (1200002, 1200005).
+constexpr std::pair<int, float> kFarFromTheirTargets[] = {
+    {360002, 3.5F},  {420003, 1.0F},  {1051010, 1.5F}, {1070002, 1.0F},
+    {1070003, 5.2F}, {1200002, 1.5F}, {1200005, 1.5F}, {1220001, 4.0F}};
+// The steps whose box may still lie on a thing to tap in some shapes of the screen, where the
+// places off it cover other words in sight or cross a panel's frame: the speed-up beside the
+// stronghold's ring, over the watchtower's bubble (220006), and the barracks' conversion, over a
+// building's upgrade arrow (1280001).
+constexpr int kHintsOverMarks[] = {220006, 1280001};
 // The steps whose box covers words, where no place beside its target leaves them all to be read:
 // the skill's description above the ascension and break-through buttons (360002, 1220001), the
 // mail's title above the invite tab (1070003) and the first mission's title or the bar above it
@@ -347,11 +382,17 @@ inline void ExpectWordsInSight(Driver& player, int step, const Node& target, con
       named = {glm::min(named.min, letters.min), glm::max(named.max, letters.max)};
     window_words.push_back(letters);
   }
+  const std::vector<std::pair<std::string, Rect>> marks_around = MarksAround(window, target);
   for (const char* box : kBoxes) {
     if (!boxes || !player.Sees(box)) continue;
     const Rect at = player.Find(box)->CanvasRect();
     // Wherever it has to go, the box stands on the screen, off its target and what it carries.
     EXPECT_EQ(screen.Intersection(at), at) << "the hint leaves the screen at step " << step;
+    // Where it stands beside its target, it keeps a margin from the screen's sides.
+    if (screen.Intersection(named) != screen) {
+      EXPECT_TRUE(at.min.x >= screen.min.x + kGap && at.max.x <= screen.max.x - kGap)
+          << "the hint stands nearer than " << kGap << " to the screen's side at step " << step;
+    }
     // A step that tells of a whole window that fills the screen leaves no place off it.
     if (screen.Intersection(named) != screen)
       EXPECT_FALSE(at.Overlaps(named)) << "the hint covers its target at step " << step;
@@ -364,6 +405,17 @@ inline void ExpectWordsInSight(Driver& player, int step, const Node& target, con
         EXPECT_FALSE(at.Overlaps(letters)) << "the hint covers a word of its window, where a "
                                               "place leaves them all, at step "
                                            << step;
+    }
+    // Nor does it lie on a button, a cell or an icon, of its window or of what shows around it,
+    // where a place near its target leaves them and the words all.
+    std::vector<Rect> marks = window_words;
+    for (const Ref<Label>& label : WordsAround(window)) marks.push_back(LettersOf(*label));
+    for (const auto& [name, mark] : marks_around) marks.push_back(mark);
+    if (std::ranges::count(kHintsOverMarks, step) == 0 &&
+        PlaceLeaving(screen, at.Size(), kept, marks, named, kReachPastMarks * at.Height())) {
+      for (const auto& [name, mark] : marks_around)
+        EXPECT_FALSE(at.Overlaps(mark)) << "the hint covers " << name << ", where a place near "
+                                        << "its target leaves them all, at step " << step;
     }
     // The steps that players met with their box far off stand beside their target, at touching
     // distance: within half the box's height of the target and the texts that it carries.
@@ -384,6 +436,13 @@ inline void ExpectWordsInSight(Driver& player, int step, const Node& target, con
     if (box.Width() < screen.Width() - 2 * kWidestMargin) {
       EXPECT_LE(hint->Shown().lines.size(), 2U)
           << "the hint breaks into " << hint->Shown().lines.size() << " lines at step " << step;
+    }
+  }
+  // Every box reads in the one size of type: none shrinks its words to fit a narrow place.
+  for (const char* text : kBoxTexts) {
+    if (boxes && player.Sees(text)) {
+      EXPECT_GE(player.Find<Label>(text)->Shown().scale, 1.0F)
+          << "the words of " << text << " shrink at step " << step;
     }
   }
   if (!arrow.IsEmpty()) {

@@ -95,6 +95,7 @@ constexpr float kOpaque = 0.9F;
 // large on each side, and a button at most this share of the screen.
 constexpr float kShownMark = 0.5F;
 constexpr float kIconSide = 100;
+constexpr float kBubbleSide = 150;
 constexpr float kMarkScreenShare = 0.25F;
 // Where the player reads words under a tip: the screen with the city or the battle, the bars over
 // it and the windows, lowest first.
@@ -177,9 +178,30 @@ std::optional<Rect> DrawnPart(const Node& node) {
   return drawn;
 }
 
+DrawState StateAbove(const Node& node);
+
+// Whether the node takes taps itself, on an area that it marks out for them below it.
+bool TakesTapsOnItsArea(const Node& node) {
+  const bool takes = std::ranges::any_of(node.PeekComponents(), [](const auto& component) {
+    const auto* handler = dynamic_cast<const PressHandler*>(component.get());
+    return handler && handler->TakesPresses();
+  });
+  if (!takes) return false;
+  bool area = false;
+  const auto find = [&](const auto& self, const Node& at) -> void {
+    if (at.Peek<HitArea>() || at.Peek<RoundHitArea>()) area = true;
+    for (const auto& child : at.PeekChildren()) {
+      if (!area && child->IsActiveInTree()) self(self, *child);
+    }
+  };
+  find(find, node);
+  return area;
+}
+
 // Where the things below the node stand that the player is meant to see and tap, inside their
 // clips: the buttons, among them the cells of a list and the nodes of a map, with the badges that
-// they wear, and the small icons that stand beside words, such as a stat's or a count's. A button
+// they wear, the small things that take taps, such as a building's bubble, and the small icons that
+// stand beside words, such as a stat's or a count's. A button
 // as large as a quarter of the screen is a background that goes on, or a blocker. The target and
 // what holds it are left out: the hole and its frame show them.
 void CollectMarks(const Node& node, DrawState state, const Node* target, float screenArea,
@@ -195,6 +217,22 @@ void CollectMarks(const Node& node, DrawState state, const Node* target, float s
     if (const std::optional<Rect> drawn = DrawnPart(node)) {
       const Rect seen = drawn->Intersection(state.clip);
       if (!seen.IsEmpty() && seen.Width() * seen.Height() < kMarkScreenShare * screenArea) {
+        marks.push_back(seen);
+        return;
+      }
+    }
+  }
+  // Something small that takes taps on an area of its own without being a button, such as a
+  // bubble over a building; not what flies across the city.
+  if (!holdsTarget && TakesTapsOnItsArea(node)) {
+    // By its pictures: the count that it shows may reach wider.
+    std::optional<Rect> drawn;
+    ForEachOpaquePicture(node, StateAbove(node), [&](const Image&, const Rect& part) {
+      if (!part.IsEmpty()) drawn = drawn ? Union(*drawn, part) : part;
+    });
+    if (drawn) {
+      const Rect seen = *drawn;
+      if (!seen.IsEmpty() && seen.Width() <= kBubbleSide && seen.Height() <= kBubbleSide) {
         marks.push_back(seen);
         return;
       }
@@ -408,11 +446,6 @@ std::vector<Rect> WordsInSight(const Node* tappedIn, std::vector<Rect>& onButton
     }
   }
   return words;
-}
-
-std::vector<Rect> WordsInSight() {
-  std::vector<Rect> onButtons;
-  return WordsInSight(nullptr, onButtons);
 }
 
 // Where the lines of the target's own texts are drawn, those that reach beyond its rectangle too,
@@ -813,8 +846,10 @@ std::vector<float> Window_GuideMask::FitWidth(Node& text) const {
     };
     const std::size_t lines = std::max(lines_at(text2Width), kMostLines);
     std::vector<float> widths{text2Width};
+    // Never so narrow that a word no longer fits and the type shrinks: every box reads alike.
     for (const float share : kPanelWidths) {
-      if (lines_at(text2Width * share) <= lines) widths.push_back(text2Width * share);
+      if (lines_at(text2Width * share) <= lines && Text2->Shown().scale >= 1)
+        widths.push_back(text2Width * share);
     }
     lines_at(text2Width);
     return widths;
@@ -841,7 +876,8 @@ std::vector<float> Window_GuideMask::FitWidth(Node& text) const {
   std::vector<float> widths{widest};
   if (Text1->Shown().lines.size() <= kMostLines) {
     float even = Text1->PreferredWidth() / 2;
-    while (even < widest && wrap_at(even) > kMostLines) even += kWidenStep;
+    while (even < widest && (wrap_at(even) > kMostLines || Text1->Shown().scale < 1))
+      even += kWidenStep;
     if (even < widest) widths.push_back(even);
   }
   wrap_at(widest);
@@ -888,6 +924,9 @@ bool Window_GuideMask::PlaceBeside(Node& text, Rect named, const std::vector<Rec
     }
     RebuildLayoutNow(text);
   };
+  // A box keeps a margin from the screen's sides, as from what it leaves clear; a header's room
+  // above or a bar's below may take it to the top or the bottom.
+  const Rect within{screen.min + Vec2{kTextGap, 0}, screen.max - Vec2{kTextGap, 0}};
   std::vector<Rect> guarded;
   Rect box;
   Vec2 size;
@@ -895,11 +934,12 @@ bool Window_GuideMask::PlaceBeside(Node& text, Rect named, const std::vector<Rec
   Best* band = nullptr;
   const auto consider = [&](Vec2 at, int side, float off) {
     const Rect place{at, at + size};
-    if (screen.Intersection(place) != place ||
+    if (within.Intersection(place) != place ||
         std::ranges::any_of(guarded, [&](const Rect& at) { return at.Overlaps(place); }))
       return;
     const bool words = CoveredArea(place, wordsInSight) > 0;
-    const bool onButton = CoveredArea(place, loneButtonsInSight) > 0;
+    const bool onButton =
+        CoveredArea(place, loneButtonsInSight) > 0 || CoveredArea(place, marksInSight) > 0;
     const Kind kind = !words && (!under || LeftClear(*under, place))
                           ? (onButton ? kOnButton : kClear)
                       : CoveredArea(place, windowWordsInSight) == 0 ? kWindowWordsClear
@@ -1048,9 +1088,17 @@ void Window_GuideMask::UpdatePos() {
   // Nothing to follow once the layers are cleaned away beneath the mask.
   if (handType != eGuideBattleOperate::None || !GuideText1 || !GuideText2) return;
   const bool texts = GuideText1->IsActive() || GuideText2->IsActive();
+  // The words beneath, or the things to tap among them, such as a bubble that pops up over a
+  // building, have come or gone since the texts were placed.
+  const auto moved_beneath = [&] {
+    std::vector<Rect> onButtons;
+    std::vector<Rect> marks;
+    return WordsInSight(nullptr, onButtons, &marks, targetRect.Get()) != wordsInSight ||
+           marks.size() != marksInSight.size();
+  };
   if (!targetRect) {
     // A text that points at nothing follows the words of the window beneath it as it opens.
-    if (texts && WordsInSight() != wordsInSight) KeepTextsClear();
+    if (texts && moved_beneath()) KeepTextsClear();
     return;
   }
   // A target that pops in grows where it stands, so its size is followed too.
@@ -1066,7 +1114,7 @@ void Window_GuideMask::UpdatePos() {
     }
     // The words beneath come and go, as the city shows again once a dialog closes or a badge
     // pops up: the arrow and the texts are placed again among those that show now.
-    if (texts && targetRect->IsActiveInTree() && WordsInSight() != wordsInSight) {
+    if (texts && targetRect->IsActiveInTree() && moved_beneath()) {
       if (GuideArrowRect->IsActive()) return SetArrow(targetRect, arrowRotate);
       KeepTextsClear();
     }
