@@ -38,6 +38,7 @@
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
 #include "tests/support/window_shapes.h"
+#include "tools/gallery/checks.h"
 #include "ui/framework/window_data.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -524,6 +525,26 @@ TEST_F(SummonPools, AVipsFreeSummonsAreFreeAndTheNextOneIsChargedAsShown) {
   EXPECT_EQ(player.Server().Requests<msg::CSSummonHeroNew>().back().getSummonWay(),
             SummonWay::kGemsOnce);
   EXPECT_EQ(PlayerModel::Instance().Gem(), gems - common.diamondCost);
+}
+
+// The line under the pool's description that promises a free summon a day reads at the size of
+// that description, clear of the screen's bottom edge, in either language and shape.
+TEST(SummonPoolLooks, TheFreeSummonsDailyLineReadsAtItsNeighboursSizeClearOfTheEdge) {
+  InEachLanguageAndShape([](Driver& player) {
+    constexpr float kEdgeMargin = 40;
+    OpenPoolFromHub(player, Tr(ConfSummonGroups::Get(1001)->name));
+    player.WaitForWindow(WindowType::Window_SummonInfo);
+    ASSERT_TRUE(player.Sees("FreeBtn"));
+    const auto drawn_size = [&player](const char* path) {
+      const Ref<Label> label = player.Find<Label>(path);
+      return label->FontSize() * label->Shown().scale * label->GetNode().CanvasRect().Height() /
+             label->GetNode().LocalRect().Height();
+    };
+    const Ref<Label> daily = player.Find<Label>("Rect_Down/FreeBtnTimeTxt");
+    EXPECT_EQ(daily->PlainText(), Tr("summon_free_daily"));
+    EXPECT_GE(drawn_size("Rect_Down/FreeBtnTimeTxt"), 0.9F * drawn_size("Rect_Down/ListDescTxt"));
+    EXPECT_GE(DrawnText(*daily).min.y + ScreenSize().y / 2, kEdgeMargin);
+  });
 }
 
 TEST_F(SummonPools, ABoxSellsOutOrCoolsDownByThePoolsCounters) {
