@@ -8,6 +8,7 @@
 #include "campaign/params.h"
 #include "campaign/reward_box.h"
 #include "campaign/ui/chapter_tasks/chapter_mission_windows.h"
+#include "campaign/ui/tasks/mission_windows.h"
 #include "common/jump_manager.h"
 #include "config/tables/conf_chapter_info.h"
 #include "config/tables/conf_chapter_task.h"
@@ -221,6 +222,23 @@ TEST_F(ChapterTasksInGerman, EveryBattleTaskReadsAlike) {
   ExpectEveryBattleTaskInOnePhrasing("Gewinne die Schlacht: {}.");
 }
 
+// The task list claims through a sheet of its own and a chapter task opens a chest: two windows
+// for one kind of claim, so the chest must not bear the sheet's title and pass for it.
+TEST_F(ChapterTasks, AChapterTasksChestIsTitledApartFromTheTaskListsClaimSheet) {
+  player.Give([](sandbox::Player& account) {
+    for (const int level : {10101, 10102, 10103, 10104}) sandbox::PassLevel(account, level);
+  });
+  player.Open(W::Window_ChapterMission);
+  player.Click("ChapterMissionItem[0]/gameButtonGetAward");
+  player.WaitForWindow(W::Window_SummonBoxGetReward);
+  EXPECT_TRUE(player.SeesText("Chapter Task Reward"));
+  EXPECT_FALSE(player.SeesText("Task Rewards"));
+  WindowManager::HideWindow(W::Window_SummonBoxGetReward);
+  WindowManager::HideWindow(W::Window_ChapterMission);
+  player.Open(W::Window_MissionGetReward, MissionGetRewardParam{});
+  EXPECT_TRUE(player.SeesText("Task Rewards"));
+}
+
 TEST_F(ChapterTasks, ClaimingEveryTaskThenTheChapterOpensTheNextChapter) {
   // The chapter's own battles are all that its tasks ask for.
   player.Give([](sandbox::Player& account) {
@@ -238,7 +256,7 @@ TEST_F(ChapterTasks, ClaimingEveryTaskThenTheChapterOpensTheNextChapter) {
     player.Click("ChapterMissionItem[0]/gameButtonGetAward");
     player.WaitFor<msg::SCSyncChapterInfo>();
     EXPECT_EQ(reward.Param<RewardBoxParam>().FromType, FromType::FROM_CHAPTER_MISSION);
-    EXPECT_EQ(reward.Param<RewardBoxParam>().TitleText, "Task Rewards");
+    EXPECT_EQ(reward.Param<RewardBoxParam>().TitleText, "Chapter Task Reward");
     reward.Param<RewardBoxParam>().Ok();
     WindowManager::HideWindow(W::Window_SummonBoxGetReward);
     player.Wait(MessageQueueManager::kRestSeconds + 0.3);

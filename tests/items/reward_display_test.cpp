@@ -105,11 +105,11 @@ TEST_F(Rewards, ABoxRevealsThemOneByOneAndExplainsEachWhenTapped) {
   EXPECT_EQ(info.Param<ArtifactInfoParam>().ArtifactData->Sn, 5501);
 }
 
-// A chapter task's reward is titled as a task's reward in the task list is; a summon's box as a
-// box.
-TEST_F(Rewards, AChapterTasksRewardIsTitledAsATasksRewardIs) {
+// A chapter task's reward is titled as a chapter task's, apart from the task list's claim sheet;
+// a summon's box as a box.
+TEST_F(Rewards, AChapterTasksRewardIsTitledAsAChapterTasks) {
   OpenBox(FromType::FROM_CHAPTER_MISSION, six);
-  EXPECT_EQ(player.TextOf("Window_SummonBoxGetReward/Text_Title"), Tr("mission_reward_title"));
+  EXPECT_EQ(player.TextOf("Window_SummonBoxGetReward/Text_Title"), Tr("chapter_task_reward_title"));
   WindowManager::HideWindow(W::Window_SummonBoxGetReward);
   player.Settle();
   OpenBox(FromType::FROM_STAGE_LEVEL, six);

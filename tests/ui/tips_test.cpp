@@ -518,7 +518,8 @@ TEST_P(DialogTitles, OfTheRewardBoxFitItsRibbonNearlyAtFullSize) {
       Tr("Ranking_list_Reward_title"),
       Tr("bonus_ascension_material_chest_txt"),
       Tr("summon_reward_title_001"),
-      Tr("mission_reward_title"),
+      Tr("chapter_task_reward_title"),
+      Tr("chapter_mission_reward_title"),
       Tr("alliance_war_chest_title"),
       Tr("ui_battlepass_rewards_level_reward_title"),
   };

@@ -80,11 +80,12 @@ void ChapterMissionModel::ShowBonusUI(const msg::DDropInfo& dropInfo, bool isNew
                            }
                            Notify(ApplicationCMD::OnChapterMission);
                          }};
-  // The chapter's own reward is titled as the chapter's, a task's as the tasks' rewards are.
+  // The chapter's own reward is titled as the chapter's, a task's as a chapter task's: the task
+  // list's claim sheet bears the tasks' title, and a chest that read the same would pass for it.
   const bool chapters = chapter_->getIsAward() || isNewChapter;
   ShowRewardBox(
       {.FromType = FromType::FROM_CHAPTER_MISSION,
-       .TitleText = Tr(chapters ? "chapter_mission_reward_title" : "mission_reward_title"),
+       .TitleText = Tr(chapters ? "chapter_mission_reward_title" : "chapter_task_reward_title"),
        .DDropInfo = dropInfo,
        .Ok = dismissed});
 }

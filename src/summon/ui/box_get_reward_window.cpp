@@ -28,10 +28,10 @@ std::string Title(const RewardBoxParam& box) {
     case FROM_ALCHEMY_LAB: return Tr("alchemy_trans_desc_26");
     case FROM_HERO_DISPATCH: return Tr(box.TitleText);
     case FROM_CHAMPION_SHIP: return Tr("Ranking_list_Reward_title");
-    // A chapter task pays as the task list's tasks do, and is titled as their reward is, the
-    // chapter's own reward as the chapter's: the summon reward title names the summons' bonus box.
+    // A chapter task's reward is titled as a chapter task's, the chapter's own as the chapter's:
+    // the summon reward title names the summons' bonus box.
     case FROM_CHAPTER_MISSION:
-      return box.TitleText.empty() ? Tr("mission_reward_title") : box.TitleText;
+      return box.TitleText.empty() ? Tr("chapter_task_reward_title") : box.TitleText;
     default:
       if (SummonModel::Instance().CurSummonType == SummonTypeEnum::Zuvevuv_S3)
         return Tr("bonus_ascension_material_chest_txt");

@@ -291,6 +291,17 @@ void AddCampaignEntries(Gallery& gallery) {
                     MissionGetRewardParam{.ReqBaseDatas = DropHelper::GetReqBaseDatas(957)});
               })
       .Variant("flask");
+  // A chapter task's reward, under a chapter task's title.
+  gallery
+      .Window(WindowType::Window_SummonBoxGetReward,
+              [](Driver& player) {
+                player.Open(WindowType::Window_ChapterMission);
+                player.Click("ChapterMissionItem[0]/gameButtonGetAward");
+                player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
+              })
+      .Given(PassFirstChapter)
+      .Variant("chapter-task")
+      .ShotAfter(3);
   gallery.Window(WindowType::Window_ChapterMission);
   gallery.Window(WindowType::Window_ChapterMission).Given(PassFirstChapter).Variant("done");
   gallery.Window(WindowType::Window_ChapterMission).Given(PassTwoChapters).Variant("later");
