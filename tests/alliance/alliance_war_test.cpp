@@ -2337,26 +2337,31 @@ TEST_F(AllianceWarMapBack, TheWindowsOverTheCityCloseWithoutAWarning) {
 
 namespace {
 
-// The chest's tip stands 1.8 below the chest's button, whose place is the chest's picture at the
-// tab's left, and as far towards that side as a tip may stand from the middle; its pivot is its
-// top's middle. So it comes beside the chest, not in the middle of the war's box.
-TEST(AllianceWarChestTip, StandsBelowTheChestOnItsSide) {
+// The chest's tip stands just under the chest's row, as far towards the chest's side as a tip may
+// stand from the middle in that shape, and not far down over the war's row and its opting-in
+// switch. A tap on the tip itself closes it, as a tap anywhere else does.
+TEST(AllianceWarChestTip, StandsJustBelowTheChestAndATapOnItClosesIt) {
   InEachWindowShape([](Driver& player, const std::string& shape) {
     player.Give([](sandbox::Player& account) { sandbox::FoundSampleWarAlliance(account, true); });
     player.Open(WindowType::Window_Alliance, AllianceMenuParam{AllianceMenuType::War});
     player.Click("Rect_Chest/Image_Chest");
     player.Settle();
     const Rect chest = player.Find("Rect_Chest/Image_Chest")->CanvasRect();
-    const Vec2 button = player.Find("Rect_Chest/Rect_Progress")->CanvasPosition();
-    EXPECT_GE(button.x, chest.min.x) << shape;
-    EXPECT_LE(button.x, chest.max.x) << shape;
-    EXPECT_NEAR(button.y, (chest.min.y + chest.max.y) / 2, 1) << shape;
-
     const Ref<Node> tip = player.Find("AllianceTips");
     const Rect shown = tip->CanvasRect();
-    EXPECT_NEAR(shown.max.y, button.y - 1.8F * kCanvasUnitsPerWorldUnit, 1) << shape;
-    EXPECT_NEAR(tip->Position().x, -AllianceTipsScript::kMostAside, 1) << shape;
-    EXPECT_NEAR((shown.min.x + shown.max.x) / 2, -AllianceTipsScript::kMostAside, 1) << shape;
+    EXPECT_LE(shown.max.y, chest.min.y) << shape;
+    EXPECT_GE(shown.max.y, chest.min.y - 16) << shape;
+    // Under the chest, as far as the screen's side lets it: its left end no further out than the
+    // chest's, or at the screen's margin.
+    const float left_end =
+        std::max(chest.min.x, -ScreenSize().x / 2 + AllianceTipsScript::kEdgeMargin);
+    EXPECT_LE(shown.min.x, chest.max.x) << shape;
+    EXPECT_LE(shown.min.x, left_end + 1) << shape;
+    EXPECT_GE(shown.min.x, -ScreenSize().x / 2) << shape;
+
+    player.ClickAt(ScreenCentreOf(*tip));
+    player.Settle();
+    EXPECT_FALSE(TipManager::IsShown(TipsType::AllianceTips)) << shape;
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/graphics/screen.h"
 #include "engine/layout/layout.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
@@ -32,8 +33,10 @@ void AllianceTipsScript::SetPos(Vec2 position) {
   HOTFIX(this, position);
   Node& panel = GetNode();
   panel.SetWorldPosition(position);
+  // On a screen wider than the canvas's own width the tip may go as far as that screen's side.
+  const float aside = std::max(kMostAside, ScreenSize().x / 2 - panel.Size().x / 2 - kEdgeMargin);
   Vec2 place = panel.Position();
-  place.x = std::clamp(place.x, -kMostAside, kMostAside);
+  place.x = std::clamp(place.x, -aside, aside);
   panel.SetPosition(place);
 }
 

@@ -8,10 +8,12 @@
 class GameButton;
 class Label;
 
-// Shown by TipManager::ShowAllianceTip. It stays within the middle of the screen.
+// Shown by TipManager::ShowAllianceTip. It stands where it is shown, but no further from the middle
+// than the screen's side, less a margin, or than kMostAside where that is further.
 class AllianceTipsScript final : public Component {
  public:
   static constexpr float kMostAside = 240;
+  static constexpr float kEdgeMargin = 16;
 
   void InitTip(const std::string& title, const std::string& desc, Vec2 position);
   void SetPos(Vec2 position);

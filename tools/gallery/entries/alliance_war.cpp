@@ -88,6 +88,15 @@ void AddAllianceWarEntries(Gallery& gallery) {
   gallery.Window(W::Window_Alliance, OpenWarTab())
       .Given(WarIn(AllianceWarStage::MatchBefore))
       .Variant("war");
+  // The chest's tip, just under the chest, over the top of the war's row.
+  gallery
+      .Window(W::Window_Alliance,
+              [](Driver& player) {
+                OpenWarTab()(player);
+                player.Click("Rect_Chest/Image_Chest");
+              })
+      .Given(WarIn(AllianceWarStage::MatchBefore))
+      .Variant("war-chest-tip");
   gallery.Window(W::Window_Alliance, OpenWarTab())
       .Given(WarIn(AllianceWarStage::Matching))
       .Variant("war-matchmaking");

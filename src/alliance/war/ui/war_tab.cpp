@@ -30,6 +30,7 @@ namespace {
 
 using Stage = AllianceWarStage;
 constexpr float kTipPivot = 0.5F;
+constexpr float kChestTipGap = 8;
 constexpr char kPendingColour[] = "<color=#FFEE2D>{}</color>";
 const VirtualList::Settings kListSettings{
     .recycle_before = 500, .create_before = 400, .recycle_after = 5600, .create_after = 5500};
@@ -282,6 +283,7 @@ void AllianceWarsScript::OnInit() {
   Bind(Text_Chest, "Rect_Chest/Rect_Progress/Text");
   Bind(ImageSlider_Chest, "Rect_Chest/Rect_Progress/Image_Progress");
   Bind(GameButton_Chest, "Rect_Chest/Rect_Progress");
+  Bind(Image_Chest, "Rect_Chest/Rect_Progress/Image_Chest");
   Bind(Rect_ChestEffect, "Rect_Chest/Rect_Progress/Rect_Box/box_effect_reward_light");
   Bind(ListView_War, "Scroll View");
   ListView_War->Init(0, Handle<Ref<Node>(int)>(&AllianceWarsScript::OnWarItemByIndex),
@@ -356,6 +358,9 @@ void AllianceWarsScript::OnChestClick() {
     description = share > 0 ? Tr("alliance_war_chest_desc_003", a, c, b, SaturateCast<int>(share))
                             : Tr("alliance_war_chest_desc_002", a, c, b);
   }
+  // Its top just under the chest's row, by the chest's side, clear of the war's box below.
+  const Rect chest = Image_Chest->CanvasRect();
+  const Vec2 below{(chest.min.x + chest.max.x) / 2, chest.min.y - kChestTipGap};
   TipManager::ShowAllianceTip(Tr("alliance_war_chest_title"), description,
-                              GameButton_Chest->GetNode().WorldPosition() + Vec2{0, -1.8F});
+                              below / kCanvasUnitsPerWorldUnit);
 }

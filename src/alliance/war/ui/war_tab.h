@@ -95,6 +95,7 @@ class AllianceWarsScript final : public UIInlineView {
   Ref<Label> Text_Chest;
   Ref<UIImageSlider> ImageSlider_Chest;
   Ref<GameButton> GameButton_Chest;
+  Ref<Node> Image_Chest;  // Where the chest's tip stands under.
   Ref<Node> Rect_ChestEffect;
   Ref<VirtualList> ListView_War;
 };
