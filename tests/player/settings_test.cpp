@@ -8,19 +8,24 @@
 #include <functional>
 #include <set>
 
+#include "battle/model/raids_model.h"
 #include "battle/raid_params.h"
+#include "config/tables/conf_recharge_package.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
 #include "engine/graphics/image.h"
+#include "net/net.h"
 #include "player/model/player_model.h"
 #include "protocol/player.pb.h"
 #include "protocol/player_services.pb.h"
+#include "protocol/pvp.pb.h"
 #include "protocol/session.pb.h"
 #include "protocol/summon.pb.h"
 #include "sandbox/sdk/desktop_sdk.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/raids.h"
 #include "sandbox/server/rules/reward_history.h"
+#include "sandbox/server/rules/store.h"
 #include "sandbox/server/sandbox.h"
 #include "summon/model/summon_model.h"
 #include "tests/alliance/alliance_list.h"
@@ -32,6 +37,8 @@
 namespace {
 
 using W = WindowType;
+
+constexpr int kSmallGemPackage = 1;  // 100 gems.
 
 PlayerModel& Me() { return PlayerModel::Instance(); }
 
@@ -261,6 +268,27 @@ TEST_F(Settings, AGiftCodePaysOnceAndABadOneSaysWhy) {
   ChooseSupport("GameButton_RecentActivity");
   EXPECT_EQ(player.TextOf("Item/Text_Name"), "Gift Code");
   EXPECT_EQ(player.Count("Rect_AwardContent/Rect_AwardItem"), 3);
+}
+
+// A purchase and an opened raid chest are noted by the server with the rest, and the newest comes
+// first.
+TEST_F(Settings, TheRecentRewardsHoldPurchasesAndChestsNewestFirst) {
+  player.Give([](sandbox::Player& account) {
+    sandbox::Deliver(account, *ConfRechargePackage::Get(kSmallGemPackage));
+  });
+  player.Wait(60);
+  player.Give([](sandbox::Player& account) {
+    account.State<msg::SCPvpBattleBoxUpdate>().setStatus(PvpBoxModel::kReady);
+  });
+  Net::Send(msg::CSOpenPvpBattleBox(), true);
+  ASSERT_TRUE(player.WaitFor<msg::SCOpenPvpBattleBox>().getResult());
+  player.WaitForWindow(W::Window_SummonBoxGetReward);
+  player.Back();
+
+  ChooseSupport("GameButton_RecentActivity");
+  ASSERT_EQ(player.Count("Scroll View/Item"), 2);
+  EXPECT_EQ(player.TextOf("Item[0]/Text_Name"), "Raid Chest");
+  EXPECT_EQ(player.TextOf("Item[1]/Text_Name"), "Purchase");
 }
 
 // Goods that came several times in one reward are told as one total.

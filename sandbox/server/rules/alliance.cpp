@@ -36,6 +36,7 @@
 #include "sandbox/server/rules/language.h"
 #include "sandbox/server/rules/player_record.h"
 #include "sandbox/server/rules/rankings.h"
+#include "sandbox/server/rules/reward_history.h"
 #include "sandbox/server/stand_ins.h"
 #include "util/utf16.h"
 
@@ -1131,7 +1132,9 @@ void EndHunt(World& world, int64_t league_id) {
     result = told;
     result.setScoreRank(kGrades[grade - 1].name);
     result.setDamage(static_cast<int>(std::min<int64_t>(each.damage, INT32_MAX)));
-    *result.mutable_drops() = member->Grant(row ? HuntPay(*row, felled, grade) : GoodsList());
+    const GoodsList pay = row ? HuntPay(*row, felled, grade) : GoodsList();
+    *result.mutable_drops() = member->Grant(pay);
+    RecordReward(*member, RewardSource::kTitan, pay);
     member->Number(kHuntResultUnseen) = 1;
     member->Send(result);
   }

@@ -34,6 +34,7 @@
 #include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/rules/battle.h"
 #include "sandbox/server/rules/raids.h"
+#include "sandbox/server/rules/reward_history.h"
 #include "sandbox/server/rules/sample_names.h"
 #include "sandbox/server/rules/teams.h"
 #include "sandbox/server/stand_ins.h"
@@ -1113,7 +1114,9 @@ msg::SCObtainChestReward ClaimChest(Player& player, const msg::CSObtainChestRewa
   msg::SCLeagueWarInit& war = War(player.GetWorld(), league);
   Require(war.getWarChestComplete(), "the chest is not full");
   const int amount = war.getWarChestAmount();
-  reply.setDropInfo(player.Grant({Goods::Gems(50), Goods::Iron(2000)}));
+  const GoodsList chest{Goods::Gems(50), Goods::Iron(2000)};
+  reply.setDropInfo(player.Grant(chest));
+  RecordReward(player, RewardSource::kAllianceWar, chest);
   reply.setJoinPercent(Mine(player).getJoinPoint() * 100 / std::max(1, amount));
   war.setWarChestComplete(false);
   war.setWarChestAmount(0);
@@ -1134,7 +1137,9 @@ msg::SCObtainCountReward ClaimResult(Player& player, const msg::CSObtainCountRew
   player.IfRefused(reply);
   Require(player.Number("war reward pending") != 0, "no war reward is pending");
   const msg::DDropInfo& drop = *PendingReward(player).getDropInfo();
-  player.Grant({Goods::Gems(drop.getDiamond()), Goods::Food(drop.getFood())});
+  const GoodsList result{Goods::Gems(drop.getDiamond()), Goods::Food(drop.getFood())};
+  player.Grant(result);
+  RecordReward(player, RewardSource::kAllianceWar, result);
   player.Number("war reward pending") = 0;
   reply.setResult(true);
   return reply;

@@ -37,6 +37,7 @@
 #include "sandbox/server/rules/battle.h"
 #include "sandbox/server/rules/home.h"
 #include "sandbox/server/rules/raids.h"
+#include "sandbox/server/rules/reward_history.h"
 #include "sandbox/server/rules/sample_names.h"
 #include "sandbox/server/stand_ins.h"
 #include "sandbox/server/units.h"
@@ -638,6 +639,7 @@ void PayFight(Player& player, const BattleRecord& started, const msg::DBattleRes
     }
   }
   const msg::DDropInfo paid = player.Grant(winnings);
+  RecordReward(player, RewardSource::kMineWar, winnings);
   Collected(player) += paid.getMine();
   if (won) reply.setDropInfo(paid);
   msg::DMineBattleLog entry;

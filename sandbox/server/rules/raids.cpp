@@ -32,6 +32,7 @@
 #include "sandbox/server/rules/battle.h"
 #include "sandbox/server/rules/campaign.h"
 #include "sandbox/server/rules/player_record.h"
+#include "sandbox/server/rules/reward_history.h"
 #include "sandbox/server/rules/sample_names.h"
 #include "sandbox/server/stand_ins.h"
 #include "sandbox/server/units.h"
@@ -469,8 +470,10 @@ msg::SCOpenPvpBattleBox OpenBox(Player& player, const msg::CSOpenPvpBattleBox&) 
     if (player.Human().getMedal() >= row.min) rank = row.sn;
   }
   const auto row = ConfRaidRank::Get(rank);
-  reply.setDropInfo(player.Grant(row && row->rewardId > 0 ? RollDrop(row->rewardId)
-                                                          : GoodsList{Goods::Gems(50)}));
+  const GoodsList chest =
+      row && row->rewardId > 0 ? RollDrop(row->rewardId) : GoodsList{Goods::Gems(50)};
+  reply.setDropInfo(player.Grant(chest));
+  RecordReward(player, RewardSource::kRaidChest, chest);
   box.setStatus(PvpBoxModel::kWaiting);
   box.setProgress(0);
   box.setTriggerTime(player.Now() + kBoxRestMillis);

@@ -8,7 +8,17 @@ namespace sandbox {
 class Player;
 
 // Numbered as DRewardRecord.rewardType.
-enum class RewardSource { kTitan = 1, kRaidChest, kSummon, kItemUse, kGiftCode };
+enum class RewardSource {
+  kTitan = 1,
+  kRaidChest,
+  kSummon,
+  kItemUse,
+  kGiftCode,
+  kAllianceWar,
+  kPurchase,
+  kMineWar = 9,
+  kTournament = 12,
+};
 
 // Only notes it: granting and charging are the caller's.
 void RecordReward(Player& player, RewardSource source, const GoodsList& gained,

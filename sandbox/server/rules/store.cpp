@@ -19,6 +19,7 @@
 #include "protocol/shop.pb.h"
 #include "sandbox/server/http/store_service.h"
 #include "sandbox/server/rules.h"
+#include "sandbox/server/rules/reward_history.h"
 
 namespace sandbox {
 namespace {
@@ -424,12 +425,18 @@ void DropGift(Player& player, int sn) {
 }
 
 Delivery Deliver(Player& player, const ConfRechargePackage& package) {
+  // What a purchase brings is noted in the recent rewards.
+  const auto grant = [&player](const GoodsList& goods) {
+    msg::DDropInfo granted = player.Grant(goods);
+    RecordReward(player, RewardSource::kPurchase, goods);
+    return granted;
+  };
   if (package.type == kGemPackage) {
-    player.Grant({Goods::Gems(package.coinNumber)});
+    grant({Goods::Gems(package.coinNumber)});
     return {.amount = package.coinNumber};
   }
   if (IsVouchers(package)) {
-    player.Grant({Goods::Vouchers(package.bondNum)});
+    grant({Goods::Vouchers(package.bondNum)});
     return {.amount = package.bondNum};
   }
   if (package.type == kVip) {
@@ -443,13 +450,13 @@ Delivery Deliver(Player& player, const ConfRechargePackage& package) {
   }
   Delivery delivery;
   if (package.type == kCustomPackage) {
-    delivery.drop = player.Grant(CustomContents(player, package.sn));
+    delivery.drop = grant(CustomContents(player, package.sn));
     player.Raise(kPackageBought, package.sn);
     return delivery;
   }
   const auto sale = ConfSell::Get(package.sn);
   const int drop = sale && sale->dropId > 0 ? sale->dropId : package.dropId;
-  if (drop > 0) delivery.drop = player.Grant(RollDrop(drop));
+  if (drop > 0) delivery.drop = grant(RollDrop(drop));
   if (msg::DGiftInfo* gift = HeldGift(player, package.sn)) {
     gift->setBuyedAmount(gift->getBuyedAmount() + 1);
     msg::SCGiftUpdate update;

@@ -22,6 +22,7 @@
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/battle.h"
 #include "sandbox/server/rules/raids.h"
+#include "sandbox/server/rules/reward_history.h"
 
 namespace sandbox {
 namespace {
@@ -264,6 +265,7 @@ void GiveLastSeasonsReward(Player& player) {
   msg::SCRaidContestGainRankReward reward;
   reward.setRet(1);
   reward.setDropInfo(player.Grant(goods));
+  RecordReward(player, RewardSource::kTournament, goods);
   reward.setScore(kLastSeasonScore);
   reward.setRankRatio(kLastSeasonTier);
   player.Send(reward);

@@ -130,6 +130,15 @@ void AddSettingsEntries(Gallery& gallery) {
       .Variant("on");
   gallery.Window(W::Window_RecentActivity).Given(ReceiveRewards);
   gallery.Window(W::Window_RecentActivity).Variant("empty");
+  // Its help, which names the kinds of reward it lists.
+  gallery
+      .Window(W::Window_RecentActivity,
+              [](Driver& player) {
+                player.Open(W::Window_RecentActivity);
+                player.Click("Image_Help");
+              })
+      .Given(ReceiveRewards)
+      .Variant("help");
 }
 
 }  // namespace
