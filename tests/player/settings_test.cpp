@@ -14,6 +14,7 @@
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
 #include "engine/graphics/image.h"
+#include "items/ui/award_item.h"
 #include "net/net.h"
 #include "player/model/player_model.h"
 #include "protocol/player.pb.h"
@@ -289,6 +290,29 @@ TEST_F(Settings, TheRecentRewardsHoldPurchasesAndChestsNewestFirst) {
   ASSERT_EQ(player.Count("Scroll View/Item"), 2);
   EXPECT_EQ(player.TextOf("Item[0]/Text_Name"), "Raid Chest");
   EXPECT_EQ(player.TextOf("Item[1]/Text_Name"), "Purchase");
+}
+
+// Every cell shows its reward's stars, a graded item's as a hero's.
+TEST_F(Settings, TheRecentRewardsShowEachCellsStars) {
+  constexpr int kEnergyFlask = 4001;  // Of three stars.
+  player.Give([](sandbox::Player& account) {
+    RecordReward(account, sandbox::RewardSource::kTitan,
+                 {sandbox::Goods::Item(kEnergyFlask, 2), sandbox::Goods::Hero(5101),
+                  sandbox::Goods::Gems(5)});
+  });
+  ChooseSupport("GameButton_RecentActivity");
+  std::set<int> graded;
+  for (const Ref<AwardItemScript1>& cell :
+       player.Find("Rect_AwardContent")->GetAllInChildren<AwardItemScript1>()) {
+    if (!cell->GetNode().IsActiveInTree()) continue;
+    int shown = 0;
+    for (const Ref<Node>& star : cell->GetNode().Find("Rect_Star")->Children()) {
+      shown += star->IsActiveInTree() ? 1 : 0;
+    }
+    EXPECT_EQ(shown, cell->ItemStar()) << cell->ItemName();
+    if (cell->ItemStar() > 0) graded.insert(cell->ItemStar());
+  }
+  EXPECT_EQ(graded.size(), 2U);
 }
 
 // Goods that came several times in one reward are told as one total.
