@@ -235,4 +235,24 @@ TEST_F(CustomPackages, TheRewardsOfASlotShowWholeInTheirBox) {
   }
 }
 
+// The arrow under the chosen slot stands below that slot's count, above the box of its rewards,
+// in both windows.
+TEST_F(CustomPackages, TheArrowUnderAChosenSlotLeavesItsCountInView) {
+  for (const auto& [select, kind] :
+       {std::pair{kSelect, GiftType::CustomGift},
+        {WindowType::WINDOW_NEWCUSTOMGIFT_SELECT, GiftType::NewCustomGift}}) {
+    player.Open(select, CustomGiftSelectWindow::Param{Activity(kind)->Gifts.back(), -1});
+    player.Click("RowItem[0]/Cell1");
+    player.Settle();
+    ASSERT_TRUE(player.Sees("PosGroup/Pos0/Image_Arrow/Arrow")) << select;
+    const Rect arrow = player.Find("PosGroup/Pos0/Image_Arrow/Arrow")->CanvasRect();
+    const Rect count = player.Find("PosGroup/Pos0/MainItem/Rect_Num")->CanvasRect();
+    const Rect box = player.Find("Rect_DropList")->CanvasRect();
+    EXPECT_FALSE(player.TextOf("PosGroup/Pos0/MainItem/Text_Num").empty()) << select;
+    EXPECT_LE(arrow.max.y, count.min.y + 1) << select;
+    EXPECT_GE(arrow.min.y, box.max.y - 1) << select;
+    player.Back();
+  }
+}
+
 }  // namespace

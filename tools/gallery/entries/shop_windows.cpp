@@ -198,6 +198,17 @@ void AddShopWindowsEntries(Gallery& gallery) {
       player.Open(window, CustomGiftSelectWindow::Param{activity->Gifts.back(), -1});
     });
   }
+  // A reward chosen for the first slot: its count stands clear of the arrow beneath.
+  gallery
+      .Window(WindowType::WINDOW_CUSTOMGIFT_SELECT,
+              [](Driver& player) {
+                const auto activity =
+                    CustomGiftModel::Instance().GetCustomActivityData(GiftType::CustomGift);
+                player.Open(WindowType::WINDOW_CUSTOMGIFT_SELECT,
+                            CustomGiftSelectWindow::Param{activity->Gifts.back(), -1});
+                player.Click("RowItem[0]/Cell1/Catch");
+              })
+      .Variant("chosen");
   // As a player comes to them: over the packages, whose close button stays in view.
   for (const auto& [list, select] :
        {std::pair{WindowType::WINDOW_CUSTOMGIFT, WindowType::WINDOW_CUSTOMGIFT_SELECT},
