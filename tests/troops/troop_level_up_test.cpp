@@ -7,6 +7,8 @@
 #include "config/tables/conf_troops.h"
 #include "config/tables/conf_troops_up_level.h"
 #include "core/language_manager.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/screen.h"
 #include "home/params.h"
 #include "net/net.h"
 #include "player/model/player_model.h"
@@ -198,6 +200,22 @@ TEST_F(TroopLevelUpWindow, OkOnTheResultReturnsToTheTroopWhileItCanStillGrow) {
   EXPECT_EQ(level_up_once(4690), 8);
   EXPECT_FALSE(player.IsOpen(kLevelUp));
   EXPECT_TRUE(player.IsOpen(WindowType::Window_TroopList));
+}
+
+// The growth window has closed by the time the show opens, so the show covers the whole screen:
+// nothing of the city and its side bars shows through its dimmed background.
+TEST_F(TroopLevelUpWindow, TheShowCoversTheCityBeneath) {
+  player.Open(WindowType::Window_TroopAnimation,
+              TroopAnimationParam{.TroopData = Stored(3101), .TroopLevelEats = {Stored(4690)}});
+  const Ref<Node> backdrop = player.Find("Window_TroopAnimation/Backdrop");
+  ASSERT_TRUE(backdrop->IsActiveInTree());
+  const Rect covered = backdrop->CanvasRect();
+  const Vec2 half = ScreenSize() * 0.5F;
+  EXPECT_LE(covered.min.x, -half.x);
+  EXPECT_LE(covered.min.y, -half.y);
+  EXPECT_GE(covered.max.x, half.x);
+  EXPECT_GE(covered.max.y, half.y);
+  EXPECT_EQ(backdrop->Get<Image>()->Tint().a, 1);
 }
 
 // By its button or by a tap on the dimmed background beside it.
