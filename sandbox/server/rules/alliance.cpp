@@ -419,7 +419,7 @@ std::vector<msg::DLeagueRankingInfo> AllianceRankings(World& world) {
 }
 
 int64_t WarRivalAlliance(World& world, const std::vector<Player*>& members, int64_t joined) {
-  constexpr int kBanner = 217;
+  constexpr int kBanner = 222;  // A crow.
   constexpr int kBackground = 103;
   constexpr int kRequiredTrophies = 1500;
   int64_t id = world.Number(kWarRivals);
