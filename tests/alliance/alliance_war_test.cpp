@@ -23,6 +23,7 @@
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
 #include "engine/backend/window_pixels.h"
+#include "engine/base/numeric.h"
 #include "engine/controls/toggle.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/engine.h"
@@ -1577,6 +1578,36 @@ TEST_P(AllianceWarChest, TheAlliancesScoreGainsThePointsItsWarsWon) {
     ASSERT_GT(War().MyWarButtleInfo.Point, 0);
     won += War().MyWarButtleInfo.Point;
     EXPECT_EQ(AllianceModel::Instance().MyAllianceInfo().Score(), before + won) << "war " << war;
+  }
+}
+
+// Each war's end adds each side's points to its alliance's score by one rule: the rivals' score in
+// the rankings grows by what they won as the player's own does.
+TEST_P(AllianceWarChest, BothSidesScoresGainThePointsTheyWon) {
+  FoundWarAlliance(player);
+  Join(player, true);
+  const int64_t me = PlayerModel::Instance().ID();
+  const auto scores = [this] {
+    std::map<std::string, int64_t> by_name;
+    for (const auto& row : sandbox::AllianceRankings(player.Server().GetWorld()))
+      by_name[row.getName()] = row.getScore();
+    return by_name;
+  };
+  for (int war = 0; war < 2; ++war) {
+    MoveTo(player, AllianceWarStage::MatchBefore);
+    const auto before = scores();
+    const std::string own = War().MyWarButtleInfo.AllianceName();
+    const std::string rivals = War().EnemyWarButtleInfo.AllianceName();
+    const auto& enemies = War().EnemyWarButtleInfo.GetWarMemberInfos();
+    ASSERT_GE(enemies.size(), 3u);
+    Fight({{me, enemies[0]->Id}, {enemies[1]->Id, me}, {enemies[2]->Id, me}});
+    const int64_t own_won = SaturateCast<int64_t>(War().MyWarButtleInfo.Point);
+    const int64_t rivals_won = SaturateCast<int64_t>(War().EnemyWarButtleInfo.Point);
+    ASSERT_GT(own_won, 0);
+    ASSERT_GT(rivals_won, 0);
+    const auto after = scores();
+    EXPECT_EQ(after.at(own), before.at(own) + own_won) << "war " << war;
+    EXPECT_EQ(after.at(rivals), before.at(rivals) + rivals_won) << "war " << war;
   }
 }
 

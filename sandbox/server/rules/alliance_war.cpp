@@ -456,14 +456,19 @@ void EndWar(World& world, int64_t league) {
   war.setWarChestAmount(war.getWarChestAmount() + gain);
   if (war.getWarChestAmount() >= ConfigExtend::GetInteger("ALLIANCE_WAR_CHEST_MAX_NUMBER"))
     war.setWarChestComplete(true);
-  // The points that the alliance won join its war score, which its info and the rankings show.
-  if (own >= 1) {
-    msg::DLeagueInfo& info = *LeagueOf(world, league).mutable_leagueinfo();
-    info.setWarScore(info.getWarScore() + static_cast<int64_t>(own));
+  // The points that each side won join its alliance's war score, which the alliance's info, the
+  // alliance list and the rankings show: the rivals' as the player's own.
+  for (const int side : {kOwnSide, kEnemySide}) {
+    const msg::DLeagueWarInfo& fought = Side(war, side);
+    const float points = fought.getWarPoint();
+    const int64_t alliance = side == kOwnSide ? league : fought.getLeagueId();
+    if (points < 1 || alliance == 0 || !LeagueOf(world, alliance).getLeagueInfo()) continue;
+    msg::DLeagueInfo& info = *LeagueOf(world, alliance).mutable_leagueinfo();
+    info.setWarScore(info.getWarScore() + static_cast<int64_t>(points));
     msg::SCLeagueUpdate push;
     push.mutable_updateinfo()->setHasLeague(true);
     *push.mutable_updateinfo()->mutable_leagueinfo() = info;
-    for (Player* each : MembersOnline(world, league)) each->Send(push);
+    for (Player* each : MembersOnline(world, alliance)) each->Send(push);
   }
   // Each side's best is who won it the most points; nobody, when no attack of it was won.
   std::map<int64_t, float> scored;
