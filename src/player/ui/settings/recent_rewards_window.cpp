@@ -44,11 +44,9 @@ constexpr float kCreateRowsWithin = 300;
 constexpr Vec2 kHelpTipOffset{0, -1.5F};
 constexpr float kCellScale = 0.55F;
 
-// A graded item shows its stars, as a hero's cell beside it does.
 void ShowReward(Node& cell, const msg::DBonus& reward) {
-  const Ref<AwardItemScript1> award = cell.Require<AwardItemScript1>();
-  award->SetItemData(reward.getType(), reward.getAmountType(), reward.getAmount(), kCellScale);
-  award->ShowGradeStars();
+  cell.Require<AwardItemScript1>()->SetItemData(reward.getType(), reward.getAmountType(),
+                                                reward.getAmount(), kCellScale);
 }
 
 }  // namespace
