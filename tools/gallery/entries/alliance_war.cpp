@@ -125,6 +125,14 @@ void AddAllianceWarEntries(Gallery& gallery) {
   const auto openMap = [](Driver& player) {
     player.OpenScreen(ScreenType::SCREEN_ALLIANCE_WAR, AllianceWarMapParam{.ScreenId = 3});
   };
+  // The map opened and one of its buttons tapped.
+  const auto openMapAndTap = [openMap](std::string path) {
+    return [openMap, path](Driver& player) {
+      openMap(player);
+      player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+      player.Click(path);
+    };
+  };
   gallery.Screen(ScreenType::SCREEN_ALLIANCE_WAR, openMap)
       .Given(WarIn(AllianceWarStage::BattleBefore));
   gallery.Screen(ScreenType::SCREEN_ALLIANCE_WAR, openMap)
@@ -133,10 +141,8 @@ void AddAllianceWarEntries(Gallery& gallery) {
   // A card of the first own row chosen: its power and buttons keep to it, clear of the row below.
   gallery
       .Screen(ScreenType::SCREEN_ALLIANCE_WAR,
-              [openMap](Driver& player) {
-                openMap(player);
-                player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
-                player.Click("Rect_Down/Item1");
+              [openMapAndTap](Driver& player) {
+                openMapAndTap("Rect_Down/Item1")(player);
                 player.Wait(0.5);
               })
       .Given(WarOfSixIn(AllianceWarStage::BattleBefore))
@@ -146,13 +152,7 @@ void AddAllianceWarEntries(Gallery& gallery) {
       .Variant("war-time");
   // A watcher of the war who has switched on taking part taps the grey way to an opponent: the tip
   // says that the player fights in the next war.
-  gallery
-      .Screen(ScreenType::SCREEN_ALLIANCE_WAR,
-              [openMap](Driver& player) {
-                openMap(player);
-                player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
-                player.Click("GameButton_Find");
-              })
+  gallery.Screen(ScreenType::SCREEN_ALLIANCE_WAR, openMapAndTap("GameButton_Find"))
       .Given([](Driver& player) {
         player.Give([](sandbox::Player& account) {
           sandbox::FoundSampleWarAlliance(account, false);
@@ -174,10 +174,8 @@ void AddAllianceWarEntries(Gallery& gallery) {
   // One card chosen after another: only the last shows its energy, power and buttons.
   gallery
       .Screen(ScreenType::SCREEN_ALLIANCE_WAR,
-              [openMap](Driver& player) {
-                openMap(player);
-                player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
-                player.Click("Rect_Up/Item2");
+              [openMapAndTap](Driver& player) {
+                openMapAndTap("Rect_Up/Item2")(player);
                 player.Wait(0.5);
                 player.Click("Rect_Up/Item3");
                 player.Wait(0.5);
