@@ -2373,7 +2373,10 @@ namespace {
 // switch. A tap on the tip itself closes it, as a tap anywhere else does.
 TEST(AllianceWarChestTip, StandsJustBelowTheChestAndATapOnItClosesIt) {
   InEachWindowShape([](Driver& player, const std::string& shape) {
-    player.Give([](sandbox::Player& account) { sandbox::FoundSampleWarAlliance(account, true); });
+    player.Give([](sandbox::Player& account) {
+      sandbox::FoundSampleWarAlliance(account, true);
+      sandbox::SetSampleWarStage(account, static_cast<int>(AllianceWarStage::BattleBegan));
+    });
     player.Open(WindowType::Window_Alliance, AllianceMenuParam{AllianceMenuType::War});
     player.Click("Rect_Chest/Image_Chest");
     player.Settle();
@@ -2390,9 +2393,21 @@ TEST(AllianceWarChestTip, StandsJustBelowTheChestAndATapOnItClosesIt) {
     EXPECT_LE(shown.min.x, left_end + 1) << shape;
     EXPECT_GE(shown.min.x, -ScreenSize().x / 2) << shape;
 
-    player.ClickAt(ScreenCentreOf(*tip));
+    // Where the tip lies over a button of the war's row, the tap is the tip's: the button under
+    // it opens nothing.
+    Vec2 tap = ScreenCentreOf(*tip);
+    for (const Ref<GameButton>& button :
+         player.Find("Window_Alliance")->GetAllInChildren<GameButton>()) {
+      const Node& node = button->GetNode();
+      if (node.IsActiveInTree() && shown.Overlaps(node.CanvasRect())) {
+        tap = CanvasToScreen(shown.Intersection(node.CanvasRect()).Center());
+        break;
+      }
+    }
+    player.ClickAt(tap);
     player.Settle();
     EXPECT_FALSE(TipManager::IsShown(TipsType::AllianceTips)) << shape;
+    EXPECT_EQ(WindowManager::CurrentWindow(), WindowType::Window_Alliance) << shape;
   });
 }
 

@@ -51,12 +51,43 @@ TEST_F(Tips, ATapElsewhereClosesATipAndReachesTheButtonBeneath) {
   AskToConfirm("Title", "Question", Count());
   player.Wait(1);
   TipManager::ShowCommonTip("Food", "Tasty", kTopOfScreen);
-  player.Click("CommonTips");
-  EXPECT_TRUE(player.SeesText("Tasty"));
-
   TapThroughCatcher("GameButton_Notarize");
   EXPECT_FALSE(player.SeesText("Tasty"));
   EXPECT_EQ(calls_, 1);
+}
+
+// Every tip closes alike on a tap on itself, and the tap ends there: what the tip covers, a
+// button say, is not pressed.
+TEST_F(Tips, ATapOnATipClosesItAndReachesNothingBeneath) {
+  struct Case {
+    const char* tip;
+    int slot;
+    void (*show)(Vec2 over);
+  };
+  const Case cases[] = {
+      {"CommonTips", TipsType::CommonTips,
+       [](Vec2 over) { TipManager::ShowCommonTip("Food", "Tasty", over); }},
+      {"AllianceTips", TipsType::AllianceTips,
+       [](Vec2 over) { TipManager::ShowAllianceTip("Food", "Tasty", over); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tip);
+    calls_ = 0;
+    AskToConfirm("Title", "Question", Count());
+    player.Wait(1);
+    const Ref<Node> button = player.Find("GameButton_Notarize");
+    c.show(button->WorldPosition());
+    const Rect tip = player.Find(c.tip)->CanvasRect();
+    const Rect under = tip.Intersection(button->CanvasRect());
+    ASSERT_FALSE(under.IsEmpty());
+    player.ClickAt(CanvasToScreen(under.Center()));
+    player.Settle();
+    EXPECT_FALSE(TipManager::IsShown(c.slot));
+    EXPECT_FALSE(TipManager::TipBack()->IsActive());
+    EXPECT_EQ(calls_, 0);
+    player.Click("GameButton_Notarize");
+    EXPECT_EQ(calls_, 1);
+  }
 }
 
 TEST_F(Tips, ATapOnTheBlockerClosesTheTipFirstAndTheWindowNext) {

@@ -5,6 +5,7 @@
 #include "assets/asset_resource_manager.h"
 #include "engine/base/guard.h"
 #include "engine/base/log.h"
+#include "engine/controls/button.h"
 #include "engine/graphics/screen.h"
 #include "ui/framework/notch.h"
 #include "ui/framework/tip_panels.h"
@@ -69,6 +70,14 @@ Ref<Node> TipManager::Activate(int slot) {
   addUIElement(slot, row.path, topmost ? LayerType::TopLayer : LayerType::TipLayer);
   const Ref<Node> panel = Panel(slot);
   if (!panel) return nullptr;
+  // A tap on a tip that points at something closes it and goes no further: it does not reach
+  // what the tip covers. A button on the tip still takes its own taps.
+  if (row.kind == TipRow::kPointing && !panel->Peek<Button>()) {
+    panel->Add<Button>()->on_click.Add(Owner::Forever(), [] {
+      HideAllTips();
+      if (TipBack()) TipBack()->SetActive(false);
+    });
+  }
   panel->MoveToFront();
   panel->SetActive(true);
   return panel;
