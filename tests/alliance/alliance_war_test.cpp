@@ -1371,10 +1371,12 @@ TEST_F(AllianceWarTab, TheBattlefieldTellsAWatcherWhenTheyFightNext) {
   struct Case {
     bool opted_in;
     const char* says;
+    const char* badge;
   };
   const Case cases[] = {
-      {false, "You are only watching this war. Take part to fight in the next one."},
-      {true, "You are only watching this war. You fight in the next one."},
+      {false, "You are only watching this war. Take part to fight in the next one.", "Watching"},
+      {true, "You are only watching this war. You fight in the next one.",
+       "Watching, fighting from the next war"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.opted_in ? "opted in" : "not opted in");
@@ -1389,6 +1391,7 @@ TEST_F(AllianceWarTab, TheBattlefieldTellsAWatcherWhenTheyFightNext) {
     player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
     ASSERT_TRUE(War().Spectator);
     ASSERT_EQ(War().JoinWar, c.opted_in);
+    EXPECT_EQ(player.Find("Rect_Spectator/Text")->Get<Label>()->PlainText(), c.badge);
     player.Click("GameButton_Find");
     EXPECT_TRUE(player.SeesText(c.says));
     EXPECT_FALSE(player.IsOpen(WindowType::Window_EditTeam));

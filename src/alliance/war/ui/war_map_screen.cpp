@@ -422,6 +422,9 @@ void Screen_AllianceWarMap::SetWarStage() {
   const bool known = war.WarStage == Stage::BattleEnd || war.WarStage == Stage::BattleBegan ||
                      war.WarStage == Stage::BattleBefore;
   if (known) Rect_Spectator->SetActive(war.Spectator);
+  // A watcher who has opted in is told so here as on the war's row: they fight from the next war.
+  Rect_Spectator->Child<Label>("Text")->SetText(
+      Tr(war.JoinWar ? "alliance_war_spectator_joined" : "alliance_war_spectator"));
   SetButtonUsable(GameButton_Find, usable);
   SetFindUsable();
   SetGameButtonState();
