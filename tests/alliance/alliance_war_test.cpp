@@ -2373,7 +2373,8 @@ namespace {
 
 // The chest's tip stands just under the chest's row, as far towards the chest's side as a tip may
 // stand from the middle in that shape, and not far down over the war's row and its opting-in
-// switch. A tap on the tip itself closes it, as a tap anywhere else does.
+// switch. A tap on the tip itself closes it, as a tap anywhere else does, and reaches nothing
+// beneath.
 TEST(AllianceWarChestTip, StandsJustBelowTheChestAndATapOnItClosesIt) {
   InEachWindowShape([](Driver& player, const std::string& shape) {
     player.Give([](sandbox::Player& account) {
@@ -2411,6 +2412,17 @@ TEST(AllianceWarChestTip, StandsJustBelowTheChestAndATapOnItClosesIt) {
     player.Settle();
     EXPECT_FALSE(TipManager::IsShown(TipsType::AllianceTips)) << shape;
     EXPECT_EQ(WindowManager::CurrentWindow(), WindowType::Window_Alliance) << shape;
+
+    // The bar ends in a second chest: a tap there shows the tip under that one.
+    player.Click("Rect_Chest/Rect_Progress/Rect_Box/Image_Box");
+    player.Settle();
+    const Rect box = player.Find("Rect_Box/Image_Box")->CanvasRect();
+    const Rect under_box = player.Find("AllianceTips")->CanvasRect();
+    const float right_end =
+        std::min(box.max.x, ScreenSize().x / 2 - AllianceTipsScript::kEdgeMargin);
+    EXPECT_LE(under_box.max.y, box.min.y) << shape;
+    EXPECT_GE(under_box.max.x, box.min.x) << shape;
+    EXPECT_GE(under_box.max.x, right_end - 1) << shape;
   });
 }
 

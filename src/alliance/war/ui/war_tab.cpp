@@ -1,5 +1,7 @@
 #include "alliance/war/ui/war_tab.h"
 
+#include <cmath>
+
 #include "alliance/model/alliance_model.h"
 #include "alliance/params.h"
 #include "alliance/war/ui/war_timers.h"
@@ -17,6 +19,7 @@
 #include "engine/controls/toggle.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/screen.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "script/hot_fix.h"
@@ -25,6 +28,7 @@
 #include "ui/widgets/bars/ui_image_slider.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
+#include "util/engine_util.h"
 
 namespace {
 
@@ -284,6 +288,7 @@ void AllianceWarsScript::OnInit() {
   Bind(ImageSlider_Chest, "Rect_Chest/Rect_Progress/Image_Progress");
   Bind(GameButton_Chest, "Rect_Chest/Rect_Progress");
   Bind(Image_Chest, "Rect_Chest/Rect_Progress/Image_Chest");
+  Bind(Image_Box, "Rect_Chest/Rect_Progress/Rect_Box/Image_Box");
   Bind(Rect_ChestEffect, "Rect_Chest/Rect_Progress/Rect_Box/box_effect_reward_light");
   Bind(ListView_War, "Scroll View");
   ListView_War->Init(0, Handle<Ref<Node>(int)>(&AllianceWarsScript::OnWarItemByIndex),
@@ -358,8 +363,13 @@ void AllianceWarsScript::OnChestClick() {
     description = share > 0 ? Tr("alliance_war_chest_desc_003", a, c, b, SaturateCast<int>(share))
                             : Tr("alliance_war_chest_desc_002", a, c, b);
   }
-  // Its top just under the chest's row, by the chest's side, clear of the war's box below.
-  const Rect chest = Image_Chest->CanvasRect();
+  // Its top just under the chest's row, by the side of the chest tapped (the bar has one at each
+  // end), clear of the war's box below.
+  const float tapped = ScreenToCanvas(EngineUtil::GetInputPos()).x;
+  const Rect left = Image_Chest->CanvasRect();
+  const Rect right = Image_Box->CanvasRect();
+  const bool on_right = std::abs(tapped - right.Center().x) < std::abs(tapped - left.Center().x);
+  const Rect chest = on_right ? right : left;
   const Vec2 below{(chest.min.x + chest.max.x) / 2, chest.min.y - kChestTipGap};
   TipManager::ShowAllianceTip(Tr("alliance_war_chest_title"), description,
                               below / kCanvasUnitsPerWorldUnit);

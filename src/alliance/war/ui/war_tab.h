@@ -95,7 +95,9 @@ class AllianceWarsScript final : public UIInlineView {
   Ref<Label> Text_Chest;
   Ref<UIImageSlider> ImageSlider_Chest;
   Ref<GameButton> GameButton_Chest;
-  Ref<Node> Image_Chest;  // Where the chest's tip stands under.
+  // The bar's two chest pictures: the chest's tip stands under the one tapped.
+  Ref<Node> Image_Chest;
+  Ref<Node> Image_Box;
   Ref<Node> Rect_ChestEffect;
   Ref<VirtualList> ListView_War;
 };
