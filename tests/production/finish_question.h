@@ -20,8 +20,8 @@ inline void ExpectTheFinishQuestionFollowsThePrice(Driver& player, std::string_v
                                                    const std::function<int()>& price,
                                                    float wait = 30) {
   constexpr char kQuestion[] = "Window_TwiceTokenConfirm/Image_Bg/Text_Info";
-  const bool quoted = job == "researching" || job == "crafting";
-  const std::string named = quoted ? fmt::format("“{}”", thing) : std::string(thing);
+  // Every job's question quotes what it makes, as each building's research question does.
+  const std::string named = fmt::format("“{}”", thing);
   const int first = price();
   EXPECT_EQ(player.TextOf(kQuestion),
             fmt::format("Finish {} {} now for {} gems?", job, named, first));

@@ -24,7 +24,6 @@
 #include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
-#include "util/num_helper.h"
 
 namespace {
 
@@ -169,14 +168,9 @@ void TrainModel::CompleteWithGems(int buildingId, bool show, const msg_base& req
   const bool research = m_Buildings.IsResearchRunning(buildingId);
   const int sn = !snapshot ? 0 : research ? snapshot->getResearchId() : snapshot->getBuildId();
   const auto formula = ConfTrainningFormula::Get(sn);
-  GemQuestion question;
-  if (formula) {
-    question = [key = research ? "training_ground_research_gem_question"
-                               : "training_ground_train_gem_question",
-                name = Tr(formula->trainningName)](int price) {
-      return Tr(key, name, NumHelper::WholeNumber(price));
-    };
-  }
+  const GemQuestion question = FinishQuestion(
+      research ? "training_ground_research_gem_question" : "training_ground_train_gem_question",
+      formula ? Tr(formula->trainningName) : std::string());
   ProductionTiming::FinishWithGems(
       {Owner::Forever(), [buildingId] { return Instance().GetBuildingSkipCost(buildingId); }},
       request, question, {Owner::Forever(), [buildingId, show] { GoShop(buildingId, show); }});
