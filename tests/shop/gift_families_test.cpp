@@ -769,6 +769,10 @@ TEST_F(GiftFamilies, TheAllianceCalendarAsksBeforeItSpendsGems) {
   player.Settle();
   EXPECT_EQ(player.Server().Requests<msg::CSBuyNoRechargeGift>().back().getSn(), 190302);
   EXPECT_TRUE(player.IsOpen(kCalendar));
+  // The calendar waits beneath its reward, and is seen again once that is closed.
+  player.WaitForWindow(W::Window_SummonBoxGetReward);
+  player.WaitUntil([&] { return !player.Sees("GameButton_EffectBg"); }, "the reveal's end");
+  player.Click("Window_SummonBoxGetReward/GameButton_Ok");
   EXPECT_EQ(player.TextOf("GameButton_Buy/Price/Text"), Tr("rewards_Claimed"));
   EXPECT_FALSE(player.Sees("GameButton_Buy/Price/Gem"));
 }

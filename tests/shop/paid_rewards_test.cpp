@@ -38,6 +38,7 @@
 #include "tools/driver/target.h"
 #include "troops/model/troop_model.h"
 #include "ui/framework/message_queue_manager.h"
+#include "ui/framework/ui_window.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "util/num_helper.h"
@@ -320,6 +321,11 @@ TEST_F(PaidRewards, EveryRewardPaidIsNamedInTheRewardWindowAndCounted) {
     package.open(player);
     if (HasFatalFailure()) return;
     const Holdings before = Held();
+    // The offer window it is bought in, if it is one, rather than the shop.
+    const int window = WindowManager::CurrentWindow();
+    const Ref<UIWindow> offer = window > 0 && !WindowManager::GetWindow(window)->IsFullScreen()
+                                    ? WindowManager::GetWindow(window)
+                                    : nullptr;
     const Paid paid = package.buy(player);
     const RewardEntries rewards = RewardsOf(paid.drop);
     ASSERT_FALSE(rewards.empty());
@@ -335,7 +341,14 @@ TEST_F(PaidRewards, EveryRewardPaidIsNamedInTheRewardWindowAndCounted) {
     player.WaitUntil([&] { return !player.Sees("GameButton_EffectBg"); }, "the reveal's end");
     EXPECT_EQ(player.TextOf("Window_SummonBoxGetReward/Text_Title"), paid.name);
     EXPECT_THAT(CellsShown(player), testing::UnorderedElementsAreArray(expected));
+    // One window in sight, and one close button: the offer waits beneath, out of sight, and is
+    // seen again once the reward is closed.
+    const auto offer_seen = [&] {
+      return offer && offer->IsLoaded() && offer->ViewRoot()->IsActiveInTree();
+    };
+    EXPECT_FALSE(offer_seen()) << "window " << window << " shows beneath its reward";
     player.Click("GameButton_Ok");
+    if (offer && offer->IsOpen()) EXPECT_TRUE(offer_seen()) << "window " << window;
     EXPECT_EQ(Rise(before, Held()), paid_out);
   }
 }

@@ -83,6 +83,9 @@ class ShopModel final : public Singleton<ShopModel> {
   // The window that the last store order was placed from: while it is open, what the order
   // brought shows over it at once.
   int purchaseWindow = 0;
+  // The offer window that the reward of a purchase made in it stands for, out of sight until the
+  // reward closes.
+  int coveredOffer = 0;
   // The next gift result to show answers the purchase whose wait still stands; the wait ends as
   // the result shows.
   bool confirmsAwaitedPurchase = false;

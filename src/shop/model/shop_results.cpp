@@ -1,5 +1,7 @@
 // What follows a purchase: calling the store, reporting the payment and showing the goods.
 
+#include <algorithm>
+
 #include "campaign/reward_box.h"
 #include "config/global_constants.h"
 #include "core/language_manager.h"
@@ -16,6 +18,7 @@
 #include "shop/params.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/tip_manager.h"
+#include "ui/framework/ui_window.h"
 #include "util/num_helper.h"
 
 namespace {
@@ -89,6 +92,28 @@ void OnceResultShows(std::function<void()> then) {
     });
     then();
   });
+}
+
+// The offer window that a purchase was made in, still open: the window of its last store order,
+// or the one on top, which a purchase for gems is made in. Not the shop, nor a wait or a result.
+int BoughtIn() {
+  constexpr int kWaits[] = {WindowType::Window_SdkPayLoading, WindowType::Window_PurchaseLoading};
+  for (const int id : {ShopModel::Instance().purchaseWindow, WindowManager::CurrentWindow()}) {
+    if (id <= 0 || !WindowManager::IsOpen(id) ||
+        std::ranges::find(kWaits, id) != std::end(kWaits) ||
+        std::ranges::find(kResultWindows, id) != std::end(kResultWindows)) {
+      continue;
+    }
+    const Ref<UIWindow> window = WindowManager::GetWindow(id);
+    if (window && !window->IsFullScreen()) return id;
+  }
+  return 0;
+}
+
+Ref<Node> RootOf(int window) {
+  const Ref<UIWindow> open =
+      window > 0 && WindowManager::IsOpen(window) ? WindowManager::GetWindow(window) : nullptr;
+  return open ? open->ViewRoot() : nullptr;
 }
 
 }  // namespace
@@ -214,8 +239,18 @@ void ShopModel::ShowSoldGift(int sn, const msg::DDropInfo& drop) {
   // A package that pays over the days to come, as the seven-day gift does, brings nothing now:
   // its purchase is confirmed by name and picture, where a reward window would list nothing.
   if (DropLines(drop).empty() && drop.getMine() <= 0) return Instance().ShowBoughtPackage(sn);
-  // Over the offer it was bought in, which then shows its new stock or the next offer.
+  // Over the offer it was bought in, which then shows its new stock or the next offer. A purchase
+  // leaves that window open, but while the reward stands for it, it is out of sight: the player
+  // sees one window, and one close button.
+  const int offer = BoughtIn();
   ShowRewardBox(BoughtBox(sn, drop), WindowNavigator::kOverOthers);
+  if (offer == 0) return;
+  OnceResultShows([offer] {
+    const Ref<Node> root = RootOf(offer);
+    if (!root || !std::ranges::any_of(kResultWindows, WindowManager::IsOpen)) return;
+    root->SetActive(false);
+    Instance().coveredOffer = offer;
+  });
 }
 
 void ShopModel::ShowBoughtPackage(int sn) {
@@ -239,6 +274,7 @@ void ShopModel::ShowBoughtPackage(int sn) {
 
 void ShopModel::ShowNextResultAfter(int window) {
   HOTFIX(this, window);
+  if (const Ref<Node> offer = RootOf(std::exchange(coveredOffer, 0))) offer->SetActive(true);
   if (giftQueue.empty()) return PopUps().CheckMessageQueue(window);
   ShowNextGiftWindow();
 }

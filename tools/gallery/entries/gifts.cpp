@@ -143,6 +143,19 @@ void AddGiftsEntries(Gallery& gallery) {
       .Variant("starter-chest-bought")
       .ShotAfter(3)
       .Once();  // A second showing finds the chest bought.
+  // The VIP offer bought: its rewards alone in sight, the offer waiting beneath them.
+  gallery
+      .Window(W::Window_SummonBoxGetReward,
+              [](Driver& player) {
+                Present(W::Window_VipGift)(player);
+                player.Click("GameButton_Confirm");
+                player.Click("Button_StoreBuy");
+                player.WaitForWindow(W::Window_SummonBoxGetReward);
+              })
+      .Given(OpenSampleOffers)
+      .Variant("vip-offer-bought")
+      .ShotAfter(3)
+      .Once();  // A second showing finds the offer sold out.
   gallery.Screen(ScreenType::HOME_SCREEN).Given(OpenSampleOffers).Variant("offers");
   gallery.Screen(ScreenType::HOME_SCREEN).Given(EarnFirstPay).Variant("first-pay-earned");
 }

@@ -132,8 +132,6 @@ void AddShopWindowsEntries(Gallery& gallery) {
               })
       .Given(OfferThePass)
       .Variant("valor-pass-bought")
-      // The pass's window stays beneath, as an offer bought in stays for its next stock.
-      .Allow("close buttons Window_BattlePassGift/Image_Bg/GameButton_Close")
       .ShotAfter(3)
       .Once();  // A second showing finds the pass bought.
   gallery.Window(WindowType::Window_BuyGiftBag, OpenFeaturedGiftBag);
