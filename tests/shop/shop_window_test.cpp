@@ -495,7 +495,56 @@ TEST_F(ShopWindow, AFullEntrySaysSoInsteadOfOfferingAPurchase) {
   EXPECT_TRUE(player.IsOpen(kBuyWindow));
 }
 
-// The energy entry promises a whole bar ("Restores 33 energy"), and the bar is what is given,
+void SetPveEnergy(Driver& player, int held) {
+  player.Give([held](sandbox::Player& account) {
+    const int64_t now = account.Count(Kind::kEnergy, sandbox::kPveEnergy);
+    if (now > held) account.Charge({Goods::Energy(sandbox::kPveEnergy, now - held)});
+    if (now < held) account.Grant({Goods::Energy(sandbox::kPveEnergy, held - now)});
+  });
+}
+
+// Energy bought goes past the cap only where the switch lets it; where the cap holds, a purchase
+// refills to it, as a flask does, and is refused at the cap as a flask is. Each says which it does.
+TEST_F(ShopWindow, EnergyBoughtSaysWhereTheCapStands) {
+  const int bar = Me().Max_PveEnergy();
+  const struct {
+    const char* switch_value;
+    int held;
+    int add;  // Or 0: the entry is full, and says so.
+    std::string info;
+  } cases[] = {
+      {"1", bar, 2 * bar, Tr("shop_desc_pve_energy", bar)},
+      {"0", bar - 11, bar, Tr("shop_desc_pve_energy_to_cap", bar)},
+      {"0", bar, 0, Tr("shop_entry_full_tips")},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(fmt::format("switch {}, {} held", each.switch_value, each.held));
+    SetPveEnergy(player, each.held);
+    msg::DGameSwitch above_cap;
+    above_cap.setSwitchKey("energy_pve_new_logic_open");
+    above_cap.setSwitchValue(each.switch_value);
+    msg::SCGameSwitchList list;
+    list.addSwitchs(above_cap);
+    player.Push(list);
+    player.Open(kShop, ShopParam{OpenShopType::Resources});
+    const std::string cell = CellOf(kPveEnergyEntry - kFoodEntry);
+    EXPECT_EQ(player.Sees(cell + "/Rect_Stop"), each.add == 0);
+    player.Click(cell + "/GameButton_Info");
+    if (each.add == 0) {
+      EXPECT_TRUE(player.SeesText(each.info));
+      EXPECT_FALSE(player.IsOpen(kBuyWindow));
+    } else {
+      player.WaitForWindow(kBuyWindow);
+      EXPECT_EQ(player.TextOf("Image_Bg/Text_Info"), each.info);
+      EXPECT_EQ(player.TextOf("Rect_Add/Text_Add"), std::to_string(each.add));
+      player.Click("Window_BuyResItem/GameButton_Close");
+    }
+    WindowManager::HideAllWindow();
+    player.Settle();
+  }
+}
+
+// The energy entry promises a whole bar ("Adds a whole bar of 33"), and the bar is what is given,
 // on top of what is held, so that no gem pays for energy lost at the cap, and said where it was
 // bought.
 TEST_F(ShopWindow, EnergyIsSoldAsAWholeBarOnTopOfWhatIsHeld) {

@@ -50,6 +50,8 @@ constexpr int kFeatureGiftPressed = 50601;
 
 // The kinds of entry of the shop table.
 enum ShopEntry { kFood = 1, kIron, kPveEnergy, kRaidEnergy, kHeroBag, kExtraTeam, kBattleItem = 8 };
+// What campaign energy bought does where the cap holds: its row says what it does past the cap.
+constexpr char kEnergyToTheCap[] = "shop_desc_pve_energy_to_cap";
 // A `value` of 100 fills the store up; any other, half of what it lacks.
 constexpr int kFullRefill = 100;
 constexpr int kSlotsPerExtension = 5;
@@ -320,15 +322,16 @@ void GeneralShopItemScript::ShowAmounts(const ConfShop& row) {
       add = SaturateCast<int>(refill.add);
       break;
     }
-    case kPveEnergy:
-      // Energy bought on top of what is held fills no store, so it is never full.
-      full = !ApplicationModel::Instance().CloseMaxPveEnergy() &&
-             player.PveEnergy() >= player.Max_PveEnergy();
+    case kPveEnergy: {
+      // Energy bought on top of what is held fills no store, so it is never full. Where the cap
+      // holds, a purchase refills to it as a flask does; each says which it does.
+      const bool past_cap = ApplicationModel::Instance().CloseMaxPveEnergy();
+      full = !past_cap && player.PveEnergy() >= player.Max_PveEnergy();
       now = player.PveEnergy();
-      add = ApplicationModel::Instance().CloseMaxPveEnergy()
-                ? player.PveEnergy() + player.Max_PveEnergy()
-                : player.Max_PveEnergy();
+      add = past_cap ? player.PveEnergy() + player.Max_PveEnergy() : player.Max_PveEnergy();
+      if (!past_cap) info = Tr(kEnergyToTheCap);
       break;
+    }
     case kRaidEnergy:
       full = player.RaidEnergy() >= player.Max_RaidEnergy();
       now = player.RaidEnergy();

@@ -263,6 +263,7 @@ void AddShopWindowsEntries(Gallery& gallery) {
   gallery.Window(WindowType::Window_BuyResItem, BuyFromResourceCell(kFullGranaryCell));
   gallery.Window(WindowType::Window_BuyResItem, BuyFromResourceCell(kHeroSlotsCell))
       .Variant("hero-bag");
+  gallery.Window(WindowType::Window_BuyResItem, BuyFromResourceCell(kEnergyCell)).Variant("energy");
   // Three extensions chosen: the sheet names what each costs.
   gallery
       .Window(WindowType::Window_BuyResItem,
