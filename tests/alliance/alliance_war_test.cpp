@@ -1227,8 +1227,8 @@ void Pass(Driver& player, std::chrono::seconds time) {
 TEST_F(AllianceWarTab, AJoinedAllianceMeetsAWarWithinMinutesAndTheChoiceToTakePartHolds) {
   JoinAlliance(player, "Silver Ravens");
   player.Click("Toggle_Menu/Content/Item3");
-  EXPECT_EQ(player.Find<Image>("Rect_BossEnergy/Image_BossEnergy")->GetSprite()->name,
-            "Ui_alliance_war_frame_018");
+  // Before the war time there is no war energy to count, and the titans' is not shown here.
+  EXPECT_FALSE(player.Sees("Rect_Top/Rect_BossEnergy"));
 
   // Matchmaking is counted down, and taking part is chosen once for every war.
   ASSERT_TRUE(player.Sees("Item1/Rect_MatchmakingIn"));
@@ -1459,8 +1459,8 @@ TEST_F(AllianceWarTab, TabsLeadBackToThemselvesAndTheWarTabStillTurnsThePage) {
     EXPECT_TRUE(player.Find<Toggle>("Toggle_Menu/Content/Item3")->IsOn());
     EXPECT_TRUE(player.Sees("Rect_War"));
     EXPECT_FALSE(player.Sees(each.area));
-    EXPECT_EQ(player.Find<Image>("Rect_BossEnergy/Image_BossEnergy")->GetSprite()->name,
-              "Ui_alliance_war_frame_018");
+    // The titans' energy, counted on the other tabs, is not shown on the war's.
+    EXPECT_FALSE(player.Sees("Rect_Top/Rect_BossEnergy"));
     player.Click("Rect_Top/GameButton_Close");
   }
 }
@@ -2130,6 +2130,33 @@ TEST_F(AllianceWarFights, TheEnergyLeftLapsesWithTheWarTime) {
   EXPECT_EQ(War().CurEnergy, 0);
   player.Restart();
   EXPECT_EQ(War().CurEnergy, 0);
+}
+
+// War energy is spent only in the war time: the tab counts it then, and before and after it shows
+// no counter of nothing out of nothing. The titans' tab counts its own energy all along.
+TEST_F(AllianceWarFights, TheTabCountsTheWarEnergyOnlyInTheWarTime) {
+  const struct {
+    AllianceWarStage stage;
+    std::string shown;  // Or empty: no counter.
+  } stages[] = {
+      {AllianceWarStage::MatchBefore, ""},
+      {AllianceWarStage::BattleBefore, ""},
+      {AllianceWarStage::BattleBegan, "3/3"},
+      {AllianceWarStage::BattleEnd, ""},
+  };
+  EnterWarAt(player, stages[0].stage);
+  OpenWarTab(player);
+  for (const auto& [stage, shown] : stages) {
+    SCOPED_TRACE(static_cast<int>(stage));
+    MoveTo(player, stage);
+    player.Settle();
+    EXPECT_EQ(player.Sees("Rect_Top/Rect_BossEnergy"), !shown.empty());
+    if (!shown.empty()) EXPECT_EQ(player.TextOf("Text_BossEnergyNum"), shown);
+  }
+  player.Click("Toggle_Menu/Content/Item2");
+  const PlayerModel& me = PlayerModel::Instance();
+  EXPECT_EQ(player.TextOf("Rect_Top/Rect_BossEnergy/Image_BossEnergyBg/Text_BossEnergyNum"),
+            fmt::format("{}/{}", me.BossEnergy(), me.Max_BossEnergy()));
 }
 
 // The player's card on the map shows the same energy as the bar at the top, also once what was

@@ -129,6 +129,8 @@ const std::regex kCountOfChange(R"((^|[^A-Za-z0-9])(x|×)(-|\+|−)[0-9])");
 
 // A count of nothing, as "x0": a reward that brings none is not shown as one.
 const std::regex kCountOfNothing(R"(^\s*(x|×)\s?0\s*$)");
+// A count out of a cap that are both nothing, as "0/0": a counter of what cannot be had.
+const std::regex kCountOfNoCap(R"(^\s*0\s*/\s*0\s*$)");
 // A count, as "x12", "3" or "1,200".
 const std::regex kCount(R"(^\s*(x|×)?\s?[0-9][0-9.,]*[KM]?\s*$)");
 
@@ -526,6 +528,7 @@ void CheckText(const Label& label, const std::set<std::string>& missing_keys, Pr
   if (std::regex_search(OwnWords(label), kMarkUp)) return report("mark-up shown as it is");
   if (std::regex_search(text, kKey)) return report("text key shown as it is");
   if (std::regex_search(text, kCountOfChange)) return report("a change written as a count");
+  if (std::regex_search(text, kCountOfNoCap)) return report("a count out of a cap of nothing");
   if (InRewardCell(label)) {
     if (std::regex_search(text, kCountOfNothing)) return report("a reward of count 0");
     if (const Node* picture = PictureUnderCount(label)) {

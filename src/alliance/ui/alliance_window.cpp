@@ -252,9 +252,13 @@ void Window_AllianceScript::UpdateTokenView() {
     const AllianceWarInfo& war = war_->GetAllianceWarData()
                                      ? war_->GetAllianceWarData()->AllianceWarInfo
                                      : Model().AllianceWarInfo();
-    Text_BossEnergyNum->SetText(FormatShown("{0}/{1}", war.CurEnergy, war.MaxEnergy()));
+    // War energy has a cap only in the war time; outside it there is none to count.
+    const int most = war.MaxEnergy();
+    Rect_BossEnergy->GetNode().SetActive(most > 0);
+    Text_BossEnergyNum->SetText(FormatShown("{0}/{1}", war.CurEnergy, most));
     return;
   }
+  Rect_BossEnergy->GetNode().SetActive(true);
   SetIcon(Image_BossEnergy, IconType::Token, "icon_token_alliance_boss", &NeedUnload());
   Text_BossEnergyNum->SetText(FormatShown("{0}/{1}", me.BossEnergy(), me.Max_BossEnergy()));
 }

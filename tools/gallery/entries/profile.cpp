@@ -145,7 +145,16 @@ void AddSettingsEntries(Gallery& gallery) {
 
 void AddProfileEntries(Gallery& gallery) {
   gallery.Window(W::Window_SetNameAndHead).Given(GainExperience);
-  gallery.Window(W::Window_SetNameAndHead).Given(PassTheFirstMap).Variant("season2");
+  gallery.Window(W::Window_SetNameAndHead)
+      .Given(PassTheFirstMap)
+      .Variant("season2")
+      // The sample rows give the second season's hard and legend stages a total of none.
+      .Allow(
+          "a count out of a cap of nothing in Window_SetNameAndHead/ScrollRect/Viewport/Pos/"
+          "Rect_Record18/")
+      .Allow(
+          "a count out of a cap of nothing in Window_SetNameAndHead/ScrollRect/Viewport/Pos/"
+          "Rect_Record24/");
   gallery.Window(W::Window_SetName,
                  OpenWith(W::Window_SetName, SetNameParam{.IconName = "UI_guide_scene_step_1"}));
   // The longest caption, chosen: its words stand clear of the gold frame.
