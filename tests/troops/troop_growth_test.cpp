@@ -6,6 +6,7 @@
 #include "config/tables/conf_troops_evolve.h"
 #include "config/tables/conf_troops_transform.h"
 #include "core/application_model.h"
+#include "engine/graphics/image.h"
 #include "home/params.h"
 #include "net/net.h"
 #include "player/model/player_info_model.h"
@@ -146,6 +147,27 @@ TEST_F(TroopGrowthWindows, EvolvesWithItsTwinAndComesBackForTheNextGrade) {
   EXPECT_EQ(TroopModel::Instance()[legend->ID]->GradeLevel, 1);
   player.Click("GameButton_Close");
   EXPECT_TRUE(player.IsOpen(WindowType::Window_TroopList));
+}
+
+// The evolution window has closed by the time its show opens: the show stands on the ground of its
+// result, in the troop's colours, rather than on a blank, and the result follows on the same.
+TEST_F(TroopGrowthWindows, TheShowOfAnEvolutionStandsOnTheGroundOfItsResult) {
+  OpenEvolution();
+  player.Click("GameButton_Evolution");
+  player.WaitForWindow(WindowType::Window_TroopAnimation);
+  EXPECT_FALSE(player.IsOpen(kEvolution));
+  const auto ground = [&](const char* window) {
+    std::vector<Color> tints;
+    for (const char* layer : {"Image_Bg1", "Image_Bg12", "Image_Bg22"}) {
+      const Ref<Node> node = player.Find(fmt::format("{}/{}", window, layer));
+      EXPECT_TRUE(node->IsActiveInTree()) << window << " " << layer;
+      tints.push_back(node->Get<Image>()->Tint());
+    }
+    return tints;
+  };
+  const std::vector<Color> show = ground("Window_TroopAnimation");
+  player.WaitForWindow(kEvolutionResult);
+  EXPECT_EQ(show, ground("Window_TroopEvolutionResult"));
 }
 
 TEST_F(TroopGrowthWindows, AFullChoiceRefusesAnotherAndAChangedTroopLeavesIt) {

@@ -203,11 +203,11 @@ TEST_F(TroopLevelUpWindow, OkOnTheResultReturnsToTheTroopWhileItCanStillGrow) {
 }
 
 // The growth window has closed by the time the show opens, so the show covers the whole screen:
-// nothing of the city and its side bars shows through its dimmed background.
+// nothing of the city and its side bars shows through its background.
 TEST_F(TroopLevelUpWindow, TheShowCoversTheCityBeneath) {
   player.Open(WindowType::Window_TroopAnimation,
               TroopAnimationParam{.TroopData = Stored(3101), .TroopLevelEats = {Stored(4690)}});
-  const Ref<Node> backdrop = player.Find("Window_TroopAnimation/Backdrop");
+  const Ref<Node> backdrop = player.Find("Window_TroopAnimation/Image_Bg1");
   ASSERT_TRUE(backdrop->IsActiveInTree());
   const Rect covered = backdrop->CanvasRect();
   const Vec2 half = ScreenSize() * 0.5F;

@@ -11,6 +11,7 @@
 #include "engine/graphics/image.h"
 #include "script/hot_fix.h"
 #include "summon/ui/color_controls.h"
+#include "troops/ui/troop_growth_result_window.h"
 #include "ui/widgets/animation/fly_in.h"
 #include "ui/widgets/animation/u_tweens.h"
 
@@ -46,6 +47,7 @@ void Window_TroopAnimationScript::OnData() {
   closing_ = false;
   Troopindex = 0;
   Tokenindex = 0;
+  PaintTroopBackdrop(*this, *param.TroopData);
   SoundManager::Instance().StopMusic();
 }
 

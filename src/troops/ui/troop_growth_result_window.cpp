@@ -55,15 +55,19 @@ void ShowTroopList() {
 }  // namespace
 
 // A colour that does not read as one leaves the layer white.
-void PaintTroopResultBackdrop(UIView& view, const TroopData& troop, bool fifth_always) {
-  const ConfTroops& kind = *troop.ConfTroops;
-  const auto element = ConfRelation::Get(kind.relation);
+void PaintTroopBackdrop(UIView& view, const TroopData& troop) {
+  const auto element = ConfRelation::Get(troop.ConfTroops->relation);
   const Color frame = element ? TextUtil::GetColorFromHtml(element->cardFrameColor) : kWhite;
   const Color back = element ? TextUtil::GetColorFromHtml(element->cardBgColor) : kWhite;
-  view.Child<Image>("Image_Bg2")->SetTint(frame);
+  if (const Ref<Node> divider = view.FindChild("Image_Bg2")) divider->Get<Image>()->SetTint(frame);
   view.Child<Image>("Image_Bg22")->SetTint(frame.WithAlpha(kFrameAlpha));
   view.Child<Image>("Image_Bg1")->SetTint(back);
   view.Child<Image>("Image_Bg12")->SetTint(back.WithAlpha(kBackAlpha));
+}
+
+void PaintTroopResultBackdrop(UIView& view, const TroopData& troop, bool fifth_always) {
+  const ConfTroops& kind = *troop.ConfTroops;
+  PaintTroopBackdrop(view, troop);
   for (int layer = 1; layer <= kCardLayers; ++layer) {
     const Ref<Image> art = view.Child<Image>(fmt::format("Image_TroopIcon{}", layer));
     SetIcon(art, IconType::TroopsIcon, kind.card, &view.NeedUnload());

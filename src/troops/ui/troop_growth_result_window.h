@@ -5,8 +5,11 @@
 #include "troops/params.h"
 #include "ui/framework/ui_window.h"
 
-// The four backgrounds in the element's colours, and the card art on its five layers; the fifth
-// shows only for a legend unless `fifth_always`.
+// The backgrounds of a troop's growth in its element's colours: its wash, glow and rays, and the
+// divider where there is one. The show of the growth stands on them as its result does.
+void PaintTroopBackdrop(UIView& view, const TroopData& troop);
+// Those backgrounds, and the card art on its five layers; the fifth shows only for a legend unless
+// `fifth_always`.
 void PaintTroopResultBackdrop(UIView& view, const TroopData& troop, bool fifth_always);
 
 class TroopGrowthResultWindow : public UIWindow {

@@ -183,6 +183,30 @@ void AddEvolutionAndConversion(Gallery& gallery) {
     player.Open(WindowType::Window_TroopEvolutionResult,
                 TroopResultParam{Owned(5101, 12, 0), Owned(5101, 12, 1)});
   });
+  // Evolved as a player evolves, from the barracks: the result over what the player had.
+  gallery
+      .Window(WindowType::Window_TroopEvolutionResult,
+              [](Driver& player) {
+                player.Open(kList, TroopListParam{TroopListFromType::LevelUp, true});
+                Evolution(true)(player);
+                player.Click("GameButton_Evolution");
+                player.WaitForWindow(WindowType::Window_TroopEvolutionResult);
+              })
+      .Variant("evolved")
+      .ShotAfter(1)
+      .Once();  // A second showing finds the twin spent.
+  // The show of an evolution as a player meets it, midway.
+  gallery
+      .Window(WindowType::Window_TroopAnimation,
+              [](Driver& player) {
+                player.Open(kList, TroopListParam{TroopListFromType::LevelUp, true});
+                Evolution(true)(player);
+                player.Click("GameButton_Evolution");
+                player.WaitForWindow(WindowType::Window_TroopAnimation);
+                player.Wait(0.6);
+              })
+      .Variant("evolving")
+      .Once();  // A second showing finds the twin spent.
   constexpr int kConvert = WindowType::Window_TroopConvert;
   gallery.Window(kConvert, Conversion(false, false));
   gallery.Window(kConvert, Conversion(true, false)).Variant("chosen");
