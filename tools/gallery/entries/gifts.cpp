@@ -143,6 +143,18 @@ void AddGiftsEntries(Gallery& gallery) {
       .Variant("starter-chest-bought")
       .ShotAfter(3)
       .Once();  // A second showing finds the chest bought.
+  // The first purchase's bonus claimed: its rewards, titled by its name.
+  gallery
+      .Window(W::Window_SummonBoxGetReward,
+              [](Driver& player) {
+                Present(W::Window_FirstPayGift)(player);
+                player.Click("Offer/GameButton_Confirm");
+                player.WaitForWindow(W::Window_SummonBoxGetReward);
+              })
+      .Given(EarnFirstPay)
+      .Variant("first-pay-claimed")
+      .ShotAfter(3)
+      .Once();  // A second showing finds the bonus claimed.
   // The VIP offer bought: its rewards alone in sight, the offer waiting beneath them.
   gallery
       .Window(W::Window_SummonBoxGetReward,
