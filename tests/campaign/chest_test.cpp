@@ -58,17 +58,32 @@ void OpenTheChest(Driver& player) {
   player.Settle();
 }
 
-// The chest's experience reaches a level: the celebration comes as the chest closes, once.
-TEST_F(CampaignChests, AChestsExperienceCelebratesTheLevelAsTheChestCloses) {
+// The chest's experience reaches a level: the celebration comes by itself once the player has
+// rested after the chest's OK, once. A tap on the chapter's Map then meets it, in plain view, and
+// after it the Map leads to the map.
+TEST_F(CampaignChests, AChestsExperienceCelebratesTheLevelOnceThePlayerRests) {
   WinTheFirstChapter(player, 10);  // The chest holds 50.
   const int level = PlayerModel::Instance().Level();
   OpenTheChest(player);
   EXPECT_EQ(PlayerModel::Instance().Level(), level + 1);
+  const Vec2 map = ScreenCentreOf(*player.Find("Window_ChapterInfo/GameButton_BackMap"));
   player.Click("GameButton_Ok");
-  player.WaitForWindow(W::Window_PlayerLevelUp);
+  player.Wait(MessageQueueManager::kRestSeconds - 0.3);
+  EXPECT_FALSE(player.IsOpen(W::Window_PlayerLevelUp)) << "before the rest";
+  player.Wait(0.6);
+  ASSERT_TRUE(player.IsOpen(W::Window_PlayerLevelUp)) << "untapped, once rested";
   EXPECT_FALSE(PlayerModel::Instance().IsLevelUp());
+  player.Wait(2);
+  ASSERT_TRUE(player.CanClick("Window_PlayerLevelUp/GameButton_Next"));
+  player.ClickAt(map);
+  EXPECT_TRUE(player.IsOpen(W::Window_PlayerLevelUp));
+  EXPECT_TRUE(player.IsOpen(W::Window_ChapterInfo));
   player.Click("Window_PlayerLevelUp/GameButton_Next");
   EXPECT_FALSE(player.IsOpen(W::Window_PlayerLevelUp));
+  player.Click("Window_ChapterInfo/GameButton_BackMap");
+  player.Wait(1);
+  EXPECT_FALSE(player.IsOpen(W::Window_ChapterInfo)) << "on the map";
+  EXPECT_FALSE(player.IsOpen(W::Window_PlayerLevelUp)) << "shown once";
 }
 
 // A tap that follows the chest's OK at once reaches what lay beneath, the chapter's way back to the
