@@ -341,6 +341,30 @@ TEST_F(Battles, AnotherTroopOfTheHerosElementLeadsThePosition) {
   FAIL() << "no other troop was offered";
 }
 
+// A troop's bonuses are listed from the first, whichever battle the editor was opened for: the
+// same troop reads the same in a campaign level's team as in the titan's.
+TEST_F(Battles, ATroopsBonusesAreListedFromTheFirstInEveryEditor) {
+  const EditTeamParamMain opened_for[] = {
+      {.CombatLevelsID = kFirstLevel, .teamId = 1, .isFillItem = true},
+      {.OpenEditTeamType = 6, .teamId = 1, .isFillItem = true},
+  };
+  for (const EditTeamParamMain& param : opened_for) {
+    SCOPED_TRACE(fmt::format("type {} level {}", param.OpenEditTeamType, param.CombatLevelsID));
+    player.Open(WindowType::Window_EditTeam, param);
+    player.Click("Toggle_Troops");
+    // A legend troop leads the first position, an ordinary one the second.
+    for (const char* list : {"HeroAndSoldierItem_New[0]/Scroll_LegendTroopProperty",
+                             "HeroAndSoldierItem_New[1]/Scroll_TroopProperty"}) {
+      const auto bonuses = player.Find<ScrollView>(fmt::format("Rect_Slots/{}", list));
+      ASSERT_GT(bonuses->ContentLength(kVertical), bonuses->Viewport()->Size().y)
+          << list << ": every bonus fits, nothing to scroll";
+      EXPECT_EQ(bonuses->Fraction(kVertical), 1) << list;
+    }
+    WindowMemoryManager::HideWindow(WindowType::Window_EditTeam);
+    player.Settle();
+  }
+}
+
 // The numbers on the team tabs of the open editor, in their order.
 Ids TeamTabs(Driver& player) {
   Ids tabs;

@@ -249,7 +249,6 @@ void HeroAndSoldierItem_New::InitNormalTroops(OpenTroopItemType openType) {
   HOTFIX(this, openType);
   Scroll_TroopProperty->GetNode().SetActive(reamainType == ShowTroop);
   Scroll_LegendTroopProperty->GetNode().SetActive(false);
-  Scroll_TroopProperty->SetFraction(kVertical, 0);
   troopsItem = Reuse<EditTeamTroopsItem>(Rect_Troops, [](const Ref<Node>& holder) {
     return EditTeamTroopsItem::GetEditTeamTroopsItem(holder);
   });
@@ -271,6 +270,8 @@ void HeroAndSoldierItem_New::InitNormalTroops(OpenTroopItemType openType) {
       if (ColumnOf(*bonus, line) != 0) show(line, ColumnOf(*bonus, line) + up[line]);
     }
   }
+  // From the first bonus, once the lines that the troop has are in the list.
+  Scroll_TroopProperty->SetFraction(kVertical, 1);
   if (troop.sn == kGuideTroop) GuideManager::Instance().Add(kTroopGuideStep, Rect_Troops);
 }
 
@@ -278,7 +279,6 @@ void HeroAndSoldierItem_New::InitLegendTroops(OpenTroopItemType openType) {
   HOTFIX(this, openType);
   Scroll_TroopProperty->GetNode().SetActive(false);
   Scroll_LegendTroopProperty->GetNode().SetActive(reamainType == ShowTroop);
-  Scroll_LegendTroopProperty->SetFraction(kVertical, 0);
   troopsItem = Reuse<EditTeamTroopsItem>(Rect_Troops, [](const Ref<Node>& holder) {
     return EditTeamTroopsItem::GetEditTeamTroopsItem(holder);
   });
@@ -293,6 +293,7 @@ void HeroAndSoldierItem_New::InitLegendTroops(OpenTroopItemType openType) {
         Text_LegendTroopBuff.at(line - 1)->SetText(Tr(kBonusFormat, value + up[line]));
     }
   }
+  Scroll_LegendTroopProperty->SetFraction(kVertical, 1);
   const auto paint_class = [this](const Ref<Image>& icon, int hero_class) {
     if (hero_class == 0) return;
     if (const auto row = ConfClass::Get(hero_class)) {
