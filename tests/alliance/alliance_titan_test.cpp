@@ -8,11 +8,16 @@
 #include "alliance/ui/alliance_cells.h"
 #include "alliance/ui/titan_marker.h"
 #include "alliance/ui/titans_panel.h"
+#include "artifacts/model/artifact_model.h"
 #include "assets/asset_resource_manager.h"
+#include "battle/model/edit_team_new_model.h"
+#include "battle/params.h"
 #include "campaign/model/mission_model.h"
 #include "campaign/ui/tasks/mission_windows.h"
 #include "common/jump_manager.h"
+#include "config/config_extend.h"
 #include "config/tables/conf_alliance_boss.h"
+#include "config/tables/conf_building.h"
 #include "config/tables/conf_monster.h"
 #include "config/tables/conf_relation.h"
 #include "config/tables/conf_task.h"
@@ -24,7 +29,9 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/label.h"
+#include "home/model/building_types.h"
 #include "player/model/player_model.h"
+#include "protocol/buildings.pb.h"
 #include "protocol/common.pb.h"
 #include "protocol/league.pb.h"
 #include "protocol/league_boss.pb.h"
@@ -39,6 +46,7 @@
 #include "tests/support/league_push.h"
 #include "tests/support/played_game.h"
 #include "tools/gallery/entries/pop_ups.h"
+#include "troops/ui/troop_item.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -479,6 +487,101 @@ void WinWithTheLastEnergy(Driver& player) {
   player.WaitForScreen(ScreenType::BATTLE_SCREEN);
   player.Click("GameButton_Win");
   player.WaitForWindow(W::Window_AllianceTitanHuntResult);
+}
+
+// In the open editor, another troop of its element for the first position's hero, as the
+// player picks it from the list; its id, or 0 when there is none.
+int PickAnotherTroopForTheFirstHero(Driver& player) {
+  player.Click("Toggle_Troops");
+  player.Click("Rect_Slots/HeroAndSoldierItem_New[0]/Rect_Troops");
+  const int leading = EditTeamNewModel::Instance().GetShowTeamData(1)->troopDict[1];
+  for (int i = 0; i < player.Count("Scroll_PickTroops/TroopsItem_New"); ++i) {
+    const auto card =
+        player.Find<TroopsItem_New>(fmt::format("Scroll_PickTroops/TroopsItem_New[{}]", i));
+    if (card->TroopID() == leading) continue;
+    player.Click(card);
+    return card->TroopID();
+  }
+  return 0;
+}
+
+// The artifacts of team 1 as its editor shows them, by position.
+std::vector<int> ArtifactsOfTheFirstTeam() {
+  const TeamPtr team = EditTeamNewModel::Instance().GetShowTeamData(1);
+  std::vector<int> artifacts;
+  for (int position = 1; position <= TeamData::kPositions; ++position) {
+    artifacts.push_back(team->artifactDict[position]);
+  }
+  return artifacts;
+}
+
+// There is one team 1: what a campaign battle took it into the titan's attack shows, and what
+// the titan's attack took it into the campaign's editor shows, troops, artifacts and all.
+TEST_F(TitanHunt, TheTeamTakenIntoOneBattleIsTheOneTheOtherEditorShows) {
+  // A stronghold that has opened the artifacts, so that the heroes wear some.
+  player.Give([](sandbox::Player& account) {
+    sandbox::FoundSampleAlliance(account);
+    auto& city = *sandbox::City(account).mutable_building();
+    const auto stronghold = std::ranges::find(city, static_cast<int>(eBuildingType::Stronghold),
+                                              &msg::DCommonBuilding::getTypeId);
+    ASSERT_NE(stronghold, city.end());
+    const int level = ConfigExtend::GetInteger("ARTIFACT_NEED_CASTLE_LEVEL");
+    const auto row = ConfBuilding::FindFirst([&](const ConfBuilding& each) {
+      return each.buildingClass == static_cast<int>(eBuildingType::Stronghold) &&
+             each.level == level;
+    });
+    ASSERT_TRUE(row);
+    stronghold->setConfId(row->sn);
+  });
+  player.Restart();
+  CloseLoginPopUps(player);
+  ASSERT_TRUE(ArtifactModel::Instance().IsOpen());
+  const auto open_titans = [&] {
+    player.Open(W::Window_Alliance, AllianceMenuParam{AllianceMenuType::Titans});
+    player.Click("Item2/GameButton_Attack");
+    player.WaitForWindow(W::Window_AllianceTitanHunt);
+    player.Click("GameButton_Next");
+    player.WaitForWindow(W::Window_EditTeam);
+  };
+  const auto open_level = [&] {
+    player.Open(W::Window_EditTeam,
+                EditTeamParamMain{.CombatLevelsID = 10101, .teamId = 1, .isFillItem = true});
+  };
+  struct Way {
+    const char* from;
+    std::function<void()> open_first, open_second;
+    int result;
+    const char* leave;  // The result's way out.
+  };
+  const Way ways[] = {
+      {"the campaign", open_level, open_titans, W::Window_BattleResult, "GameButton_OK"},
+      {"the titan", open_titans, open_level, W::Window_AllianceTitanHuntResult,
+       "Rect_Top/GameButton_Close"},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.from);
+    way.open_first();
+    // The fill gives the heroes what fits them, artifacts among it, as the editor shows.
+    player.Click("GameButton_AutoFill");
+    const int troop = PickAnotherTroopForTheFirstHero(player);
+    ASSERT_NE(troop, 0) << "no other troop to pick";
+    const std::vector<int> artifacts = ArtifactsOfTheFirstTeam();
+    ASSERT_GT(std::ranges::count_if(artifacts, [](int id) { return id > 0; }), 0);
+    const std::string name = player.TextOf("Rect_Slots/HeroAndSoldierItem_New[0]/Text_Name");
+    const std::string power = player.TextOf("Text_TeamPower");
+    FightFromTheTeam(player, "GameButton_Win", way.result);
+    player.Click(way.leave);
+    player.Settle();
+
+    way.open_second();
+    EXPECT_EQ(EditTeamNewModel::Instance().GetShowTeamData(1)->troopDict[1], troop);
+    EXPECT_EQ(ArtifactsOfTheFirstTeam(), artifacts);
+    player.Click("Toggle_Troops");
+    EXPECT_EQ(player.TextOf("Rect_Slots/HeroAndSoldierItem_New[0]/Text_Name"), name);
+    EXPECT_EQ(player.TextOf("Text_TeamPower"), power);
+    player.Click("GameButton_Back");
+    player.Settle();
+  }
 }
 
 TEST_F(TitanHunt, AnAttackIsFoughtDamagesTheTitanAndIsLogged) {
