@@ -178,6 +178,19 @@ void AddAllianceEntries(Gallery& gallery) {
         AllianceModel::Instance().MyAllianceData().SetAllianceTitanBattleResult(battle);
       })
       .Variant("felled");
+  // The titan's team editor on its troops, beside the campaign's: the same team reads the same.
+  gallery
+      .Window(W::Window_EditTeam,
+              [](Driver& player) {
+                player.Open(W::Window_Alliance, AllianceMenuParam{AllianceMenuType::Titans});
+                player.Click("Item2/GameButton_Attack");
+                player.WaitForWindow(W::Window_AllianceTitanHunt);
+                player.Click("GameButton_Next");
+                player.WaitForWindow(W::Window_EditTeam);
+                player.Click("Toggle_Troops");
+              })
+      .Given(FoundAlliance)
+      .Variant("titan-troops");
   // Each showing fights anew, for energy that is spent once.
   gallery.Screen(ScreenType::BATTLE_SCREEN, FightTheTitan)
       .Given(FoundAlliance)
