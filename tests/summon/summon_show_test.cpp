@@ -98,6 +98,20 @@ TEST_F(SummonShow, TheListCentresFewCardsAndFillsItsRowWithMany) {
   }
 }
 
+// The list of an artifact summon names what came: one artifact, or artifacts.
+TEST_F(SummonShow, TheTitleOfAnArtifactSummonCountsWhatCame) {
+  SummonModel& model = SummonModel::Instance();
+  model.CurSummonType = SummonTypeEnum::Artifact;
+  const std::pair<int, const char*> cases[] = {{1, "Artifact Summoned"}, {3, "Artifacts Summoned"}};
+  for (const auto& [count, title] : cases) {
+    model.SummonResultList.assign(count, Entry(SummonBonusType::Artifact, 3501));
+    player.Open(WindowType::Window_SummonShowList);
+    player.Settle();
+    EXPECT_EQ(player.TextOf("Content/Rect_Top/Text_Title"), title) << count;
+    player.Click("GameButton_Confirm");
+  }
+}
+
 // Ten cards do not fit the panel: the bar under the row says how much of it is in view, and the
 // row brings in the rest. A single card needs no bar.
 TEST_F(SummonShow, ARowOfMoreCardsThanFitShowsItsBar) {

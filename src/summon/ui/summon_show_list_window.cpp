@@ -8,6 +8,7 @@
 #include "config/tables/conf_troops.h"
 #include "core/guide_facts.h"
 #include "core/language_manager.h"
+#include "core/shown_numbers.h"
 #include "engine/base/numeric.h"
 #include "engine/controls/scrollbar.h"
 #include "engine/layout/layout.h"
@@ -47,10 +48,11 @@ void Window_SummonShowList::OnInit() {
 void Window_SummonShowList::OnOpen() {
   HOTFIX(this);
   SummonModel& model = SummonModel::Instance();
-  title_text->SetText(Tr(model.CurSummonType == SummonTypeEnum::Artifact
-                             ? "artifact_summon_finished_claim_title_001"
-                             : "training_finished_claim_title_001"));
   totalLen = static_cast<int>(model.SummonResultList.size());
+  // One artifact is named as one.
+  title_text->SetText(model.CurSummonType == SummonTypeEnum::Artifact
+                          ? TrCount("artifact_summon_finished_claim_title_001", totalLen)
+                          : Tr("training_finished_claim_title_001"));
   BuildTrainHeroItemScript->SetActive(false);
 
   ScrollViewLoop->LoopState = true;
