@@ -323,6 +323,23 @@ TEST_F(RewardedVideo, AnEnergyAdIsPaidAndCounted) {
   EXPECT_EQ(AdModel::Instance().UseCount(AdType::OutOfEnergy), 1);
 }
 
+// The window's cells show what each video gives as every reward cell does: the resources plain,
+// the loot ticket, a graded item, with its two stars.
+TEST_F(RewardedVideo, ItsCellsShowAGradedItemsStars) {
+  player.Open(kVideoWindow);
+  player.Settle();
+  std::vector<int> stars;
+  for (const Ref<Node>& cell : player.Find("Rect_Rewards/Content")->Children()) {
+    const Ref<Node> row = cell->Find("Rect_Stars");
+    int shown = 0;
+    if (row && row->IsActiveInTree()) {
+      for (const Ref<Node>& star : row->Children()) shown += star->IsActive() ? 1 : 0;
+    }
+    stars.push_back(shown);
+  }
+  EXPECT_THAT(stars, ElementsAre(0, 0, 0, 2));
+}
+
 TEST_F(RewardedVideo, TheBoxOpensAfterEnoughVideos) {
   player.Open(kVideoWindow);
   EXPECT_THAT(Events(player.Sdk()), testing::Not(Contains("440008 1")));

@@ -160,6 +160,7 @@ void RewardUIItem::Describe(Fields& fields) {
   HOTFIX(this, fields);
   face_.Describe(fields);
   fields("item", GameButton_Bg);
+  fields.Optional("Rect_Stars", Rect_Stars);
 }
 
 void RewardUIItem::OnCreate() {
@@ -172,7 +173,9 @@ void RewardUIItem::FillData(int type, int amountType) {
   reward_ = {type, amountType, 1};
   const auto look = type <= RewardKind::kTroop ? RewardLook::Of(type, amountType) : std::nullopt;
   GetNode().SetActive(look.has_value());
-  if (look) face_.Paint(*look, &need_unload_);
+  if (!look) return;
+  face_.Paint(*look, &need_unload_);
+  if (Rect_Stars) ShowStarRow(Rect_Stars, look->star);
 }
 
 void RewardUIItem::OnClickButtonBg() const {

@@ -108,6 +108,7 @@ class RewardUIItem final : public Component {
 
   RewardFace face_;
   Ref<GameButton> GameButton_Bg;
+  Ref<Node> Rect_Stars;  // May be left out.
   RewardEntry reward_;
   RecordUnloadAssetsTable need_unload_;
 };
