@@ -424,6 +424,27 @@ TEST_F(Rewards, AShrunkCellsStarsStayWithinItsIcon) {
   }
 }
 
+// Shrunk, a cell keeps its count readable by drawing it larger than the rest; the stars over it
+// make room, so that the count stands under them at every size, as at full size. One cell filled
+// at each size in turn also shows that no size keeps anything of the last.
+TEST_F(Rewards, AShrunkCellsCountStandsUnderItsStars) {
+  const auto cell = NewCell();
+  const RewardEntry rewards[] = {{Kind::kHero, 5101, 2}, {Kind::kItem, 2003, 5}};
+  for (const RewardEntry& reward : rewards) {
+    for (const float scale : {1.0F, 0.8F, 0.7F, 0.55F, 0.45F, 1.0F}) {
+      SCOPED_TRACE(fmt::format("{} at {}", reward.id, scale));
+      cell->SetItemData(reward.type, reward.id, reward.num, scale);
+      player.Settle();
+      const Ref<Node> stars = cell->GetNode().Find("Rect_Star");
+      const Ref<Node> count = cell->GetNode().Find("Rect_Num");
+      ASSERT_TRUE(stars->IsActiveInTree() && count->IsActiveInTree());
+      const float gap = stars->CanvasRect().min.y - count->CanvasRect().max.y;
+      EXPECT_GE(gap, 0);
+      EXPECT_LE(gap, 2 * scale + 0.01F) << "the stars rise no further than the count";
+    }
+  }
+}
+
 TEST_F(Rewards, DropRowsBecomeRecordsCostsAndCells) {
   SetRows<ConfDrops>(kDrops);
   EXPECT_FALSE(DropHelper::GetDropInfo(4));

@@ -514,6 +514,56 @@ const Node* PictureUnderCount(const Label& label) {
   return nullptr;
 }
 
+// The figures of a count: from its baseline up to the height of a digit, where its strokes are.
+Rect FiguresOf(const Label& label) {
+  constexpr float kDigitHeight = 0.72F;  // Of a font size.
+  const Node& node = label.GetNode();
+  const PlacedText placed{label.Shown(), node.LocalRect(), label.Alignment()};
+  Rect figures{{0, 0}, {-1, -1}};
+  for (const TextLine& line : placed.layout.lines) {
+    const Vec2 corner = placed.CornerOf(line);
+    const float baseline = corner.y - kTextAscent * line.size;
+    figures = Union(figures, node.ToCanvas().Apply(Rect{
+                                 {corner.x, baseline},
+                                 {corner.x + line.width, baseline + kDigitHeight * line.size}}));
+  }
+  return figures;
+}
+
+// The star of a reward cell that its count runs into: a cell puts its count under its stars or
+// beside them, where both can be read. The stars are the star pictures of the nearest holder of
+// the count that has any.
+const Node* StarUnderCount(const Label& label) {
+  constexpr int kLevels = 3;
+  constexpr float kMostOverlap = 0.1F;  // Of the figures' height: a star's point may touch them.
+  if (!std::regex_search(label.PlainText(), kCount)) return nullptr;
+  const Rect figures = FiguresOf(label);
+  if (IsEmpty(figures)) return nullptr;
+  std::vector<const Node*> stars;
+  const auto collect = [&](const auto& self, const Node& node) -> void {
+    if (!node.IsActiveInTree()) return;
+    const Image* picture = node.Peek<Image>();
+    if (picture && picture->GetSprite() && picture->Alpha() > 0 &&
+        node.Name().find("Star") != std::string::npos && node.Children().empty()) {
+      stars.push_back(&node);
+    }
+    for (const Ref<Node>& child : node.Children()) self(self, *child);
+  };
+  const Node* holder = label.GetNode().PeekParent();
+  for (int level = 0; level < kLevels && holder && stars.empty(); ++level) {
+    collect(collect, *holder);
+    holder = holder->PeekParent();
+  }
+  for (const Node* star : stars) {
+    const Rect both = Intersection(figures, star->CanvasRect());
+    if (both.max.x > both.min.x &&
+        both.max.y - both.min.y > kMostOverlap * (figures.max.y - figures.min.y)) {
+      return star;
+    }
+  }
+  return nullptr;
+}
+
 void CheckText(const Label& label, const std::set<std::string>& missing_keys, Problems& problems) {
   const std::string text = label.PlainText();
   const auto report = [&](std::string_view what) {
@@ -533,6 +583,9 @@ void CheckText(const Label& label, const std::set<std::string>& missing_keys, Pr
     if (std::regex_search(text, kCountOfNothing)) return report("a reward of count 0");
     if (const Node* picture = PictureUnderCount(label)) {
       return report(fmt::format("count over the middle of its picture {}", picture->Name()));
+    }
+    if (const Node* star = StarUnderCount(label)) {
+      return report(fmt::format("count over the stars {}", star->Name()));
     }
   }
   if (label.Shown().truncated) return report("cut text");

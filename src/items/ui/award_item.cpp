@@ -243,8 +243,19 @@ void AwardItemScript1::SetItemScale(float scale) {
 void AwardItemScript1::SetState(int type, int showType) {
   HOTFIX(this, type, showType);
   const Layout layout = LayoutOf(type, reward_.id, showType);
+  if (!stars_y_) stars_y_ = Rect_Star->Position().y;
   layout.stars.ApplyTo(*Rect_Star);
   layout.count.ApplyTo(*Rect_Num);
+  if (layout.stars.y) stars_y_ = *layout.stars.y;
+  // A count drawn larger than the shrunk cell grows upwards from its foot: stars just above it
+  // rise by as much, to stand as far over it as they do at full size.
+  const float count_y = Rect_Num->Position().y;
+  const float count_height = Rect_Num->Size().y;
+  const float growth = count_height * (Rect_Num->Scale().y - 1);
+  const bool count_under_stars = Rect_Num->IsActive() && Text_Num->GetNode().IsActive() &&
+                                 count_y <= *stars_y_ && *stars_y_ < count_y + 2 * count_height;
+  Rect_Star->SetPosition(
+      {Rect_Star->Position().x, *stars_y_ + (count_under_stars ? std::max(growth, 0.0F) : 0)});
   // An item's grade is as much a part of its look as a hero's: in the layout of most windows, a
   // graded item shows its stars beside a hero's, as the reward box and the bag show them.
   if (showType == kDefaultLayout && type == RewardKind::kItem && star_ > 0) {

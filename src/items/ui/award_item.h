@@ -4,6 +4,7 @@
 //   cell->SetItemData(RewardKind::kItem, sn, count);
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,8 @@ class AwardItemScript1 final : public Component {
   RewardTap tap_{.fully_grown = true};
   std::string name_;
   int star_ = 0;
+  // Where the layout puts the stars, before they make room for the count.
+  std::optional<float> stars_y_;
   std::string m_ProbabilityTip;
   RecordUnloadAssetsTable _needUnload;
   Scope taps_;

@@ -113,6 +113,15 @@ void AddShopWindowsEntries(Gallery& gallery) {
   gallery.Window(WindowType::Window_Shop, OpenShopOn(OpenShopType::Featured))
       .Given(GiveFeaturedOffers)
       .Variant("featured");
+  // Further down, the bags of four and of nine rewards, whose cells are drawn smaller.
+  gallery
+      .Window(WindowType::Window_Shop,
+              [](Driver& player) {
+                OpenShopOn(OpenShopType::Featured)(player);
+                player.Drag("scrollViewLoop_FeaturedList", {0, 700});
+              })
+      .Given(GiveFeaturedOffers)
+      .Variant("featured-bags");
   gallery.Window(WindowType::Window_Shop, OpenShopOn(OpenShopType::Gems))
       .Given(GiveVip)
       .Variant("vip");
