@@ -119,8 +119,8 @@ TEST_F(Looks, ARewardCellsStarsSitOnItsPicturesLowerEdgeUnderItsCount) {
       {"1143", "Rect_Awards", "", "Rect_Stars", "Text_Nums", "x [0-9]+"},
       // The shop's buy sheet of a battle item, as the confirmation of the purchase.
       {"2302", "Window_BuyBattleItem/Image_Bg", "Slot", "Rect_Stars", ""},
-      // The rows of the first purchase's bonus.
-      {"2530", "Drop_List/Content", "iconImg", "Rect_Stars", ""},
+      // The rows of the first purchase's bonus, in the reward cell that writes its count under it.
+      {"2530", "Drop_List/Content", "GameButton_Item", "Rect_Star", ""},
   };
   for (const Place& place : places) {
     Show(place.entry);

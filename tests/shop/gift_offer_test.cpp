@@ -526,8 +526,8 @@ TEST_F(GiftOffers, TheFirstPurchaseBonusShowsEachRewardOnce) {
        player.Find("Drop_List")->GetAllInChildren<FirstPayGiftBonusItemScript>()) {
     Node& node = cell->GetNode();
     if (node.IsActiveInTree())
-      rows.emplace_back(node.Find("iconImg")->Get<Image>()->GetSprite()->name,
-                        node.Find("numText")->Get<Label>()->PlainText());
+      rows.emplace_back(node.Find("Image_Icon")->Get<Image>()->GetSprite()->name,
+                        node.Find("Text_Num")->Get<Label>()->PlainText());
   }
   const auto drop = GiftModel::Instance().GetGiftDrop(offer);
   ASSERT_TRUE(drop);
@@ -544,6 +544,60 @@ TEST_F(GiftOffers, TheFirstPurchaseBonusShowsEachRewardOnce) {
         << look->name;
   }
   EXPECT_EQ(rows.size(), in_rows);
+}
+
+// One thing, one look: each reward of the bonus stands in its rows as the reward window shows it
+// once claimed, in the slot of its grade with its stars, and a tap on it still tells of it.
+TEST_F(GiftOffers, TheFirstPurchaseBonusShowsItsRewardsAsTheirWindowDoes) {
+  OpenSampleOffers(player);
+  ShopNetManager::RequestRechargeOrder(1);
+  player.Click("Button_StoreBuy");
+  player.WaitFor<msg::SCFirstPayGiftUpdate>();
+  player.Settle();
+  MessageQueueManager::Instance().ClearAllData();
+  WindowManager::HideAllWindow();
+  ASSERT_TRUE(gift_windows::Show(W::Window_FirstPayGift));
+  player.WaitForWindow(W::Window_FirstPayGift);
+  const auto sprite_of = [](const Ref<Node>& node) {
+    const Image* image = node ? node->Peek<Image>() : nullptr;
+    return image && node->IsActiveInTree() && image->GetSprite() ? image->GetSprite()->name : "";
+  };
+  const auto stars_of = [](const Ref<Node>& row) {
+    if (!row || !row->IsActiveInTree()) return 0L;
+    return std::ranges::count_if(row->Children(),
+                                 [](auto& star) { return star->IsActiveInTree(); });
+  };
+  struct Look {
+    std::string icon, slot;
+    long stars = 0;
+    bool operator==(const Look&) const = default;
+  };
+  std::vector<Look> rows;
+  std::vector<Ref<Node>> pictures;
+  for (const Ref<FirstPayGiftBonusItemScript>& cell :
+       player.Find("Drop_List")->GetAllInChildren<FirstPayGiftBonusItemScript>()) {
+    Node& node = cell->GetNode();
+    if (!node.IsActiveInTree()) continue;
+    rows.push_back({sprite_of(node.Find("Image_Icon")), sprite_of(node.Find("Image_Bg")),
+                    stars_of(node.Find("Rect_Star"))});
+    pictures.push_back(node.Find("GameButton_Item"));
+  }
+  ASSERT_EQ(rows.size(), 2);
+  player.Click(pictures.at(1));
+  EXPECT_EQ(player.TextOf("CommonTips/Text_Name"), Tr("first_pay_potion"));
+  player.Click("TipsPostEvent");
+  player.Click("Offer/GameButton_Confirm");
+  player.WaitForWindow(W::Window_SummonBoxGetReward);
+  player.WaitUntil([&] { return !player.Sees("GameButton_EffectBg"); });
+  player.Settle();
+  std::vector<Look> claimed;
+  for (const Ref<Node>& icon : player.Find("Rect_Rewards/Content")->Children()) {
+    claimed.push_back({sprite_of(icon->Find("Image_Icon")), sprite_of(icon->Find("Image_Bg")),
+                       stars_of(icon->Find("Image_Stars"))});
+  }
+  for (const Look& row : rows) {
+    EXPECT_THAT(claimed, Contains(row)) << row.icon << " in " << row.slot << " with " << row.stars;
+  }
 }
 
 // In the city's column the bonus has a picture and a name of its own; once earned it no longer

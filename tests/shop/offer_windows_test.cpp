@@ -467,14 +467,14 @@ TEST_F(OfferWindows, EachFirstPayRowShowsItsOwnPictureStarsAndTip) {
   const auto paid = GiftModel::Instance().GetGiftDrop(Sn(GiftType::FirstPay, 1));
   ASSERT_TRUE(paid && !paid->getBonus().empty());
   const msg::DBonus& item = paid->bonus(0);
-  EXPECT_EQ(player.TextOf(potion + "/numText"), Tr("item_num_txt_x", item.getAmount()));
-  EXPECT_EQ(player.Find<Image>(potion + "/iconImg")->GetSprite()->name,
+  EXPECT_EQ(player.TextOf(potion + "/Text_Num"), Tr("item_num_txt_x", item.getAmount()));
+  EXPECT_EQ(player.Find<Image>(potion + "/Image_Icon")->GetSprite()->name,
             ConfItem::Get(item.getAmountType())->icon);
-  EXPECT_TRUE(player.Sees(potion + "/Rect_Stars/Star1"));
-  EXPECT_FALSE(player.Sees(potion + "/Rect_Stars/Star2"));
-  EXPECT_FALSE(player.Sees("Drop_List/dropItem[0]/Rect_Stars/Star1"));
+  EXPECT_TRUE(player.Sees(potion + "/Rect_Star/Star1"));
+  EXPECT_FALSE(player.Sees(potion + "/Rect_Star/Star2"));
+  EXPECT_FALSE(player.Sees("Drop_List/dropItem[0]/Rect_Star/Star1"));
   // The potion's tip tells the energy that it restores, the player's limit.
-  player.Click("Drop_List/dropItem[1]/gameButton");
+  player.Click("Drop_List/dropItem[1]/GameButton_Item");
   EXPECT_TRUE(
       player.SeesText(Tr("first_pay_potion_desc", PlayerModel::Instance().Max_PveEnergy())));
 }

@@ -144,7 +144,10 @@ void AwardItemScript1::Describe(Fields& fields) {
 
 void AwardItemScript1::OnCreate() {
   HOTFIX(this);
-  GameButton_Item->onEnableClick().Add(taps_, [this] { ShowItemTip(); });
+  // A picture that its owner describes is the owner's to explain.
+  GameButton_Item->onEnableClick().Add(taps_, [this] {
+    if (reward_.type != 0) ShowItemTip();
+  });
 }
 
 void AwardItemScript1::OnDisable() {
@@ -191,6 +194,27 @@ void AwardItemScript1::Fill(const RewardEntry& reward, int weight, float scale, 
   SetItemScale(scale);
   SetItem(reward.type, reward.id, reward.num, weight, isSpecialToken);
   SetState(reward.type, showType);
+}
+
+void AwardItemScript1::SetPicture(IconType iconType, std::string_view icon, int star,
+                                  const std::string& count, float scale) {
+  HOTFIX(this, iconType, icon, star, count, scale);
+  Hide();
+  reward_ = {};
+  name_.clear();
+  m_ProbabilityTip.clear();
+  Rect_Star->SetActive(true);
+  Rect_Num->SetActive(true);
+  SetItemScale(scale);
+  face_.Paint(
+      {.star = star, .background = SlotOfGrade(star), .icon = {iconType, std::string(icon)}},
+      &_needUnload);
+  Rect_Face->SetActive(true);
+  Text_Num->GetNode().SetActive(!count.empty());
+  Text_Num->SetText(count);
+  SetItemStars(star);
+  SetState(RewardKind::kItem, kDefaultLayout);
+  Show();
 }
 
 void AwardItemScript1::Hide() {

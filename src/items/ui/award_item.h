@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "assets/record_unload_assets_table.h"
@@ -28,6 +29,12 @@ class AwardItemScript1 final : public Component {
   void SetData(int type, int id, int num, int weight, float scale, int showType);
   // The same, but a reward without a row leaves the empty cell in its place.
   void SetData1(int type, int id, int num, int weight, float scale, int showType);
+
+  // A thing that its owner describes, not a table's row: this picture in the slot of its grade,
+  // with these stars and this count, in the default layout. A tap is the owner's to explain: the
+  // cell shows no tip of its own until it is given a reward again.
+  void SetPicture(IconType iconType, std::string_view icon, int star, const std::string& count,
+                  float scale = 1);
 
   void Show();
   void Hide();

@@ -24,6 +24,7 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
+#include "items/ui/award_item.h"
 #include "items/ui/reward_face.h"
 #include "platform/analytics/data_collection_manager.h"
 #include "player/model/player_model.h"
@@ -41,6 +42,9 @@
 #include "util/num_helper.h"
 
 namespace {
+
+// The first-pay offer's rewards, in cells a little smaller than the hero's over them.
+constexpr float kFirstPayRewardScale = 0.9F;
 
 // Rows of the analytics tables.
 constexpr int kGemPackPressed = 50101;
@@ -410,10 +414,10 @@ void GeneralShopItemScript::onHandleClickBuy() {
 
 void GiftBonusItem::Describe(Fields& fields) {
   HOTFIX(this, fields);
+  fields("gameButton", gameButton);
+  if (first_pay_) return fields("Reward", reward);
   fields("numText", numText);
   fields("iconImg", iconImg);
-  fields("gameButton", gameButton);
-  if (first_pay_) fields("Rect_Stars", Rect_Stars);
 }
 
 void GiftBonusItem::SetData(int index, int sn) {
@@ -425,41 +429,42 @@ void GiftBonusItem::SetData(int index, int sn) {
   };
   if (first_pay_) {
     // A recycled cell shows nothing of the entry it held before.
-    numText->SetText("");
-    iconImg->GetNode().SetActive(false);
     title.clear();
     desc.clear();
-    SetItemStars(0);
   }
+  std::string count;
   if (const TableText* amount = at(row->itemDesc))
-    numText->SetText(Tr("item_num_txt_x", ShownNumberText(*amount)));
+    count = Tr("item_num_txt_x", ShownNumberText(*amount));
+  if (!first_pay_ && !count.empty()) numText->SetText(count);
+  // A kind and a name: "Token/icon_resource_gem", or "Hero/icon_hero_1101" for a hero's head.
+  IconType type = IconType::None;
+  std::string name;
   if (const TableText* picture = at(row->itemImage)) {
-    // A kind and a name: "Token/icon_resource_gem", or "Hero/icon_hero_1101" for a hero's head.
     const auto slash = picture->find('/');
     const std::string kind = slash == std::string::npos ? std::string() : picture->substr(0, slash);
-    const std::string name = slash == std::string::npos ? *picture : picture->substr(slash + 1);
-    const IconType type = kind == "Token"  ? IconType::Token
-                          : kind == "Item" ? IconType::Item
-                          : kind == "Hero" ? IconType::HeroIcon
-                                           : IconType::Shop;
-    if (!first_pay_ || slash != std::string::npos) {
+    name = slash == std::string::npos ? *picture : picture->substr(slash + 1);
+    type = kind == "Token"  ? IconType::Token
+           : kind == "Item" ? IconType::Item
+           : kind == "Hero" ? IconType::HeroIcon
+                            : IconType::Shop;
+    if (!first_pay_) {
       SetIcon(iconImg, type, name);
       iconImg->GetNode().SetActive(true);
+    } else if (slash == std::string::npos) {
+      // The first-pay cell draws no picture of an unknown kind.
+      type = IconType::None;
+      name.clear();
     }
   }
   if (const TableText* key = at(row->itemDesc2)) title = *key;
   if (const TableText* key = at(row->itemDesc3)) desc = *key;
-  if (const TableText* stars = first_pay_ ? at(row->itemDesc4) : nullptr) {
-    if (const auto count = ParseNumber<int>(*stars)) SetItemStars(*count);
+  if (first_pay_) {
+    int stars = 0;
+    if (const TableText* grade = at(row->itemDesc4)) stars = ParseNumber<int>(*grade).value_or(0);
+    reward->SetPicture(type, name, stars, count, kFirstPayRewardScale);
   }
   gameButton->on_click.Clear();
   gameButton->on_click.Add(this, &GiftBonusItem::OnClick);
-}
-
-void GiftBonusItem::SetItemStars(int star) {
-  HOTFIX(this, star);
-  for (size_t k = 0; k < Rect_Stars.size(); ++k)
-    Rect_Stars[k]->SetActive(star > static_cast<int>(k));
 }
 
 void GiftBonusItem::OnClick() {

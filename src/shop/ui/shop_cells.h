@@ -14,6 +14,7 @@
 #include "engine/scene/component.h"
 #include "shop/model/shop_gems_item.h"
 
+class AwardItemScript1;
 struct ConfShop;
 class GameButton;
 class Image;
@@ -131,13 +132,12 @@ class GiftBonusItem : public Component {
  public:
   // The entry of that index in the Sell table's row `sn`.
   void SetData(int index, int sn);
-  void SetItemStars(int star);
 
   void Describe(Fields& fields) override;
 
  protected:
-  // The first-pay cell shows stars, clears what a short column leaves over from an earlier
-  // entry, and fills its tip with the player's energy limit.
+  // The first-pay cell draws its entry as a reward cell, with stars, clears what a short column
+  // leaves over from an earlier entry, and fills its tip with the player's energy limit.
   explicit GiftBonusItem(bool first_pay) : first_pay_(first_pay) {}
 
  private:
@@ -149,7 +149,7 @@ class GiftBonusItem : public Component {
   Ref<Label> numText;
   Ref<Image> iconImg;
   Ref<GameButton> gameButton;
-  std::vector<Ref<Node>> Rect_Stars;
+  Ref<AwardItemScript1> reward;  // The first-pay cell's picture, count and stars.
 };
 
 class ShopFeatureGiftBonusItemScript final : public GiftBonusItem {
