@@ -31,7 +31,6 @@
 #include "tests/support/played_game.h"
 #include "tools/driver/target.h"
 #include "ui/framework/message_queue_manager.h"
-#include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 
@@ -873,6 +872,44 @@ TEST_F(Tarot, TheVideoButtonIsGreyWhileTheNextVideoIsNotReady) {
   player.WaitUntil(lit, "the next video", 6);
   player.Click("GameButton_Play");
   player.WaitUntil([&] { return player.Sees("Button_CloseAd"); }, "the next video");
+}
+
+// While the cards are dealt the window takes no tap: the video and turn buttons are grey then,
+// though a video is ready and a key is held, and a tap on either says why. Once the cards lie, both
+// answer.
+TEST_F(Tarot, TheButtonsAreGreyWhileTheCardsAreDealtAndATapSaysWhy) {
+  PassFirstChapter(player);
+  ChooseSix(player);
+  // A video watched today has brought a key.
+  player.Give([](sandbox::Player& account) {
+    msg::DActivityTarot& day = *account.State<msg::SCActivityTarotInit>("tarot").mutable_tarot();
+    day.setBroadCount(1);
+    day.setGainKeys(1);
+  });
+  player.WaitUntil([] { return AdManager::Instance().IsReady(); }, "a video");
+  player.Click("GameButton_Start");
+  player.WaitFor<msg::SCActivityTarotStart>();
+  player.WaitUntil([&] { return player.Sees("Lock"); }, "the deal");
+  player.Wait(1);
+  for (const char* button : {"GameButton_Play", "GameButton_Flop"}) {
+    SCOPED_TRACE(button);
+    ASSERT_TRUE(player.Sees("Lock"));
+    EXPECT_FALSE(player.Find<GameButton>(button)->IsButtonEnable);
+    EXPECT_FALSE(player.Sees("box_effect_reward_light_blue")) << "no glow calls for a tap";
+    ::TapAtOnce(player, ScreenCentreOf(*player.Find(button)));
+    player.Wait(0.5);
+    EXPECT_TRUE(player.SeesText("The cards are still being dealt."));
+    EXPECT_FALSE(player.Sees("Button_CloseAd"));
+    EXPECT_TRUE(player.Server().Requests<msg::CSActivityTarotOpen>().empty());
+    player.Wait(1);  // The same words again only after a moment.
+  }
+  player.WaitUntil([&] { return !player.Sees("Lock"); }, "the cards at rest");
+  player.Wait(0.5);
+  EXPECT_TRUE(player.Find<GameButton>("GameButton_Flop")->IsButtonEnable);
+  EXPECT_TRUE(player.Sees("box_effect_reward_light_blue"));
+  EXPECT_TRUE(player.Find<GameButton>("GameButton_Play")->IsButtonEnable);
+  player.Click("GameButton_Play");
+  player.WaitUntil([&] { return player.Sees("Button_CloseAd"); }, "the video");
 }
 
 }  // namespace

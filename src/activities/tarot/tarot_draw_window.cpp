@@ -24,6 +24,7 @@
 #include "engine/base/format.h"
 #include "engine/base/numeric.h"
 #include "engine/base/payload.h"
+#include "engine/controls/button.h"
 #include "engine/controls/slider.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
@@ -203,6 +204,7 @@ void Window_TarotDrawCard::OnInit() {
   On(GameButton_Play->onUnEnableClick(), &Window_TarotDrawCard::OnClickUnEnablePlay);
   OnClick(GameButton_Flop, &Window_TarotDrawCard::OnClickFlop);
   On(GameButton_Flop->onUnEnableClick(), &Window_TarotDrawCard::OnClickFlop);
+  On(lockGo->Require<Button>()->on_click, &Window_TarotDrawCard::OnClickWhileLocked);
 }
 
 std::string Window_TarotDrawCard::AnimName() const {
@@ -221,6 +223,7 @@ void Window_TarotDrawCard::OnOpen() {
   ResetAnimToStart();
   SetAdCDTime();
   SetLock(false);
+  SetDealing(false);
   Listen(ApplicationCMD::REFRESH_TOKEN, &Window_TarotDrawCard::RefreshTokenUI);
   Listen(ApplicationCMD::TarotShuffle, &Window_TarotDrawCard::TarotShuffle);
   Listen<Payload>(ApplicationCMD::TarotOpen, &Window_TarotDrawCard::TarotOpen);
@@ -259,6 +262,22 @@ void Window_TarotDrawCard::OnUpdate() {
 void Window_TarotDrawCard::SetLock(bool locked) {
   HOTFIX(this, locked);
   ShowNode(lockGo, locked);
+}
+
+void Window_TarotDrawCard::SetDealing(bool dealing) {
+  HOTFIX(this, dealing);
+  dealing_ = dealing;
+  if (!dealing) return;
+  GameButton_Play->SetButtonEnable(false);
+  GameButton_Flop->SetButtonEnable(false);
+  ShowNode(effectObj, false);
+}
+
+// The lock refuses every tap while the cards are dealt; it says so, as the grey buttons under it
+// would.
+void Window_TarotDrawCard::OnClickWhileLocked() {
+  HOTFIX(this);
+  if (dealing_) TipManager::ShowErrorTip("tarot_suit_dealing_txt");
 }
 
 void Window_TarotDrawCard::SetEndTime() {
@@ -440,9 +459,9 @@ void Window_TarotDrawCard::SetFlopKeyInfo(int finishTaskNum) {
   const int shown = std::max(remainFlopKeyCount, 0);
   Text_FlopCount->SetText(remainFlopKeyCount < 1 ? FormatShown("<color=#FF5A5A>x{0}</color>", shown)
                                                  : "x" + NumHelper::WholeNumber(shown));
-  ShowNode(effectObj, remainFlopKeyCount > 0);
-  // Grey without a key; a tap still says why.
-  GameButton_Flop->SetButtonEnable(remainFlopKeyCount > 0);
+  ShowNode(effectObj, remainFlopKeyCount > 0 && !dealing_);
+  // Grey without a key, or while the cards are dealt; a tap still says why.
+  GameButton_Flop->SetButtonEnable(remainFlopKeyCount > 0 && !dealing_);
 }
 
 void Window_TarotDrawCard::SetRewardItemList() {
@@ -516,9 +535,11 @@ void Window_TarotDrawCard::TarotShuffle() {
     shuffleAnim->Play(AnimName(), 0);
   }
   SetLock(true);
+  SetDealing(true);
   RefreshTarotInfo(false);
   EngineUtil::SetTimeOut(GetShuffleAnimTime(), Action(this, [this] {
                            SetLock(false);
+                           SetDealing(false);
                            ResetAnimToStart2();
                            RefreshTarotInfo(true);
                          }));
@@ -533,6 +554,7 @@ void Window_TarotDrawCard::FinishCountUp() {
 
 void Window_TarotDrawCard::OnClickFlop() {
   HOTFIX(this);
+  if (dealing_) return TipManager::ShowErrorTip("tarot_suit_dealing_txt");
   FinishCountUp();
   if (remainFlopKeyCount < 1) return TipManager::ShowErrorTip("tarot_suit_item_not_enough");
   Net::Send(msg::CSActivityTarotOpen(), true);
@@ -658,6 +680,7 @@ void Window_TarotDrawCard::OnClickPlay() {
 // Grey, the button says why no video starts; one that came ready meanwhile starts.
 void Window_TarotDrawCard::OnClickUnEnablePlay() {
   HOTFIX(this);
+  if (dealing_) return TipManager::ShowErrorTip("tarot_suit_dealing_txt");
   if (!VideosLeft()) return TipManager::ShowErrorTip("ad_video_error_001");
   OnClickPlay();
 }
@@ -722,7 +745,7 @@ void Window_TarotDrawCard::UpdateADStatus() {
   }
   // Grey while the next video loads, as it does for a moment after each one: a tap says so.
   const bool ready = VideoReady();
-  GameButton_Play->SetButtonEnable(ready);
+  GameButton_Play->SetButtonEnable(ready && !dealing_);
   ShowOf(Text_PlayCount, ready);
   ShowNode(SceneObject_PlayRotator, !ready);
 }

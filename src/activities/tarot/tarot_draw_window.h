@@ -96,6 +96,9 @@ class Window_TarotDrawCard final : public UIWindow {
   void AdGetRewardTweener();
   void ResetAdRewardTweener();
   void SetLock(bool locked);
+  // While the cards are dealt the video and turn buttons are grey, and a tap says why.
+  void SetDealing(bool dealing);
+  void OnClickWhileLocked();
 
   void OnClickStart();
   void OnClickFlop();
@@ -128,6 +131,7 @@ class Window_TarotDrawCard final : public UIWindow {
   std::optional<msg::DDropInfo> cardDropInfo;
   std::string cardLostText;  // What of the turned card's food or iron found no room.
   Tween currentTweener;
+  bool dealing_ = false;
   bool diamonShowResetTime = false;
   int lastFinishTaskNum = 0;
   int remainFlopKeyCount = 0;
