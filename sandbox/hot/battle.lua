@@ -298,12 +298,6 @@ function Battle:OnOpen()
   view:Child("Text_EnemiesTitle"):SetText(Tr(titan and "titan_battle_result_title" or "battle_enemies"))
   board = view:Child("Board")
   board:SetActive(guided)
-  -- The step was shown before the board was there: it points at its cell now.
-  local cell = GuidedCell()
-  if cell then
-    GuideManager.Add(GuideManager.Id(), board:Child(cell))
-    GuideManager.RefreshGuideTarget()
-  end
   view:Child("Text_Choose"):SetActive(not guided)
   view:Child("Buttons"):SetActive(not guided)
   Clear(view:Child("Rect_OwnSide"))
@@ -317,6 +311,14 @@ function Battle:OnOpen()
     BattleSidePanel.Create(view:Child("Rect_OpponentSide"))
       :ShowOpponent(opponent.name or "", opponent.level or 0, Lineup(opponent.heroes))
   end
+  -- The step was shown before the board was there: it points at its cell once the screen is laid
+  -- out as the tutorial shows it.
+  self.view:Delay(0, function()
+    local cell = GuidedCell()
+    if not cell then return end
+    GuideManager.Add(GuideManager.Id(), board:Child(cell))
+    GuideManager.RefreshGuideTarget()
+  end)
   self:KeepAlive()
 end
 

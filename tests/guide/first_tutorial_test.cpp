@@ -88,6 +88,11 @@ class FirstTutorial : public testing::Test {
     switch (row->type) {
       case kDialog: player.Click(kDialogNext); break;
       case kBattleOperate:
+        player.WaitUntil([] { return static_cast<bool>(Guide().GetGuideTf()); },
+                         "the cell of step " + std::to_string(step));
+        player.Wait(0.5);
+        // A move on the board is read against the whole board.
+        ExpectTipsClear(step, Guide().GetGuideTf()->Parent().Get());
         player.Click(Format("Board/Cell_{0}_{1}", row->startPos.at(0), row->startPos.at(1)));
         break;
       case kButtonClick:
@@ -121,8 +126,8 @@ class FirstTutorial : public testing::Test {
   }
 
   // A tip leaves its target, the texts that it carries (a caption below a round button, a price
-  // above it) and the arrow that points at it to be seen.
-  void ExpectTipsClear(int step) {
+  // above it) and the arrow that points at it to be seen; on the battle board, all of `board`.
+  void ExpectTipsClear(int step, const Node* board = nullptr) {
     Node& target = *Guide().GetGuideTf();
     const Rect arrow = guide_hints::ArrowSweep(player);
     std::vector<std::pair<std::string, Rect>> kept{{"the target", target.CanvasRect()},
@@ -138,7 +143,7 @@ class FirstTutorial : public testing::Test {
       for (const auto& [what, rect] : kept)
         EXPECT_FALSE(box.Overlaps(rect)) << tip << " covers " << what << " at step " << step;
     }
-    guide_hints::ExpectWordsInSight(player, step, target, arrow);
+    guide_hints::ExpectWordsInSight(player, step, target, arrow, true, board);
     ExpectArrowClear(step, target, arrow);
     ExpectFrameRoundItsTexts(step, target);
     guide_hints::ExpectFrameRoundItsBadges(player, step, target);

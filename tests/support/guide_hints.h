@@ -318,9 +318,9 @@ inline bool PlaceLeaving(const Rect& screen, Vec2 size, const std::vector<Rect>&
 }
 
 // The steps that players met with their box far from its target, or over what lay near it: the
-// first battle's square (200001), the summoning gate and the common summon (120002, 120003), the
-// feeding of the recruits (320003), the army's team place (1051009) and the invitations' notice
-// (1070001). Their box stands beside the target.
+// first battle's square, whose box stands beside the board (200001), the summoning gate and the
+// common summon (120002, 120003), the feeding of the recruits (320003), the army's team place
+// (1051009) and the invitations' notice (1070001). Their box stands beside the target.
 constexpr int kBesideTheirTargets[] = {120002, 120003, 200001, 320003, 1051009, 1070001};
 // The steps whose box stands farther off, where every place beside its target covers words of the
 // window or lies on one of its buttons, and the most of the box's heights that it stands from it:
@@ -354,9 +354,10 @@ constexpr int kArrowsOverFrames[] = {320006, 420003, 1070003, 1120004, 1210001, 
 // leaves them all; the hint's words run over two lines at most. The arrow, swept over its bob as
 // `arrow`, points at the target from outside it, stays on the screen, wholly on the target's
 // panel or off it, and covers no word of the window or of what shows around it. Without `boxes`,
-// only the arrow is looked at.
+// only the arrow is looked at. A move on the battle board is read against all of `board`, whose
+// cells the boxes leave to be seen as they would the target's own texts.
 inline void ExpectWordsInSight(Driver& player, int step, const Node& target, const Rect& arrow,
-                               bool boxes = true) {
+                               bool boxes = true, const Node* board = nullptr) {
   auto& window = const_cast<Node&>(LayerManager::WindowOf(target));
   std::vector<Ref<Label>> labels = AllShown<Label>(window);
   std::ranges::copy(WordsAround(window), std::back_inserter(labels));
@@ -372,8 +373,15 @@ inline void ExpectWordsInSight(Driver& player, int step, const Node& target, con
     }
   };
   const Rect screen = player.Find("Window_GuideMask")->CanvasRect();
-  // What the box names: the target and the texts that it carries.
+  // What the box names: the target and the texts that it carries, or the board that it lies on
+  // with all of its cells.
   Rect named = pointed_at;
+  if (board) {
+    for (const Ref<GameButton>& cell : AllShown<GameButton>(const_cast<Node&>(*board))) {
+      const Rect part = UnclippedPart(cell->GetNode());
+      named = {glm::min(named.min, part.min), glm::max(named.max, part.max)};
+    }
+  }
   std::vector<Rect> window_words;
   for (const Ref<Label>& label : AllShown<Label>(window)) {
     if (label->Text().empty()) continue;

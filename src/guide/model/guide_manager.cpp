@@ -393,6 +393,9 @@ void GuideManager::GuideCallback() const {
 void GuideManager::RefreshGuideTarget() {
   HOTFIX(this);
   if (!nowData || !guideMask || !Contains(nowData->sn)) return;
+  // A battle lays its board out after its step was shown: the step's gesture points at the cell
+  // now, and its words are placed against the whole board.
+  if (KindOf(*nowData) == eGuideType::BattleOperate) return PresentGesture(*nowData);
   guideMask->SetMask(objDic.at(nowData->sn), nowData->blaskMask == 0, 1, true,
                      eGuideBattleOperate::None);
 }

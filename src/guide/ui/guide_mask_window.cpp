@@ -828,7 +828,11 @@ void Window_GuideMask::KeepTextClear(Node& text, Vec2 place) const {
   const Ref<Node> board = targetRect->Parent();
   if (handType != eGuideBattleOperate::None && board) {
     std::vector<Rect> all = kept;
+    // Its cells may reach past the rectangle that lays them out.
     all.front() = Union(named, board->CanvasRect());
+    for (const auto& cell : board->PeekChildren()) {
+      if (cell->IsActiveInTree()) all.front() = Union(all.front(), cell->CanvasRect());
+    }
     if (PlaceBeside(text, all.front(), all, true)) return;
   }
   PlaceBeside(text, named, kept, false);
