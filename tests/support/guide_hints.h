@@ -26,9 +26,8 @@ namespace guide_hints {
 
 inline constexpr char kArrow[] = "Window_GuideMask/GuideArrow/Arrow/Image";
 inline constexpr char kHintText[] = "Window_GuideMask/GuideText1/Image/Text1";
-// A box keeps this far off what it must leave clear; the arrow swings this far to and fro.
+// A box keeps this far off what it must leave clear.
 inline constexpr float kGap = 16;
-inline constexpr float kArrowBob = 36;
 // A hint stands at most this share of its height from what it names.
 inline constexpr float kTouching = 0.5F;
 // A hint as wide as the screen but for this much on each side may take more than two lines.
@@ -301,17 +300,21 @@ inline bool ClearOfTheFrame(const FramedPanel& panel, const Rect& box) {
 inline Rect Grown(const Rect& rect, float by) { return {rect.min - Vec2(by), rect.max + Vec2(by)}; }
 
 // Whether the screen has a place for a box of `size` that keeps off each of `kept` and leaves each
-// of `words`, with a step's room on every side; with `near`, within `reach` of it.
+// of `words` with a step's room on every side; with `near`, within `reach` of it. Beside the
+// screen's sides it keeps a step's room too, but it may reach the top or the bottom, as a box does
+// into a header's room.
 inline bool PlaceLeaving(const Rect& screen, Vec2 size, const std::vector<Rect>& kept,
                          const std::vector<Rect>& words, std::optional<Rect> near = std::nullopt,
                          float reach = 0) {
   constexpr float kStep = 16;
-  for (float y = screen.min.y + kStep; y + size.y + kStep <= screen.max.y; y += kStep) {
+  for (float y = screen.min.y; y + size.y <= screen.max.y; y += kStep) {
     for (float x = screen.min.x + kStep; x + size.x + kStep <= screen.max.x; x += kStep) {
-      if (near && GapBetween({Vec2(x, y), Vec2(x, y) + size}, *near) > reach) continue;
-      const Rect roomy = Grown({Vec2(x, y), Vec2(x, y) + size}, kStep);
-      const auto over = [&](const Rect& rect) { return rect.Overlaps(roomy); };
-      if (std::ranges::none_of(kept, over) && std::ranges::none_of(words, over)) return true;
+      const Rect place{Vec2(x, y), Vec2(x, y) + size};
+      if (near && GapBetween(place, *near) > reach) continue;
+      const Rect roomy = Grown(place, kStep);
+      if (std::ranges::none_of(kept, [&](const Rect& rect) { return rect.Overlaps(place); }) &&
+          std::ranges::none_of(words, [&](const Rect& rect) { return rect.Overlaps(roomy); }))
+        return true;
     }
   }
   return false;
@@ -327,7 +330,8 @@ constexpr int kBesideTheirTargets[] = {120002, 120003, 200001, 320003, 1051009, 
 // the ascension and the break-through beside the hero sheet's skill (360002, 1220001), the
 // finished task's claim, whose box keeps off the task's reward cells and the rows' words, in the
 // header above (420003), the mail's button, whose box keeps off the bubble of the watchtower
-// beside it (1070002), the invite tab above the mail's rows (1070003), the army's new hero in a
+// beside it (1070002), the invite tab in German, whose two lines are wider than the header's room
+// beside the mail's title, below the mail's rows (1070003), the army's new hero in a
 // full grid (1051010) and the choice pool's heroes, whose box keeps off the button that confirms
 // the pick (1200002, 1200005).
 constexpr std::pair<int, float> kFarFromTheirTargets[] = {
@@ -335,9 +339,10 @@ constexpr std::pair<int, float> kFarFromTheirTargets[] = {
     {1070003, 5.2F}, {1200002, 1.5F}, {1200005, 1.5F}, {1220001, 4.0F}};
 // The steps whose box may still lie on a thing to tap in some shapes of the screen, where the
 // places off it cover other words in sight or cross a panel's frame: the speed-up beside the
-// stronghold's ring, over the watchtower's bubble (220006), and the barracks' conversion, over a
-// building's upgrade arrow (1280001).
-constexpr int kHintsOverMarks[] = {220006, 1280001};
+// stronghold's ring, over the watchtower's bubble (220006), the optional offer's first words, over
+// its item cells, where the places off them lie only against the screen's top or bottom
+// (1080001), and the barracks' conversion, over a building's upgrade arrow (1280001).
+constexpr int kHintsOverMarks[] = {220006, 1080001, 1280001};
 // The steps whose box covers words, where no place beside its target leaves them all to be read:
 // the skill's description above the ascension and break-through buttons (360002, 1220001), the
 // mail's title above the invite tab (1070003) and the first mission's title or the bar above it
@@ -407,7 +412,7 @@ inline void ExpectWordsInSight(Driver& player, int step, const Node& target, con
     // It covers no word of its target's window where the screen has a place for it that leaves
     // them all, off the target and the arrow, with room to spare.
     std::vector<Rect> kept{Grown(named, kGap)};
-    if (!arrow.IsEmpty()) kept.push_back(Grown(arrow, kArrowBob + kGap));
+    if (!arrow.IsEmpty()) kept.push_back(Grown(arrow, kGap));
     if (PlaceLeaving(screen, at.Size(), kept, window_words)) {
       for (const Rect& letters : window_words)
         EXPECT_FALSE(at.Overlaps(letters)) << "the hint covers a word of its window, where a "

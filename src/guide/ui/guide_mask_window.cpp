@@ -44,7 +44,6 @@ constexpr float kFrameMargin = 8;  // Between the hole and its frame.
 // much farther in, clear of the line.
 constexpr float kFrameLine = 10;
 constexpr float kFrameTextGap = 4;
-constexpr float kArrowBob = 36;  // How far the arrow swings to and fro, as its clip moves it.
 // The turns from the step's side to the others that the arrow may come from: the opposite first.
 constexpr float kOtherArrowSides[] = {180, 90, 270};
 // Where no side leaves room for the whole arrow, it may shrink to this share of its size, in these
@@ -822,7 +821,10 @@ void Window_GuideMask::KeepTextClear(Node& text, Vec2 place) const {
   for (const Rect& badge : BadgesOver(*targetRect)) named = Union(named, badge);
   std::vector<Rect> kept{named};
   if (GuideArrowRect->IsActive())
-    kept.push_back(Grown(GuideArrow->GetNode().Find("Image")->CanvasRect(), kArrowBob));
+    // All that it passes over in its bob, which runs along the way it points: a box may stand
+    // beside its shaft, such as in a header above a tab that it points at from the side.
+    kept.push_back(Union(GuideArrow->GetNode().Find("Sweep")->CanvasRect(),
+                         GuideArrow->GetNode().Find("Image")->CanvasRect()));
   // A move on the board is read against the whole board: the text keeps clear of all of it where
   // the screen leaves a clear place, else of the target alone.
   const Ref<Node> board = targetRect->Parent();
@@ -966,8 +968,18 @@ bool Window_GuideMask::PlaceBeside(Node& text, Rect named, const std::vector<Rec
       size = box.Size();
       const float centreX = named.Center().x - size.x / 2;
       const float centreY = named.Center().y - size.y / 2;
-      for (float gap = from > 0 ? from * size.y + step : kTextGap; gap <= to * size.y + 0.001F;
-           gap += step) {
+      // The gaps in steps, and those that bring the box flush with the screen's top or bottom,
+      // such as into a header's room over a tab, where a step farther would pass the edge.
+      const float first = from > 0 ? from * size.y + step : kTextGap;
+      const float last = to * size.y + 0.001F;
+      std::vector<float> gaps;
+      for (float gap = first; gap <= last; gap += step) gaps.push_back(gap);
+      // A unit in, for what moving it there rounds.
+      for (const float flush :
+           {within.max.y - size.y - named.max.y - 1, named.min.y - size.y - within.min.y - 1}) {
+        if (flush >= first && flush <= last) gaps.push_back(flush);
+      }
+      for (const float gap : gaps) {
         const auto across = [&](float x) {
           consider({x, named.min.y - gap - size.y}, 0, std::abs(x - centreX));
           consider({x, named.max.y + gap}, 1, std::abs(x - centreX));
