@@ -96,6 +96,7 @@ TEST_F(Puzzle, BattlesOnTheSecondMapWinPiecesUntilThePictureIsClaimed) {
   }
   player.Click("GameButton_Reward");
   player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
+  EXPECT_EQ(player.TextOf("Window_SummonBoxGetReward/Text_Title"), "The Lost Picture");
   EXPECT_FALSE(Boon().EffectCanShow());
   player.Click("GameButton_Close");
   EXPECT_FALSE(player.Sees("Rect_PuzzleItem24"));

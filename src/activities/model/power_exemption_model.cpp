@@ -6,6 +6,7 @@
 #include "config/tables/conf_level_info.h"
 #include "config/tables/conf_monster.h"
 #include "core/application_model.h"
+#include "core/language_manager.h"
 #include "core/notification_manager.h"
 #include "core/player_facts.h"
 #include "engine/base/format.h"
@@ -102,9 +103,13 @@ void PowerExemptionModel::OnSCRurozuviPuzzleReward(const msg::SCRurozuviPuzzleRe
   HOTFIX(this, reply);
   if (!mSCRurozuviBoonInfo) return;
   mSCRurozuviBoonInfo->mutable_info()->setPuzzleReward(reply.getPuzzleReward());
-  // A refused claim brings no rewards, and gets no reward window with nothing in it.
-  if (reply.has_dropinfo())
-    ShowRewardBox({.FromType = FromType::FROM_GIFT, .DDropInfo = reply.dropinfo()});
+  // A refused claim brings no rewards, and gets no reward window with nothing in it. The window
+  // is titled by the puzzle, as a bought package's is by its name.
+  if (reply.has_dropinfo()) {
+    ShowRewardBox({.FromType = FromType::FROM_GIFT,
+                   .TitleText = Tr("puzzle_title"),
+                   .DDropInfo = reply.dropinfo()});
+  }
   Notify(ApplicationCMD::PUZZLE_DATA_UPDATE);
   Notify(ApplicationCMD::PUZZLE_FULL_UPDATE);
 }
