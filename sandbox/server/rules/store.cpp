@@ -57,6 +57,9 @@ bool CanBuyGift(Player& player, int sn) {
 
 bool CanBuyCustom(Player& player, const ConfRechargePackage& package);
 void OfferSevenDays(Player& player);
+// Delivers the package. With a price, even of nothing in goods (money), it is noted as a
+// purchase; without one, as a free gift, it is not noted.
+Delivery Give(Player& player, const ConfRechargePackage& package, const GoodsList* price);
 
 msg::SCRequestOrderId OpenOrder(Player& player, const msg::CSRequestOrderId& request) {
   msg::SCRequestOrderId reply;
@@ -110,8 +113,9 @@ msg::SCBuy4Voucher BuyWithVouchers(Player& player, const msg::CSBuy4Voucher& req
   Require(package && !IsVouchers(*package) && package->sellType == 1, "no such package");
   Require(CanBuyGift(player, package->sn), "the gift is sold out");
   Require(CanBuyCustom(player, *package), "the custom package cannot be bought");
-  player.Charge({Goods::Vouchers(VoucherPrice(*package))});
-  const Delivery delivery = Deliver(player, *package);
+  const GoodsList price{Goods::Vouchers(VoucherPrice(*package))};
+  player.Charge(price);
+  const Delivery delivery = Deliver(player, *package, price);
   reply.setResult(true);
   if (package->type == kGemPackage) {
     msg::DVoucherDiamondInfo& gems = *reply.mutable_diamondinfo();
@@ -135,8 +139,11 @@ msg::SCBuyNoRechargeGift BuyWithGems(Player& player, const msg::CSBuyNoRechargeG
   Require(CanBuyCustom(player, *package), "the custom package cannot be bought");
   const auto gems = ParseNumber<int64_t>(package->showPrice);
   Require(gems.has_value(), "a price that is no number");
-  player.Charge({Goods::Gems(*gems)});
-  const Delivery delivery = Deliver(player, *package);
+  const GoodsList price{Goods::Gems(*gems)};
+  player.Charge(price);
+  // A gift of no price, as a calendar's free day, is claimed, not bought.
+  const Delivery delivery =
+      *gems > 0 ? Deliver(player, *package, price) : Give(player, *package, nullptr);
   reply.setResult(true);
   if (delivery.drop) *reply.mutable_dropinfo() = *delivery.drop;
   return reply;
@@ -398,7 +405,10 @@ msg::SCObtainGiftSignInReward ClaimSevenDay(Player& player,
   msg::SCGiftSignInUpdate update;
   update.setGiftSn(gift.getGiftSn());
   *update.add_mods() = *day;
-  *reply.mutable_dropinfo() = player.Grant(RollDrop(day->getDroppId()));
+  // The days are what the gift was bought for.
+  const GoodsList due = RollDrop(day->getDroppId());
+  *reply.mutable_dropinfo() = player.Grant(due);
+  RecordReward(player, RewardSource::kPurchase, due);
   player.Send(update);
   reply.setResult(true);
   reply.setGiftSn(gift.getGiftSn());
@@ -424,11 +434,17 @@ void DropGift(Player& player, int sn) {
   }
 }
 
-Delivery Deliver(Player& player, const ConfRechargePackage& package) {
-  // What a purchase brings is noted in the recent rewards.
-  const auto grant = [&player](const GoodsList& goods) {
+Delivery Deliver(Player& player, const ConfRechargePackage& package, const GoodsList& price) {
+  return Give(player, package, &price);
+}
+
+namespace {
+
+Delivery Give(Player& player, const ConfRechargePackage& package, const GoodsList* price) {
+  // What a purchase brings is noted in the recent rewards, with its price; a free gift is not.
+  const auto grant = [&player, price](const GoodsList& goods) {
     msg::DDropInfo granted = player.Grant(goods);
-    RecordReward(player, RewardSource::kPurchase, goods);
+    if (price) RecordReward(player, RewardSource::kPurchase, goods, *price);
     return granted;
   };
   if (package.type == kGemPackage) {
@@ -466,6 +482,8 @@ Delivery Deliver(Player& player, const ConfRechargePackage& package) {
   player.Raise(kPackageBought, package.sn);
   return delivery;
 }
+
+}  // namespace
 
 void AddStoreRules(Rules& rules) {
   rules.OnLogin(SendOffers);

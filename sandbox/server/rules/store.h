@@ -23,7 +23,8 @@ struct Delivery {
 msg::DGiftInfo HoldGift(Player& player, int sn, int64_t end);
 void DropGift(Player& player, int sn);
 
-// Credits the package and, for a gift that the player holds, counts the purchase.
-Delivery Deliver(Player& player, const ConfRechargePackage& package);
+// Credits the package and, for a gift that the player holds, counts the purchase. It is noted
+// in the recent rewards with its price: nothing in goods when it was paid with money.
+Delivery Deliver(Player& player, const ConfRechargePackage& package, const GoodsList& price = {});
 
 }  // namespace sandbox
