@@ -25,6 +25,7 @@
 #include "protocol/teams.pb.h"
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/home.h"
+#include "sandbox/server/rules/reward_history.h"
 #include "sandbox/server/rules/switches.h"
 #include "sandbox/server/rules/teams.h"
 #include "sandbox/server/world.h"
@@ -38,6 +39,15 @@ enum Entry { kFoodRefill = 1, kIronRefill, kPveRefill, kRaidRefill, kHeroBag, kE
 constexpr int kBattleItem = 8;
 constexpr int kFullRefill = 100;  // A `value` that fills the store; any other fills half the room.
 
+// Charges the gems and grants the goods, and notes the purchase in the recent rewards.
+msg::DDropInfo Buy(Player& player, int64_t gems, const GoodsList& goods) {
+  const GoodsList price{Goods::Gems(gems)};
+  player.Charge(price);
+  msg::DDropInfo granted = player.Grant(goods);
+  RecordReward(player, RewardSource::kPurchase, goods, price);
+  return granted;
+}
+
 template <class PriceTable>
 void Refill(Player& player, const ConfShop& entry, Resource resource) {
   const int64_t room = RoomFor(player, resource);
@@ -48,15 +58,13 @@ void Refill(Player& player, const ConfShop& entry, Resource resource) {
   for (const auto& row : PriceTable::array()) prices.push_back({row.resource, row.diamond});
   const int gems = PlayerModel::GetLackTokForGem(amount, prices);
   Require(gems >= 0, "the price table is out of order");
-  player.Charge({Goods::Gems(gems)});
-  player.Grant({{Kind::kResource, resource, amount}});
+  Buy(player, gems, {{Kind::kResource, resource, amount}});
 }
 
 void RefillEnergy(Player& player, const ConfShop& entry, Energy energy, int64_t limit) {
   const int64_t missing = limit - player.Count(Kind::kEnergy, energy);
   Require(missing > 0, "the energy is full");
-  player.Charge({Goods::Gems(entry.price)});
-  player.Grant({Goods::Energy(energy, missing)});
+  Buy(player, entry.price, {Goods::Energy(energy, missing)});
 }
 
 // Campaign energy is sold as a whole bar on top of what is held, as the entry says ("Restores 33
@@ -64,8 +72,7 @@ void RefillEnergy(Player& player, const ConfShop& entry, Energy energy, int64_t 
 void AddPveEnergy(Player& player, const ConfShop& entry) {
   const int64_t bar = ConfHuman::Get(player.Human().getLevel())->pveEnergy;
   Require(bar > 0, "the level has no energy bar");
-  player.Charge({Goods::Gems(entry.price)});
-  player.Grant({Goods::Energy(kPveEnergy, bar)});
+  Buy(player, entry.price, {Goods::Energy(kPveEnergy, bar)});
 }
 
 // The client sells energy above the cap only where both the switch and the A/B test say so. The
@@ -133,8 +140,7 @@ void BuyShopItem(Player& player, const msg::CSBuyShopItem& request) {
       // The buy window sends how many it chose; a count of 0 is one, as for a single tap.
       Require(request.getCount() >= 0, "a negative count");
       const int64_t count = std::max(request.getCount(), 1);
-      player.Charge({Goods::Gems(int64_t{entry->price} * count)});
-      player.Grant({Goods::Item(entry->value, count)});
+      Buy(player, int64_t{entry->price} * count, {Goods::Item(entry->value, count)});
       break;
     }
     default: throw Refusal("an entry of no known kind");
@@ -217,8 +223,7 @@ msg::SCBuyDiamondGiftbag BuyGiftBag(Player& player, const msg::CSBuyDiamondGiftb
   const auto sure = ConfDrops::Get(row->dropId);
   const auto contents = sure ? ConfGiftDrop::Get(sure->specialDropID) : nullptr;
   Require(contents, "a gift bag without contents");
-  player.Charge({Goods::Gems(row->number)});
-  *reply.mutable_dropinfo() = player.Grant(ContentsOf(*contents));
+  *reply.mutable_dropinfo() = Buy(player, row->number, ContentsOf(*contents));
   bag->setBuyNum(bag->getBuyNum() + 1);
   msg::SCUserShopDiamondGiftbagUpdate update;
   *update.add_mods() = Outgoing(player, *bag);
@@ -271,8 +276,7 @@ void BuyHead(Player& player, const msg::CSBuyAvatarGift& request) {
   }
   Require(offer, "no such head photo offer");
   Require(player.Count(Kind::kAvatar, offer->getGoodsSn()) == 0, "the head photo is owned");
-  player.Charge({Goods::Gems(offer->getPrice())});
-  player.Grant({Goods::Avatar(offer->getGoodsSn())});
+  Buy(player, offer->getPrice(), {Goods::Avatar(offer->getGoodsSn())});
   reply.setRet(0);
   player.Reply(reply);
   player.Send(AvatarGifts(player));
