@@ -75,6 +75,8 @@ void ReceiveRewards(Driver& player) {
     // Units show their stars, which must sit on the small cells as on full-size ones.
     RecordReward(account, kSummon,
                  {Goods::Hero(5101), Goods::Hero(3301, 2), Goods::Troop(4301, 3)});
+    // Items bought in the shop, noted with their price.
+    RecordReward(account, kPurchase, {Goods::Item(kEnergyFlask, 2)}, {Goods::Gems(120)});
   });
 }
 
