@@ -10,17 +10,19 @@
 
 #include "battle/model/raids_model.h"
 #include "battle/raid_params.h"
-#include "config/tables/conf_recharge_package.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
 #include "engine/graphics/image.h"
 #include "items/ui/award_item.h"
 #include "net/net.h"
 #include "player/model/player_model.h"
+#include "protocol/gifts.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/player_services.pb.h"
 #include "protocol/pvp.pb.h"
+#include "protocol/recharge.pb.h"
 #include "protocol/session.pb.h"
+#include "protocol/shop.pb.h"
 #include "protocol/summon.pb.h"
 #include "sandbox/sdk/desktop_sdk.h"
 #include "sandbox/server/player.h"
@@ -28,6 +30,7 @@
 #include "sandbox/server/rules/reward_history.h"
 #include "sandbox/server/rules/store.h"
 #include "sandbox/server/sandbox.h"
+#include "shop/model/shop_model.h"
 #include "summon/model/summon_model.h"
 #include "tests/alliance/alliance_list.h"
 #include "tests/support/german_world.h"
@@ -271,25 +274,147 @@ TEST_F(Settings, AGiftCodePaysOnceAndABadOneSaysWhy) {
   EXPECT_EQ(player.Count("Rect_AwardContent/Rect_AwardItem"), 3);
 }
 
-// A purchase and an opened raid chest are noted by the server with the rest, and the newest comes
-// first.
-TEST_F(Settings, TheRecentRewardsHoldPurchasesAndChestsNewestFirst) {
-  player.Give([](sandbox::Player& account) {
-    sandbox::Deliver(account, *ConfRechargePackage::Get(kSmallGemPackage));
-  });
-  player.Wait(60);
-  player.Give([](sandbox::Player& account) {
-    account.State<msg::SCPvpBattleBoxUpdate>().setStatus(PvpBoxModel::kReady);
-  });
-  Net::Send(msg::CSOpenPvpBattleBox(), true);
-  ASSERT_TRUE(player.WaitFor<msg::SCOpenPvpBattleBox>().getResult());
-  player.WaitForWindow(W::Window_SummonBoxGetReward);
-  player.Back();
+// What the player buys, with money or gems, is noted by the server as a purchase with what it
+// gave and what it cost; a free claim is no purchase. A raid chest is noted with the rest, and the
+// newest comes first.
+TEST_F(Settings, TheRecentRewardsHoldEveryPurchaseAndNoFreeGift) {
+  constexpr int kSevenDayGift = 701;
+  constexpr int kBattleItemEntry = 201;  // 20 gems each.
+  constexpr int kGemBag = 1;             // 300 gems.
+  constexpr int kFeaturedHead = 1;       // 880 gems.
+  constexpr int kFreeCalendarDay = 110101;
+  constexpr int kGemCalendarDay = 110102;  // 100 gems.
+  constexpr int kRaidChest = static_cast<int>(sandbox::RewardSource::kRaidChest);
+  constexpr int kPurchase = static_cast<int>(sandbox::RewardSource::kPurchase);
+  constexpr int kNotNoted = 0;
 
+  const auto pay = [&](int sn) {
+    msg::CSRequestOrderId order;
+    order.setPlatform(0);
+    order.setProductSn(sn);
+    Net::Send(order, true);
+    player.Click("Button_StoreBuy");
+    if (sn == kSmallGemPackage) {
+      player.WaitFor<msg::SCRechargeSuccess>();
+    } else {
+      player.WaitFor<msg::SCRechargeSuccessVipAndGift>();
+    }
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    int kind;
+    int64_t gems_spent;
+  };
+  const Case cases[] = {
+      {"gems bought with money", [&] { pay(kSmallGemPackage); }, kPurchase, 0},
+      {"a seven-day gift bought with money, and its first day",
+       [&] {
+         pay(kSevenDayGift);
+         msg::CSObtainGiftSignInReward claim;
+         claim.setGiftSn(kSevenDayGift);
+         claim.setSignInSn(1);
+         Net::Send(claim, true);
+         ASSERT_TRUE(player.WaitFor<msg::SCObtainGiftSignInReward>().getResult());
+       },
+       kPurchase, 0},
+      {"an opened raid chest",
+       [&] {
+         player.Give([](sandbox::Player& account) {
+           account.State<msg::SCPvpBattleBoxUpdate>().setStatus(PvpBoxModel::kReady);
+         });
+         Net::Send(msg::CSOpenPvpBattleBox(), true);
+         ASSERT_TRUE(player.WaitFor<msg::SCOpenPvpBattleBox>().getResult());
+       },
+       kRaidChest, 0},
+      {"two battle items of the shop",
+       [&] {
+         ShopModel::Instance().CSBuyShopItem(kBattleItemEntry, IconType::Item, "", 2, 2, 40);
+         ASSERT_TRUE(player.WaitFor<msg::SCBuyShopItemResult>().getResult());
+       },
+       kPurchase, 40},
+      {"a gem bag of the shop",
+       [&] {
+         msg::CSBuyDiamondGiftbag buy;
+         buy.setSn(kGemBag);
+         Net::Send(buy, true);
+         ASSERT_EQ(player.WaitFor<msg::SCBuyDiamondGiftbag>().getRet(), 0);
+       },
+       kPurchase, 300},
+      {"a head photo",
+       [&] {
+         msg::CSBuyAvatarGift buy;
+         buy.setSn(kFeaturedHead);
+         Net::Send(buy, true);
+         ASSERT_EQ(player.WaitFor<msg::SCBuyAvatarGift>().getRet(), 0);
+       },
+       kPurchase, 880},
+      {"a calendar's day bought with gems",
+       [&] {
+         msg::CSBuyNoRechargeGift buy;
+         buy.setSn(kGemCalendarDay);
+         Net::Send(buy, true);
+         ASSERT_TRUE(player.WaitFor<msg::SCBuyNoRechargeGift>().getResult());
+       },
+       kPurchase, 100},
+      {"a calendar's free day",
+       [&] {
+         msg::CSBuyNoRechargeGift buy;
+         buy.setSn(kFreeCalendarDay);
+         Net::Send(buy, true);
+         ASSERT_TRUE(player.WaitFor<msg::SCBuyNoRechargeGift>().getResult());
+       },
+       kNotNoted, 0},
+  };
+  player.Give([](sandbox::Player& account) {
+    account.Grant({sandbox::Goods::Gems(5000)});
+    for (const int day : {kFreeCalendarDay, kGemCalendarDay})
+      sandbox::HoldGift(account, day, account.Now() + 24LL * 60 * 60 * 1000);
+  });
+  std::vector<std::string> noted;
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    const auto history = [&] {
+      msg::SCRewardRecord records;
+      player.Give(
+          [&](sandbox::Player& account) { records = account.State<msg::SCRewardRecord>(); });
+      return records;
+    };
+    const int before = history().getDRewardRecord().size();
+    each.act();
+    player.Settle();
+    const msg::SCRewardRecord after = history();
+    if (each.kind == kNotNoted) {
+      EXPECT_EQ(after.getDRewardRecord().size(), before);
+      continue;
+    }
+    if (after.getDRewardRecord().size() != before + 1) {
+      ADD_FAILURE() << "not noted";
+      continue;
+    }
+    const msg::DRewardRecord& newest = *after.getDRewardRecord().rbegin();
+    EXPECT_EQ(newest.getRewardType(), each.kind);
+    EXPECT_FALSE(newest.getRewards().empty());
+    int64_t gems = 0;
+    for (const msg::DBonus& cost : newest.getConsumes()) {
+      if (cost.getType() == static_cast<int>(sandbox::Kind::kResource) &&
+          cost.getAmountType() == sandbox::kGems)
+        gems += cost.getAmount();
+    }
+    EXPECT_EQ(gems, each.gems_spent);
+    noted.insert(noted.begin(), each.kind == kRaidChest ? "Raid Chest" : "Purchase");
+    player.Wait(60);
+  }
+
+  // What the purchases and the chest showed.
+  for (const int shown : {W::Window_GetAward, W::Window_SummonBoxGetReward}) {
+    if (player.IsOpen(shown)) player.Back();
+  }
   ChooseSupport("GameButton_RecentActivity");
-  ASSERT_EQ(player.Count("Scroll View/Item"), 2);
-  EXPECT_EQ(player.TextOf("Item[0]/Text_Name"), "Raid Chest");
-  EXPECT_EQ(player.TextOf("Item[1]/Text_Name"), "Purchase");
+  // The list makes rows only for those in sight.
+  ASSERT_GE(player.Count("Scroll View/Item"), 3);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(player.TextOf(fmt::format("Item[{}]/Text_Name", i)), noted[i]);
 }
 
 // Every cell shows its reward's stars, a graded item's as a hero's.
