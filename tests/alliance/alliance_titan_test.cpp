@@ -521,17 +521,7 @@ TEST_F(TitanHunt, TheTeamTakenIntoOneBattleIsTheOneTheOtherEditorShows) {
   // A stronghold that has opened the artifacts, so that the heroes wear some.
   player.Give([](sandbox::Player& account) {
     sandbox::FoundSampleAlliance(account);
-    auto& city = *sandbox::City(account).mutable_building();
-    const auto stronghold = std::ranges::find(city, static_cast<int>(eBuildingType::Stronghold),
-                                              &msg::DCommonBuilding::getTypeId);
-    ASSERT_NE(stronghold, city.end());
-    const int level = ConfigExtend::GetInteger("ARTIFACT_NEED_CASTLE_LEVEL");
-    const auto row = ConfBuilding::FindFirst([&](const ConfBuilding& each) {
-      return each.buildingClass == static_cast<int>(eBuildingType::Stronghold) &&
-             each.level == level;
-    });
-    ASSERT_TRUE(row);
-    stronghold->setConfId(row->sn);
+    sandbox::OpenSampleArtifacts(account);
   });
   player.Restart();
   CloseLoginPopUps(player);

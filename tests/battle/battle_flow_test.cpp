@@ -297,19 +297,7 @@ TEST_F(Battles, TheEditorsListOpensAtItsFirstRow) {
 // in their places and the power that the battle will show.
 TEST_F(Battles, AutoFillOnAFullTeamShowsTheArtifactsItGaveAtOnce) {
   // A stronghold that has opened the artifacts.
-  player.Give([](sandbox::Player& account) {
-    auto& city = *sandbox::City(account).mutable_building();
-    const auto stronghold = std::ranges::find(city, static_cast<int>(eBuildingType::Stronghold),
-                                              &msg::DCommonBuilding::getTypeId);
-    ASSERT_NE(stronghold, city.end());
-    const int level = ConfigExtend::GetInteger("ARTIFACT_NEED_CASTLE_LEVEL");
-    const auto row = ConfBuilding::FindFirst([&](const ConfBuilding& each) {
-      return each.buildingClass == static_cast<int>(eBuildingType::Stronghold) &&
-             each.level == level;
-    });
-    ASSERT_TRUE(row);
-    stronghold->setConfId(row->sn);
-  });
+  player.Give([](sandbox::Player& account) { sandbox::OpenSampleArtifacts(account); });
   player.Restart();
   ASSERT_TRUE(ArtifactModel::Instance().IsOpen());
   OpenForLevel(player, kFirstLevel);

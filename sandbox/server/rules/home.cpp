@@ -12,6 +12,7 @@
 #include "config/tables/conf_convert_building.h"
 #include "config/tables/conf_stronghold_limit.h"
 #include "engine/base/numeric.h"
+#include "home/model/building_types.h"
 #include "home/model/home_model.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/player.pb.h"
@@ -414,6 +415,19 @@ void AddHomeRules(Rules& rules) {
     Convert(player, request.getBuildingId(), request.getConvertConfId(),
             request.getTargetBuildingId(), Shortfall::kRefuse);
   });
+}
+
+void OpenSampleArtifacts(Player& player) {
+  auto& city = *City(player).mutable_building();
+  const auto stronghold = std::ranges::find(city, static_cast<int>(eBuildingType::Stronghold),
+                                            &msg::DCommonBuilding::getTypeId);
+  Require(stronghold != city.end(), "the city has no stronghold");
+  const int level = ConfigExtend::GetInteger("ARTIFACT_NEED_CASTLE_LEVEL");
+  const auto row = ConfBuilding::FindFirst([&](const ConfBuilding& each) {
+    return each.buildingClass == static_cast<int>(eBuildingType::Stronghold) && each.level == level;
+  });
+  Require(row, "no stronghold row opens the artifacts");
+  stronghold->setConfId(row->sn);
 }
 
 }  // namespace sandbox

@@ -29,5 +29,7 @@ msg::SCBackupBuildingInit& City(Player& player);
 int64_t RoomFor(Player& player, Resource resource);
 // What finishing the job of the builder at work on it takes now.
 int GemsToFinish(Player& player, const msg::DCommonBuilding& building);
+// Raises the stronghold to the level that opens the artifacts, as a sample account's set-up.
+void OpenSampleArtifacts(Player& player);
 
 }  // namespace sandbox
