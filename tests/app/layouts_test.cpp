@@ -50,6 +50,7 @@
 #include "tools/gallery/gallery.h"
 #include "ui/framework/layer_manager.h"
 #include "ui/framework/screen_move_ctl.h"
+#include "ui/framework/window_manager.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
 #include "ui/widgets/text/label_fitters.h"
 #include "util/time_helper.h"
@@ -317,6 +318,57 @@ TEST_F(Layouts, OneOfferTabLooksChosenAndEveryTabsWordsRead) {
           << gold.degrees;
     }
     player.Quit();
+  }
+}
+
+// A building chosen low in the city glides up until its row of actions stands clear of the row of
+// activities above the bottom bar, in every shape of window: a tap on either reaches what it meant,
+// and nothing of the activities needs to stand aside for the row.
+TEST(LayoutsOfTheCity, AChosenBuildingsRowStandsClearOfTheActivities) {
+  for (const std::optional<WindowPixels> window :
+       {std::optional<WindowPixels>{}, std::optional<WindowPixels>{{720, 960}},
+        std::optional<WindowPixels>{{540, 1042}}}) {
+    Driver player({}, "de");
+    if (window) player.UseWindow(*window);
+    ShowEntry("screen-3-activities", player);
+    player.Give([](sandbox::Player& account) { PlaceBuilding(account, 1027, 201); });
+    player.Restart();
+    const std::string where =
+        window ? fmt::format("{}x{}", window->width, window->height) : "as drawn";
+    const std::vector<const Node*> activities = ShownButtons(player, "ActivityRow");
+    ASSERT_GE(activities.size(), 3u) << where;
+    float row_top = -1e9F;
+    for (const Node* icon : activities) row_top = std::max(row_top, DrawnPicture(*icon).max.y);
+    int chosen = 0;
+    for (const Ref<Node>& slot : player.Find("ScenePos")->Children()) {
+      const Ref<Node> icon = slot->FindPath("HomeBuilding/Icon");
+      if (!icon || !icon->IsActiveInTree()) continue;
+      // Dragged down until it stands just over the activities, where a player finds it.
+      const float low = row_top + 60 - icon->CanvasPosition().y;
+      const Vec2 middle = CanvasToScreen({0, 0});
+      player.DragAt(middle, middle + Vec2(0, low));
+      player.Wait(1);
+      if (!player.CanClick(icon)) continue;
+      player.Click(icon);
+      player.WaitForWindow(WindowType::Window_BuildingOperate);
+      player.Wait(1);
+      ++chosen;
+      // Measured as drawn, not as they stand aside for the row.
+      player.Find("Window_BuildingOperate/Container")
+          ->Require<FaceStandsAside>()
+          ->SetEnabled(false);
+      player.Wait(0);
+      for (const Node* action : ShownButtons(player, "Window_BuildingOperate/Container")) {
+        for (const Node* activity : activities) {
+          EXPECT_GT(Gap(DrawnPicture(*action), DrawnPicture(*activity)), 0)
+              << where << ", " << slot->Name() << ": " << action->Name() << " and "
+              << activity->Name();
+        }
+      }
+      WindowManager::HideWindow(WindowType::Window_BuildingOperate);
+      player.Wait(0.5);
+    }
+    EXPECT_GE(chosen, 3) << where;
   }
 }
 
@@ -2083,8 +2135,17 @@ TEST_F(Layouts, TheMainMenuStandsAsideForTheChosenBuildingsRow) {
     }
     return shown;
   };
+  // The city lifts a chosen building until its row stands clear of the menu; where it can rise no
+  // farther, at the end of its drag, the row lies over the menu yet. It is put there.
+  const auto lower_the_city = [this] {
+    ScreenMoveCtl& view = *GlobalConstants::Instance().ScreenMoveCtl;
+    view.Point.y -= 150;
+    view.UpdatePosition(false, false);
+    player.Wait(0.1);
+  };
   for (const char* entry : {"1501", "1501-busy"}) {
     Show(entry);
+    lower_the_city();
     std::vector<const Node*> row = Buttons("Window_BuildingOperate/Container");
     row.push_back(player.Find("Window_BuildingOperate/Container/NameBg").Get());
     int aside = 0;
@@ -2104,6 +2165,7 @@ TEST_F(Layouts, TheMainMenuStandsAsideForTheChosenBuildingsRow) {
   }
 
   Show("1501");
+  lower_the_city();
   const Ref<Node> pass = player.Find("Windows_MainUI/GameButton_pass");
   ASSERT_EQ(alpha(*pass), 0);
   const Ref<Component> aside =

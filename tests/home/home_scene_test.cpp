@@ -510,6 +510,10 @@ TEST_F(HomeScene, WhatFliesOverTheCityPassesBeneathTheBadges) {
 
 TEST_F(HomeScene, TheCameraMovesToABuildingOnlyAsFarAsItsActionsNeed) {
   const Ref<Node> farm = player.Find(kBigFarm);
+  // Raised first to where its ring clears the menu's lowest row.
+  const Vec2 middle = CanvasToScreen({0, 0});
+  player.DragAt(middle, middle + Vec2(0, 200));
+  player.Wait(1);
   const float start = farm->CanvasPosition().y;
   const auto look_at_farm = [&](int step) {
     GuideManager::Instance().SetGuideId(step);

@@ -14,6 +14,7 @@
 #include "home/params.h"
 #include "home/ui/resource_harvest_manager.h"
 #include "home/ui/scene/building_operate_window.h"
+#include "home/ui/scene/face_give_way.h"
 #include "script/hot_fix.h"
 #include "ui/framework/screen_move_ctl.h"
 #include "ui/framework/ui_ids.h"
@@ -23,6 +24,8 @@ namespace {
 constexpr int kFirstSlot = 1001;
 constexpr int kCollegeSlot = 1037;
 constexpr float kGlideSpeed = 10;
+// Between the chosen building's row of actions and the face's buttons below it.
+constexpr float kRowClearance = 16;
 
 HomeModel& Home() { return HomeModel::Instance(); }
 
@@ -158,10 +161,17 @@ void BuildingMgr::LookBuild(const HomeBuildingData& data) {
   }
   Vec2 point = centre;
   if (Guide().Id() != kLookAtCollegeStep) {
-    // Up or down only as far as it takes to leave room for the actions.
+    // Up or down only as far as it takes to leave room for the actions, whose row stands clear of
+    // the face's lowest buttons, as the activities over the bottom bar; the glide brings the
+    // building to the middle across.
+    const Rect row = Window_BuildingOperate::RowReach(
+        static_cast<int>(BuildingOperate::ActionsOf(*building->Data()).size()));
+    const float clear_of = CanvasToScreen({0, FaceReachFromBelow(row.min.x, row.max.x)}).y;
+    const float lowest =
+        std::max<float>(view_->moveParam.skipMoveBottom, clear_of - row.min.y + kRowClearance);
     const float height = CanvasToScreen(building->GetNode().CanvasPosition()).y;
     const float shift =
-        std::clamp<float>(height, view_->moveParam.skipMoveBottom, view_->moveParam.SkipMoveTop()) -
+        std::clamp<float>(height, lowest, std::max(lowest, view_->moveParam.SkipMoveTop())) -
         height;
     point.y = view_->TargetTf()->LocalPosition().y + shift;
   }

@@ -65,6 +65,9 @@ constexpr int kMostButtons = 5;
 constexpr Vec2 kPitch{180, -160};
 // The buttons reach this far above the row's middle: the price over the one that finishes.
 constexpr float kRowReach = 111;
+// And this far below it, with their captions, and beside their own middles.
+constexpr float kRowDepth = 110;
+constexpr float kButtonHalfWidth = 75;
 // Between the name and what it stands on.
 constexpr float kNameGap = 4;
 // The name's plate leaves this much room beside its words, and is at least and at most this wide.
@@ -101,6 +104,12 @@ bool HasProduction(eBuildingType type) {
 }
 
 }  // namespace
+
+Rect Window_BuildingOperate::RowReach(int count) {
+  HOTFIX_RETURN(nullptr, count);
+  const float half = kPitch.x * static_cast<float>(std::max(count, 1) - 1) / 2 + kButtonHalfWidth;
+  return {{-half, kPitch.y - kRowDepth}, {half, kPitch.y + kRowReach}};
+}
 
 void Window_BuildingOperate::OnInit() {
   HOTFIX(this);

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <utility>
+#include "engine/base/geometry.h"
 #include "home/ui/scene/building_operate.h"
 
 #include "ui/framework/ui_window.h"
@@ -18,6 +19,9 @@ class Window_BuildingOperate final : public UIWindow {
     Ref<Node> target;
     BuildingRecord buildingData;
   };
+
+  // Where a row of `count` buttons draws, from the place of the building it stands under.
+  static Rect RowReach(int count);
 
  private:
   void OnInit() override;

@@ -12,6 +12,7 @@
 #include "engine/controls/control.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/graphic.h"
+#include "engine/graphics/screen.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "engine/text/text_mesh.h"
@@ -207,6 +208,21 @@ void FaceStandsAside::ShowAll() {
     each.group->SetInteractable(each.interactable);
     each.group->SetBlocksRaycasts(each.blocks);
   }
+}
+
+float FaceReachFromBelow(float left, float right) {
+  float reach = -ScreenSize().y / 2;
+  const Ref<Node> face = LayerManager::GetLayerContainer(LayerType::FaceLayer);
+  if (!face) return reach;
+  VisitFaceButtons(*face, [&](Node& button) {
+    std::vector<Rect> drawn;
+    CollectDrawn(button, drawn);
+    for (const Rect& part : drawn) {
+      if (part.max.y < 0 && part.max.x > left && part.min.x < right)
+        reach = std::max(reach, part.max.y);
+    }
+  });
+  return reach;
 }
 
 bool UnderTheGuidesArrow(Node& part) {

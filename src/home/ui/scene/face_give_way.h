@@ -36,6 +36,11 @@ class CityGivesWay final : public Component {};
 // city's names do.
 bool UnderTheGuidesArrow(Node& part);
 
+// In canvas space, how high the face's buttons of the screen's lower half reach between `left` and
+// `right`, as the row of activities over the bottom bar does; the screen's bottom edge where none
+// stands there.
+float FaceReachFromBelow(float left, float right);
+
 // Over what a window floating over the city shows, such as the chosen building's row of actions,
 // the buttons of the main screens' face stand aside while it is shown: where one of them would lie
 // under it, or peek out between its buttons, it hides, and comes back once the window is gone.
