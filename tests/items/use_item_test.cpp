@@ -269,6 +269,30 @@ TEST_F(UseDialogs, AFlaskUsedFromTheBagLeavesOneFewer) {
   EXPECT_EQ(Owned(kFlask), before - 1);
 }
 
+// A flask that fills the last few points is spent as one that fills many: the server takes one
+// for each use that gives energy, and the bag counts it at once.
+TEST_F(UseDialogs, AFlaskThatFillsTheLastPointsIsSpentToo) {
+  constexpr int kFlask = 4001;
+  player.Give([](sandbox::Player& account) { account.Grant({Goods::Item(kFlask, 2)}); });
+  for (const int short_by : {2, 7}) {
+    SCOPED_TRACE(short_by);
+    const int most = Me().Max_PveEnergy();
+    player.Give([&](sandbox::Player& account) { account.Human().setPveEnergy(most - short_by); });
+    const int before = Owned(kFlask);
+    PickFromBag(kFlask);
+    player.Click("GameButton_Use");
+    player.Settle();
+    EXPECT_EQ(Me().PveEnergy(), most);
+    EXPECT_EQ(Owned(kFlask), before - 1);
+    EXPECT_EQ(player.TextOf(fmt::format("Cell_{}/Text_Count", kFlask)),
+              NumHelper::ToNumberString(before - 1));
+    int64_t kept = 0;
+    player.Give(
+        [&](sandbox::Player& account) { kept = account.Count(sandbox::Kind::kItem, kFlask); });
+    EXPECT_EQ(kept, before - 1);
+  }
+}
+
 TEST_F(UseDialogs, ABoostAsksBeforeItIsReplacedAndShowsUntilItRunsOut) {
   const int horns = Owned(kBoost);
   for (const char* answer : {"", "text=Keep", "text=Use"}) {
