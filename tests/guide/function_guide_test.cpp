@@ -253,6 +253,8 @@ TEST_F(MineWarGuides, TheFirstStartsWhenAConversionIsDoneAndLeadsToTheRichMine) 
   EXPECT_EQ(Guide().GetGuideTf()->Name(), "Rect_MineToken");
   ReadOn(player, kFirstMineWarGuide + 2);
   AwaitTarget(kFirstMineWarGuide + 3);
+  // The search for a mine frames the button that goes to look for one, not the ore cart.
+  EXPECT_TRUE(Guide().GetGuideTf()->IsWithin(*player.Find("GameButton_Fight")));
   ReadOn(player, kFirstMineWarGuide + 3);
   player.WaitForWindow(WindowType::Window_MineList);
   AwaitTarget(kFirstMineWarGuide + 4);
@@ -1308,11 +1310,9 @@ TEST_P(FunctionGuideHints, LeaveTheWordsInSightAtEveryStep) {
 // In order of how soon a player can meet them. The dialogs alone of 1240001 and 2000001, and the
 // texts of the world boss's team (1190003), lay nothing over a target.
 //
-// Held back until the hints give way there: the mine war (1110003 to 1110005) and its sign
-// (1150001), where the mine list and the war's ready window leave no place clear of words, and the
-// box covers the mines' levels, times and the sort.
+// Held back until the hints give way there: the mine war's sign (1150001), where the mine list
+// leaves no place clear of words.
 //    {"MineSign", kMineSignGuide, &FunctionGuideHints::MineSign},
-//    {"FirstMineWar", kFirstMineWarGuide, &FunctionGuideHints::FirstMineWar},
 const FunctionGuideStart kFunctionGuideStarts[] = {
     {"Invite", kInviteGuide, &FunctionGuideHints::Invite},
     {"QuestButton", kQuestButtonGuide, &FunctionGuideHints::QuestButton},
@@ -1323,6 +1323,7 @@ const FunctionGuideStart kFunctionGuideStarts[] = {
     {"BreakThrough", kBreakThroughGuide, &FunctionGuideHints::BreakThrough},
     {"ForgeConversion", kForgeConversionGuide, &FunctionGuideHints::ForgeConversion},
     {"TroopConversion", kConversionGuide, &FunctionGuideHints::TroopConversion},
+    {"FirstMineWar", kFirstMineWarGuide, &FunctionGuideHints::FirstMineWar},
     {"SecondMineWar", kSecondMineWarGuide, &FunctionGuideHints::SecondMineWar},
     {"Talent", kTalentGuide, &FunctionGuideHints::Talent},
     {"OptionalOffer", kOptionalOpenGuide, &FunctionGuideHints::OptionalOffer},
