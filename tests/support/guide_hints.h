@@ -343,6 +343,11 @@ constexpr std::pair<int, float> kFarFromTheirTargets[] = {
 // its item cells, where the places off them lie only against the screen's top or bottom
 // (1080001), and the barracks' conversion, over a building's upgrade arrow (1280001).
 constexpr int kHintsOverMarks[] = {220006, 1080001, 1280001};
+// The steps whose box, where every place near its target covers words, still keeps off the
+// buttons and cells where a place near it does: the mine war's ore, whose box stood on the
+// first team's button (1110003), and its search for a mine, whose box stood on the fight button
+// (1110004).
+constexpr int kOffMarksAmongWords[] = {1110003, 1110004};
 // The steps whose box covers words, where no place beside its target leaves them all to be read:
 // the skill's description above the ascension and break-through buttons (360002, 1220001), the
 // mail's title above the invite tab (1070003) and the first mission's title or the bar above it
@@ -429,6 +434,21 @@ inline void ExpectWordsInSight(Driver& player, int step, const Node& target, con
       for (const auto& [name, mark] : marks_around)
         EXPECT_FALSE(at.Overlaps(mark)) << "the hint covers " << name << ", where a place near "
                                         << "its target leaves them all, at step " << step;
+    } else if (std::ranges::count(kOffMarksAmongWords, step) > 0) {
+      // Where it must lie on words, it lies on no button where a place near its target does.
+      std::vector<std::pair<std::string, Rect>> buttons;
+      std::ranges::copy_if(marks_around, std::back_inserter(buttons),
+                           [](const auto& mark) { return mark.first.starts_with("the button "); });
+      std::vector<Rect> off_buttons = kept;
+      for (const auto& [name, button] : buttons) off_buttons.push_back(button);
+      // The walk over the screen goes in steps of its own, so it reaches a step farther.
+      constexpr float kWalkStep = 16;
+      if (PlaceLeaving(screen, at.Size(), off_buttons, {}, named,
+                       kReachPastMarks * at.Height() + kWalkStep)) {
+        for (const auto& [name, button] : buttons)
+          EXPECT_FALSE(at.Overlaps(button)) << "the hint covers " << name << ", where a place near "
+                                            << "its target lies on no button, at step " << step;
+      }
     }
     // The steps that players met with their box far off stand beside their target, at touching
     // distance: within half the box's height of the target and the texts that it carries.

@@ -797,11 +797,21 @@ void Window_GuideMask::KeepTextsClear() const {
   wordsInSight = WordsInSight(nullptr, onButtons, &marksInSight, targetRect.Get());
   windowWordsInSight.clear();
   loneButtonsInSight.clear();
+  buttonsInSight.clear();
   if (targetRect && targetRect->IsActiveInTree()) {
     const Node& window = LayerManager::WindowOf(*targetRect);
     CollectTexts(window, StateAbove(window), windowWordsInSight);
     const Rect screen = ViewRoot()->CanvasRect();
     loneButtonsInSight = LoneButtons(window, targetRect.Get(), screen.Width() * screen.Height());
+    std::vector<std::pair<Vec2, Rect>> buttons;
+    CollectButtons(window, StateAbove(window), targetRect.Get(), screen.Width() * screen.Height(),
+                   buttons);
+    // A button as large as a card of a list is the card that its words lie on, not one that a
+    // player would take a box over it for.
+    constexpr float kCardArea = 0.25F * 1080 * 1080;
+    for (const auto& [size, seen] : buttons) {
+      if (seen.Width() * seen.Height() <= kCardArea) buttonsInSight.push_back(seen);
+    }
   }
   if (GuideText1->IsActive()) KeepTextClear(*GuideText1, {text1X, text1Y});
   if (GuideText2->IsActive()) KeepTextClear(*GuideText2, {text2X, text2Y});
@@ -904,8 +914,15 @@ bool Window_GuideMask::PlaceBeside(Node& text, Rect named, const std::vector<Rec
   if (under) frames.push_back(*under);
   // How well a place does: one that leaves every word in sight, the target's panel's frame and
   // the buttons of its window whole, one that lies only on such a button, one that leaves at least
-  // the words of the target's own window, or none of them.
-  enum Kind : std::uint8_t { kClear, kOnButton, kWindowWordsClear, kCovering, kKinds };
+  // the words of the target's own window, or none of them, off every button or not.
+  enum Kind : std::uint8_t {
+    kClear,
+    kOnButton,
+    kWindowWordsClear,
+    kCoveringOffButtons,
+    kCovering,
+    kKinds
+  };
   // Alike places are taken by what they cover, then the nearest, then by side: below, above,
   // left, right; the wider box before the narrower.
   struct Cost {
@@ -948,8 +965,9 @@ bool Window_GuideMask::PlaceBeside(Node& text, Rect named, const std::vector<Rec
         CoveredArea(place, loneButtonsInSight) > 0 || CoveredArea(place, marksInSight) > 0;
     const Kind kind = !words && (!under || LeftClear(*under, place))
                           ? (onButton ? kOnButton : kClear)
-                      : CoveredArea(place, windowWordsInSight) == 0 ? kWindowWordsClear
-                                                                    : kCovering;
+                      : CoveredArea(place, windowWordsInSight) == 0        ? kWindowWordsClear
+                      : onButton && CoveredArea(place, buttonsInSight) > 0 ? kCovering
+                                                                           : kCoveringOffButtons;
     float covered =
         CoveredArea(Grown(place, kTextGap / 2), wordsInSight) + CoveredArea(place, marksInSight);
     for (const FramedPanel& frame : frames) covered += FrameCovered(frame, place);
@@ -1034,8 +1052,9 @@ bool Window_GuideMask::PlaceBeside(Node& text, Rect named, const std::vector<Rec
     bands = bands_round();
   }
   // The nearest band with a clear place, not far off; else the nearest that leaves the target's
-  // window's words, or any clear place; else, beside the target, the place that covers the least,
-  // or the nearest place at all.
+  // window's words, or any clear place; else, not far off, a place on words alone, which a player
+  // reads round better than a button that they would take for what the box tells of; else,
+  // beside the target, the place that covers the least, or the nearest place at all.
   std::optional<Found> chosen;
   const auto nearest = [&](Kind kind, std::size_t within) {
     for (std::size_t at = 0; at < std::min(within, bands.size()) && !chosen; ++at)
@@ -1048,7 +1067,8 @@ bool Window_GuideMask::PlaceBeside(Node& text, Rect named, const std::vector<Rec
       for (const Kind kind : {kWindowWordsClear, kClear, kOnButton})
         if (!chosen) chosen = bands[at][kind];
     }
-    for (const Kind kind : {kCovering, kWindowWordsClear, kClear, kOnButton})
+    nearest(kCoveringOffButtons, kClearBands);
+    for (const Kind kind : {kCovering, kCoveringOffButtons, kWindowWordsClear, kClear, kOnButton})
       nearest(kind, bands.size());
   }
   set_width(widths[chosen ? chosen->cost.width : 0]);
