@@ -321,20 +321,26 @@ TEST_F(Layouts, OneOfferTabLooksChosenAndEveryTabsWordsRead) {
   }
 }
 
-// A building chosen low in the city glides up until its row of actions stands clear of the row of
-// activities above the bottom bar, in every shape of window: a tap on either reaches what it meant,
-// and nothing of the activities needs to stand aside for the row.
-TEST(LayoutsOfTheCity, AChosenBuildingsRowStandsClearOfTheActivities) {
+// The city with its activities, in the window of the design's shape and in two others, each
+// named for the messages as the checks say it.
+void InTheCitysShapes(const std::function<void(Driver&, const std::string&)>& check) {
   for (const std::optional<WindowPixels> window :
        {std::optional<WindowPixels>{}, std::optional<WindowPixels>{{720, 960}},
         std::optional<WindowPixels>{{540, 1042}}}) {
     Driver player({}, "de");
     if (window) player.UseWindow(*window);
     ShowEntry("screen-3-activities", player);
+    check(player, window ? fmt::format("{}x{}", window->width, window->height) : "as drawn");
+  }
+}
+
+// A building chosen low in the city glides up until its row of actions stands clear of the row of
+// activities above the bottom bar, in every shape of window: a tap on either reaches what it meant,
+// and nothing of the activities needs to stand aside for the row.
+TEST(LayoutsOfTheCity, AChosenBuildingsRowStandsClearOfTheActivities) {
+  InTheCitysShapes([](Driver& player, const std::string& where) {
     player.Give([](sandbox::Player& account) { PlaceBuilding(account, 1027, 201); });
     player.Restart();
-    const std::string where =
-        window ? fmt::format("{}x{}", window->width, window->height) : "as drawn";
     const std::vector<const Node*> activities = ShownButtons(player, "ActivityRow");
     ASSERT_GE(activities.size(), 3u) << where;
     float row_top = -1e9F;
@@ -369,21 +375,14 @@ TEST(LayoutsOfTheCity, AChosenBuildingsRowStandsClearOfTheActivities) {
       player.Wait(0.5);
     }
     EXPECT_GE(chosen, 3) << where;
-  }
+  });
 }
 
 // With every activity shown, its icons stand in one line between the side columns, in the window
 // of the design's shape and in wider ones: a second line would climb over the city's lowest plots
 // and move the first from under a finger that meant it.
 TEST(LayoutsOfTheCity, TheActivityIconsStandInOneLineClearOfEachOtherAndOfTheColumns) {
-  for (const std::optional<WindowPixels> window :
-       {std::optional<WindowPixels>{}, std::optional<WindowPixels>{{720, 960}},
-        std::optional<WindowPixels>{{540, 1042}}}) {
-    Driver player({}, "de");
-    if (window) player.UseWindow(*window);
-    ShowEntry("screen-3-activities", player);
-    const std::string where =
-        window ? fmt::format("{}x{}", window->width, window->height) : "as drawn";
+  InTheCitysShapes([](Driver& player, const std::string& where) {
     // Bought gems bring the seven-day gift, the last of the left column.
     ShopNetManager::RequestRechargeOrder(1);
     player.Click("Button_StoreBuy");
@@ -415,7 +414,7 @@ TEST(LayoutsOfTheCity, TheActivityIconsStandInOneLineClearOfEachOtherAndOfTheCol
             << where << ": " << icon->Name() << " and " << other->Name();
       }
     }
-  }
+  });
 }
 
 // The city's column of offers ends after the last entry that it shows whole, and scrolls to the

@@ -22,6 +22,17 @@ GalleryEntry::Steps Present(int id) {
   };
 }
 
+// As a player takes the offer: its button, the store's sheet where it costs money, and then its
+// rewards.
+GalleryEntry::Steps TakeOffer(int id, const char* take, bool paid) {
+  return [=](Driver& player) {
+    Present(id)(player);
+    player.Click(take);
+    if (paid) player.Click("Button_StoreBuy");
+    player.WaitForWindow(W::Window_SummonBoxGetReward);
+  };
+}
+
 // Past the first chapter the calendars run, the alliance's among them.
 void RunCalendars(Driver& player) {
   player.Give([](sandbox::Player& account) {
@@ -133,12 +144,7 @@ void AddGiftsEntries(Gallery& gallery) {
   // The starter chest bought: its rewards, titled by its name.
   gallery
       .Window(W::Window_SummonBoxGetReward,
-              [](Driver& player) {
-                Present(W::Window_NewbieGift)(player);
-                player.Click("Offer/GameButton_Confirm");
-                player.Click("Button_StoreBuy");
-                player.WaitForWindow(W::Window_SummonBoxGetReward);
-              })
+              TakeOffer(W::Window_NewbieGift, "Offer/GameButton_Confirm", true))
       .Given(OpenSampleOffers)
       .Variant("starter-chest-bought")
       .ShotAfter(3)
@@ -146,11 +152,7 @@ void AddGiftsEntries(Gallery& gallery) {
   // The first purchase's bonus claimed: its rewards, titled by its name.
   gallery
       .Window(W::Window_SummonBoxGetReward,
-              [](Driver& player) {
-                Present(W::Window_FirstPayGift)(player);
-                player.Click("Offer/GameButton_Confirm");
-                player.WaitForWindow(W::Window_SummonBoxGetReward);
-              })
+              TakeOffer(W::Window_FirstPayGift, "Offer/GameButton_Confirm", false))
       .Given(EarnFirstPay)
       .Variant("first-pay-claimed")
       .ShotAfter(3)
@@ -158,12 +160,7 @@ void AddGiftsEntries(Gallery& gallery) {
   // The VIP offer bought: its rewards alone in sight, the offer waiting beneath them.
   gallery
       .Window(W::Window_SummonBoxGetReward,
-              [](Driver& player) {
-                Present(W::Window_VipGift)(player);
-                player.Click("GameButton_Confirm");
-                player.Click("Button_StoreBuy");
-                player.WaitForWindow(W::Window_SummonBoxGetReward);
-              })
+              TakeOffer(W::Window_VipGift, "GameButton_Confirm", true))
       .Given(OpenSampleOffers)
       .Variant("vip-offer-bought")
       .ShotAfter(3)

@@ -161,6 +161,17 @@ GalleryEntry::Steps Evolution(bool pick) {
   };
 }
 
+// An evolution as a player starts it, from the barracks, up to the window it waits for.
+GalleryEntry::Steps EvolvedFromTheBarracks(int until, float wait = 0) {
+  return [=](Driver& player) {
+    player.Open(kList, TroopListParam{TroopListFromType::LevelUp, true});
+    Evolution(true)(player);
+    player.Click("GameButton_Evolution");
+    player.WaitForWindow(until);
+    if (wait > 0) player.Wait(wait);
+  };
+}
+
 // The starting four-star troop of level 10, with the first legend chosen, perhaps at its best.
 GalleryEntry::Steps Conversion(bool pick, bool best) {
   return [=](Driver& player) {
@@ -186,25 +197,14 @@ void AddEvolutionAndConversion(Gallery& gallery) {
   // Evolved as a player evolves, from the barracks: the result over what the player had.
   gallery
       .Window(WindowType::Window_TroopEvolutionResult,
-              [](Driver& player) {
-                player.Open(kList, TroopListParam{TroopListFromType::LevelUp, true});
-                Evolution(true)(player);
-                player.Click("GameButton_Evolution");
-                player.WaitForWindow(WindowType::Window_TroopEvolutionResult);
-              })
+              EvolvedFromTheBarracks(WindowType::Window_TroopEvolutionResult))
       .Variant("evolved")
       .ShotAfter(1)
       .Once();  // A second showing finds the twin spent.
   // The show of an evolution as a player meets it, midway.
   gallery
       .Window(WindowType::Window_TroopAnimation,
-              [](Driver& player) {
-                player.Open(kList, TroopListParam{TroopListFromType::LevelUp, true});
-                Evolution(true)(player);
-                player.Click("GameButton_Evolution");
-                player.WaitForWindow(WindowType::Window_TroopAnimation);
-                player.Wait(0.6);
-              })
+              EvolvedFromTheBarracks(WindowType::Window_TroopAnimation, 0.6F))
       .Variant("evolving")
       .Once();  // A second showing finds the twin spent.
   constexpr int kConvert = WindowType::Window_TroopConvert;
