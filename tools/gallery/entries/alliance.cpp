@@ -34,13 +34,18 @@ void LeadAlliance(Driver& player) {
   });
 }
 
-// From the titans of the player's alliance through the hunt and its editor into the battle.
-void FightTheTitan(Driver& player) {
+// From the titans of the player's alliance through the hunt to the editor of its attack.
+void OpenTheTitansEditor(Driver& player) {
   player.Open(WindowType::Window_Alliance, AllianceMenuParam{AllianceMenuType::Titans});
   player.Click("Item2/GameButton_Attack");
   player.WaitForWindow(WindowType::Window_AllianceTitanHunt);
   player.Click("GameButton_Next");
   player.WaitForWindow(WindowType::Window_EditTeam);
+}
+
+// From the titans of the player's alliance through the hunt and its editor into the battle.
+void FightTheTitan(Driver& player) {
+  OpenTheTitansEditor(player);
   player.Click("GameButton_AutoFill");
   player.Click("GameButton_Battle");
   player.WaitForScreen(ScreenType::BATTLE_SCREEN);
@@ -182,11 +187,7 @@ void AddAllianceEntries(Gallery& gallery) {
   gallery
       .Window(W::Window_EditTeam,
               [](Driver& player) {
-                player.Open(W::Window_Alliance, AllianceMenuParam{AllianceMenuType::Titans});
-                player.Click("Item2/GameButton_Attack");
-                player.WaitForWindow(W::Window_AllianceTitanHunt);
-                player.Click("GameButton_Next");
-                player.WaitForWindow(W::Window_EditTeam);
+                OpenTheTitansEditor(player);
                 player.Click("Toggle_Troops");
               })
       .Given(FoundAlliance)
