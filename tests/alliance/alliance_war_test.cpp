@@ -1465,6 +1465,75 @@ TEST_F(AllianceWarTab, TabsLeadBackToThemselvesAndTheWarTabStillTurnsThePage) {
   }
 }
 
+// Where a tug of war's parts lie under its root.
+struct TugOfWar {
+  std::string bars, marker, bar1, bar2, points1, points2;
+};
+
+// The marker stands whole within the bars, the two bars meet under its middle, and neither side's
+// points lie under the marker or the other side's bar.
+void ExpectTheTugReadable(Driver& player, const TugOfWar& tug) {
+  SCOPED_TRACE(tug.marker);
+  const Rect bars = player.Find(tug.bars)->CanvasRect();
+  const Rect marker = player.Find(tug.marker)->CanvasRect();
+  EXPECT_GE(marker.min.x, bars.min.x);
+  EXPECT_LE(marker.max.x, bars.max.x);
+  const Rect own = player.Find(tug.bar1)->CanvasRect();
+  const Rect enemy = player.Find(tug.bar2)->CanvasRect();
+  EXPECT_FLOAT_EQ(own.max.x, enemy.min.x) << "where the bars meet";
+  EXPECT_FLOAT_EQ(marker.Center().x, own.max.x);
+  const Rect own_points = DrawnText(*player.Find<Label>(tug.points1));
+  const Rect enemy_points = DrawnText(*player.Find<Label>(tug.points2));
+  EXPECT_FALSE(own_points.Overlaps(marker) || own_points.Overlaps(enemy)) << "own points";
+  EXPECT_FALSE(enemy_points.Overlaps(marker) || enemy_points.Overlaps(own)) << "enemy points";
+}
+
+// The tug of war reads alike at every score, also when one side has all the points, on the war's
+// row and on its map, whose bars span the window's width.
+TEST(AllianceWarTug, TheMarkerStaysWithinItsBarsAtEveryScore) {
+  InEachWindowShape([](Driver& player, const std::string& shape) {
+    SCOPED_TRACE(shape);
+    EnterWarAt(player, AllianceWarStage::BattleBegan);
+    player.Give([](sandbox::Player& account) { sandbox::HoldSampleWarStage(account); });
+    const int64_t me = PlayerModel::Instance().ID();
+    const auto expect_readable = [&](const char* score) {
+      SCOPED_TRACE(score);
+      OpenWarTab(player);
+      ExpectTheTugReadable(player, {"Item2/Bars", "Item2/Rect_Progress/GameButton_Progress/Mark",
+                                    "Item2/ImageSlider_Progress1", "Item2/ImageSlider_Progress2",
+                                    "Item2/Text_Progress1", "Item2/Text_Progress2"});
+      player.Click("Rect_Top/GameButton_Close");
+      player.OpenScreen(ScreenType::SCREEN_ALLIANCE_WAR, AllianceWarMapParam{.ScreenId = 3});
+      player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+      for (const char* marker :
+           {"Rect_Contest/Partition/Mark", "Rect_Contest/GameButton_Partition"}) {
+        ExpectTheTugReadable(
+            player, {"Rect_Contest", marker, "Rect_Contest/Item1/Score", "Rect_Contest/Item2/Score",
+                     "Rect_Contest/Item1/Num", "Rect_Contest/Item2/Num"});
+      }
+      player.OpenScreen(ScreenType::HOME_SCREEN);
+      player.WaitForScreen(ScreenType::HOME_SCREEN);
+    };
+    expect_readable("nothing to nothing");
+    player.Give(
+        [me](sandbox::Player& account) { sandbox::WinSampleWarAttack(account, me, FirstEnemy()); });
+    ASSERT_GT(War().MyWarButtleInfo.Point, 0);
+    ASSERT_EQ(War().EnemyWarButtleInfo.Point, 0);
+    expect_readable("all to the own side");
+
+    // The next war, won by the enemy alone.
+    MoveTo(player, AllianceWarStage::BattleEnd);
+    MoveTo(player, AllianceWarStage::MatchBefore);
+    MoveTo(player, AllianceWarStage::BattleBegan);
+    player.Give([](sandbox::Player& account) { sandbox::HoldSampleWarStage(account); });
+    player.Give(
+        [me](sandbox::Player& account) { sandbox::WinSampleWarAttack(account, FirstEnemy(), me); });
+    ASSERT_EQ(War().MyWarButtleInfo.Point, 0);
+    ASSERT_GT(War().EnemyWarButtleInfo.Point, 0);
+    expect_readable("all to the enemy");
+  });
+}
+
 TEST_F(AllianceWarTab, TheToggleOptsInAndTheConfirmationOptsOut) {
   player.Give([](sandbox::Player& account) { sandbox::FoundSampleWarAlliance(account); });
   OpenWarTab(player);

@@ -106,6 +106,21 @@ void AddAllianceWarEntries(Gallery& gallery) {
   gallery.Window(W::Window_Alliance, OpenWarTab())
       .Given(WarIn(AllianceWarStage::BattleEnd))
       .Variant("war-over");
+  // Every point so far the own side's: the tug's marker keeps to the end of its bars.
+  gallery.Window(W::Window_Alliance, OpenWarTab())
+      .Given([](Driver& player) {
+        WarIn(AllianceWarStage::BattleBegan)(player);
+        const int64_t enemy = AllianceModel::Instance()
+                                  .AllianceWarInfo()
+                                  .EnemyWarButtleInfo.GetWarMemberInfos()
+                                  .front()
+                                  ->Id;
+        player.Give([enemy](sandbox::Player& account) {
+          sandbox::HoldSampleWarStage(account);
+          sandbox::WinSampleWarAttack(account, account.Id(), enemy);
+        });
+      })
+      .Variant("war-one-sided");
   // A watcher of the war under way who has switched on taking part: it holds from the next war.
   gallery
       .Window(W::Window_Alliance,

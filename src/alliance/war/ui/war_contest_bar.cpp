@@ -66,6 +66,19 @@ std::pair<float, float> WarContestBar::Shares(int own, int enemy) {
   return {a / (a + b), b / (a + b)};
 }
 
+// A side's bar never shrinks below its shortest, and the other gives up what that takes: the two
+// always meet where the marker stands, and neither side's points lie under the other's bar.
+std::pair<float, float> WarContestBar::DrawnShares(float own, float enemy) const {
+  HOTFIX_RETURN(this, own, enemy);
+  const float whole = own_.bar->MaxWidth;
+  if (whole <= 0) return {own, enemy};
+  const float lowest = own_.bar->MinWidth / whole;
+  const float highest = 1 - enemy_.bar->MinWidth / whole;
+  if (lowest > highest) return {own, enemy};
+  const float drawn = std::clamp(own, lowest, highest);
+  return {drawn, 1 - drawn};
+}
+
 void WarContestBar::Fill(const Parts& parts, const Side& side, float share) {
   HOTFIX(nullptr, parts, side, share);
   if (parts.background) {
@@ -83,9 +96,15 @@ void WarContestBar::Fill(const Parts& parts, const Side& side, float share) {
 
 void WarContestBar::SetSides(const Side& own, const Side& enemy) {
   HOTFIX(this, own, enemy);
+  // The bars share the width of the row they lie in, which follows the window's shape.
+  for (const Parts* parts : {&own_, &enemy_}) {
+    const Node* row = parts->bar->GetNode().PeekParent();
+    if (row && row->Size().x > 0) parts->bar->MaxWidth = row->Size().x;
+  }
   const auto [own_share, enemy_share] = Shares(own.points, enemy.points);
-  Fill(own_, own, own_share);
-  Fill(enemy_, enemy, enemy_share);
+  const auto [own_drawn, enemy_drawn] = DrawnShares(own_share, enemy_share);
+  Fill(own_, own, own_drawn);
+  Fill(enemy_, enemy, enemy_drawn);
   const Ref<Label> names[] = {own_.name, enemy_.name};
   FitLabelsAlike(names);
   const float meets = own_.bar->GetNode().Size().x;

@@ -52,6 +52,7 @@ class WarContestBar {
   };
   static Parts Find(Node& root, const std::string& background, const std::string& pattern,
                     const std::string& name, const std::string& points, const std::string& bar);
+  std::pair<float, float> DrawnShares(float own, float enemy) const;
   static void Fill(const Parts& parts, const Side& side, float share);
 
   Parts own_, enemy_;
