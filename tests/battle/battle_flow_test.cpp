@@ -44,6 +44,7 @@
 #include "tests/support/played_game.h"
 #include "tests/support/refused_result.h"
 #include "tools/driver/target.h"
+#include "tools/gallery/checks.h"
 #include "troops/ui/troop_item.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
@@ -350,6 +351,40 @@ TEST_F(Battles, ATroopsBonusesAreListedFromTheFirstInEveryEditor) {
     }
     WindowMemoryManager::HideWindow(WindowType::Window_EditTeam);
     player.Settle();
+  }
+}
+
+// A troop's bonus lists in the editor, the legend troop's of the first position and the ordinary
+// one's of the second, show no line cut by their edge as they open, and every line can be brought
+// into view whole by scrolling, down to the last.
+TEST(TroopBonusLists, NoLineIsCutAtTheEdgeAndEveryOneCanBeScrolledIntoViewWhole) {
+  Driver player({}, "de");
+  player.UseWindow({720, 960});
+  player.LogIn();
+  OpenForLevel(player, kFirstLevel);
+  player.Click("Toggle_Troops");
+  for (const char* list : {"HeroAndSoldierItem_New[0]/Scroll_LegendTroopProperty",
+                           "HeroAndSoldierItem_New[1]/Scroll_TroopProperty"}) {
+    SCOPED_TRACE(list);
+    const auto view = player.Find<ScrollView>(fmt::format("Rect_Slots/{}", list));
+    const Rect shown = view->Viewport()->CanvasRect();
+    std::vector<Ref<Label>> lines;
+    for (const Ref<Label>& label : view->Content()->GetAllInChildren<Label>()) {
+      if (label->GetNode().IsActiveInTree() && !label->Text().empty()) lines.push_back(label);
+    }
+    ASSERT_GE(lines.size(), 4u);
+    const auto whole = [&](const Ref<Label>& line) {
+      const Rect text = DrawnText(*line);
+      return text.min.y >= shown.min.y - 0.5F && text.max.y <= shown.max.y + 0.5F;
+    };
+    const auto seen = [&](const Ref<Label>& line) { return DrawnText(*line).Overlaps(shown); };
+    for (const Ref<Label>& line : lines) {
+      if (seen(line)) EXPECT_TRUE(whole(line)) << line->Text() << " as the list opens";
+    }
+    for (const Ref<Label>& line : lines) {
+      for (int drag = 0; drag < 8 && !whole(line); ++drag) player.Drag(view, {0, 40});
+      EXPECT_TRUE(whole(line)) << line->Text();
+    }
   }
 }
 
