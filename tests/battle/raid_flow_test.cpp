@@ -38,6 +38,7 @@
 #include "tests/support/english_numbers.h"
 #include "tests/support/played_game.h"
 #include "tests/support/refused_result.h"
+#include "tests/support/window_shapes.h"
 #include "tools/driver/target.h"
 #include "troops/params.h"
 #include "ui/framework/black_transitions_manager.h"
@@ -799,6 +800,40 @@ TEST_F(RaidFlow, TheTournamentIsSignedUpForDefendedAndAttacked) {
   player.Server().MoveClock(61min);
   player.Wait(2);
   EXPECT_EQ(player.TextOf("Text_Energy"), "Energy: 1/5");
+}
+
+// An attack without a tournament team opens the editor on it, under a toast that says why: the
+// toast rises clear of the frames of the team's places, which it would read as cut off.
+TEST(TournamentToast, KeepsClearOfTheFramesOfTheTeamsPlaces) {
+  InEachLanguageAndShape([](Driver& player) {
+    player.Click("GameButton_tournament");
+    player.WaitForWindow(W::WINDOW_TOURNAMENTBATTLELOG);
+    player.Click("GameButton_SignUp");
+    player.Settle();
+    player.Click("GameButton_Attack");
+    player.WaitForWindow(W::Window_EditTeam);
+    Ref<Node> toast = player.Find("Window_DriftMessage/MessageTra/Group_Message");
+    ASSERT_TRUE(toast);
+    std::vector<Ref<Node>> frames;
+    for (const Ref<Node>& slot : player.Find("Rect_Slots")->Children()) {
+      for (const char* part : {"GameButton_NoData/Slot", "GameButton_NoData/Rect_Light"}) {
+        if (const Ref<Node> frame = slot->Find(part); frame && frame->IsActiveInTree()) {
+          frames.push_back(frame);
+        }
+      }
+    }
+    ASSERT_GE(frames.size(), 5u);
+    int steps = 0;
+    for (; toast && steps < 600; ++steps, player.Step()) {
+      const Rect line = toast->CanvasRect();
+      for (const Ref<Node>& frame : frames) {
+        ASSERT_FALSE(line.Overlaps(frame->CanvasRect()))
+            << "over " << frame->Parent()->Parent()->Name() << "/" << frame->Name() << " " << steps
+            << " frames on";
+      }
+    }
+    EXPECT_GT(steps, 120);
+  });
 }
 
 TEST_F(RaidFlow, ATournamentPassGivesOneMoreAttackUntilNoneIsSpent) {

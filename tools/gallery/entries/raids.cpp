@@ -149,6 +149,21 @@ void AddRaidsEntries(Gallery& gallery) {
                 player.Wait(0.5);
               })
       .Given(PlayTournament);
+  // An attack with no tournament team yet: the editor opens on it, under the toast that says so.
+  gallery
+      .Window(WindowType::Window_EditTeam,
+              [](Driver& player) {
+                player.Open(WindowType::WINDOW_TOURNAMENTBATTLELOG);
+                player.Click("GameButton_Attack");
+                player.WaitForWindow(WindowType::Window_EditTeam);
+                player.Wait(1);
+              })
+      .Given([](Driver& player) {
+        player.Give([](sandbox::Player& account) { sandbox::PlaySampleTournament(account); });
+        player.Restart();
+      })
+      .Variant("tournament-no-team")
+      .Once();
   gallery.Window(WindowType::WINDOW_TOURNAMENTRULE);
   gallery
       .Window(WindowType::WINDOW_TOURNAMENTRULE,

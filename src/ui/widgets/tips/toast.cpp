@@ -232,12 +232,35 @@ std::vector<Rect> FrameEdges(const Node& window, std::span<const DrawOrder::Entr
   return edges;
 }
 
+// The pictures of the buttons that `window` draws among `entries`: the frames and faces of its
+// places, slots and cards, which a player taps and reads as whole things, also where no word lies
+// on them, as on an empty place of a team. A picture that fills the screen is the page's own.
+std::vector<Rect> ButtonPictures(const Node& window, std::span<const DrawOrder::Entry> entries,
+                                 const Rect& screen) {
+  std::vector<Rect> pictures;
+  for (const DrawOrder::Entry& entry : entries) {
+    const auto* image = dynamic_cast<const Image*>(entry.graphic);
+    if (!image || !image->GetSprite() || entry.state.alpha * image->Alpha() < kReadable) continue;
+    const Node& node = image->GetNode();
+    if (!node.IsWithin(window)) continue;
+    bool on_a_button = false;
+    for (const Node* at = &node; at && at != &window && !on_a_button; at = at->PeekParent()) {
+      on_a_button = at->Peek<Button>() != nullptr;
+    }
+    if (!on_a_button) continue;
+    const Rect rect = node.CanvasRect().Intersection(entry.state.clip).Intersection(screen);
+    if (rect.IsEmpty() || FillsTheScreen(rect.Size(), screen.Size())) continue;
+    pictures.push_back(rect);
+  }
+  return pictures;
+}
+
 // What the lines keep clear of on the page or the screen beneath, with no dialog in front.
 struct Below {
   // Its headings and the edges of its framed panels, which the lines never hide.
   std::vector<Rect> headings;
-  // On a page with a list, its cards and every word of it, which the lines keep clear of where
-  // the page leaves room.
+  // On a page with a list, its cards, the pictures of its buttons and every word of it, which the
+  // lines keep clear of where the page leaves room.
   std::vector<Rect> cards;
 };
 
@@ -266,7 +289,11 @@ Below WhatLiesBelow(const Rect& screen) {
       }
     }
     // A screen's lists are its maps and strips, which the lines pass over.
-    if (!cards || layer != LayerType::WindowLayer) below.cards.clear();
+    if (!cards || layer != LayerType::WindowLayer) {
+      below.cards.clear();
+    } else {
+      std::ranges::copy(ButtonPictures(*front, entries, screen), std::back_inserter(below.cards));
+    }
     return below;
   }
   return {};

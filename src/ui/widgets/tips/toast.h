@@ -6,7 +6,8 @@
 // would, and come back when the dialog goes. On a dialog too tall to leave room for the whole way
 // up, they hold still in the nearest gap between its words. Over a page or a screen they pass over
 // its words, and make way for its headings and the edges of its framed panels; over the cards of a
-// page's list too, where the page leaves room, rising or else holding still in a gap.
+// page's list and the pictures of its buttons too, such as the frames of a team's empty places,
+// where the page leaves room, rising or else holding still in a gap.
 #pragma once
 
 #include <memory>
