@@ -275,10 +275,12 @@ TEST_F(Settings, AGiftCodePaysOnceAndABadOneSaysWhy) {
 }
 
 // What the player buys, with money or gems, is noted by the server as a purchase with what it
-// gave and what it cost; a free claim is no purchase. A raid chest is noted with the rest, and the
+// gave and what it cost; a free claim is no purchase, and a VIP pass, which gives days, gives
+// nothing to note. A raid chest is noted with the rest, and the
 // newest comes first.
 TEST_F(Settings, TheRecentRewardsHoldEveryPurchaseAndNoFreeGift) {
   constexpr int kSevenDayGift = 701;
+  constexpr int kVipPass = 201;          // 30 days.
   constexpr int kBattleItemEntry = 201;  // 20 gems each.
   constexpr int kGemBag = 1;             // 300 gems.
   constexpr int kFeaturedHead = 1;       // 880 gems.
@@ -357,6 +359,8 @@ TEST_F(Settings, TheRecentRewardsHoldEveryPurchaseAndNoFreeGift) {
          ASSERT_TRUE(player.WaitFor<msg::SCBuyNoRechargeGift>().getResult());
        },
        kPurchase, 100},
+      // Its days are no reward that a cell shows: the gems come day by day from the steed.
+      {"a VIP pass bought with money", [&] { pay(kVipPass); }, kNotNoted, 0},
       {"a calendar's free day",
        [&] {
          msg::CSBuyNoRechargeGift buy;
@@ -407,8 +411,10 @@ TEST_F(Settings, TheRecentRewardsHoldEveryPurchaseAndNoFreeGift) {
   }
 
   // What the purchases and the chest showed.
-  for (const int shown : {W::Window_GetAward, W::Window_SummonBoxGetReward}) {
-    if (player.IsOpen(shown)) player.Back();
+  for (int backs = 0; backs < 4; ++backs) {
+    for (const int shown : {W::Window_GetAward, W::Window_SummonBoxGetReward}) {
+      if (player.IsOpen(shown)) player.Back();
+    }
   }
   ChooseSupport("GameButton_RecentActivity");
   // The list makes rows only for those in sight.
