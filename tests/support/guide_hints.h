@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/controls/toggle.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
@@ -186,6 +187,23 @@ inline std::vector<std::pair<std::string, Rect>> MarksAround(Node& window, const
   return marks;
 }
 
+// The tabs and switches of `window` that the player taps as they do its buttons, such as a list's
+// order, other than `target` and what holds it.
+inline std::vector<std::pair<std::string, Rect>> TogglesOf(Node& window, const Node& target) {
+  constexpr float kCardArea = 0.25F * 1080 * 1080;
+  std::vector<std::pair<std::string, Rect>> toggles;
+  for (const Ref<Toggle>& toggle : AllShown<Toggle>(window)) {
+    const Node& node = toggle->GetNode();
+    if (&node == &target || node.IsWithin(target) || target.IsWithin(node) ||
+        ShownAlpha(node) < 0.5F)
+      continue;
+    const Rect part = UnclippedPart(node);
+    if (part.Width() * part.Height() <= kCardArea)
+      toggles.emplace_back("the toggle " + node.Name(), part);
+  }
+  return toggles;
+}
+
 // The panel that the target lies on in its window: the largest picture that holds it and hides
 // what lies beneath, such as a dialog's framed body. A light laid over the target, such as the rays
 // that turn behind a box, holds none of it.
@@ -344,10 +362,11 @@ constexpr std::pair<int, float> kFarFromTheirTargets[] = {
 // (1080001), and the barracks' conversion, over a building's upgrade arrow (1280001).
 constexpr int kHintsOverMarks[] = {220006, 1080001, 1280001};
 // The steps whose box, where every place near its target covers words, still keeps off the
-// buttons and cells where a place near it does: the mine war's ore, whose box stood on the
-// first team's button (1110003), and its search for a mine, whose box stood on the fight button
-// (1110004).
-constexpr int kOffMarksAmongWords[] = {1110003, 1110004};
+// buttons, cells and tabs where a place near it does, and else lies on as few of them as a place
+// near does: the mine war's ore, whose box stood on the first team's button (1110003), its search
+// for a mine, whose box stood on the fight button (1110004), and its rich mine, whose box stood on
+// two mine cells and the list's order (1110005).
+constexpr int kOffMarksAmongWords[] = {1110003, 1110004, 1110005};
 // The steps whose box covers words, where no place beside its target leaves them all to be read:
 // the skill's description above the ascension and break-through buttons (360002, 1220001), the
 // mail's title above the invite tab (1070003) and the first mission's title or the bar above it
@@ -437,17 +456,47 @@ inline void ExpectWordsInSight(Driver& player, int step, const Node& target, con
     } else if (std::ranges::count(kOffMarksAmongWords, step) > 0) {
       // Where it must lie on words, it lies on no button where a place near its target does.
       std::vector<std::pair<std::string, Rect>> buttons;
-      std::ranges::copy_if(marks_around, std::back_inserter(buttons),
-                           [](const auto& mark) { return mark.first.starts_with("the button "); });
+      // A tab counts once, with the buttons that it holds, such as the catcher of taps on a locked
+      // one.
+      const std::vector<std::pair<std::string, Rect>> toggles = TogglesOf(window, target);
+      std::ranges::copy_if(marks_around, std::back_inserter(buttons), [&](const auto& mark) {
+        return mark.first.starts_with("the button ") &&
+               std::ranges::none_of(toggles, [&](const auto& toggle) {
+                 return toggle.second.Intersection(mark.second) == mark.second;
+               });
+      });
+      std::ranges::copy(toggles, std::back_inserter(buttons));
       std::vector<Rect> off_buttons = kept;
       for (const auto& [name, button] : buttons) off_buttons.push_back(button);
       // The walk over the screen goes in steps of its own, so it reaches a step farther.
       constexpr float kWalkStep = 16;
-      if (PlaceLeaving(screen, at.Size(), off_buttons, {}, named,
-                       kReachPastMarks * at.Height() + kWalkStep)) {
+      const float reach = kReachPastMarks * at.Height() + kWalkStep;
+      if (PlaceLeaving(screen, at.Size(), off_buttons, {}, named, reach)) {
         for (const auto& [name, button] : buttons)
           EXPECT_FALSE(at.Overlaps(button)) << "the hint covers " << name << ", where a place near "
                                             << "its target lies on no button, at step " << step;
+      } else {
+        // Where every place near lies on one, it lies on as few as a place near does.
+        const auto on = [&](const Rect& place) {
+          return std::ranges::count_if(
+              buttons, [&](const auto& button) { return button.second.Overlaps(place); });
+        };
+        std::optional<std::ptrdiff_t> fewest;
+        for (float y = screen.min.y; y + at.Height() <= screen.max.y; y += kWalkStep) {
+          for (float x = screen.min.x + kGap; x + at.Width() + kGap <= screen.max.x;
+               x += kWalkStep) {
+            const Rect place{Vec2(x, y), Vec2(x, y) + at.Size()};
+            if (GapBetween(place, named) > reach ||
+                std::ranges::any_of(kept, [&](const Rect& rect) { return rect.Overlaps(place); }))
+              continue;
+            if (!fewest || on(place) < *fewest) fewest = on(place);
+          }
+        }
+        if (fewest) {
+          EXPECT_LE(on(at), *fewest)
+              << "the hint lies on " << on(at) << " buttons, where a place "
+              << "near its target lies on " << *fewest << ", at step " << step;
+        }
       }
     }
     // The steps that players met with their box far off stand beside their target, at touching

@@ -16,6 +16,7 @@
 #include "core/log_util.h"
 #include "engine/animation/clip_player.h"
 #include "engine/base/log.h"
+#include "engine/controls/toggle.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/graphic.h"
 #include "engine/graphics/image.h"
@@ -179,6 +180,19 @@ std::optional<Rect> DrawnPart(const Node& node) {
 
 DrawState StateAbove(const Node& node);
 
+// Whether the node is a button that takes the player's taps: one that is switched off, such as the
+// catcher of taps on a locked tab that an open one leaves off, is none.
+bool IsButton(const Node& node) {
+  const GameButton* button = node.Peek<GameButton>();
+  return button && button->IsRunning();
+}
+
+// Whether the node is a tab or a switch that the player taps, such as a list's order.
+bool IsToggle(const Node& node) {
+  const Toggle* toggle = node.Peek<Toggle>();
+  return toggle && toggle->IsRunning();
+}
+
 // Whether the node takes taps itself, on an area that it marks out for them below it.
 bool TakesTapsOnItsArea(const Node& node) {
   const bool takes = std::ranges::any_of(node.PeekComponents(), [](const auto& component) {
@@ -212,7 +226,7 @@ void CollectMarks(const Node& node, DrawState state, const Node* target, float s
   }
   if (state.alpha < kShownMark) return;
   const bool holdsTarget = target && target->IsWithin(node);
-  if (node.Peek<GameButton>() && !holdsTarget) {
+  if (IsButton(node) && !holdsTarget) {
     if (const std::optional<Rect> drawn = DrawnPart(node)) {
       const Rect seen = drawn->Intersection(state.clip);
       if (!seen.IsEmpty() && seen.Width() * seen.Height() < kMarkScreenShare * screenArea) {
@@ -268,16 +282,16 @@ DrawState StateAbove(const Node& node) {
 }
 
 // Where the buttons below the node stand, inside their clips, each with its size: not the target
-// nor what holds it.
+// nor what holds it; with `toggles`, the tabs and switches too.
 void CollectButtons(const Node& node, DrawState state, const Node* target, float screenArea,
-                    std::vector<std::pair<Vec2, Rect>>& buttons) {
+                    std::vector<std::pair<Vec2, Rect>>& buttons, bool toggles = false) {
   if (!node.IsActiveInTree() || &node == target) return;
   for (const auto& component : node.PeekComponents()) {
     const auto* modifier = dynamic_cast<const DrawModifier*>(component.get());
     if (modifier && modifier->IsRunning()) modifier->Apply(state);
   }
   if (state.alpha < kShownMark) return;
-  if (node.Peek<GameButton>() && !(target && target->IsWithin(node))) {
+  if ((IsButton(node) || (toggles && IsToggle(node))) && !(target && target->IsWithin(node))) {
     if (const std::optional<Rect> drawn = DrawnPart(node)) {
       const Rect seen = drawn->Intersection(state.clip);
       if (!seen.IsEmpty() && seen.Width() * seen.Height() < kMarkScreenShare * screenArea)
@@ -286,7 +300,7 @@ void CollectButtons(const Node& node, DrawState state, const Node* target, float
     return;
   }
   for (const auto& child : node.PeekChildren())
-    CollectButtons(*child, state, target, screenArea, buttons);
+    CollectButtons(*child, state, target, screenArea, buttons, toggles);
 }
 
 // Where the buttons of the window stand that stand alone: not a cell of a list or a grid, nor one
@@ -803,9 +817,10 @@ void Window_GuideMask::KeepTextsClear() const {
     CollectTexts(window, StateAbove(window), windowWordsInSight);
     const Rect screen = ViewRoot()->CanvasRect();
     loneButtonsInSight = LoneButtons(window, targetRect.Get(), screen.Width() * screen.Height());
+    // The tabs and switches too, such as a list's order, which a player taps as they do a button.
     std::vector<std::pair<Vec2, Rect>> buttons;
     CollectButtons(window, StateAbove(window), targetRect.Get(), screen.Width() * screen.Height(),
-                   buttons);
+                   buttons, true);
     // A button as large as a card of a list is the card that its words lie on, not one that a
     // player would take a box over it for.
     constexpr float kCardArea = 0.25F * 1080 * 1080;
@@ -924,8 +939,10 @@ bool Window_GuideMask::PlaceBeside(Node& text, Rect named, const std::vector<Rec
     kKinds
   };
   // Alike places are taken by what they cover, then the nearest, then by side: below, above,
-  // left, right; the wider box before the narrower.
+  // left, right; the wider box before the narrower. Of those that must lie on words and buttons,
+  // the one on the fewest buttons is taken first.
   struct Cost {
+    std::size_t buttons;
     float covered;
     float gap;
     int side;
@@ -963,15 +980,18 @@ bool Window_GuideMask::PlaceBeside(Node& text, Rect named, const std::vector<Rec
     const bool words = CoveredArea(place, wordsInSight) > 0;
     const bool onButton =
         CoveredArea(place, loneButtonsInSight) > 0 || CoveredArea(place, marksInSight) > 0;
+    const std::size_t buttons = static_cast<std::size_t>(std::ranges::count_if(
+        buttonsInSight, [&](const Rect& button) { return button.Overlaps(place); }));
     const Kind kind = !words && (!under || LeftClear(*under, place))
                           ? (onButton ? kOnButton : kClear)
-                      : CoveredArea(place, windowWordsInSight) == 0        ? kWindowWordsClear
-                      : onButton && CoveredArea(place, buttonsInSight) > 0 ? kCovering
-                                                                           : kCoveringOffButtons;
+                      : CoveredArea(place, windowWordsInSight) == 0 ? kWindowWordsClear
+                      : buttons > 0                                 ? kCovering
+                                                                    : kCoveringOffButtons;
     float covered =
         CoveredArea(Grown(place, kTextGap / 2), wordsInSight) + CoveredArea(place, marksInSight);
     for (const FramedPanel& frame : frames) covered += FrameCovered(frame, place);
-    const Cost cost{covered, GapBetween(place, named), side, width, off};
+    const Cost cost{
+        kind == kCovering ? buttons : 0, covered, GapBetween(place, named), side, width, off};
     std::optional<Found>& best = (*band)[kind];
     if (!best || cost < best->cost) best = Found{cost, at - box.min};
   };
@@ -1068,6 +1088,13 @@ bool Window_GuideMask::PlaceBeside(Node& text, Rect named, const std::vector<Rec
         if (!chosen) chosen = bands[at][kind];
     }
     nearest(kCoveringOffButtons, kClearBands);
+    // Else, not far off, the place on the fewest buttons, the nearer of alike ones.
+    std::optional<Found> fewest;
+    for (std::size_t at = 0; at < std::min(kClearBands, bands.size()); ++at) {
+      const std::optional<Found>& found = bands[at][kCovering];
+      if (found && (!fewest || found->cost.buttons < fewest->cost.buttons)) fewest = found;
+    }
+    if (!chosen) chosen = fewest;
     for (const Kind kind : {kCovering, kCoveringOffButtons, kWindowWordsClear, kClear, kOnButton})
       nearest(kind, bands.size());
   }

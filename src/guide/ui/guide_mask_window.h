@@ -114,7 +114,8 @@ class Window_GuideMask final : public ViewBase, public GuideMaskOverlay {
   mutable std::vector<Rect> marksInSight;
   // The buttons of the target's window that stand alone, which a box keeps off where it can.
   mutable std::vector<Rect> loneButtonsInSight;
-  // All the buttons of the target's window, which a box that must lie on words keeps off.
+  // All the buttons and tabs of the target's window, which a box that must lie on words keeps off,
+  // or lies on the fewest of.
   mutable std::vector<Rect> buttonsInSight;
   int clickVersionTimes = 0;
   Ref<Node> framedPress;  // What took a press within the frame, beside the hole.
