@@ -378,6 +378,11 @@ constexpr int kHintsOverWords[] = {360002, 1070003, 1180001, 1220001};
 // whose arrow lies on its caption (1210001), and the hero's break-through and talent buttons,
 // whose arrow lies across the values and the button's own frame (1220001, 2000052).
 constexpr int kArrowsOverFrames[] = {320006, 420003, 1070003, 1120004, 1210001, 1220001, 2000052};
+// The steps whose arrow players met on a button beside its target, and which lies on none of the
+// buttons, cells or icons of its window or of what shows around it: the portal's, which lay on the
+// map button (120002), and the army guide's, which came to it from the side over the map button
+// where the row of activities stood above it (1051002).
+constexpr int kArrowsOffMarks[] = {120002, 1051002};
 // Wherever a step's text boxes have to go, they stand on the screen, off the target and the texts
 // that it carries, and cover no word of the target's window where the screen has a place that
 // leaves them all; the hint's words run over two lines at most. The arrow, swept over its bob as
@@ -529,6 +534,10 @@ inline void ExpectWordsInSight(Driver& player, int step, const Node& target, con
   }
   if (!arrow.IsEmpty()) {
     expect_clear(arrow, "the arrow", true);
+    if (std::ranges::count(kArrowsOffMarks, step) > 0) {
+      for (const auto& [name, mark] : marks_around)
+        EXPECT_FALSE(arrow.Overlaps(mark)) << "the arrow covers " << name << " at step " << step;
+    }
     // It stands outside its target, which the frame shows, and points at it: where it stands
     // now, as the sweep takes in where it stood before the words beneath moved it.
     const Rect inside{pointed_at.min + Vec2(2), pointed_at.max - Vec2(2)};

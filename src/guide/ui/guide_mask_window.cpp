@@ -27,6 +27,7 @@
 #include "engine/text/label.h"
 #include "engine/text/text_mesh.h"
 #include "guide/model/guide_manager.h"
+#include "home/ui/scene/face_give_way.h"
 #include "script/hot_fix.h"
 #include "ui/framework/layer_manager.h"
 #include "ui/framework/ui_event_listener.h"
@@ -686,6 +687,15 @@ void Window_GuideMask::SetArrow(Ref<Node> target, float rotate) {
     CollectTexts(window, state, wordsOnPanel);
     CollectMarks(window, state, target.Get(), screen.Width() * screen.Height(), marksOnPanel);
   }
+  // What gives way to the arrow, such as the row of icons over the city's bottom bar, it need not
+  // keep off.
+  const std::vector<Rect> givingWay = ButtonsGivingWayToTheArrow(target.Get());
+  const auto gives_way = [&](const Rect& part) {
+    return std::ranges::any_of(
+        givingWay, [&](const Rect& button) { return button.Intersection(part) == part; });
+  };
+  for (std::vector<Rect>* parts : {&words, &marks, &wordsOnPanel, &marksOnPanel})
+    std::erase_if(*parts, gives_way);
   const auto on_panel = [&](const Rect& sweep) {
     return panel && panel->Intersection(sweep) == sweep;
   };

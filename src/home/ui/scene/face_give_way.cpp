@@ -16,6 +16,7 @@
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "engine/text/text_mesh.h"
+#include "guide/model/guide_manager.h"
 #include "script/hot_fix.h"
 #include "ui/framework/layer_manager.h"
 #include "ui/framework/ui_window.h"
@@ -208,6 +209,82 @@ void FaceStandsAside::ShowAll() {
     each.group->SetInteractable(each.interactable);
     each.group->SetBlocksRaycasts(each.blocks);
   }
+}
+
+namespace {
+
+// The buttons of the rows that give way to the guide's arrow, each with what it holds.
+void VisitRowsGivingWay(FunctionRef<void(Node&)> visit) {
+  const Ref<Node> face = LayerManager::GetLayerContainer(LayerType::FaceLayer);
+  if (!face) return;
+  face->Walk([&](Node& row) {
+    if (!row.IsActiveInTree() || !row.Peek<RowGivesWayToTheArrow>()) return;
+    for (const std::unique_ptr<Node>& child : row.PeekChildren()) {
+      if (child->IsActiveInTree() && child->Peek<Control>()) visit(*child);
+    }
+  });
+}
+
+bool HoldsTheGuidesTarget(const Node& button) {
+  const Ref<Node> target = GuideManager::Instance().GetGuideTf();
+  return target && target->IsWithin(button);
+}
+
+}  // namespace
+
+void RowGivesWayToTheArrow::OnLateUpdate() {
+  HOTFIX(this);
+  ShowAll();
+  std::vector<Rect> sweeps;
+  CollectArrowSweeps(sweeps);
+  if (sweeps.empty()) return;
+  for (const std::unique_ptr<Node>& child : GetNode().PeekChildren()) {
+    Node& button = *child;
+    if (!button.IsActiveInTree() || !button.Peek<Control>() || HoldsTheGuidesTarget(button) ||
+        !UnderAButton(button, sweeps))
+      continue;
+    const Ref<CanvasGroup> group = button.GetOrAdd<CanvasGroup>();
+    hidden_.push_back({group, group->Alpha(), group->IsInteractable(), group->BlocksRaycasts()});
+    group->SetAlpha(0);
+    group->SetInteractable(false);
+    group->SetBlocksRaycasts(false);
+  }
+}
+
+void RowGivesWayToTheArrow::OnDisable() {
+  HOTFIX(this);
+  ShowAll();
+}
+
+void RowGivesWayToTheArrow::OnDestroy() {
+  HOTFIX(this);
+  ShowAll();
+}
+
+// Each as it was before, whatever else has become of it.
+void RowGivesWayToTheArrow::ShowAll() {
+  HOTFIX(this);
+  for (const Hidden& each : std::exchange(hidden_, {})) {
+    if (!each.group) continue;
+    each.group->SetAlpha(each.alpha);
+    each.group->SetInteractable(each.interactable);
+    each.group->SetBlocksRaycasts(each.blocks);
+  }
+}
+
+std::vector<Rect> ButtonsGivingWayToTheArrow(const Node* target) {
+  std::vector<Rect> buttons;
+  VisitRowsGivingWay([&](Node& button) {
+    if (target && target->IsWithin(button)) return;
+    std::vector<Rect> drawn;
+    CollectDrawn(button, drawn);
+    if (drawn.empty()) return;
+    Rect whole = drawn.front();
+    for (const Rect& part : drawn)
+      whole = {glm::min(whole.min, part.min), glm::max(whole.max, part.max)};
+    buttons.push_back(whole);
+  });
+  return buttons;
 }
 
 float FaceReachFromBelow(float left, float right) {

@@ -31,6 +31,30 @@ class FaceGiveWay final : public Component {
 // to it as to a button.
 class CityGivesWay final : public Component {};
 
+// A row of the face's buttons over the bottom bar, such as the activities': where the sweep of the
+// guide's arrow lies over one of them, that one hides and takes no tap while the arrow shows, as
+// the city's names give way to it, so that the arrow may come to a button of the bar from above.
+// The guide's mask holds taps off them meanwhile anyway; the guide's own target never hides.
+class RowGivesWayToTheArrow final : public Component {
+ private:
+  void OnLateUpdate() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void ShowAll();
+
+  struct Hidden {
+    Ref<CanvasGroup> group;
+    float alpha = 1;
+    bool interactable = true;
+    bool blocks = true;
+  };
+  std::vector<Hidden> hidden_;
+};
+
+// In canvas space, what each button of such a row draws that the guide's arrow to `target` need
+// not keep off: all but the one that holds the target.
+std::vector<Rect> ButtonsGivingWayToTheArrow(const Node* target);
+
 // Whether the sweep of the guide's arrow lies over what `part` draws, as over the chosen building's
 // name, which its row of actions shows over the city and which gives way to the arrow as the
 // city's names do.

@@ -25,6 +25,7 @@ void RegisterHomeScene() {
   RegisterComponent<HomeScreenBg>("HomeScreenBg");
   RegisterComponent<HomeScreenElement>("HomeScreenElement");
   RegisterComponent<PersonPathExport>("PersonPathExport");
+  RegisterComponent<RowGivesWayToTheArrow>("RowGivesWayToTheArrow");
   GuidePostEvent::SetMapObjectTest(
       [](const Node& node) { return static_cast<bool>(node.Get<HomeScreenElement>()); });
 
