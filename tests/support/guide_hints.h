@@ -383,6 +383,10 @@ constexpr int kArrowsOverFrames[] = {320006, 420003, 1070003, 1120004, 1210001, 
 // map button (120002), and the army guide's, which came to it from the side over the map button
 // where the row of activities stood above it (1051002).
 constexpr int kArrowsOffMarks[] = {120002, 1051002};
+// The steps whose box players met across the frame of a card beside its target, apart from its
+// arrow: the common summon's, which lay over the edge of the card above it (120003). Their box
+// stands within a card's frame or off it, and beside its arrow.
+constexpr int kBoxesByTheirArrows[] = {120003};
 // Wherever a step's text boxes have to go, they stand on the screen, off the target and the texts
 // that it carries, and cover no word of the target's window where the screen has a place that
 // leaves them all; the hint's words run over two lines at most. The arrow, swept over its bob as
@@ -502,6 +506,15 @@ inline void ExpectWordsInSight(Driver& player, int step, const Node& target, con
               << "the hint lies on " << on(at) << " buttons, where a place "
               << "near its target lies on " << *fewest << ", at step " << step;
         }
+      }
+    }
+    if (std::ranges::count(kBoxesByTheirArrows, step) > 0) {
+      for (const FramedPanel& panel : FramedPanelsOf(player, window))
+        EXPECT_TRUE(ClearOfTheFrame(panel, at))
+            << "the hint lies across the frame of " << panel.name << " at step " << step;
+      if (!arrow.IsEmpty()) {
+        EXPECT_LE(GapBetween(at, arrow), at.Height())
+            << "the hint stands " << GapBetween(at, arrow) << " from its arrow at step " << step;
       }
     }
     // The steps that players met with their box far off stand beside their target, at touching

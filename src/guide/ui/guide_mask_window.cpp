@@ -997,8 +997,12 @@ bool Window_GuideMask::PlaceBeside(Node& text, Rect named, const std::vector<Rec
                       : CoveredArea(place, windowWordsInSight) == 0 ? kWindowWordsClear
                       : buttons > 0                                 ? kCovering
                                                                     : kCoveringOffButtons;
-    float covered =
-        CoveredArea(Grown(place, kTextGap / 2), wordsInSight) + CoveredArea(place, marksInSight);
+    // A card that holds the whole box is a panel beneath it, as its frame shows; one that the box
+    // lies across is covered by it.
+    float covered = CoveredArea(Grown(place, kTextGap / 2), wordsInSight);
+    for (const Rect& mark : marksInSight) {
+      if (mark.Intersection(place) != place) covered += CoveredArea(place, {mark});
+    }
     for (const FramedPanel& frame : frames) covered += FrameCovered(frame, place);
     const Cost cost{
         kind == kCovering ? buttons : 0, covered, GapBetween(place, named), side, width, off};
