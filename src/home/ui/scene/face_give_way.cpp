@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/guide_facts.h"
 #include "engine/base/clock.h"
 #include "engine/base/function_ref.h"
 #include "engine/base/geometry.h"
@@ -16,7 +17,6 @@
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "engine/text/text_mesh.h"
-#include "guide/model/guide_manager.h"
 #include "script/hot_fix.h"
 #include "ui/framework/layer_manager.h"
 #include "ui/framework/ui_window.h"
@@ -226,7 +226,7 @@ void VisitRowsGivingWay(FunctionRef<void(Node&)> visit) {
 }
 
 bool HoldsTheGuidesTarget(const Node& button) {
-  const Ref<Node> target = GuideManager::Instance().GetGuideTf();
+  const Ref<Node> target = GuideFacts::Instance().GetGuideTf();
   return target && target->IsWithin(button);
 }
 
