@@ -262,6 +262,35 @@ std::vector<Package> NamedPackages() {
   };
 }
 
+using ShownNodes = std::map<std::string, Ref<Node>>;
+
+void CollectShown(Node& node, ShownNodes& shown) {
+  if (!IsShown(node)) return;
+  shown.emplace(node.Path(), &node);
+  for (const Ref<Node>& child : node.Children()) CollectShown(*child, shown);
+}
+
+// The nodes of a window that the player sees, by path.
+ShownNodes ShownIn(const Ref<UIWindow>& window) {
+  ShownNodes shown;
+  if (window && window->IsLoaded()) CollectShown(*window->ViewRoot(), shown);
+  return shown;
+}
+
+// What was shown before and is no more, save what the window itself switched off, as a purchase
+// switches off a stock line at 0 or a lock of the next tier.
+std::vector<std::string> Lost(const ShownNodes& before, const ShownNodes& after) {
+  std::vector<std::string> lost;
+  for (const auto& [path, node] : before) {
+    if (after.contains(path)) continue;
+    bool switched_off = false;
+    for (const Node* at = node.Get(); at && !switched_off; at = at->PeekParent())
+      switched_off = !at->IsActive();
+    if (!switched_off) lost.push_back(path);
+  }
+  return lost;
+}
+
 void PutAway(Driver& player) {
   MessageQueueManager::Instance().ClearAllData();
   OfferPopUps::Clear();
@@ -326,6 +355,7 @@ TEST_F(PaidRewards, EveryRewardPaidIsNamedInTheRewardWindowAndCounted) {
     const Ref<UIWindow> offer = window > 0 && !WindowManager::GetWindow(window)->IsFullScreen()
                                     ? WindowManager::GetWindow(window)
                                     : nullptr;
+    const ShownNodes shown_before = ShownIn(offer);
     const Paid paid = package.buy(player);
     const RewardEntries rewards = RewardsOf(paid.drop);
     ASSERT_FALSE(rewards.empty());
@@ -344,11 +374,16 @@ TEST_F(PaidRewards, EveryRewardPaidIsNamedInTheRewardWindowAndCounted) {
     // One window in sight, and one close button: the offer waits beneath, out of sight, and is
     // seen again once the reward is closed.
     const auto offer_seen = [&] {
-      return offer && offer->IsLoaded() && offer->ViewRoot()->IsActiveInTree();
+      return offer && offer->IsLoaded() && IsShown(*offer->ViewRoot());
     };
     EXPECT_FALSE(offer_seen()) << "window " << window << " shows beneath its reward";
     player.Click("GameButton_Ok");
-    if (offer && offer->IsOpen()) EXPECT_TRUE(offer_seen()) << "window " << window;
+    if (offer && offer->IsOpen()) {
+      EXPECT_TRUE(offer_seen()) << "window " << window;
+      player.Settle();
+      // It comes back as the purchase left it: its figures, effects and pictures still there.
+      EXPECT_THAT(Lost(shown_before, ShownIn(offer)), testing::IsEmpty()) << "window " << window;
+    }
     EXPECT_EQ(Rise(before, Held()), paid_out);
   }
 }

@@ -110,10 +110,8 @@ int BoughtIn() {
   return 0;
 }
 
-Ref<Node> RootOf(int window) {
-  const Ref<UIWindow> open =
-      window > 0 && WindowManager::IsOpen(window) ? WindowManager::GetWindow(window) : nullptr;
-  return open ? open->ViewRoot() : nullptr;
+Ref<UIWindow> OpenWindow(int window) {
+  return window > 0 && WindowManager::IsOpen(window) ? WindowManager::GetWindow(window) : nullptr;
 }
 
 }  // namespace
@@ -246,9 +244,9 @@ void ShopModel::ShowSoldGift(int sn, const msg::DDropInfo& drop) {
   ShowRewardBox(BoughtBox(sn, drop), WindowNavigator::kOverOthers);
   if (offer == 0) return;
   OnceResultShows([offer] {
-    const Ref<Node> root = RootOf(offer);
-    if (!root || !std::ranges::any_of(kResultWindows, WindowManager::IsOpen)) return;
-    root->SetActive(false);
+    const Ref<UIWindow> window = OpenWindow(offer);
+    if (!window || !std::ranges::any_of(kResultWindows, WindowManager::IsOpen)) return;
+    window->KeepOutOfSight(true);
     Instance().coveredOffer = offer;
   });
 }
@@ -274,7 +272,8 @@ void ShopModel::ShowBoughtPackage(int sn) {
 
 void ShopModel::ShowNextResultAfter(int window) {
   HOTFIX(this, window);
-  if (const Ref<Node> offer = RootOf(std::exchange(coveredOffer, 0))) offer->SetActive(true);
+  if (const Ref<UIWindow> offer = OpenWindow(std::exchange(coveredOffer, 0)))
+    offer->KeepOutOfSight(false);
   if (giftQueue.empty()) return PopUps().CheckMessageQueue(window);
   ShowNextGiftWindow();
 }

@@ -36,17 +36,31 @@ void UIWindow::Dismiss() {
   }
 }
 
+void UIWindow::KeepOutOfSight(bool out) {
+  const Ref<Node> root = ViewRoot();
+  if (!root || std::exchange(out_of_sight_, out) == out) return;
+  const Ref<CanvasGroup> group = root->GetOrAdd<CanvasGroup>();
+  if (out) {
+    alpha_in_sight_ = group->Alpha();
+    group->SetAlpha(0);
+  } else if (!faded_) {
+    group->SetAlpha(alpha_in_sight_);
+  }
+  group->SetInteractable(!out);
+  group->SetBlocksRaycasts(!out && !taps_through_);
+}
+
 void UIWindow::Unfade() {
   const Ref<Node> root = ViewRoot();
   if (!root || !std::exchange(faded_, false)) return;
   KillTweens(root);
-  root->GetOrAdd<CanvasGroup>()->SetAlpha(1);
+  if (!out_of_sight_) root->GetOrAdd<CanvasGroup>()->SetAlpha(1);
 }
 
 void UIWindow::LetTapsThrough(bool through) {
   const Ref<Node> root = ViewRoot();
   if (!root || std::exchange(taps_through_, through) == through) return;
-  root->GetOrAdd<CanvasGroup>()->SetBlocksRaycasts(!through);
+  root->GetOrAdd<CanvasGroup>()->SetBlocksRaycasts(!through && !out_of_sight_);
 }
 
 void UIWindow::Enrol(int id, Ref<WindowNavigator> navigator) {
@@ -80,6 +94,8 @@ void UIWindow::Show(Ref<Node> parent) {
   if (!IsLoaded()) return;
   open_ = true;
   dismissed_ = false;
+  // Opened anew, it is in sight whatever it stood beneath before.
+  KeepOutOfSight(false);
   Unfade();
   LetTapsThrough(false);
   Effect ? Effect->Show(*ViewRoot(), {this, &UIWindow::FinishOpening}) : FinishOpening();

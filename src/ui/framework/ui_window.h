@@ -39,6 +39,10 @@ class UIWindow : public UIView {
   // icons flying off, say). Until then it fades from sight, taps go through it to what lies
   // beneath, its blocker falls, and the back key goes to the window beneath.
   void Dismiss();
+  // Keeps the open window out of sight and touch while another stands for it. Everything in it goes
+  // on as it would in sight (its figures, effects, timers and redraws), so that it comes back as
+  // it would have been; a deactivated window would have let its figures and effects go instead.
+  void KeepOutOfSight(bool out);
 
   // Whether the back key closes it.
   virtual bool IsAutoClose() const { return true; }
@@ -88,6 +92,8 @@ class UIWindow : public UIView {
   bool dismissed_ = false;
   bool taps_through_ = false;
   bool faded_ = false;
+  bool out_of_sight_ = false;
+  float alpha_in_sight_ = 1;
 };
 
 // A whole-screen scene beneath the windows. It fills its layer, and the back key never closes it.
