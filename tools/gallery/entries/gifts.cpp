@@ -165,6 +165,20 @@ void AddGiftsEntries(Gallery& gallery) {
       .Variant("vip-offer-bought")
       .ShotAfter(3)
       .Once();  // A second showing finds the offer sold out.
+  // The grand opening bought and its rewards closed: the offer back in sight, sold out, with its
+  // hero and everything else it showed before.
+  gallery
+      .Window(W::Window_FantasticOpening,
+              [](Driver& player) {
+                TakeOffer(W::Window_FantasticOpening, "Offer/GameButton_Confirm", true)(player);
+                player.WaitUntil([&] { return !player.Sees("GameButton_EffectBg"); },
+                                 "the reveal's end");
+                player.Click("Window_SummonBoxGetReward/GameButton_Ok");
+                player.Settle();
+              })
+      .Given(OpenSampleOffers)
+      .Variant("bought")
+      .Once();  // A second showing finds the offer sold out.
   gallery.Screen(ScreenType::HOME_SCREEN).Given(OpenSampleOffers).Variant("offers");
   gallery.Screen(ScreenType::HOME_SCREEN).Given(EarnFirstPay).Variant("first-pay-earned");
 }
