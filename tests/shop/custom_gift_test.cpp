@@ -72,8 +72,8 @@ TEST_F(CustomPackages, APackageIsFilledSlotBySlotSavedAndBought) {
 }
 
 // The store's sheet names the hero pack, as the city's button and the pack's window do, whichever
-// of its rows is bought.
-TEST_F(CustomPackages, TheStoreSheetNamesTheHeroPackThatIsBought) {
+// of its rows is bought; so does the window of what it paid, not by the other custom packs' name.
+TEST_F(CustomPackages, TheStoreSheetAndTheRewardNameTheHeroPackThatIsBought) {
   player.Click("GameButton_new_custom_gift");
   player.WaitForWindow(WindowType::WINDOW_NEWCUSTOMGIFT);
   const std::string cell = "Scroll View/gift -- 621";
@@ -91,6 +91,9 @@ TEST_F(CustomPackages, TheStoreSheetNamesTheHeroPackThatIsBought) {
   player.WaitUntil([&] { return player.Sees("StoreSheet"); }, "the store");
   EXPECT_EQ(player.TextOf("StoreSheet/Panel/Order/Text_Goods"), Tr("custom_gift_new_title"));
   EXPECT_EQ(Tr("custom_gift_new_title"), Tr("main_menu_new_custom_gift"));
+  player.Click("Button_StoreBuy");
+  player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
+  EXPECT_EQ(player.TextOf("Window_SummonBoxGetReward/Text_Title"), "Hero Pack");
 }
 
 // The free pack is paid in gems, none of them, rather than at the store; it shows what it paid as

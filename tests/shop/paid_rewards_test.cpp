@@ -57,12 +57,11 @@ struct Paid {
   std::string name;
 };
 
-// The name of a package as its offer sells it; a pack of the player's own making is the custom
-// pack.
+// The name of a package as its offer sells it: each custom pack by its own, the Hero Pack as
+// "Hero Pack".
 std::string NameOf(int sn) {
   const ShopPackage package = ShopModel::Instance().GetShopGemsItem(sn);
-  if (!package) return fmt::format("no package {}", sn);
-  return package->type == ShopGemsItem::kCustom ? "Build Your Pack" : package->GoodsName();
+  return package ? package->GoodsName() : fmt::format("no package {}", sn);
 }
 
 // One package: where it is sold, and the taps that buy it there.

@@ -45,7 +45,8 @@ const char* RefusalKey(int code) {
   }
 }
 
-// What the player bought, as the offer was named: a custom pack is the player's own make.
+// What the platform is told was bought: a custom pack of either kind goes by the custom packs'
+// common name.
 std::string BoughtName(const ShopGemsItem& package) {
   return package.type == ShopGemsItem::kCustom ? Tr("custom_gift_name") : package.GoodsName();
 }
@@ -56,11 +57,12 @@ void ReportPayment(const ShopGemsItem& package, const std::string& transaction) 
                                     package.currenctCode, BoughtName(package), transaction);
 }
 
-// The reward window of a package bought, titled by its name, as offers for gems are.
+// The reward window of a package bought, titled by its own name, as offers for gems are: the
+// Hero Pack's is the Hero Pack's, not that of the other custom packs.
 RewardBoxParam BoughtBox(int sn, const msg::DDropInfo& drop) {
   const ShopPackage package = ShopModel::Instance().GetShopGemsItem(sn);
   return {.FromType = FromType::FROM_GIFT,
-          .TitleText = package ? BoughtName(*package) : std::string(),
+          .TitleText = package ? package->GoodsName() : std::string(),
           .DDropInfo = drop};
 }
 
