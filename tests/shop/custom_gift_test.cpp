@@ -142,12 +142,16 @@ TEST_F(CustomPackages, TheHeroPackButtonOpensItsOwnListUnderItsOwnTitle) {
   EXPECT_NE(Tr("custom_gift_title"), button);
 }
 
-// Both list windows fill the screen and go back from their top left corner, as other full
-// screens do, besides their close button.
-TEST_F(CustomPackages, TheBackArrowLeavesEitherList) {
+// Either list shows one way to close it, its close button beside the title, as every other offer
+// does; the back key leaves it too.
+TEST_F(CustomPackages, EitherListHasOneCloseButton) {
   for (const int list : {kList, WindowType::WINDOW_NEWCUSTOMGIFT}) {
     player.Open(list);
-    player.Click("GameButton_Back");
+    EXPECT_FALSE(player.Sees("GameButton_Back")) << list;
+    player.Click("Root/Rect_Header/GameButton_Close");
+    EXPECT_FALSE(player.IsOpen(list)) << list;
+    player.Open(list);
+    player.Back();
     EXPECT_FALSE(player.IsOpen(list)) << list;
   }
 }

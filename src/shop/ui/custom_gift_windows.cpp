@@ -316,7 +316,6 @@ void CustomGiftListWindow::OnInit() {
   Bind(loopList, "Root/Scroll View");
   Bind(txtTime, family_.timePath);
   OnClick(family_.closePath, [this] { WindowManager::HideWindow(Id()); });
-  OnClick("GameButton_Back", [this] { WindowManager::HideWindow(Id()); });
 }
 
 void CustomGiftListWindow::OnOpen() {
