@@ -228,6 +228,29 @@ void AddShopWindowsEntries(Gallery& gallery) {
                 })
         .Variant("over-packages");
   }
+  // The Hero Pack's first row bought, its two slots filled: what it paid, under its own name, alone
+  // in sight over the packages.
+  gallery
+      .Window(WindowType::Window_SummonBoxGetReward,
+              [](Driver& player) {
+                const std::string cell = "Scroll View/gift -- 621";
+                player.Open(WindowType::WINDOW_NEWCUSTOMGIFT);
+                player.Click(cell + "/GameButton_GO");
+                player.WaitForWindow(WindowType::WINDOW_NEWCUSTOMGIFT_SELECT);
+                for (const auto& [slot, pick] : {std::pair{0, 3}, {1, 4}}) {
+                  player.Click(fmt::format("PosGroup/Pos{}", slot));
+                  player.Click(fmt::format("RowItem[0]/Cell{}", pick));
+                }
+                player.Click("Image_Bg/GameButton_Confirm");
+                player.WaitFor<msg::SCCustomPackageUpdate>();
+                player.Settle();
+                player.Click(cell + "/GameButton_Buy");
+                player.Click("Button_StoreBuy");
+                player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
+              })
+      .Variant("hero-pack-bought")
+      .ShotAfter(3)
+      .Once();  // A second showing finds the row's slots taken.
   gallery.Window(WindowType::Window_CommonRevealGiftPackage, [](Driver& player) {
     player.Open(WindowType::Window_CommonRevealGiftPackage, Payload::List{1, 501});
   });
