@@ -20,6 +20,7 @@
 #include "engine/backend/window_pixels.h"
 #include "engine/base/format.h"
 #include "engine/base/random.h"
+#include "engine/graphics/image.h"
 #include "engine/input/input.h"
 #include "engine/text/label.h"
 #include "engine/text/text_mesh.h"
@@ -30,6 +31,7 @@
 #include "heroes/params.h"
 #include "home/model/home_model.h"
 #include "home/params.h"
+#include "home/ui/scene/scene_overlay.h"
 #include "mines/model/mine_battle_model.h"
 #include "mines/params.h"
 #include "player/model/player_info_model.h"
@@ -939,6 +941,82 @@ TEST_P(InviteGuide, IsPutAwayWhenAWindowItDidNotLeadToTakesItsNoticesPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InviteGuide, testing::Values("en", "de"));
+
+// In a tablet's window, with a VIP bought and its gems to fetch, the mail's box and arrow lie over
+// the city beside the steed.
+class InviteGuideInATabletsWindow : public InviteGuide {
+ protected:
+  InviteGuideInATabletsWindow() { player.UseWindow({720, 960}); }
+
+  // The city's bubbles and the steed's count-down, with what each draws, where they are shown.
+  std::vector<std::pair<Ref<Node>, Rect>> Bubbles() const {
+    std::vector<std::pair<Ref<Node>, Rect>> bubbles;
+    const auto add = [&](Node& node) {
+      if (!node.IsActiveInTree()) return;
+      Rect drawn = node.CanvasRect();
+      bool any = false;
+      node.Walk([&](Node& part) {
+        if (!part.IsActiveInTree() || !part.Peek<Image>()) return;
+        const Rect rect = part.CanvasRect();
+        drawn = any ? Rect{glm::min(drawn.min, rect.min), glm::max(drawn.max, rect.max)} : rect;
+        any = true;
+      });
+      if (any) bubbles.emplace_back(Ref<Node>(node), drawn);
+    };
+    for (const auto& balloon : SceneOverlay::Balloons()->PeekChildren()) add(*balloon);
+    if (const Ref<Node> time = player.Find("VipPet/Time")) add(*time);
+    return bubbles;
+  }
+};
+
+// What the step's box and arrow lie over of them hides and takes no tap while the step shows, as
+// the mask lets no tap through to it anyway, and comes back once the step has ended.
+TEST_P(InviteGuideInATabletsWindow, TheCitysBubblesGiveWayToTheMailsBoxAndArrow) {
+  constexpr int64_t kTwentyDays = 20LL * 24 * 60 * 60 * 1000;
+  player.Give([&](sandbox::Player& account) {
+    account.Human().setLevel(10);
+    account.Human().setVipExpireTime(account.Now() + kTwentyDays);
+    account.Human().setLastVipRewardTime(0);
+    account.Human().setVipSn(201);
+  });
+  ComeBackFromTheMap();
+  player.WaitForWindow(WindowType::Window_Friend);
+  player.Click("Window_Friend/GameButton_Ok");
+  ExpectPointedAt(kInviteGuide + 1, player.Find("RightColumn/GameButton_mail"));
+  player.Wait(0.5);
+  std::vector<Rect> guide;
+  for (const char* part : {"Window_GuideMask/GuideText1/Image", "Window_GuideMask/GuideText2",
+                           "Window_GuideMask/GuideArrow/Arrow/Sweep"}) {
+    if (player.Sees(part)) guide.push_back(player.Find(part)->CanvasRect());
+  }
+  ASSERT_FALSE(guide.empty());
+  const auto under_guide = [&](const Rect& drawn) {
+    return std::ranges::any_of(guide, [&](const Rect& over) { return over.Overlaps(drawn); });
+  };
+  const std::vector<std::pair<Ref<Node>, Rect>> bubbles = Bubbles();
+  int under = 0;
+  for (const auto& [bubble, drawn] : bubbles) {
+    if (!under_guide(drawn)) continue;
+    ++under;
+    EXPECT_LT(ShownAlpha(*bubble), 0.5F) << bubble->Path();
+    const Ref<Node> hit = bubble->Find("Bg/Hit");
+    if (hit) EXPECT_FALSE(player.CanClick(hit)) << bubble->Path();
+  }
+  // The steed's gem bubble lies under the box in this window, as a player meets it.
+  EXPECT_GT(under, 0);
+
+  player.Click("RightColumn/GameButton_mail");
+  player.WaitForWindow(WindowType::Window_Email);
+  player.Click("Toggle_Invite");
+  ExpectDone(kInviteGuide);
+  WindowManager::HideAllWindow();
+  player.Wait(1);
+  for (const auto& [bubble, drawn] : bubbles) {
+    if (bubble) EXPECT_GT(ShownAlpha(*bubble), 0.5F) << bubble->Path();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, InviteGuideInATabletsWindow, testing::Values("en", "de"));
 
 class TroopConversionGuide : public PlayedGame {
  protected:

@@ -126,6 +126,22 @@ bool AnyOverlaps(const std::vector<Rect>& some, const std::vector<Rect>& others)
   });
 }
 
+// Whether the guide's box or the sweep of its arrow lies over what `node` draws, unless it holds
+// the guide's target or lies within it.
+bool UnderTheGuide(const Node& node, const std::vector<Rect>& drawn) {
+  const Ref<Node> guide = LayerManager::GetLayerContainer(LayerType::GuideLayer);
+  if (!guide || drawn.empty()) return false;
+  std::vector<Rect> over;
+  guide->Walk([&](Node& part) {
+    if (part.IsActiveInTree() && (part.Peek<CityGivesWay>() || part.Peek<BubblesGiveWay>()))
+      over.push_back(part.CanvasRect());
+  });
+  if (over.empty()) return false;
+  const Ref<Node> target = GuideFacts::Instance().GetGuideTf();
+  if (target && (target->IsWithin(node) || node.IsWithin(*target))) return false;
+  return AnyOverlaps(drawn, over);
+}
+
 // The face's shown buttons, each with what it holds, such as its badge, but not the buttons within
 // it, which go with it.
 void VisitFaceButtons(Node& node, FunctionRef<void(Node&)> visit) {
@@ -158,12 +174,20 @@ void FaceGiveWay::OnUpdate() {
   // its building is let go, is looked at in its place at once.
   std::vector<Rect> drawn;
   CollectDrawn(GetNode(), drawn);
-  if (drawn == drawn_ && buttons.changes == buttons_seen_ &&
+  // The guide's box moves as its step places it, so one that gives way to it looks each frame.
+  const bool to_guide = GetNode().Peek<GivesWayToTheGuide>() != nullptr;
+  const bool under_guide = to_guide && UnderTheGuide(GetNode(), drawn);
+  if (drawn == drawn_ && buttons.changes == buttons_seen_ && under_guide == under_guide_ &&
       (Clock::Frame() + turn_) % kLookAnyway != 0) {
     return;
   }
   buttons_seen_ = buttons.changes;
-  group_->SetAlpha(UnderAButton(drawn, buttons.rects) ? 0 : 1);
+  group_->SetAlpha(under_guide || UnderAButton(drawn, buttons.rects) ? 0 : 1);
+  if (to_guide && under_guide != under_guide_) {
+    group_->SetInteractable(!under_guide);
+    group_->SetBlocksRaycasts(!under_guide);
+  }
+  under_guide_ = under_guide;
   drawn_ = std::move(drawn);
 }
 

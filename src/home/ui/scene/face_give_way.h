@@ -23,6 +23,9 @@ class FaceGiveWay final : public Component {
   // look again.
   std::vector<Rect> drawn_;
   std::int64_t buttons_seen_ = -1;
+  // Whether it lay under the guide's box or arrow when it last looked, for one that gives way to
+  // them.
+  bool under_guide_ = false;
   // Its turn among the frames on which all look anyway, so that no frame bears them all.
   std::int64_t turn_ = 0;
 };
@@ -30,6 +33,16 @@ class FaceGiveWay final : public Component {
 // On the guide's layer, what its arrow sweeps over as it bobs: what the city shows there gives way
 // to it as to a button.
 class CityGivesWay final : public Component {};
+
+// On the guide's layer, a box of the guide's words: what the city shows that gives way to the
+// guide gives way to it as to the arrow.
+class BubblesGiveWay final : public Component {};
+
+// With a name's give-way, on a building's bubble or the VIP steed's count-down: where the guide's
+// box or the sweep of its arrow lies over what it shows, it hides and takes no tap while they
+// show, and comes back when the step ends. The guide's mask lets no tap through to it meanwhile
+// anyway; the guide's own target never hides.
+class GivesWayToTheGuide final : public Component {};
 
 // A row of the face's buttons over the bottom bar, such as the activities': where the sweep of the
 // guide's arrow lies over one of them, that one hides and takes no tap while the arrow shows, as

@@ -17,6 +17,8 @@ void RegisterHomeScene() {
   BindWindow<Window_BuildingOperate>(WindowType::Window_BuildingOperate);
 
   RegisterComponent<CityGivesWay>("CityGivesWay");
+  RegisterComponent<BubblesGiveWay>("BubblesGiveWay");
+  RegisterComponent<GivesWayToTheGuide>("GivesWayToTheGuide");
   RegisterComponent<FaceGiveWay>("FaceGiveWay");
   RegisterComponent<FaceStandsAside>("FaceStandsAside");
   RegisterComponent<HomeBirdFlockLogic>("HomeBirdFlockLogic");
