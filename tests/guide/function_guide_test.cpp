@@ -984,11 +984,16 @@ TEST_P(InviteGuideInATabletsWindow, TheCitysBubblesGiveWayToTheMailsBoxAndArrow)
   player.Click("Window_Friend/GameButton_Ok");
   ExpectPointedAt(kInviteGuide + 1, player.Find("RightColumn/GameButton_mail"));
   player.Wait(0.5);
-  std::vector<Rect> guide;
-  for (const char* part : {"Window_GuideMask/GuideText1/Image", "Window_GuideMask/GuideText2",
-                           "Window_GuideMask/GuideArrow/Arrow/Sweep"}) {
-    if (player.Sees(part)) guide.push_back(player.Find(part)->CanvasRect());
-  }
+  // The step's boxes and all that its arrow sweeps over, where they show.
+  const auto guide_parts = [&] {
+    std::vector<Rect> parts;
+    for (const char* part : {"Window_GuideMask/GuideText1/Image", "Window_GuideMask/GuideText2",
+                             "Window_GuideMask/GuideArrow/Arrow/Sweep"}) {
+      if (player.Sees(part)) parts.push_back(player.Find(part)->CanvasRect());
+    }
+    return parts;
+  };
+  const std::vector<Rect> guide = guide_parts();
   ASSERT_FALSE(guide.empty());
   const auto under_guide = [&](const Rect& drawn) {
     return std::ranges::any_of(guide, [&](const Rect& over) { return over.Overlaps(drawn); });
@@ -1004,6 +1009,10 @@ TEST_P(InviteGuideInATabletsWindow, TheCitysBubblesGiveWayToTheMailsBoxAndArrow)
   }
   // The steed's gem bubble lies under the box in this window, as a player meets it.
   EXPECT_GT(under, 0);
+  // What gave way leaves the box where it stands: it does not go and come back as the guide
+  // places its words again among what shows.
+  player.Wait(1);
+  EXPECT_EQ(guide_parts(), guide);
 
   player.Click("RightColumn/GameButton_mail");
   player.WaitForWindow(WindowType::Window_Email);
