@@ -140,6 +140,39 @@ TEST_F(FurnaceWindow, TheFinishQuestionNamesTheJobAndItsPrice) {
   asked("Item[0]/GameButton_Crafting", "forging");
 }
 
+// The furnace does one job at a time: a research asked for while artifacts are made, or artifacts
+// asked for while a research runs, are refused and cost nothing, and the running job keeps its row.
+TEST_F(FurnaceWindow, DoesOneJobAtATime) {
+  StartCharms();
+  ASSERT_TRUE(player.Sees("Item[0]/Rect_Crafting"));
+  int64_t iron = PlayerModel::Instance().Mineral();
+  player.Click("Item[1]/GameButton_Research");
+  player.Click("Window_BuildFurnaceConsume/GameButton_Confirm");
+  player.Settle();
+  EXPECT_EQ(PlayerModel::Instance().Mineral(), iron);
+  EXPECT_EQ(FurnaceModel::Instance().GetBuildingFurnace(FurnaceId())->getResearchId(), 0);
+  EXPECT_TRUE(player.Sees("Item[0]/Rect_Crafting"));
+  EXPECT_TRUE(player.Sees("Item[1]/Rect_Research"));
+
+  player.Wait(61);
+  player.Click("Item[0]/GameButton_CraftDone");
+  player.WaitForWindow(W::Window_ArtifactInfo);
+  player.Click("Window_ArtifactInfo/GameButton_OK");
+  player.Settle();
+  player.Back();
+  ASSERT_TRUE(player.Sees("Item[0]/GameButton_Craft"));
+  player.Click("Item[1]/GameButton_Research");
+  player.Click("Window_BuildFurnaceConsume/GameButton_Confirm");
+  ASSERT_TRUE(player.Sees("Item[1]/Rect_Researching"));
+  iron = PlayerModel::Instance().Mineral();
+  player.Click("Item[0]/GameButton_Craft");
+  player.Click("Window_BuildFurnaceConsume/GameButton_Confirm");
+  player.Settle();
+  EXPECT_EQ(PlayerModel::Instance().Mineral(), iron);
+  EXPECT_EQ(FurnaceModel::Instance().GetBuildingFurnace(FurnaceId())->getBuildId(), 0);
+  EXPECT_TRUE(player.Sees("Item[1]/Rect_Researching"));
+}
+
 TEST_F(FurnaceWindow, ShortOreSendsThePlayerToTheMineWarAndNothingToTheServer) {
   ResearchCharm();
   Own(sandbox::Goods::Ore(5));

@@ -186,6 +186,9 @@ void ResearchFurnace(Player& player, int building_id, int formula_sn, Shortfall 
   Furnace& furnace = StateOf(player, building);
   Require(formula.trainLevel <= RowOf(building).level, "the building's level is too low");
   Require(furnace.getResearchId() == 0, "a research runs already");
+  // The furnace does one job at a time: its one timer, and the collect that takes a research
+  // first, would hide a production, or artifacts made and waiting, behind a research.
+  Require(furnace.getBuildId() == 0, "the furnace is making artifacts");
   Require(std::ranges::count(furnace.getUnlockIds(), formula_sn) == 0, "researched already");
   for (const DCommonBuilding& each : City(player).building()) {
     Require(!IsFurnace(each) || StateOf(player, each).getResearchId() != formula_sn,
@@ -206,6 +209,7 @@ void ProduceArtifacts(Player& player, int building_id, int formula_sn, int count
   Require(count > 0, "no count");
   Require(std::ranges::count(furnace.getUnlockIds(), formula_sn) > 0, "not researched");
   Require(Queued(player, building_id) == 0, "a production runs already");
+  Require(furnace.getResearchId() == 0, "the furnace is researching");
   PayUnits(player, CostOf(formula), count, shortfall);
   Queued(player, building_id) = count;
   furnace.setBuildId(formula_sn);
