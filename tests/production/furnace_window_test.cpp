@@ -219,6 +219,12 @@ TEST_F(FurnaceWindow, FinishedArtifactsAreCollectedAndShown) {
   player.Settle();
   EXPECT_TRUE(player.Sees("Window_BuildFurnaceArtifacts/Content"));
   EXPECT_EQ(player.Count("ScrollViewLoop/Item"), 1);
+  // One artifact is named as one, its card in the middle of the panel.
+  EXPECT_EQ(player.TextOf("Window_BuildFurnaceArtifacts/Rect_Top/Text_Title"),
+            Tr("artifact_collected_title_one"));
+  const Rect panel = player.Find("Window_BuildFurnaceArtifacts/Content")->CanvasRect();
+  const Rect card = player.Find("ScrollViewLoop/Item[0]")->CanvasRect();
+  EXPECT_NEAR(card.Center().x, panel.Center().x, 2);
 }
 
 TEST_F(FurnaceWindow, RemovingTheLastArtifactStopsOnlyWhenAsked) {

@@ -10,6 +10,7 @@
 //     static void Fill(Cell&, const Record&);
 //     static std::string Name(const Record&);                           // its key, or ""
 //     static constexpr int kOwnWindow, kBuildingWindow;
+//     static constexpr const char* kTitle;                             // its "_one" names one
 //   };
 #pragma once
 
@@ -77,4 +78,6 @@ class CollectedPages : public UIWindow {
   float name_scale_ = -1;                     // Of every card's name, found at the first card
   Ref<Node> content_;
   Ref<ScrollViewLoop> list_;
+  Ref<Label> title_;
+  float row_width_ = 0;  // Of the list as its template draws it
 };

@@ -5,6 +5,10 @@
 
 #include "engine/scene/routine.h"
 #include "core/guide_facts.h"
+#include "core/shown_numbers.h"
+#include "engine/base/numeric.h"
+#include "engine/layout/layout.h"
+#include "engine/text/label.h"
 #include "production/ui/collected_pages.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -24,6 +28,8 @@ void CollectedPages<Spec>::OnInit() {
   UseScaleBackEffect();
   Bind(content_, "Content");
   Bind(list_, "Content/ScrollViewLoop");
+  Bind(title_, "Content/Rect_Top/Text_Title");
+  row_width_ = list_->GetNode().Size().x;
   CloseOnClick("Content/GameButton_Confirm");
   Child<GameButton>("Content/GameButton_Confirm")->SetMusicIndex(collected_pages::kConfirmSound);
 }
@@ -61,8 +67,16 @@ void CollectedPages<Spec>::OnOpen() {
 template <class Spec>
 void CollectedPages<Spec>::ShowNext() {
   if (pages_.empty()) {
+    const int count = static_cast<int>(records_.size());
+    title_->SetText(TrCount(Spec::kTitle, count));
+    // Fewer cards than the row holds stand in its middle; more show as many whole ones as fit.
+    const float step = collected_pages::kCellSize.x + collected_pages::kCellSpacing;
+    const int whole = std::max(1, SaturateCast<int>((row_width_ + collected_pages::kCellSpacing) / step));
+    const int cards = std::clamp(count, 1, whole);
+    list_->GetNode().SetWidth(step * static_cast<float>(cards) - collected_pages::kCellSpacing);
+    RebuildLayoutNow(*content_);
     content_->SetActive(true);
-    list_->SetItems(static_cast<int>(records_.size()), {this, &CollectedPages::FillCell});
+    list_->SetItems(count, {this, &CollectedPages::FillCell});
     return;
   }
   const auto record = pages_.front();

@@ -424,6 +424,13 @@ void AddProductionEntries(Gallery& gallery) {
                 BuildFurnaceArtifactsParam{{3101, 3101, 3201, 4101}});
     player.Click("Window_ArtifactInfo/GameButton_OKAll");
   });
+  gallery
+      .Window(W::Window_BuildFurnaceArtifacts,
+              [](Driver& player) {
+                player.Open(W::Window_BuildFurnaceArtifacts, BuildFurnaceArtifactsParam{{3101}});
+                player.Click("Window_ArtifactInfo/GameButton_OK");
+              })
+      .Variant("one");
 
   gallery.Window(W::Window_AlchemyLab, OpenLab).Given(ProduceEmblems);
   gallery

@@ -80,6 +80,7 @@ struct MadeArtifacts {
   using Cell = BuildFurnaceArtifactItemScript;
   static constexpr int kOwnWindow = WindowType::Window_BuildFurnaceArtifacts;
   static constexpr int kBuildingWindow = WindowType::Window_BuildFurnace;
+  static constexpr const char* kTitle = "artifact_collected_title";
   static std::vector<int> Ids(const Param& param) { return param.ArtifactIds; }
   static Record Make(int sn);
   // False for an artifact without a table row, which has no page.

@@ -75,6 +75,7 @@ struct TrainedHeroes {
   using Cell = BuildTrainHeroItemScript;
   static constexpr int kOwnWindow = WindowType::Window_BuildTrainHeros;
   static constexpr int kBuildingWindow = WindowType::Window_BuildTrain;
+  static constexpr const char* kTitle = "training_ground_heroes_title";
   static std::vector<int> Ids(const Param& param) { return param.HeroIds; }
   static Record Make(int sn);
   // False when the record has no page.
