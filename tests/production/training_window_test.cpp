@@ -14,6 +14,7 @@
 #include "tests/support/stop_question.h"
 #include "tools/driver/target.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/lists/scroll_view_loop.h"
 
 namespace {
 
@@ -227,7 +228,9 @@ TEST_F(TrainingWindow, SkippingThePagesShowsTheWholeList) {
   player.Click("Window_HeroInfo/GameButton_OK_All");
   player.Settle();
   EXPECT_FALSE(player.IsOpen(W::WINDOW_HEROINFO));
-  EXPECT_EQ(player.Count("ScrollViewLoop/Item"), 4);
+  // The row shows three whole cards and scrolls to the fourth.
+  EXPECT_EQ(player.Find<ScrollViewLoop>("Window_BuildTrainHeros/ScrollViewLoop")->MaxCount, 4);
+  EXPECT_EQ(player.Count("ScrollViewLoop/Item"), 3);
 }
 
 TEST_F(TrainingWindow, NothingCollectedShowsOnlyTheBackdropWhichCloses) {
