@@ -14,6 +14,7 @@
 #include "sandbox/server/rules/home.h"
 #include "tests/production/finish_question.h"
 #include "tests/support/played_game.h"
+#include "ui/widgets/buttons/game_button.h"
 
 namespace {
 
@@ -140,17 +141,23 @@ TEST_F(FurnaceWindow, TheFinishQuestionNamesTheJobAndItsPrice) {
   asked("Item[0]/GameButton_Crafting", "forging");
 }
 
-// The furnace does one job at a time: a research asked for while artifacts are made, or artifacts
-// asked for while a research runs, are refused and cost nothing, and the running job keeps its row.
+// The furnace does one job at a time: while artifacts are made a research is refused, and while a
+// research runs a production is, each with its button grey and a word why; the server refuses them
+// too, and they cost nothing. The running job keeps its row.
 TEST_F(FurnaceWindow, DoesOneJobAtATime) {
+  constexpr int kAcorn = 2;
+  const auto furnace = [] { return FurnaceModel::Instance().GetBuildingFurnace(FurnaceId()); };
   StartCharms();
   ASSERT_TRUE(player.Sees("Item[0]/Rect_Crafting"));
   int64_t iron = PlayerModel::Instance().Mineral();
+  EXPECT_FALSE(player.Find<GameButton>("Item[1]/GameButton_Research")->IsButtonEnable);
   player.Click("Item[1]/GameButton_Research");
-  player.Click("Window_BuildFurnaceConsume/GameButton_Confirm");
+  EXPECT_TRUE(player.SeesText(Tr("production_craft_busy")));
+  EXPECT_FALSE(player.IsOpen(W::Window_BuildFurnaceConsume));
+  FurnaceModel::CSFurnaceResearchItem(FurnaceId(), kAcorn);
   player.Settle();
   EXPECT_EQ(PlayerModel::Instance().Mineral(), iron);
-  EXPECT_EQ(FurnaceModel::Instance().GetBuildingFurnace(FurnaceId())->getResearchId(), 0);
+  EXPECT_EQ(furnace()->getResearchId(), 0);
   EXPECT_TRUE(player.Sees("Item[0]/Rect_Crafting"));
   EXPECT_TRUE(player.Sees("Item[1]/Rect_Research"));
 
@@ -161,15 +168,19 @@ TEST_F(FurnaceWindow, DoesOneJobAtATime) {
   player.Settle();
   player.Back();
   ASSERT_TRUE(player.Sees("Item[0]/GameButton_Craft"));
+  EXPECT_TRUE(player.Find<GameButton>("Item[1]/GameButton_Research")->IsButtonEnable);
   player.Click("Item[1]/GameButton_Research");
   player.Click("Window_BuildFurnaceConsume/GameButton_Confirm");
   ASSERT_TRUE(player.Sees("Item[1]/Rect_Researching"));
   iron = PlayerModel::Instance().Mineral();
+  EXPECT_FALSE(player.Find<GameButton>("Item[0]/GameButton_Craft")->IsButtonEnable);
   player.Click("Item[0]/GameButton_Craft");
-  player.Click("Window_BuildFurnaceConsume/GameButton_Confirm");
+  EXPECT_TRUE(player.SeesText(Tr("production_research_busy")));
+  EXPECT_FALSE(player.IsOpen(W::Window_BuildFurnaceConsume));
+  FurnaceModel::CSFurnaceFurnaceEquipment(FurnaceId(), kCharm);
   player.Settle();
   EXPECT_EQ(PlayerModel::Instance().Mineral(), iron);
-  EXPECT_EQ(FurnaceModel::Instance().GetBuildingFurnace(FurnaceId())->getBuildId(), 0);
+  EXPECT_EQ(furnace()->getBuildId(), 0);
   EXPECT_TRUE(player.Sees("Item[1]/Rect_Researching"));
 }
 

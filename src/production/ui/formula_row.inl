@@ -78,16 +78,22 @@ template <class Spec>
 void FormulaRow<Spec>::OnCreate() {
   const auto research = [this] {
     if (ProductionRows::RefuseSecondResearch(snapshot_->getResearchId(), sn_)) return;
+    if (Spec::kOneJobAtATime && ProductionRows::RefuseSecondProduction(snapshot_->getBuildId(), sn_))
+      return;
     Spec::OpenConsume(true, snapshot_, formula_);
   };
   GameButton_Research->on_click.Add(this, research);
   GameButton_Research->onUnEnableClick().Add(this, research);
-  GameButton_Researching->on_click.Add(this, [this] { Spec::CompleteResearch(building_id_); });
-  GameButton_ResearchDone->on_click.Add(this, [this] { Spec::DrawResearch(building_id_); });
-  produce_button_->on_click.Add(this, [this] {
+  const auto produce = [this] {
+    if (Spec::kOneJobAtATime && ProductionRows::RefuseSecondResearch(snapshot_->getResearchId(), sn_))
+      return;
     Spec::OpenConsume(false, snapshot_, formula_);
     GuideFacts::Instance().NextIfGuide();
-  });
+  };
+  produce_button_->on_click.Add(this, produce);
+  produce_button_->onUnEnableClick().Add(this, produce);
+  GameButton_Researching->on_click.Add(this, [this] { Spec::CompleteResearch(building_id_); });
+  GameButton_ResearchDone->on_click.Add(this, [this] { Spec::DrawResearch(building_id_); });
   finish_->on_click.Add(this, [this] { Spec::CompleteProduction(building_id_); });
   free_->on_click.Add(this, [this] { Spec::SendFreeFinish(building_id_); });
   produced_button_->on_click.Add(this, [this] { Spec::Collect(building_id_); });
@@ -160,7 +166,10 @@ void FormulaRow<Spec>::ShowState() {
   Image_Lock->SetActive(state_ == Lock || state_ == ResearchWaiting || busy);
   Rect_ResearchParent->SetActive(state_ >= Research && state_ <= ResearchDone);
   Rect_Research->SetActive(state_ == Research);
-  ProductionRows::ShowStartButton(*GameButton_Research, snapshot_->getResearchId(), sn_);
+  const int research_id = snapshot_->getResearchId();
+  const int other_job = research_id > 0 || !Spec::kOneJobAtATime ? research_id : snapshot_->getBuildId();
+  ProductionRows::ShowStartButton(*GameButton_Research, other_job, sn_);
+  if (Spec::kOneJobAtATime) ProductionRows::ShowStartButton(*produce_button_, research_id, sn_);
   Rect_Researching->SetActive(state_ == Researching);
   Rect_ResearchWaiting->SetActive(state_ == ResearchWaiting);
   Rect_ResearchDone->SetActive(state_ == ResearchDone);

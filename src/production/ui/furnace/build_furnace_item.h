@@ -25,6 +25,8 @@ struct FurnaceRowSpec {
   static constexpr char kKeepLabel[] = "UI_Artifact_Window_BagScript_07";
   // The finish time and price run on during a guide too.
   static constexpr bool kFinishWaitsForForcedGuide = false;
+  // A research and a production do not run side by side.
+  static constexpr bool kOneJobAtATime = true;
   static const int kCollectGuideStep;
 
   static void Bind(Data& data, std::shared_ptr<Snapshot> snapshot, int level,

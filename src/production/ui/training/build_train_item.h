@@ -25,6 +25,7 @@ struct TrainRowSpec {
   static constexpr char kKeepLabel[] = "Btn_Name_Train";
   // A forced guide holds the finish time and price still.
   static constexpr bool kFinishWaitsForForcedGuide = true;
+  static constexpr bool kOneJobAtATime = false;
   static const int kCollectGuideStep;
 
   static void Bind(Data& data, std::shared_ptr<Snapshot> snapshot, int level,
