@@ -168,12 +168,15 @@ TEST_F(FurnaceWindow, DoesOneJobAtATime) {
   player.Settle();
   player.Back();
   ASSERT_TRUE(player.Sees("Item[0]/GameButton_Craft"));
+  // A padlock stands on a researched artifact only while the furnace works on another.
+  EXPECT_FALSE(player.Sees("Item[0]/Image_Lock"));
   EXPECT_TRUE(player.Find<GameButton>("Item[1]/GameButton_Research")->IsButtonEnable);
   player.Click("Item[1]/GameButton_Research");
   player.Click("Window_BuildFurnaceConsume/GameButton_Confirm");
   ASSERT_TRUE(player.Sees("Item[1]/Rect_Researching"));
   iron = PlayerModel::Instance().Mineral();
   EXPECT_FALSE(player.Find<GameButton>("Item[0]/GameButton_Craft")->IsButtonEnable);
+  EXPECT_TRUE(player.Sees("Item[0]/Image_Lock"));
   player.Click("Item[0]/GameButton_Craft");
   EXPECT_TRUE(player.SeesText(Tr("production_research_busy")));
   EXPECT_FALSE(player.IsOpen(W::Window_BuildFurnaceConsume));
