@@ -357,9 +357,8 @@ def level_rows(chapter, the_map, previous, with_modes):
                 # A stage is open on Hard once it is passed on Normal, as its window tells.
                 unlock = key(NORMAL, chapter, stage)
             else:
-                before = (key(LEGEND, chapter, stage - 1) if stage > 1
-                          else key(LEGEND, chapter - 1, STAGES))
-                unlock = f"{before}|{key(HARD, chapter, stage)}"
+                # And on Legend once it is passed on Hard, as its window tells.
+                unlock = key(HARD, chapter, stage)
             kind = {ELITE_STAGE: ELITE_LEVEL, BOSS_STAGE: BOSS_LEVEL}.get(stage, NORMAL_LEVEL)
             is_boss = stage == BOSS_STAGE
             enemies = (band["enemies"] if mode == NORMAL else HARD_BANDS[(chapter - 1) % 2])

@@ -535,6 +535,16 @@ TEST_F(CampaignMap, HardOpensOnAStagePassedOnNormal) {
   EXPECT_EQ(player.TextOf("CommonTips/Text_Info"), "Pass this stage on Normal first.");
 }
 
+// Legend opens on each stage that is won on Hard, as the tip of its grey tab says, whether or not
+// the stage before it was won on Legend.
+TEST_F(CampaignMap, LegendOpensOnAStageWonOnHard) {
+  PassLevels(player, {10101, 10102, 20102});
+  player.Open(W::Window_LevelInfo, LevelInfoParam{.LevelId = 10102});
+  EXPECT_TRUE(player.Find<GameButton>("Item3/Background")->IsButtonEnable);
+  player.Click("Item3/Background");
+  EXPECT_EQ(LevelWindow().CurrentLevel()->Id, 30102);
+}
+
 // A grey Legend tab says what opens it: the stage won on Hard, or, in a chapter whose Legend
 // stages are closed, that no win there does and where they open instead.
 TEST_F(CampaignMap, TheGreyLegendTabSaysWhatOpensIt) {
