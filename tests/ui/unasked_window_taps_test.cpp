@@ -20,6 +20,8 @@ namespace {
 using W = WindowType;
 
 constexpr double kGuard = WindowNavigator::kUnaskedTapGuardSeconds;
+// Long enough after a window shows for a player to have seen it, still within its first moment.
+constexpr double kSeen = 0.3;
 constexpr const char* kBuy = "Window_Diamond1Gift/Offer/GameButton_Confirm";
 constexpr const char* kClose = "Window_Diamond1Gift/Offer/GameButton_Close";
 
@@ -66,9 +68,9 @@ class UnaskedWindows : public PlayedGame {
 };
 
 // A pop-up comes up by itself: while the player is idle, or as a window or the pop-up before it
-// closes. A tap on its buy, close or choice button a frame after it shows does nothing; the same
-// tap once the moment has passed does what it says. (One taken in the very next frame was made
-// before the pop-up could be seen, and goes on to what lies beneath it.)
+// closes. A tap on its buy, close or choice button once the player could have seen it, but within
+// its first moment, does nothing; the same tap once the moment has passed does what it says. (One
+// taken sooner was made before the pop-up could be seen, and goes on to what lies beneath it.)
 TEST_F(UnaskedWindows, TakeNoTapAtOnceAndTheNextAfterAMoment) {
   MessageQueueManager& queue = MessageQueueManager::Instance();
   const auto offer_when_idle = [&] { queue.AddMessage(MessageQueueType::Diamond1Gift, true); };
@@ -111,9 +113,9 @@ TEST_F(UnaskedWindows, TakeNoTapAtOnceAndTheNextAfterAMoment) {
     const std::size_t ratings = Ratings();
     each.bring();
     player.WaitUntil([&] { return player.IsOpen(each.window) && player.Sees(each.tap); });
-    player.Step();
+    player.Wait(kSeen);
     TapAtOnce(each.tap);
-    player.Wait(0.2);
+    player.Wait(0.1);
     EXPECT_TRUE(player.IsOpen(each.window)) << what;
     EXPECT_FALSE(StoreSheetShows()) << what;
     EXPECT_EQ(Orders(), orders) << what;
@@ -272,6 +274,26 @@ TEST_F(UnaskedWindows, ThoseThePlayerOpenedTakeATapAtOnce) {
   TapAtOnce("Button_StoreCancel");
   player.Wait(1);
   EXPECT_FALSE(player.Sees("Button_StoreCancel"));
+}
+
+// Back in the city with an offer waiting, a tap on the bar's Summon a tenth of a second after the
+// offer shows was meant for the city, and opens the summons; one at 0.3 s, when the offer could be
+// seen, is refused: the summons stay shut and nothing is bought.
+TEST_F(UnaskedWindows, ATapSoonerThanTheOfferCanBeSeenGoesToTheCity) {
+  const Vec2 summon = ScreenCentreOf(*player.Find("GameButton_summon"));
+  for (const double after : {0.1, kSeen}) {
+    const bool reaches_the_city = after < 0.25;
+    BackFromTheBagWithAnOfferWaiting();
+    player.WaitUntil([&] { return player.IsOpen(W::Window_Diamond1Gift); });
+    player.Wait(after);
+    ::TapAtOnce(player, summon);
+    player.Wait(0.5);
+    EXPECT_EQ(player.IsOpen(W::Window_Summon), reaches_the_city) << after;
+    EXPECT_EQ(Orders(), 0U) << after;
+    EXPECT_FALSE(StoreSheetShows()) << after;
+    if (!reaches_the_city) EXPECT_TRUE(player.IsOpen(W::Window_Diamond1Gift)) << after;
+    CloseEverything();
+  }
 }
 
 // A press that began on the city before the offer came up is no tap on the offer, however long it

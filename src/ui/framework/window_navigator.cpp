@@ -452,11 +452,15 @@ bool WindowNavigator::RefusesPress(const PointerEvent& press) {
   return static_cast<bool>(GuardedUnder(press));
 }
 
-// A press taken in the frame after the one that showed the window was made before the window could
-// be seen, even in a frame that a load held up: it goes on to what it landed on, beneath.
+// A press taken sooner after the window showed than a player reacts to a sight, or in the frame
+// after the one that showed it, even in a frame that a load held up, was made before the window
+// could be seen: it goes on to what it landed on, beneath.
 bool WindowNavigator::PassesBeneath(const PointerEvent& press) {
   const Entry entry = GuardedUnder(press);
-  return entry && Clock::Frame() <= entry->ShownUnaskedInFrame + 1;
+  if (!entry) return false;
+  const double shown_at = entry->TakesPressesFrom - kUnaskedTapGuardSeconds;
+  return Clock::Frame() <= entry->ShownUnaskedInFrame + 1 ||
+         Clock::Time() < shown_at + kUnseenTapSeconds;
 }
 
 WindowNavigator::Entry WindowNavigator::GuardedUnder(const PointerEvent& press) const {

@@ -25,9 +25,11 @@ class WindowNavigator : public Object {
   // what lay there. For this long after it shows it takes no press, on itself or on its blocker,
   // so that such a tap neither buys, chooses nor closes anything. It is about the time from seeing
   // a change to holding back a tap already on its way, and short enough that a player who reads
-  // the window before tapping never meets it. A press in the frame after the one that showed it was
-  // made before it could be seen, and goes on to what lies beneath it.
+  // the window before tapping never meets it. A press sooner than a player can react to the sight
+  // of it, or in the frame after the one that showed it, was made before it could be seen, and goes
+  // on to what lies beneath it; from then until the guard ends a press is refused.
   static constexpr double kUnaskedTapGuardSeconds = 0.4;
+  static constexpr double kUnseenTapSeconds = 0.25;
 
   // While one lives, the windows that are asked to open come unasked. One that was open already,
   // or that the player asked for while it was loading, still takes presses at once.
