@@ -234,11 +234,9 @@ TEST_F(Profile, ABadNameIsRefusedEvenWhenEmojiHideIt) {
 TEST_F(Profile, AGreyRenameButtonSaysWhy) {
   const std::string name = Me().Name();
   const std::pair<std::string, const char*> kCases[] = {
-      {name, "change_name_unchanged"},
-      {name + " ", "change_name_unchanged"},
-      {name + "😀", "change_name_unchanged"},
-      {"Al", "invalit_name_error_desc_003"},
-      {"An idiot", "invalit_name_error_desc_001"},
+      {name, "change_name_unchanged"},        {name + " ", "change_name_unchanged"},
+      {name + "😀", "change_name_unchanged"}, {"Al", "invalit_name_error_desc_003"},
+      {"D", "invalit_name_error_desc_003"},   {"An idiot", "invalit_name_error_desc_001"},
   };
   for (const char* language : {"en", "de"}) {
     Me().SetLanguageSetting(language);
@@ -246,6 +244,9 @@ TEST_F(Profile, AGreyRenameButtonSaysWhy) {
       SCOPED_TRACE(language + (": " + typed));
       TypeName(typed);
       EXPECT_FALSE(player.Find<GameButton>("GameButton_Notarize")->IsButtonEnable);
+      // The line under the field says it before any tap.
+      EXPECT_TRUE(player.Sees("Window_ChangeName/Image/Rect_Name/Text_Left"));
+      EXPECT_EQ(player.TextOf("Window_ChangeName/Image/Rect_Name/Text_Left"), Tr(reason));
       player.Click("GameButton_Notarize");
       EXPECT_TRUE(player.SeesText(Tr(reason)));
       if (player.IsOpen(W::Window_TwiceNotarize)) {

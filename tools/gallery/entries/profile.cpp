@@ -173,6 +173,9 @@ void AddProfileEntries(Gallery& gallery) {
               OpenWith(W::Window_ChangeName, ChangeNameParam{"Idle idiot King"}))
       .Given(SpendTheFreeRename)
       .Variant("paid");
+  // A name too short greys the button, and the line under the field says why.
+  gallery.Window(W::Window_ChangeName, OpenWith(W::Window_ChangeName, ChangeNameParam{"D"}))
+      .Variant("too-short");
   // Its question names the new name whole, on one line.
   gallery
       .Window(W::Window_TwiceTokenConfirm,

@@ -198,8 +198,15 @@ bool Window_ChangeNameScript::IsUnchanged() const {
 void Window_ChangeNameScript::OnTyped() {
   HOTFIX(this);
   const std::string typed = Typed(*field_);
-  // A name the rules refuse greys the buttons as well as the present name does.
-  const bool is_new = !IsUnchanged() && !FindFault(typed, Cleaned(typed));
+  // A name the rules refuse greys the buttons as well as the present name does, and the line
+  // under the field says why.
+  const bool unchanged = IsUnchanged();
+  const auto fault = unchanged ? std::nullopt : FindFault(typed, Cleaned(typed));
+  const bool is_new = !unchanged && !fault;
+  if (!is_new) {
+    Child<Label>("Text_Left")->SetText(Tr(unchanged ? "change_name_unchanged" : *fault));
+    Child("Text_Left")->SetActive(true);
+  }
   const Ref<Node> paid = Child("GameButton_TokNotarize");
   Child<GameButton>("GameButton_Notarize")->SetButtonEnable(is_new);
   paid->Require<GameButton>()->SetButtonEnable(is_new);
