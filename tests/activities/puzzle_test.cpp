@@ -104,6 +104,35 @@ TEST_F(Puzzle, BattlesOnTheSecondMapWinPiecesUntilThePictureIsClaimed) {
   player.Click("GameButton_Complete");
 }
 
+// The entry on the boon's map glows while a finished picture waits to be claimed, and only then.
+TEST_F(Puzzle, TheEntrysRingGlowsOnlyWhileAFinishedPictureWaits) {
+  ReachTheBoonsMap(player, 20);
+  GoToTheChapter(player, "ActivityRow/GameButton_puzzle", WindowType::Window_PuzzleGift,
+                 ScreenType::SELECT_GATE_S2);
+  player.Click("GameButton_BackMap");
+  player.Settle();
+  const std::string ring = "RightColumn/GameButton_puzzle/Image_Frame/Image_Ring";
+  ASSERT_TRUE(player.Sees("RightColumn/GameButton_puzzle"));
+  EXPECT_FALSE(player.Sees(ring));
+
+  // The victory wins the last pieces.
+  WinOnMapTwo(player);
+  player.WaitForWindow(WindowType::Window_ChapterInfo);
+  player.Click("GameButton_BackMap");
+  player.Settle();
+  ASSERT_TRUE(Boon().EffectCanShow());
+  EXPECT_TRUE(player.Sees(ring));
+
+  player.Click("RightColumn/GameButton_puzzle");
+  player.Click("GameButton_Reward");
+  player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
+  player.Click("GameButton_Close");
+  player.Back();
+  player.Settle();
+  ASSERT_TRUE(player.Sees("RightColumn/GameButton_puzzle"));
+  EXPECT_FALSE(player.Sees(ring));
+}
+
 // The first view's picture shows the pieces won so far, each in its place, and veils the others.
 TEST_F(Puzzle, TheFirstViewShowsThePiecesWon) {
   ReachTheBoonsMap(player, 10);

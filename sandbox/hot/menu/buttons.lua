@@ -122,7 +122,8 @@ local BUTTONS = {
       if not MineBattleModel.IsMineWarClose() then WindowManager.ShowWindow(4109) end
     end },
     { name = "puzzle", window = PUZZLE_WINDOW, dot = require("menu.activity_row").PUZZLE_DOT,
-      pattern = "PuzzleTemplate", shown = OnTheBoonsMap, target = ResourceHarvestManager.SetPuzzleTarget },
+      pattern = "PuzzleTemplate", shown = OnTheBoonsMap, target = ResourceHarvestManager.SetPuzzleTarget,
+      ring = PowerExemptionModel.EffectCanShow },
   },
 }
 
@@ -166,6 +167,7 @@ function buttons.Build(view)
       OfferToGuide(row, node, shown)
       node:Child("Text_Name"):SetText(Tr("main_menu_" .. row.name))
       if row.dot then node:Child("RedDot"):FollowPoint(row.dot) end
+      if row.ring then node:Child("Image_Frame/Image_Ring"):SetActive(row.ring()) end
     end
   end
   -- The boon's puzzle comes and goes with its data, and goes when the boon ends.
