@@ -205,17 +205,17 @@ void FaceStandsAside::OnLateUpdate() {
   });
 }
 
-void FaceStandsAside::OnDisable() {
+void ButtonsStandAside::OnDisable() {
   HOTFIX(this);
   ShowAll();
 }
 
-void FaceStandsAside::OnDestroy() {
+void ButtonsStandAside::OnDestroy() {
   HOTFIX(this);
   ShowAll();
 }
 
-void FaceStandsAside::Hide(Node& button) {
+void ButtonsStandAside::Hide(Node& button) {
   HOTFIX(this, button);
   const Ref<CanvasGroup> group = button.GetOrAdd<CanvasGroup>();
   hidden_.push_back({group, group->Alpha(), group->IsInteractable(), group->BlocksRaycasts()});
@@ -225,7 +225,7 @@ void FaceStandsAside::Hide(Node& button) {
 }
 
 // Each as it was before, whatever else has become of it.
-void FaceStandsAside::ShowAll() {
+void ButtonsStandAside::ShowAll() {
   HOTFIX(this);
   for (const Hidden& each : std::exchange(hidden_, {})) {
     if (!each.group) continue;
@@ -267,32 +267,7 @@ void RowGivesWayToTheArrow::OnLateUpdate() {
     if (!button.IsActiveInTree() || !button.Peek<Control>() || HoldsTheGuidesTarget(button) ||
         !UnderAButton(button, sweeps))
       continue;
-    const Ref<CanvasGroup> group = button.GetOrAdd<CanvasGroup>();
-    hidden_.push_back({group, group->Alpha(), group->IsInteractable(), group->BlocksRaycasts()});
-    group->SetAlpha(0);
-    group->SetInteractable(false);
-    group->SetBlocksRaycasts(false);
-  }
-}
-
-void RowGivesWayToTheArrow::OnDisable() {
-  HOTFIX(this);
-  ShowAll();
-}
-
-void RowGivesWayToTheArrow::OnDestroy() {
-  HOTFIX(this);
-  ShowAll();
-}
-
-// Each as it was before, whatever else has become of it.
-void RowGivesWayToTheArrow::ShowAll() {
-  HOTFIX(this);
-  for (const Hidden& each : std::exchange(hidden_, {})) {
-    if (!each.group) continue;
-    each.group->SetAlpha(each.alpha);
-    each.group->SetInteractable(each.interactable);
-    each.group->SetBlocksRaycasts(each.blocks);
+    Hide(button);
   }
 }
 

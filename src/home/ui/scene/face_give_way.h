@@ -44,17 +44,16 @@ class BubblesGiveWay final : public Component {};
 // anyway; the guide's own target never hides.
 class GivesWayToTheGuide final : public Component {};
 
-// A row of the face's buttons over the bottom bar, such as the activities': where the sweep of the
-// guide's arrow lies over one of them, that one hides and takes no tap while the arrow shows, as
-// the city's names give way to it, so that the arrow may come to a button of the bar from above.
-// The guide's mask holds taps off them meanwhile anyway; the guide's own target never hides.
-class RowGivesWayToTheArrow final : public Component {
- private:
-  void OnLateUpdate() override;
+// Buttons hidden for a while, each shown again as it was before once its reason is gone, or when
+// the component that hid it goes.
+class ButtonsStandAside : public Component {
+ protected:
   void OnDisable() override;
   void OnDestroy() override;
+  void Hide(Node& button);
   void ShowAll();
 
+ private:
   struct Hidden {
     Ref<CanvasGroup> group;
     float alpha = 1;
@@ -62,6 +61,15 @@ class RowGivesWayToTheArrow final : public Component {
     bool blocks = true;
   };
   std::vector<Hidden> hidden_;
+};
+
+// A row of the face's buttons over the bottom bar, such as the activities': where the sweep of the
+// guide's arrow lies over one of them, that one hides and takes no tap while the arrow shows, as
+// the city's names give way to it, so that the arrow may come to a button of the bar from above.
+// The guide's mask holds taps off them meanwhile anyway; the guide's own target never hides.
+class RowGivesWayToTheArrow final : public ButtonsStandAside {
+ private:
+  void OnLateUpdate() override;
 };
 
 // In canvas space, what each button of such a row draws that the guide's arrow to `target` need
@@ -81,19 +89,7 @@ float FaceReachFromBelow(float left, float right);
 // Over what a window floating over the city shows, such as the chosen building's row of actions,
 // the buttons of the main screens' face stand aside while it is shown: where one of them would lie
 // under it, or peek out between its buttons, it hides, and comes back once the window is gone.
-class FaceStandsAside final : public Component {
+class FaceStandsAside final : public ButtonsStandAside {
  private:
   void OnLateUpdate() override;
-  void OnDisable() override;
-  void OnDestroy() override;
-  void Hide(Node& button);
-  void ShowAll();
-
-  struct Hidden {
-    Ref<CanvasGroup> group;
-    float alpha = 1;
-    bool interactable = true;
-    bool blocks = true;
-  };
-  std::vector<Hidden> hidden_;
 };
